@@ -1,0 +1,44 @@
+// What the game core asks of the window around it. The core is plain C++;
+// the main window implements this with the real widgets, and tests with a
+// recording stand-in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records.h"
+
+class GameWindow {
+ public:
+  virtual ~GameWindow() = default;
+
+  // Message pump.
+  virtual void ProcessPendingMessages() = 0;
+  // Blocks until at least one window message has arrived (it may be handled
+  // before this returns); returns at once when one is already waiting.
+  virtual void WaitForMessage() = 0;
+
+  // The Moves menu items SubMovesMenu(0..6) and the toolbar images poke(0..5).
+  virtual void SetMovesMenuEnabled(int index, bool enabled) = 0;
+  virtual bool MovesMenuEnabled(int index) const = 0;
+  virtual void SetToolbarImageVisible(int index, bool visible) = 0;
+
+  // The strength items cs(0..9) and the hidden "Ponder" item pnd.
+  virtual void SetLevelChecked(int index, bool checked) = 0;
+  virtual bool PonderChecked() const = 0;
+
+  // The board view.
+  virtual void RedrawBoard() = 0;
+  virtual void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) = 0;
+  virtual void FlipBoard() = 0;
+  virtual void ShowMoveStatus(const std::string& text) = 0;
+  virtual void ShowLastMove(const std::string& text) = 0;
+
+  // A message in the program's own box, titled "Corvane Chess", with the
+  // exclamation icon and one OK button; returns when the user has closed it.
+  virtual void ShowMessage(const std::string& text) = 0;
+};
+
+// The window the core talks to; set once at start-up (or by a test).
+GameWindow& Window();
+void SetGameWindow(GameWindow* window);

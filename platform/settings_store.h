@@ -1,0 +1,20 @@
+// The per-user settings store: text values addressed by application,
+// section and key. Keys (and sections) compare without regard to case. The
+// store is a file in the user's configuration folder
+// ($XDG_CONFIG_HOME or ~/.config, then "corvane-chess/settings.ini").
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// The stored value, or def when there is none or it cannot be read.
+std::string GetSetting(const std::string& app, const std::string& section,
+                       const std::string& key, const std::string& def);
+// Stores the value at once; a failing write is ignored.
+void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                 const std::string& value);
+// Path of the store file (for tests and the README).
+std::string SettingsFilePath();
+
+}  // namespace Platform
