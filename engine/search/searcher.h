@@ -1,0 +1,96 @@
+// The engine's search as a service: no text, no I/O. A Searcher owns its
+// worker threads, the transposition table and the strength setting; the
+// protocol loop starts a search, keeps polling its own input, and hears back
+// through the two callbacks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/rules/types.h"
+#include "engine/search/score.h"
+
+namespace corvane::engine {
+
+class Position;
+
+// What bounds one search. All zero means "until stop()". Several limits may
+// be set at once; the first one reached ends the search.
+struct SearchLimits {
+  int moveTimeMs = 0;      // wall time for this move
+  int depth = 0;           // iterations
+  uint64_t nodes = 0;      // nodes of all threads together
+  bool infinite = false;   // only stop() ends it
+  bool ponder = false;     // no time limit until ponderhit(); then the time counts from there
+  // Clock mode (UCI wtime/btime/winc/binc/movestogo), indexed by Color.
+  int time[2] = {0, 0};
+  int inc[2] = {0, 0};
+  int movesToGo = 0;
+};
+
+// One progress report, sent after each completed iteration of the main thread.
+struct SearchInfo {
+  int depth = 0;
+  int selDepth = 0;
+  Value score = 0;          // from the side to move; mates as kValueMate - plies
+  bool lowerBound = false;  // the score failed high / low in an aspiration window
+  bool upperBound = false;
+  uint64_t nodes = 0;       // all threads
+  int64_t timeMs = 0;
+  uint64_t nps = 0;
+  int hashFull = 0;         // permille
+  std::vector<Move> pv;
+};
+
+// Milliseconds from an arbitrary origin. Tests inject their own clock.
+using SearchClock = std::function<int64_t()>;
+
+class Searcher {
+ public:
+  using InfoCallback = std::function<void(const SearchInfo&)>;
+  // best is Move::none() when the root has no legal move; ponder may be none.
+  using DoneCallback = std::function<void(Move best, Move ponder)>;
+
+  Searcher();
+  ~Searcher();  // stops and joins the workers
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
+
+  // Settings take effect from the next start(); calling them while a search
+  // runs waits for it to finish first.
+  void setThreads(int threads);       // clamped to 1..64
+  void setHashMb(int mb);             // main table, clamped to 1..65536 MiB
+  void setPawnHashMb(int mb);         // pawn table of each thread, clamped to 1..1024 MiB
+  void setSkill(int percent);         // 1..100; 100 is full strength
+  // Forgets what earlier searches learnt (tables, history).
+  void newGame();
+
+  // Starts searching root on the worker threads and returns at once.
+  // gameKeys are the Zobrist keys of the positions that came before root
+  // in the game, oldest first (at least since the last irreversible move,
+  // more is harmless), so that the search sees repetitions of the game.
+  // root is copied; the caller may change its own position afterwards.
+  // onInfo and onDone are called from a worker thread; onDone exactly once
+  // per start(), after the last onInfo. A running search is stopped first.
+  void start(const Position& root, std::vector<Key> gameKeys, const SearchLimits& limits,
+             InfoCallback onInfo, DoneCallback onDone);
+  // Ends the search promptly; it still reports its best move so far.
+  void stop();
+  // The expected move was played: the ponder search becomes a normal one
+  // whose time counts from now.
+  void ponderhit();
+  // Blocks until the current search (if any) has called onDone.
+  void wait();
+  bool running() const;
+
+  // Replaces the wall clock, for tests of time discipline.
+  void setClockForTesting(SearchClock clock);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace corvane::engine
