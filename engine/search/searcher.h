@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/rules/types.h"
 #include "engine/search/score.h"
 
 namespace corvane::engine {
-
-class Position;
 
 // What bounds one search. All zero means "until stop()". Several limits may
 // be set at once; the first one reached ends the search.
@@ -67,15 +66,15 @@ class Searcher {
   // Forgets what earlier searches learnt (tables, history).
   void newGame();
 
-  // Starts searching root on the worker threads and returns at once.
-  // gameKeys are the Zobrist keys of the positions that came before root
-  // in the game, oldest first (at least since the last irreversible move,
-  // more is harmless), so that the search sees repetitions of the game.
-  // root is copied; the caller may change its own position afterwards.
-  // onInfo and onDone are called from a worker thread; onDone exactly once
-  // per start(), after the last onInfo. A running search is stopped first.
-  void start(const Position& root, std::vector<Key> gameKeys, const SearchLimits& limits,
-             InfoCallback onInfo, DoneCallback onDone);
+  // Starts searching on the worker threads and returns at once. The root is
+  // the game since its last "new" or "setboard": startFen and the moves
+  // played from it, in order. Each worker replays them onto a position of
+  // its own, so the search sees the game's repetitions and fifty-move count;
+  // a move that is not legal ends the replay there. onInfo and onDone are
+  // called from a worker thread; onDone exactly once per start(), after the
+  // last onInfo. A search still running is stopped (and reports) first.
+  void start(const std::string& startFen, const std::vector<Move>& moves,
+             const SearchLimits& limits, InfoCallback onInfo, DoneCallback onDone);
   // Ends the search promptly; it still reports its best move so far.
   void stop();
   // The expected move was played: the ponder search becomes a normal one
