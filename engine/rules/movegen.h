@@ -1,0 +1,57 @@
+// Legal move generation. Every generated move is legal (pins, checks and
+// the king's safety are resolved during generation); the search's stages
+// split the legal moves into captures and quiets, so in check they are
+// the evasions of each kind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/rules/position.h"
+#include "engine/rules/types.h"
+
+namespace corvane::engine {
+
+enum GenType {
+  kCaptures,  // captures (en passant included) and queen promotions
+  kQuiets,    // non-captures and under-promotions (capturing ones too)
+  kLegal,     // all legal moves: kCaptures and kQuiets together
+};
+
+// A move with a score for the search's move ordering.
+struct ExtMove {
+  Move move;
+  int value = 0;
+};
+
+// More than any position has (218 is the known maximum).
+inline constexpr int kMaxMoves = 256;
+
+// Writes the moves of type T for the side to move from list on and returns
+// the end of what it wrote.
+template <GenType T>
+ExtMove* generate(const Position& pos, ExtMove* list);
+
+// Number of legal moves, counted without listing them.
+uint64_t count_legal_moves(const Position& pos);
+
+// A fixed-capacity list holding the moves of type T of a position.
+template <GenType T>
+class MoveList {
+ public:
+  explicit MoveList(const Position& pos) : last_(generate<T>(pos, moves_)) {}
+  const ExtMove* begin() const { return moves_; }
+  const ExtMove* end() const { return last_; }
+  size_t size() const { return size_t(last_ - moves_); }
+  bool contains(Move m) const {
+    for (const ExtMove& e : *this)
+      if (e.move == m) return true;
+    return false;
+  }
+
+ private:
+  ExtMove moves_[kMaxMoves];
+  ExtMove* last_;
+};
+
+}  // namespace corvane::engine
