@@ -68,7 +68,8 @@ TEST(Records, ResultTokensAndMarkers) {
     EXPECT_EQ(m.promo, c.markerPromo) << c.text;
     EXPECT_EQ(m.fromX | m.fromY | m.toX | m.toY | m.castle | m.epX | m.epY, 0) << c.text;
   }
-  EXPECT_EQ(std::memcmp(&(const MoveRec&)ResultMarker("1/2"), &(const MoveRec&)ResultMarker("0-1"), 8), 0);
+  const MoveRec half = ResultMarker("1/2"), blackWins = ResultMarker("0-1");
+  EXPECT_EQ(std::memcmp(&half, &blackWins, sizeof half), 0);
 }
 
 }  // namespace

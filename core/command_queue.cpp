@@ -1,0 +1,37 @@
+#include "core/command_queue.h"
+
+#include <string>
+
+#include "core/engine_library.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "platform/codepage_text.h"
+
+namespace {
+constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
+}
+
+void QueueEngineCommand(std::string_view command) {
+  Game.CommandQueue.append(command);
+  Game.CommandQueue += '\n';
+}
+
+void EngineInputCallback(int32_t waitFlag) {
+  // 1. Every user action is handled here while the engine waits for input.
+  Window().ProcessPendingMessages();
+
+  // 2. Sleep until the next window message, but only when the engine is
+  // idle and nothing is queued: a queued line must not wait for an
+  // unrelated event.
+  if ((waitFlag & 0xFFFF) != 0 && Window().MovesMenuEnabled(kMoveNowItem) &&
+      Game.CommandQueue.empty()) {
+    Window().WaitForMessage();
+  }
+
+  // 3.-5. Hand over at most one line.
+  if (Game.CommandQueue.empty()) return;
+  size_t end = Game.CommandQueue.find('\n');
+  std::string line = Game.CommandQueue.substr(0, end);
+  Game.CommandQueue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+  EngineLibrary::ReceiveTxt(Platform::Utf8ToCp1252(line).c_str());
+}

@@ -1,0 +1,18 @@
+#include "platform/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+QFont DesignFont(FontFace face, double pointSize, bool bold) {
+  // Verdana's wide humanist shapes are closest to DejaVu Sans; Liberation
+  // Sans has Arial's metrics and comes near Tahoma's narrower ones.
+  QFont font(face == FontFace::Verdana ? "DejaVu Sans" : "Liberation Sans");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * 96.0 / 72.0))));
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace Platform

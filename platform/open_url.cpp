@@ -1,0 +1,15 @@
+#include "platform/open_url.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace Platform {
+
+bool OpenUrl(const std::string& address) {
+  QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  // Only web addresses: a file or other scheme would run whatever handles it.
+  if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+}  // namespace Platform

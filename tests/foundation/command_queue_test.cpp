@@ -1,0 +1,146 @@
+#include "core/command_queue.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <QTimer>
+
+#include "core/engine_library.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "platform/message_pump.h"
+#include "platform/module_loader.h"
+
+namespace {
+
+// Counts the pump calls; waiting goes to the real Qt pump.
+class PumpWindow : public GameWindow {
+ public:
+  int processed = 0, waited = 0;
+  bool moveNowEnabled = true;
+  void PrepareMainWindow() override {}
+  void HidePonderItem() override {}
+  void ShowUserTurnMarker() override {}
+  void LoadControlPanel() override {}
+  void InitializeBoardView() override {}
+  void ShowMainWindow() override {}
+  void ProcessPendingMessages() override {
+    ++processed;
+    Platform::ProcessPendingMessages();
+  }
+  void WaitForMessage() override {
+    ++waited;
+    Platform::WaitForMessage();
+  }
+  void SetMovesMenuEnabled(int, bool) override {}
+  bool MovesMenuEnabled(int index) const override { return index == 5 && moveNowEnabled; }
+  void SetToolbarImageVisible(int, bool) override {}
+  void SetLevelChecked(int, bool) override {}
+  bool PonderChecked() const override { return true; }
+  void RedrawBoard() override {}
+  void AnimateMove(const BoardPosition&, const MoveRec&, Truth) override {}
+  void FlipBoard() override {}
+  void ShowMoveStatus(const std::string&) override {}
+  void ShowLastMove(const std::string&) override {}
+  void ShowMessage(const std::string&) override {}
+};
+
+class CommandQueue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Game = GameState{};
+    SetGameWindow(&window_);
+    std::string path = Platform::ProgramFolder() + "librecording_engine_double.so";
+    EngineLibrary::UseLibraryFileForTesting(path);
+    ASSERT_TRUE(EngineLibrary::Present());
+    // The same handle the program holds, to read what the double received.
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(handle_);
+    reinterpret_cast<void (*)()>(dlsym(handle_, "double_Clear"))();
+  }
+  void TearDown() override { SetGameWindow(nullptr); }
+  std::string Received() {
+    return reinterpret_cast<const char* (*)()>(dlsym(handle_, "double_Received"))();
+  }
+  PumpWindow window_;
+  void* handle_ = nullptr;
+};
+
+TEST_F(CommandQueue, QueuesLinesUnchangedEachWithALineFeed) {
+  QueueEngineCommand("sync");
+  QueueEngineCommand(" go ");
+  QueueEngineCommand("");
+  EXPECT_EQ(Game.CommandQueue, "sync\n go \n\n");
+}
+
+TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {
+  QueueEngineCommand("sync");
+  QueueEngineCommand("go");
+  EngineInputCallback(0);
+  EXPECT_EQ(Received(), "sync|");
+  EngineInputCallback(0);
+  EXPECT_EQ(Received(), "sync|go|");
+  EngineInputCallback(0);
+  EXPECT_EQ(Received(), "sync|go|");
+  EXPECT_EQ(window_.processed, 3) << "messages are processed even with an empty queue";
+  EXPECT_EQ(window_.waited, 0);
+}
+
+TEST_F(CommandQueue, ALineQueuedByAHandlerIsDeliveredInTheSameCall) {
+  QTimer::singleShot(0, [] { QueueEngineCommand("new"); });
+  EngineInputCallback(0);
+  EXPECT_EQ(Received(), "new|");
+}
+
+TEST_F(CommandQueue, TextGoesToTheEngineInItsCodePage) {
+  QueueEngineCommand("e8=Q \xE2\x82\xAC");
+  EngineInputCallback(0);
+  EXPECT_EQ(Received(), "e8=Q \x80|");
+}
+
+TEST_F(CommandQueue, NeverWaitsWithFlagZeroOrWhileThinking) {
+  EngineInputCallback(0);
+  window_.moveNowEnabled = false;  // the engine thinks
+  EngineInputCallback(1);
+  EXPECT_EQ(window_.waited, 0);
+}
+
+TEST_F(CommandQueue, DoesNotWaitWhileLinesAreQueued) {
+  QueueEngineCommand("new");
+  EngineInputCallback(1);
+  EXPECT_EQ(window_.waited, 0);
+  EXPECT_EQ(Received(), "new|");
+}
+
+TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
+  bool arrived = false;
+  std::atomic<bool> posted = false;
+  QObject receiver;
+  // Posted from another thread after the callback has started waiting.
+  QThread* poster = QThread::create([&] {
+    QThread::msleep(50);
+    posted = true;
+    QMetaObject::invokeMethod(&receiver, [&] { arrived = true; }, Qt::QueuedConnection);
+  });
+  poster->start();
+  EngineInputCallback(0x10001);  // only the low 16 bits count
+  EXPECT_TRUE(posted) << "returned before any message arrived";
+  poster->wait();
+  delete poster;
+  EXPECT_EQ(window_.waited, 1);
+  Platform::ProcessPendingMessages();
+  EXPECT_TRUE(arrived);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,60 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class SettingsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("corvane-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(SettingsStore, MissingKeyReadsAsTheDefault) {
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "6");
+}
+
+TEST_F(SettingsStore, KeysDifferingOnlyInCaseNameOneEntry) {
+  Platform::SaveSetting("Corvane Chess", "Settings", "Wsize", "3");
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "WSize", "1"), "3");
+  Platform::SaveSetting("Corvane Chess", "settings", "WSIZE", "5");
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "wsize", "1"), "5");
+
+  std::ifstream in(Platform::SettingsFilePath());
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "[Settings]\nWsize=5\n");
+}
+
+TEST_F(SettingsStore, ValuesSurviveARestartAndLiveInTheConfigFolder) {
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "2");
+  Platform::SaveSetting("Corvane Chess", "Settings", "Wsize", "7");
+  EXPECT_EQ(Platform::SettingsFilePath(), (folder_ / "corvane-chess" / "settings.ini").string());
+  // Nothing is cached: a later run reads the file afresh.
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "2");
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "WSize", "1"), "7");
+}
+
+TEST_F(SettingsStore, AnUnreadableStoreReadsAsDefaults) {
+  std::filesystem::create_directories(folder_ / "corvane-chess" / "settings.ini");  // a folder
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "6");
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "2");  // ignored, no crash
+}
+
+TEST_F(SettingsStore, ALineBreakCannotSmuggleInAnotherKey) {
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "2\nWsize=7");
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Wsize", "1"), "1");
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "6");
+}
+
+}  // namespace
