@@ -1,0 +1,23 @@
+// Square names as move texts write them: the file letter a..h and the rank
+// digit 1..8, where the rank digit of row y is 9 - y.
+#pragma once
+
+#include <string>
+
+namespace SquareText {
+
+// File 1..8 of a file letter, 0 for any other character.
+constexpr int FileOf(char32_t c) { return c >= U'a' && c <= U'h' ? static_cast<int>(c - U'a') + 1 : 0; }
+
+// Row 1..8 of a rank digit ('8' is row 1), 0 for any other character.
+constexpr int RowOf(char32_t c) { return c >= U'1' && c <= U'8' ? static_cast<int>(U'9' - c) : 0; }
+
+constexpr bool OnBoard(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+constexpr char FileLetter(int x) { return static_cast<char>('a' + x - 1); }
+constexpr char RankDigit(int y) { return static_cast<char>('0' + 9 - y); }
+
+// "e4" for (5, 5); callers pass squares on the board.
+inline std::string Name(int x, int y) { return {FileLetter(x), RankDigit(y)}; }
+
+}  // namespace SquareText
