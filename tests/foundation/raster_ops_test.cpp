@@ -1,0 +1,68 @@
+#include "platform/raster_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+QImage Filled(QRgb colour, int w = 4, int h = 4) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QRgb Rgb(QRgb v) { return v & 0xFFFFFF; }
+
+TEST(RasterOps, EachOperationCombinesTheColourBits) {
+  const QRgb s = 0x00F0CC0F, d = 0x003355AA;
+  struct Case {
+    Platform::RasterOp op;
+    QRgb expected;
+  } cases[] = {
+      {Platform::RasterOp::Copy, s},
+      {Platform::RasterOp::And, s & d},
+      {Platform::RasterOp::Or, s | d},
+      {Platform::RasterOp::MergePaint, (~s | d) & 0xFFFFFF},
+      {Platform::RasterOp::Invert, ~d & 0xFFFFFF},
+  };
+  for (const auto& c : cases) {
+    QImage dst = Filled(d), src = Filled(s);
+    Platform::BitBlt(dst, 1, 1, 2, 2, src, 0, 0, c.op);
+    EXPECT_EQ(Rgb(dst.pixel(1, 1)), c.expected) << int(c.op);
+    EXPECT_EQ(Rgb(dst.pixel(2, 2)), c.expected) << int(c.op);
+    EXPECT_EQ(Rgb(dst.pixel(0, 0)), d) << "outside the block";
+    EXPECT_EQ(Rgb(dst.pixel(3, 3)), d) << "outside the block";
+  }
+}
+
+TEST(RasterOps, PieceDrawingLeavesPixelsOutsideTheSilhouette) {
+  // AND with a white-background picture, then OR with the same picture on black.
+  QImage dst = Filled(0x00D1A078, 2, 1);
+  QImage mask = Filled(0x00FFFFFF, 2, 1), sprite = Filled(0x00000000, 2, 1);
+  mask.setPixel(1, 0, 0x00123456);
+  sprite.setPixel(1, 0, 0x00123456);
+  Platform::BitBlt(dst, 0, 0, 2, 1, mask, 0, 0, Platform::RasterOp::And);
+  Platform::BitBlt(dst, 0, 0, 2, 1, sprite, 0, 0, Platform::RasterOp::Or);
+  EXPECT_EQ(Rgb(dst.pixel(0, 0)), 0x00D1A078u);
+  EXPECT_EQ(Rgb(dst.pixel(1, 0)), 0x00123456u);
+}
+
+TEST(RasterOps, StretchAveragesNeighbours) {
+  QImage src(2, 1, QImage::Format_RGB32);
+  src.setPixel(0, 0, 0x00000000);
+  src.setPixel(1, 0, 0x00FFFFFF);
+  QImage dst = Filled(0, 5, 1);
+  Platform::StretchHalftone(dst, QRect(0, 0, 5, 1), src, QRect(0, 0, 2, 1));
+  int middle = qRed(dst.pixel(2, 0));
+  EXPECT_GT(middle, 40);
+  EXPECT_LT(middle, 215);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
