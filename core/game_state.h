@@ -35,6 +35,9 @@ struct GameState {
   Truth DiscardNextEngineMove = kFalse;
   Truth ForceSent = kFalse;
   Truth SetboardPending = kFalse;
+  // A "go" or the user's move was queued after the last "force": the
+  // engine's answer to that "force" is then followed by a move line.
+  Truth GoQueuedAfterForce = kFalse;
   int16_t ThreadCount = 1;
   int16_t SkillPercent = 100;
   int32_t MoveTimeTenths = 10;

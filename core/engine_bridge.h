@@ -1,0 +1,33 @@
+// Start-up and the engine's side of the main loop: the main window's load
+// handler runs StartProgram, which prepares the game and hands the thread
+// to the engine library; engine output then arrives in EngineOutputCallback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The start-up sequence of the main window's Form_Load: prepares the window,
+// queues the engine options ("ponder on", "mt = N", "hash=48M", "hashp=8M",
+// "computer"), waits half a second processing window messages, loads the
+// control panel (whose load handler runs Intialize_Program, queuing "new"
+// and the strength line), probes the engine library and shows the window.
+// With the library present it then runs the engine and does not return;
+// without it, it returns and the caller runs the ordinary event loop.
+void StartProgram();
+
+// Processes window messages until more than `seconds` have passed.
+void WaitSeconds(float seconds);
+
+// The engine's thread count from the text of NUMBER_OF_PROCESSORS: its
+// leading number, 8 at most; 1 for less than 2 or no number at all.
+int16_t ThreadCountFromProcessors(std::string_view text);
+
+// Fills text (a buffer of spaces) with the engine's pending output line;
+// does nothing when the library was not found.
+void ReadEngineText(std::string& text);
+
+// The output callback handed to the engine: reacts to one line of length
+// characters (game end, draw offer, resignation, end of analysis, the
+// engine's move line).
+void EngineOutputCallback(int32_t length);

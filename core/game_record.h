@@ -1,0 +1,36 @@
+// The game record: the move texts of the current game in Game.MoveTable, one
+// row per full move (label, White's move, Black's move; row 0 unused), and
+// the game-over flag `result`.
+//
+// Half-move i (from 1) lives in row (i + 1) / 2, column 1 when i is odd and
+// column 2 when it is even. A cell holds SAN with a possible "+" or "#", "-"
+// in row 1 for a game whose first recorded move is Black's, or a result token
+// as the last entry of a loaded game. Reading outside the table gives "".
+#pragma once
+
+#include <string>
+
+#include "core/records.h"
+
+// Grows the table to rows 0..row (keeping every cell) and sets that row's label.
+void SetMoveRowLabel(int row, const std::string& label);
+
+// Shrinks the table to row 0 only, all cells empty.
+void ClearMoveTable();
+
+// The cell, or "" outside the table.
+std::string GetMoveCell(int row, int column);
+
+// Sets column 1 or 2 of an existing row; anything else is ignored.
+void SetMoveCell(int row, int column, const std::string& text);
+
+// Keeps rows 0..rowCount - 1 (row 0 always stays).
+void TruncateMoveTable(int rowCount);
+
+// The cell of half-move i (for i = 0 this reads Black's cell of row 1).
+std::string GetMove(int i);
+
+// The game has ended (mate, stalemate or a claimed draw): engine moves are
+// not played and the user's moves do not flip the side to move.
+Truth result();
+void result(Truth AssignedValue);

@@ -1,0 +1,24 @@
+// Writing a played move into the game record: its check or mate sign, the
+// choice between following the record and cutting it when the move is played
+// from an earlier position, the cell, the status line and the ply counters.
+#pragma once
+
+#include <string>
+
+#include "core/records.h"
+
+// Records the move given as coordinate text (as MoveToCoord writes it) made
+// in Game.CurrentPosition by its side to move, and advances PlyIndex. From
+// an earlier position, the move recorded next only advances PlyIndex and
+// keeps the rest of the record; any other move cuts the record after the
+// shown position and becomes its last entry. The caller applies the move
+// to CurrentPosition afterwards.
+void CommitMove(const std::string& text);
+
+// "#" when the move mates, "+" when it checks, else "" (also for a text
+// holding "#" or a result token, without asking the library).
+std::string MoveCheckSuffix(const std::string& text);
+
+// Two castling records are equal when their castle fields are; any other
+// pair when squares, promotion and en-passant fields all are.
+Truth MovesEqual(const MoveRec& a, const MoveRec& b);
