@@ -1,0 +1,16 @@
+// The vector designs of the six chess pieces, in a 100 x 100 design cell
+// (y downwards, the base standing on y = 92).
+#pragma once
+
+#include <QPainterPath>
+#include <vector>
+
+enum class PieceKind { Pawn, Knight, Bishop, Rook, Queen, King };
+
+struct PieceDesign {
+  QPainterPath body;                 // the filled outline of the whole piece
+  std::vector<QPainterPath> details;  // inner lines, stroked over the fill
+  std::vector<QPainterPath> dots;     // small filled marks (the knight's eye)
+};
+
+PieceDesign DesignPiece(PieceKind kind);

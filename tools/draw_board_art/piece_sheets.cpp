@@ -1,0 +1,90 @@
+#include "piece_sheets.h"
+
+#include <QPainter>
+
+#include "piece_paths.h"
+
+namespace {
+
+constexpr int kCell = 41;
+
+struct Palette {
+  QColor fill, outline, detail;
+};
+
+const Palette kWhite{QColor(252, 249, 240), QColor(24, 22, 20), QColor(24, 22, 20)};
+const Palette kBlack{QColor(40, 38, 36), QColor(8, 8, 8), QColor(214, 208, 196)};
+
+// A coverage of at least half a pixel counts as part of the piece; such
+// edge pixels get the piece's own colour at full strength, so that no
+// fringe blended with the sheet's white shows on the dark squares.
+constexpr int kInsideAlpha = 110;
+
+QImage RenderPiece(PieceKind kind, const Palette& colours) {
+  QImage art(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+  art.fill(Qt::transparent);
+  QPainter p(&art);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(kCell / 100.0, kCell / 100.0);
+  const PieceDesign design = DesignPiece(kind);
+  p.setPen(QPen(colours.outline, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(colours.fill);
+  p.drawPath(design.body);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(colours.detail, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const QPainterPath& line : design.details) p.drawPath(line);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colours.detail);
+  for (const QPainterPath& dot : design.dots) p.drawPath(dot);
+  return art;
+}
+
+}  // namespace
+
+PieceSheets DrawPieceSheets() {
+  PieceSheets sheets{QImage(6 * kCell, 2 * kCell, QImage::Format_RGB32),
+                     QImage(6 * kCell, 2 * kCell, QImage::Format_RGB32)};
+  sheets.pieces.fill(QColor(255, 255, 255));
+  sheets.silhouettes.fill(QColor(0, 0, 0));
+  const PieceKind kinds[] = {PieceKind::Pawn,  PieceKind::Knight, PieceKind::Bishop,
+                             PieceKind::Rook,  PieceKind::Queen,  PieceKind::King};
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 6; ++col) {
+      const QImage art = RenderPiece(kinds[col], row == 0 ? kWhite : kBlack)
+                             .convertToFormat(QImage::Format_ARGB32);
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          const QRgb px = art.pixel(x, y);
+          if (qAlpha(px) < kInsideAlpha) continue;
+          QRgb solid = qRgb(qRed(px), qGreen(px), qBlue(px));
+          // Pure white inside a piece would be indistinguishable from the
+          // outside in the piece sheet; keep it a shade off.
+          if (solid == qRgb(255, 255, 255)) solid = qRgb(254, 254, 254);
+          sheets.pieces.setPixel(col * kCell + x, row * kCell + y, solid);
+          sheets.silhouettes.setPixel(col * kCell + x, row * kCell + y, qRgb(255, 255, 255));
+        }
+      }
+    }
+  }
+  return sheets;
+}
+
+QImage PreviewPieces(const PieceSheets& sheets, int scale) {
+  QImage board(6 * kCell, 4 * kCell, QImage::Format_RGB32);
+  const QRgb light = qRgb(209, 160, 120), dark = qRgb(131, 66, 38);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const QRgb square = (r + c) % 2 == 0 ? light : dark;
+      const int sheetRow = r / 2;
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          const int sx = c * kCell + x, sy = sheetRow * kCell + y;
+          const QRgb mask = sheets.pieces.pixel(sx, sy);
+          const QRgb image = sheets.silhouettes.pixel(sx, sy) & mask;
+          board.setPixel(c * kCell + x, r * kCell + y, ((square & mask) | image) | 0xff000000);
+        }
+      }
+    }
+  }
+  return board.scaled(board.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}

@@ -1,0 +1,19 @@
+// The two piece sheets, 246 x 82, cells of 41 x 41: columns pawn, knight,
+// bishop, rook, queen, king; row 0 white, row 1 black.
+#pragma once
+
+#include <QImage>
+
+struct PieceSheets {
+  QImage pieces;       // each piece in its colours on pure white (the AND mask)
+  QImage silhouettes;  // each piece's outline filled pure white on pure black
+};
+
+// Both sheets from the same rendering, so that every pixel is either inside
+// a silhouette (white in the silhouette sheet) or pure white in the piece
+// sheet: drawing with AND then OR leaves everything outside a piece as it was.
+PieceSheets DrawPieceSheets();
+
+// The pieces drawn over light and dark squares with AND then OR, for looking
+// at the designs (2 rows of 6 squares per colour, magnified by scale).
+QImage PreviewPieces(const PieceSheets& sheets, int scale);
