@@ -7,7 +7,7 @@ build=${CORVANE_BUILD_DIR:-$root/build}
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation xvfb xdotool x11-apps
+          fonts-dejavu-core fonts-liberation xvfb xdotool x11-apps x11-utils python3
           ${CORVANE_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do

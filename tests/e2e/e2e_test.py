@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Plays the real program under a private X server, driven from outside like
+a person: pointer and key events, the board read back from screenshots.
+
+usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from board_reader import BoardView, describe, find_board_origin, start_position  # noqa: E402
+from x11_session import X11Session  # noqa: E402
+
+CAPTION = "Corvane Chess v3.06"
+
+
+class Failure(Exception):
+    pass
+
+
+class ProgramUnderTest:
+    def __init__(self, session, binary, work):
+        self.session, self.work = session, work
+        env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
+        env.pop("NUMBER_OF_PROCESSORS", None)
+        self.process = subprocess.Popen([binary], env=env, cwd=work,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = session.find_window(CAPTION, timeout=30)
+        if self.window is None:
+            raise Failure("the main window did not appear")
+        self.zoom = 1.0
+        self.view = None
+        self.locate_board()
+
+    def locate_board(self, timeout=15.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            shot = self.session.screenshot()
+            origin = find_board_origin(shot, self.session.geometry(self.window))
+            if origin:
+                self.view = BoardView(origin, self.zoom)
+                return
+            time.sleep(0.2)
+        raise Failure("no board in the window")
+
+    def board(self):
+        return self.view.read(self.session.screenshot())
+
+    def wait_for(self, what, condition, timeout=30.0):
+        deadline = time.time() + timeout
+        board = None
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended while waiting for {what}")
+            board = self.board()
+            if condition(board):
+                return board
+            time.sleep(0.15)
+        self.session.save_png(os.path.join(self.work, "failure.png"))
+        raise Failure(f"timed out waiting for {what}; board {describe(board)}")
+
+    def click_square(self, square):
+        self.session.click(*self.view.square_centre(square))
+        time.sleep(0.15)
+
+    def click_click(self, origin, target):
+        self.click_square(origin)
+        self.click_square(target)
+
+    def drag(self, origin, target):
+        self.session.drag(*self.view.square_centre(origin), *self.view.square_centre(target))
+        time.sleep(0.15)
+
+    def toolbar(self, index):
+        offsets = [0, 16, 40, 56, 96, 112]
+        self.session.click(*self.view.client_point(25 + offsets[index] + 8, 347 + 7))
+        time.sleep(0.3)
+
+    def open_menu(self, rights):
+        """Opens the first menu of the bar, then moves right to the wanted one."""
+        gx, gy, _, _ = self.session.geometry(self.window)
+        menu_bar_middle = (gy + self.view.oy) // 2
+        self.session.click(gx + 18, menu_bar_middle)
+        time.sleep(0.3)
+        self.session.key(*(["Right"] * rights))
+
+    def menu(self, rights, *keys):
+        self.open_menu(rights)
+        self.session.key(*keys)
+        time.sleep(0.4)
+
+    def file_dialog(self, path):
+        time.sleep(1.0)
+        self.session.type_text(path)
+        time.sleep(0.2)
+        self.session.key("Return")
+        time.sleep(0.8)
+
+
+def engine_replied(before):
+    """True once a black piece has left a square it held before."""
+    def check(board):
+        moved_from = [s for s, v in before.items() if v == "b" and board[s] != "b"]
+        return bool(moved_from) and sum(v == "b" for v in board.values()) >= 15
+    return check
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def play_a_game(session, binary, work):
+    program = ProgramUnderTest(session, binary, work)
+    board = program.wait_for("the start position", lambda b: b == start_position())
+    print("start position shown")
+
+    # 1. e4 by click-click, then the engine's animated reply.
+    program.click_click("e2", "e4")
+    after_e4 = program.wait_for("1. e4 on the board", lambda b: b["e4"] == "w" and b["e2"] == "")
+    after_reply1 = program.wait_for("the engine's first reply", engine_replied(after_e4))
+    print("1. e4 played by click-click; engine replied:", describe(after_reply1))
+
+    # 2. Nf3 by drag and drop.
+    program.drag("g1", "f3")
+    after_nf3 = program.wait_for("2. Nf3 by drag and drop",
+                                 lambda b: b["f3"] == "w" and b["g1"] == "")
+    after_reply2 = program.wait_for("the engine's second reply", engine_replied(after_nf3))
+    print("2. Nf3 played by drag and drop; engine replied")
+
+    # Stepping back and forward: shortcuts and toolbar images.
+    program.session.key("ctrl+b")
+    program.wait_for("Ctrl+B to the position before the reply", lambda b: b == after_nf3)
+    program.session.key("ctrl+f")
+    program.wait_for("Ctrl+F to the reply", lambda b: b == after_reply2)
+    program.toolbar(0)  # back to start
+    program.wait_for("the toolbar's back to start", lambda b: b == start_position())
+    program.toolbar(2)  # forward one
+    program.wait_for("the toolbar's forward one", lambda b: b == after_e4)
+    program.session.key("ctrl+e")
+    program.wait_for("Ctrl+E to the end", lambda b: b == after_reply2)
+    program.toolbar(1)  # back one
+    program.toolbar(1)
+    program.wait_for("two steps back with the toolbar", lambda b: b == after_reply1)
+    print("navigation by Ctrl+B, Ctrl+F, Ctrl+E and the toolbar works")
+
+    # Play on from the earlier position: the record is cut there.
+    program.click_click("d2", "d4")
+    after_d4 = program.wait_for("2. d4 from the earlier position",
+                                lambda b: b["d4"] == "w" and b["g1"] == "w" and b["f3"] == "")
+    after_reply3 = program.wait_for("the engine's reply to 2. d4", engine_replied(after_d4))
+    print("played on from an earlier position")
+
+    # Save, start a new game, load the file again.
+    saved = os.path.join(work, "my game.txt")
+    program.menu(0, "Down", "Down", "Down", "Return")  # Save Game at current positon
+    program.file_dialog(saved)
+    expect(os.path.exists(saved), "the game was not saved")
+    with open(saved, "rb") as f:
+        content = f.read()
+    expect(content.startswith(b"\tWhite(You)\tBlack\r\n1.\te4\t"), f"unexpected file {content!r}")
+    expect(content.count(b"\r\n") == 3, f"expected two move lines: {content!r}")
+    program.menu(0, "Down", "Return")  # New Game as White
+    program.wait_for("a new game", lambda b: b == start_position())
+    program.menu(0, "Down", "Down", "Down", "Down", "Return")  # Load Game
+    program.file_dialog(saved)
+    program.wait_for("the loaded game", lambda b: b == after_reply3)
+    print("saved, started anew and loaded the game back")
+
+    # Zoom to 150 %: the window grows and the board is found at the new size.
+    _, _, width_before, _ = session.geometry(program.window)
+    program.menu(2, "Down", "Right", "Down", "Down", "Down", "Return")
+    time.sleep(0.8)
+    _, _, width_after, _ = session.geometry(program.window)
+    expect(abs(width_after - 1.5 * width_before) < 12,
+           f"150 % zoom: window width {width_before} -> {width_after}")
+    program.zoom = 1.5
+    program.locate_board()
+    program.wait_for("the board at 150 %", lambda b: b == after_reply3)
+    print("zoom 150 %: window", width_before, "->", width_after)
+
+    # Level 1 (the first entry of Computer strength) is stored.
+    program.menu(2, "Down", "Down", "Right", "Return")
+    time.sleep(0.5)
+    settings = os.path.join(work, "config", "corvane-chess", "settings.ini")
+    with open(settings) as f:
+        stored = f.read()
+    expect("Level=0" in stored.replace(" ", "") and "Wsize=3" in stored.replace("WSize", "Wsize"),
+           f"settings not stored: {stored!r}")
+    print("level and zoom stored:", stored.strip().replace("\n", " "))
+
+    # A forced line to mate: load a position where White mates in one.
+    mate_file = os.path.join(work, "mate.txt")
+    with open(mate_file, "wb") as f:
+        f.write(b"\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tBc4\tNc6\r\n3.\tQh5\tNf6\r\n")
+    program.menu(0, "Down", "Down", "Down", "Down", "Return")
+    program.file_dialog(mate_file)
+    ready = program.wait_for("the mating position", lambda b: b["h5"] == "w" and b["f6"] == "b")
+    windows_before = set(session.visible_windows())
+    program.click_click("h5", "f7")
+    program.wait_for("4. Qxf7#", lambda b: b["f7"] == "w" and b["h5"] == "")
+    deadline = time.time() + 20
+    box = None
+    while time.time() < deadline and box is None:
+        extra = [w for w in session.visible_windows() if w not in windows_before]
+        for w in extra:
+            gx, gy, gw, gh = session.geometry(w)
+            if 150 <= gw <= 260 and 80 <= gh <= 160:
+                box = (w, gx, gy, gw, gh)
+        time.sleep(0.2)
+    expect(box is not None, "no message box appeared after the mate")
+    session.save_png(os.path.join(work, "checkmate.png"))
+    expect(program.view.is_red(session.screenshot(), "e8"), "the mated king's square is not red")
+    print("checkmate shown in the message box", box[3:], "and e8 is red")
+    _, bx, by, bw, bh = box
+    ok_x, ok_y = bx + round(827.5 / 15) + 36, by + round(1045 / 15) + 10
+    session.click(ok_x, ok_y)
+    deadline = time.time() + 10
+    while time.time() < deadline and box[0] in session.visible_windows():
+        time.sleep(0.2)
+    expect(box[0] not in session.visible_windows(), "the message box did not close on OK")
+    program.click_click("e2", "e3")  # the game is over: nothing moves
+    time.sleep(0.5)
+    expect(program.board()["e2"] == "w", "a move was accepted after the mate")
+
+    session.request_close(program.window)
+    try:
+        code = program.process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        program.process.kill()
+        raise Failure("the program did not end when its window was closed")
+    expect(code == 0, f"the program ended with code {code}")
+    print("closing the window ended the program")
+
+
+def without_library(session, binary, work):
+    lonely = os.path.join(work, "no-engine")
+    os.makedirs(lonely, exist_ok=True)
+    copy = os.path.join(lonely, os.path.basename(binary))
+    shutil.copy2(binary, copy)
+    program = ProgramUnderTest(session, copy, work)
+    program.wait_for("the start position", lambda b: b == start_position())
+    program.click_click("e2", "e4")
+    program.drag("d2", "d4")
+    time.sleep(1.0)
+    expect(program.board() == start_position(), "a move was accepted without the engine")
+    expect(program.process.poll() is None, "the program ended without the engine")
+    session.request_close(program.window)
+    program.process.wait(timeout=10)
+    print("without the library: the window opens, no move is accepted, nothing crashes")
+
+
+def main():
+    bin_folder, work = sys.argv[1], sys.argv[2]
+    missing = "--missing-library" in sys.argv
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    binary = os.path.join(bin_folder, "corvane-chess")
+    session = X11Session()
+    try:
+        (without_library if missing else play_a_game)(session, binary, work)
+    except Failure as failure:
+        session.save_png(os.path.join(work, "failure.png"))
+        print("FAILED:", failure)
+        return 1
+    finally:
+        session.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
