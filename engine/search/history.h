@@ -1,0 +1,45 @@
+// What the search learns about quiet moves as it goes: the history of
+// moves that caused cut-offs, two killer moves per ply and the reply that
+// refuted each previous move.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/rules/types.h"
+#include "engine/search/score.h"
+
+namespace corvane::engine {
+
+struct History {
+  // Saturating update towards the bonus's sign, so that entries stay in range.
+  static constexpr int kMax = 16384;
+
+  int butterfly[kColorCount][kSquareCount][kSquareCount];
+  // Captures: [moved piece][to][captured type].
+  int capture[kPieceCount][kSquareCount][kPieceTypeCount];
+  Move counter[kPieceCount][kSquareCount];
+  Move killers[kMaxPly + 2][2];
+
+  void clear() {
+    std::memset(butterfly, 0, sizeof(butterfly));
+    std::memset(capture, 0, sizeof(capture));
+    for (auto& row : counter)
+      for (Move& m : row) m = Move::none();
+    for (auto& pair : killers) pair[0] = pair[1] = Move::none();
+  }
+
+  static void update(int& entry, int bonus) {
+    entry += bonus - entry * std::abs(bonus) / kMax;
+  }
+  static int bonus_for(int depth) { return depth > 13 ? 32 : 16 * depth * depth + 128 * depth - 128; }
+
+  void store_killer(int ply, Move m) {
+    if (killers[ply][0] != m) {
+      killers[ply][1] = killers[ply][0];
+      killers[ply][0] = m;
+    }
+  }
+};
+
+}  // namespace corvane::engine

@@ -1,0 +1,174 @@
+#include "engine/search/move_picker.h"
+
+namespace corvane::engine {
+
+namespace {
+constexpr int kVictimValue[kPieceTypeCount] = {0, 100, 320, 330, 500, 950, 0};
+}
+
+MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, int ply,
+                       Move counter)
+    : pos_(pos), history_(history), tt_move_(tt_move), counter_(counter) {
+  killers_[0] = history.killers[ply][0];
+  killers_[1] = history.killers[ply][1];
+  if (pos.in_check())
+    stage_ = kStageEvasionTTMove;
+  else
+    stage_ = kStageTTMove;
+  if (!tt_move_ || !usable(tt_move_)) {
+    tt_move_ = Move::none();
+    stage_ = Stage(stage_ + 1);
+  }
+}
+
+MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history)
+    : pos_(pos), history_(history), tt_move_(tt_move) {
+  stage_ = pos.in_check() ? kStageEvasionTTMove : kStageQTTMove;
+  // Outside check only captures are searched, so only a capture hash move is of use.
+  if (!tt_move_ || !usable(tt_move_) || (!pos.in_check() && !pos.capture_or_promotion(tt_move_))) {
+    tt_move_ = Move::none();
+    stage_ = Stage(stage_ + 1);
+  }
+}
+
+bool MovePicker::usable(Move m) const { return pos_.pseudo_legal(m) && pos_.legal(m); }
+
+void MovePicker::score_captures() {
+  for (ExtMove* m = cur_; m != end_; ++m) {
+    const Piece moved = pos_.moved_piece(m->move);
+    const PieceType victim =
+        m->move.kind() == kEnPassant ? kPawn : type_of(pos_.piece_on(m->move.to()));
+    m->value = 16 * kVictimValue[victim] + history_.capture[moved][m->move.to()][victim] / 16;
+    if (m->move.kind() == kPromotion) m->value += 16 * kVictimValue[m->move.promotion_type()];
+  }
+}
+
+void MovePicker::score_quiets(ExtMove* begin, ExtMove* end) {
+  const Color us = pos_.side_to_move();
+  for (ExtMove* m = begin; m != end; ++m)
+    m->value = history_.butterfly[us][m->move.from()][m->move.to()];
+}
+
+Move MovePicker::pick_best(ExtMove*& cur, ExtMove* end) {
+  ExtMove* best = cur;
+  for (ExtMove* m = cur + 1; m < end; ++m)
+    if (m->value > best->value) best = m;
+  std::swap(*best, *cur);
+  return (cur++)->move;
+}
+
+Move MovePicker::next(bool skip_quiets) {
+  switch (stage_) {
+    case kStageTTMove:
+    case kStageQTTMove:
+    case kStageEvasionTTMove:
+      stage_ = Stage(stage_ + 1);
+      return tt_move_;
+
+    case kStageGenCaptures:
+    case kStageQGenCaptures:
+      cur_ = bad_end_ = moves_;
+      end_ = generate<kCaptures>(pos_, moves_);
+      score_captures();
+      stage_ = Stage(stage_ + 1);
+      return next(skip_quiets);
+
+    case kStageGoodCaptures:
+      while (cur_ < end_) {
+        const Move m = pick_best(cur_, end_);
+        if (m == tt_move_) continue;
+        if (!pos_.see_ge(m, 0)) {
+          // Losing captures wait until after the quiet moves.
+          *bad_end_++ = *(cur_ - 1);
+          continue;
+        }
+        return m;
+      }
+      stage_ = kStageKiller1;
+      [[fallthrough]];
+
+    case kStageKiller1:
+      stage_ = kStageKiller2;
+      if (killers_[0] != tt_move_ && killers_[0] && !pos_.capture_or_promotion(killers_[0]) &&
+          usable(killers_[0]))
+        return killers_[0];
+      [[fallthrough]];
+
+    case kStageKiller2:
+      stage_ = kStageCounter;
+      if (killers_[1] != tt_move_ && killers_[1] && !pos_.capture_or_promotion(killers_[1]) &&
+          usable(killers_[1]))
+        return killers_[1];
+      [[fallthrough]];
+
+    case kStageCounter:
+      stage_ = kStageGenQuiets;
+      if (counter_ && counter_ != tt_move_ && counter_ != killers_[0] && counter_ != killers_[1] &&
+          !pos_.capture_or_promotion(counter_) && usable(counter_))
+        return counter_;
+      [[fallthrough]];
+
+    case kStageGenQuiets:
+      stage_ = kStageQuiets;
+      if (!skip_quiets) {
+        cur_ = end_;  // after the captures in the buffer
+        end_ = generate<kQuiets>(pos_, cur_);
+        score_quiets(cur_, end_);
+      } else {
+        cur_ = end_;
+      }
+      [[fallthrough]];
+
+    case kStageQuiets:
+      while (!skip_quiets && cur_ < end_) {
+        const Move m = pick_best(cur_, end_);
+        if (m == tt_move_ || m == killers_[0] || m == killers_[1] || m == counter_) continue;
+        return m;
+      }
+      stage_ = kStageBadCaptures;
+      cur_ = moves_;
+      [[fallthrough]];
+
+    case kStageBadCaptures:
+      while (cur_ < bad_end_) {
+        const Move m = (cur_++)->move;
+        if (m != tt_move_) return m;
+      }
+      stage_ = kStageDone;
+      return Move::none();
+
+    case kStageQCaptures:
+      while (cur_ < end_) {
+        const Move m = pick_best(cur_, end_);
+        if (m != tt_move_) return m;
+      }
+      stage_ = kStageDone;
+      return Move::none();
+
+    case kStageGenEvasions: {
+      cur_ = moves_;
+      end_ = generate<kCaptures>(pos_, moves_);
+      score_captures();
+      for (ExtMove* m = moves_; m != end_; ++m) m->value += 1 << 24;
+      ExtMove* quiets = end_;
+      end_ = generate<kQuiets>(pos_, quiets);
+      score_quiets(quiets, end_);
+      stage_ = kStageEvasions;
+      [[fallthrough]];
+    }
+
+    case kStageEvasions:
+      while (cur_ < end_) {
+        const Move m = pick_best(cur_, end_);
+        if (m != tt_move_) return m;
+      }
+      stage_ = kStageDone;
+      return Move::none();
+
+    case kStageDone:
+      return Move::none();
+  }
+  return Move::none();
+}
+
+}  // namespace corvane::engine

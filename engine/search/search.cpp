@@ -1,0 +1,457 @@
+#include "engine/search/search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/rules/movegen.h"
+#include "engine/search/evaluate.h"
+#include "engine/search/move_picker.h"
+
+namespace corvane::engine {
+
+namespace {
+
+// Late move reductions grow with the logarithms of depth and move number.
+struct ReductionTable {
+  int r[64][64];
+  ReductionTable() {
+    for (int d = 0; d < 64; ++d)
+      for (int m = 0; m < 64; ++m)
+        r[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(d) * std::log(m) / 2.25);
+  }
+};
+const ReductionTable kReductions;
+
+int reduction(int depth, int move_count) {
+  return kReductions.r[std::min(depth, 63)][std::min(move_count, 63)];
+}
+
+constexpr int kCheckInterval = 1024;
+
+}  // namespace
+
+void Worker::set_root(const std::string& fen, const std::vector<Move>& moves) {
+  game_states_.clear();
+  game_states_.emplace_back();
+  if (!pos_.set_fen(fen, game_states_.back())) {
+    game_states_.clear();
+    game_states_.emplace_back();
+    pos_.set_fen(Position::kStartFen, game_states_.back());
+  }
+  for (Move m : moves) {
+    if (!MoveList<kLegal>(pos_).contains(m)) break;
+    game_states_.emplace_back();
+    pos_.do_move(m, game_states_.back());
+  }
+}
+
+Value Worker::eval() { return evaluate(pos_, pawns_); }
+
+void Worker::check_limits() {
+  if (--check_countdown_ > 0) return;
+  const SearchLimits& limits = shared_->limits;
+  check_countdown_ = limits.nodes ? int(std::clamp<uint64_t>(limits.nodes / 64, 1, kCheckInterval))
+                                  : kCheckInterval;
+  if (!is_main() || completed_depth_ < 1) return;
+  if (limits.nodes && shared_->total_nodes() >= limits.nodes) shared_->stop = true;
+  if (shared_->time.has_deadline() && !shared_->pondering.load(std::memory_order_relaxed) &&
+      shared_->elapsed() >= shared_->time.hard_ms())
+    shared_->stop = true;
+}
+
+void Worker::update_pv(int ply, Move m) {
+  pv_[ply][0] = m;
+  const int child = pv_length_[ply + 1];
+  std::copy(pv_[ply + 1], pv_[ply + 1] + child, pv_[ply] + 1);
+  pv_length_[ply] = child + 1;
+}
+
+void Worker::update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count,
+                                int depth) {
+  const Color us = pos_.side_to_move();
+  const int bonus = History::bonus_for(depth);
+  history_.store_killer(ss->ply, best);
+  History::update(history_.butterfly[us][best.from()][best.to()], bonus);
+  for (int i = 0; i < quiet_count; ++i)
+    History::update(history_.butterfly[us][quiets[i].from()][quiets[i].to()], -bonus);
+  const Stack* prev = ss - 1;
+  if (prev->move.is_ok()) history_.counter[prev->moved][prev->move.to()] = best;
+}
+
+template <Worker::NodeType Nt>
+Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
+  constexpr bool kIsPv = Nt != kNonPV;
+  const int ply = ss->ply;
+  if (kIsPv) {
+    pv_length_[ply] = 0;
+    sel_depth_ = std::max(sel_depth_, ply);
+  }
+  check_limits();
+  if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+  if (pos_.is_draw(ply)) return kValueDraw;
+  const bool in_check = pos_.in_check();
+  if (ply >= kMaxPly) return in_check ? kValueDraw : eval();
+
+  TranspositionTable& tt = *shared_->tt;
+  TTData tte;
+  const Key key = pos_.key();
+  const bool tt_hit = tt.probe(key, tte);
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  if (!kIsPv && tt_hit && tt_value != kValueNone &&
+      (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
+    return tt_value;
+
+  Value best_value, stand_pat = kValueNone;
+  if (in_check) {
+    best_value = -kValueInfinite;
+  } else {
+    stand_pat = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    best_value = stand_pat;
+    // The table's bound may be a better guess than the static value.
+    if (tt_value != kValueNone && (tte.bound & (tt_value > stand_pat ? kBoundLower : kBoundUpper)))
+      best_value = tt_value;
+    if (best_value >= beta) {
+      if (!tt_hit) tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, -1, Move::none());
+      return best_value;
+    }
+    alpha = std::max(alpha, best_value);
+  }
+
+  MovePicker picker(pos_, tt_hit ? tte.move : Move::none(), history_);
+  Move best_move = Move::none();
+  int move_count = 0;
+  StateInfo st;
+  for (Move m = picker.next(); m; m = picker.next()) {
+    ++move_count;
+    const bool gives_check = pos_.gives_check(m);
+    if (!in_check && best_value > -kValueMateInMaxPly) {
+      // Delta pruning: even winning the piece would not reach alpha.
+      if (!gives_check && m.kind() != kPromotion) {
+        const PieceType victim = m.kind() == kEnPassant ? kPawn : type_of(pos_.piece_on(m.to()));
+        if (stand_pat + kPieceValue[victim] + 200 <= alpha) continue;
+      }
+      if (!pos_.see_ge(m, 0)) continue;
+    }
+    ss->move = m;
+    ss->moved = pos_.moved_piece(m);
+    (ss + 1)->ply = ply + 1;
+    pos_.do_move(m, st, gives_check);
+    nodes_.fetch_add(1, std::memory_order_relaxed);
+    const Value v = -qsearch<Nt == kRoot ? kPV : Nt>(-beta, -alpha, ss + 1);
+    pos_.undo_move(m);
+    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+    if (v > best_value) {
+      best_value = v;
+      if (v > alpha) {
+        best_move = m;
+        if (kIsPv) update_pv(ply, m);
+        if (v >= beta) break;
+        alpha = v;
+      }
+    }
+  }
+  if (in_check && move_count == 0) return mated_in(ply);
+
+  tt.store(key, value_to_tt(best_value, ply), stand_pat,
+           best_value >= beta ? kBoundLower : kIsPv && best_move ? kBoundExact : kBoundUpper, 0,
+           best_move);
+  return best_value;
+}
+
+template <Worker::NodeType Nt>
+Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* ss) {
+  constexpr bool kIsPv = Nt != kNonPV;
+  constexpr bool kIsRoot = Nt == kRoot;
+  if (depth <= 0) return qsearch<kIsPv ? kPV : kNonPV>(alpha, beta, ss);
+
+  const int ply = ss->ply;
+  const Color us = pos_.side_to_move();
+  if (kIsPv) {
+    pv_length_[ply] = 0;
+    sel_depth_ = std::max(sel_depth_, ply);
+  }
+  check_limits();
+
+  // 1. Aborted search, draws, and the bounds a mate distance allows.
+  if (!kIsRoot) {
+    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+    if (pos_.is_draw(ply)) return kValueDraw;
+    if (ply >= kMaxPly) return pos_.in_check() ? kValueDraw : eval();
+    alpha = std::max(mated_in(ply), alpha);
+    beta = std::min(mate_in(ply + 1), beta);
+    if (alpha >= beta) return alpha;
+  }
+  (ss + 1)->ply = ply + 1;
+  history_.killers[ply + 2][0] = history_.killers[ply + 2][1] = Move::none();
+
+  // 2. Transposition table.
+  TranspositionTable& tt = *shared_->tt;
+  TTData tte;
+  const Key key = pos_.key();
+  const bool tt_hit = tt.probe(key, tte);
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  const Move tt_move = kIsRoot ? root_moves_[pv_index_].move : tt_hit ? tte.move : Move::none();
+  if (!kIsPv && tt_hit && tte.depth >= depth && tt_value != kValueNone &&
+      (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
+    return tt_value;
+
+  // 3. Static evaluation.
+  const bool in_check = pos_.in_check();
+  Value eval_value;
+  if (in_check) {
+    ss->static_eval = eval_value = kValueNone;
+  } else {
+    ss->static_eval = eval_value = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    if (tt_value != kValueNone &&
+        (tte.bound & (tt_value > eval_value ? kBoundLower : kBoundUpper)))
+      eval_value = tt_value;
+  }
+  const bool improving = !in_check && ply >= 2 && (ss - 2)->static_eval != kValueNone &&
+                         ss->static_eval > (ss - 2)->static_eval;
+
+  if (!kIsPv && !in_check) {
+    // 4. Reverse futility: far above beta at a shallow depth.
+    if (depth < 8 && eval_value - 80 * (depth - improving) >= beta &&
+        eval_value < kValueMateInMaxPly)
+      return eval_value;
+
+    // 5. Razoring: far below alpha, see whether captures can save it.
+    if (depth <= 3 && eval_value + 200 + 200 * depth <= alpha) {
+      const Value v = qsearch<kNonPV>(alpha, alpha + 1, ss);
+      if (v <= alpha) return v;
+    }
+
+    // 6. Null move: give the opponent a free move; still above beta means a cut.
+    if ((ss - 1)->move != Move::null() && depth >= 2 && eval_value >= beta &&
+        ss->static_eval >= beta - 20 * depth + 160 && pos_.non_pawn_material(us) > 0 &&
+        beta > -kValueMateInMaxPly) {
+      const int r = 3 + depth / 4 + std::min(3, (eval_value - beta) / 200);
+      ss->move = Move::null();
+      ss->moved = kNoPiece;
+      StateInfo st;
+      pos_.do_null_move(st);
+      const Value v = -search<kNonPV>(-beta, -beta + 1, depth - r, !cut_node, ss + 1);
+      pos_.undo_null_move();
+      if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+      if (v >= beta) return v >= kValueMateInMaxPly ? beta : v;
+    }
+  }
+
+  // 7. Without a hash move the ordering is poor: search a little shallower.
+  if ((kIsPv || cut_node) && depth >= 4 && !tt_move) --depth;
+
+  // 8. The moves.
+  const Move counter = (ss - 1)->move.is_ok()
+                           ? history_.counter[(ss - 1)->moved][(ss - 1)->move.to()]
+                           : Move::none();
+  MovePicker picker(pos_, tt_move, history_, ply, counter);
+  Value best_value = -kValueInfinite;
+  Move best_move = Move::none();
+  int move_count = 0;
+  Move quiets[64], captures[32];
+  int quiet_count = 0, capture_count = 0;
+  bool skip_quiets = false;
+  StateInfo st;
+
+  for (Move m = picker.next(skip_quiets); m; m = picker.next(skip_quiets)) {
+    if (kIsRoot && std::find_if(root_moves_.begin() + pv_index_, root_moves_.end(),
+                                [m](const RootMove& rm) { return rm.move == m; }) ==
+                       root_moves_.end())
+      continue;
+    ++move_count;
+    const bool capture = pos_.capture_or_promotion(m);
+    const bool gives_check = pos_.gives_check(m);
+
+    // 9. Shallow-depth pruning, once a move has kept us from being mated.
+    if (!kIsRoot && best_value > -kValueMateInMaxPly && pos_.non_pawn_material(us) > 0) {
+      const int lmr_depth = std::max(0, depth - 1 - reduction(depth, move_count));
+      if (!capture && !gives_check) {
+        if (move_count >= (3 + depth * depth) / (2 - improving)) {
+          skip_quiets = true;
+          continue;
+        }
+        if (!in_check && lmr_depth < 7 && ss->static_eval + 100 + 120 * lmr_depth <= alpha)
+          continue;
+        if (lmr_depth < 8 && !pos_.see_ge(m, -25 * lmr_depth * lmr_depth)) continue;
+      } else if (depth < 7 && !pos_.see_ge(m, -100 * depth)) {
+        continue;
+      }
+    }
+
+    // 10. Check extension, kept from running away on long checking sequences.
+    const int extension = gives_check && ply < 2 * root_depth_ ? 1 : 0;
+    const int new_depth = depth - 1 + extension;
+
+    ss->move = m;
+    ss->moved = pos_.moved_piece(m);
+    tt.prefetch(pos_.key_after(m));
+    pos_.do_move(m, st, gives_check);
+    nodes_.fetch_add(1, std::memory_order_relaxed);
+
+    // 11. Late move reductions, then the principal variation search.
+    Value v = -kValueInfinite;
+    if (depth >= 3 && move_count > 1 + kIsRoot && (!capture || cut_node)) {
+      int r = reduction(depth, move_count);
+      r += !kIsPv + cut_node - improving;
+      if (!capture) {
+        if (m == history_.killers[ply][0] || m == history_.killers[ply][1] || m == counter) --r;
+        r -= history_.butterfly[us][m.from()][m.to()] / 6000;
+      } else {
+        r /= 2;
+      }
+      if (gives_check) --r;
+      const int d = std::clamp(new_depth - r, 1, new_depth);
+      v = -search<kNonPV>(-(alpha + 1), -alpha, d, true, ss + 1);
+      if (v > alpha && d < new_depth)
+        v = -search<kNonPV>(-(alpha + 1), -alpha, new_depth, !cut_node, ss + 1);
+    } else if (!kIsPv || move_count > 1) {
+      v = -search<kNonPV>(-(alpha + 1), -alpha, new_depth, !cut_node, ss + 1);
+    }
+    if (kIsPv && (move_count == 1 || (v > alpha && (kIsRoot || v < beta))))
+      v = -search<kPV>(-beta, -alpha, new_depth, false, ss + 1);
+    pos_.undo_move(m);
+
+    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+
+    if constexpr (kIsRoot) {
+      RootMove& rm = *std::find_if(root_moves_.begin(), root_moves_.end(),
+                                   [m](const RootMove& r) { return r.move == m; });
+      if (move_count == 1 || v > alpha) {
+        rm.score = v;
+        rm.sel_depth = sel_depth_;
+        rm.pv.assign(1, m);
+        rm.pv.insert(rm.pv.end(), pv_[ply + 1], pv_[ply + 1] + pv_length_[ply + 1]);
+      } else {
+        rm.score = -kValueInfinite;  // only known to be worse than the best
+      }
+    }
+
+    if (v > best_value) {
+      best_value = v;
+      if (v > alpha) {
+        best_move = m;
+        if (kIsPv && !kIsRoot) update_pv(ply, m);
+        if (v >= beta) break;
+        alpha = v;
+      }
+    }
+    if (m != best_move) {
+      if (!capture && quiet_count < 64) quiets[quiet_count++] = m;
+      if (capture && capture_count < 32) captures[capture_count++] = m;
+    }
+  }
+
+  // 12. No legal move: mate or stalemate.
+  if (move_count == 0) return in_check ? mated_in(ply) : kValueDraw;
+
+  // 13. Learn from the cut-off.
+  if (best_value >= beta && best_move) {
+    const int bonus = History::bonus_for(depth);
+    if (!pos_.capture_or_promotion(best_move)) {
+      update_quiet_stats(ss, best_move, quiets, quiet_count, depth);
+    } else {
+      const PieceType victim = type_of(pos_.piece_on(best_move.to()));
+      History::update(history_.capture[pos_.moved_piece(best_move)][best_move.to()][victim], bonus);
+    }
+    for (int i = 0; i < capture_count; ++i) {
+      const PieceType victim = type_of(pos_.piece_on(captures[i].to()));
+      History::update(history_.capture[pos_.moved_piece(captures[i])][captures[i].to()][victim],
+                      -bonus);
+    }
+  }
+
+  if (!kIsRoot || pv_index_ == 0)
+    tt.store(key, value_to_tt(best_value, ply), ss->static_eval,
+             best_value >= beta                ? kBoundLower
+             : kIsPv && best_move              ? kBoundExact
+                                               : kBoundUpper,
+             depth, best_move);
+  return best_value;
+}
+
+SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) const {
+  SearchInfo info;
+  info.depth = depth;
+  info.selDepth = root_moves_[0].sel_depth;
+  info.score = score;
+  info.lowerBound = score >= beta;
+  info.upperBound = score <= alpha;
+  info.nodes = shared_->total_nodes();
+  info.timeMs = shared_->elapsed();
+  info.nps = info.timeMs > 0 ? info.nodes * 1000 / uint64_t(info.timeMs) : 0;
+  info.hashFull = shared_->tt->hashfull();
+  info.pv = root_moves_[0].pv;
+  return info;
+}
+
+void Worker::search_root(SearchShared& shared,
+                         const std::function<void(const SearchInfo&)>& on_info) {
+  shared_ = &shared;
+  nodes_ = 0;
+  completed_depth_ = 0;
+  check_countdown_ = 1;
+  root_moves_.clear();
+  for (const ExtMove& e : MoveList<kLegal>(pos_)) {
+    RootMove rm;
+    rm.move = e.move;
+    root_moves_.push_back(std::move(rm));
+  }
+  if (root_moves_.empty()) return;
+
+  Stack stack[kMaxPly + 10] = {};
+  Stack* ss = stack + 4;
+  for (int i = 0; i < kMaxPly + 6; ++i) (ss + i)->ply = i;
+  const int multi_pv = std::min<int>(shared.multi_pv, int(root_moves_.size()));
+  const int max_depth = shared.limits.depth > 0 ? std::min(shared.limits.depth, kMaxPly - 1)
+                                                : kMaxPly - 1;
+
+  for (int depth = 1; depth <= max_depth; ++depth) {
+    // Helpers spread over two depths, so that they fill the table ahead of the main worker.
+    root_depth_ = is_main() ? depth : std::min(max_depth, depth + (id_ & 1));
+    for (RootMove& rm : root_moves_) rm.previous_score = rm.score;
+
+    for (pv_index_ = 0; pv_index_ < multi_pv; ++pv_index_) {
+      sel_depth_ = 0;
+      const Value previous = root_moves_[pv_index_].previous_score;
+      Value delta = 15;
+      Value alpha = -kValueInfinite, beta = kValueInfinite;
+      if (root_depth_ >= 4 && previous > -kValueInfinite) {
+        alpha = std::max(previous - delta, -kValueInfinite);
+        beta = std::min(previous + delta, kValueInfinite);
+      }
+      while (true) {
+        const Value score = search<kRoot>(alpha, beta, root_depth_, false, ss);
+        std::stable_sort(root_moves_.begin() + pv_index_, root_moves_.end(),
+                         [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+        if (shared.stop) break;
+        if (score <= alpha) {
+          beta = (alpha + beta) / 2;
+          alpha = std::max(score - delta, -kValueInfinite);
+        } else if (score >= beta) {
+          beta = std::min(score + delta, kValueInfinite);
+        } else {
+          break;
+        }
+        delta += delta / 2;
+      }
+      std::stable_sort(root_moves_.begin(), root_moves_.begin() + pv_index_ + 1,
+                       [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+      if (shared.stop) break;
+    }
+    if (shared.stop) break;
+    completed_depth_ = root_depth_;
+
+    if (!is_main()) continue;
+    if (on_info) on_info(make_info(depth, root_moves_[0].score, -kValueInfinite, kValueInfinite));
+
+    // Reasons to stop before the time is up: the move is forced or the mate is certain.
+    if (shared.pondering || shared.limits.infinite) continue;
+    const Value best = root_moves_[0].score;
+    const bool timed = shared.time.has_deadline();
+    if (timed && root_moves_.size() == 1) break;
+    if (is_mate_value(best) && depth >= 2 * (kValueMate - std::abs(best)) + 2) break;
+    if (timed && shared.elapsed() >= shared.time.soft_ms()) break;
+  }
+}
+
+}  // namespace corvane::engine

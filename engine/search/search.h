@@ -1,0 +1,106 @@
+// One search thread's alpha-beta search: iterative deepening with
+// aspiration windows, principal variation search, null-move pruning, late
+// move reductions and quiescence. Several workers share one table and one
+// stop flag (Lazy SMP); the main worker also watches the clock.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/rules/position.h"
+#include "engine/search/history.h"
+#include "engine/search/pawns.h"
+#include "engine/search/searcher.h"
+#include "engine/search/time_manager.h"
+#include "engine/search/transposition_table.h"
+
+namespace corvane::engine {
+
+struct RootMove {
+  Move move;
+  Value score = -kValueInfinite;
+  Value previous_score = -kValueInfinite;
+  int sel_depth = 0;
+  std::vector<Move> pv;
+};
+
+// What all workers of one search share.
+struct SearchShared {
+  TranspositionTable* tt = nullptr;
+  SearchLimits limits;
+  TimeManager time;
+  SearchClock clock;
+  std::atomic<int64_t> start_ms{0};   // the time counts from here (reset by ponderhit)
+  std::atomic<bool> stop{false};
+  std::atomic<bool> pondering{false};  // no deadline while set
+  int multi_pv = 1;
+  // Filled by the threads, read by the main worker.
+  std::function<uint64_t()> total_nodes;
+  int64_t elapsed() const { return clock() - start_ms.load(std::memory_order_relaxed); }
+};
+
+class Worker {
+ public:
+  Worker(int id, size_t pawn_hash_mb) : id_(id), pawns_(pawn_hash_mb) {}
+
+  void set_pawn_hash(size_t mb) { pawns_.resize(mb); }
+  void clear() {
+    history_.clear();
+    pawns_.clear();
+  }
+  // Replays the game onto this worker's own position.
+  void set_root(const std::string& fen, const std::vector<Move>& moves);
+  const Position& root() const { return pos_; }
+
+  // Searches until the shared stop flag or a limit; the main worker sets
+  // the flag itself when its limits are reached.
+  void search_root(SearchShared& shared, const std::function<void(const SearchInfo&)>& on_info);
+
+  uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  int completed_depth() const { return completed_depth_; }
+  const std::vector<RootMove>& root_moves() const { return root_moves_; }
+
+ private:
+  struct Stack {
+    Move move;
+    Piece moved = kNoPiece;
+    Value static_eval = kValueNone;
+    Move excluded;
+    int ply = 0;
+    int cutoffs = 0;
+  };
+  enum NodeType { kNonPV, kPV, kRoot };
+
+  template <NodeType Nt>
+  Value search(Value alpha, Value beta, int depth, bool cut_node, Stack* ss);
+  template <NodeType Nt>
+  Value qsearch(Value alpha, Value beta, Stack* ss);
+  Value eval();
+  void check_limits();
+  void update_pv(int ply, Move m);
+  void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);
+  SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
+
+  int id_;
+  bool is_main() const { return id_ == 0; }
+  SearchShared* shared_ = nullptr;
+  Position pos_;
+  std::deque<StateInfo> game_states_;
+  PawnTable pawns_;
+  History history_;
+  std::vector<RootMove> root_moves_;
+  int pv_index_ = 0;
+  int root_depth_ = 0;
+  int completed_depth_ = 0;
+  int sel_depth_ = 0;
+  std::atomic<uint64_t> nodes_{0};
+  int check_countdown_ = 0;
+  Move pv_[kMaxPly + 2][kMaxPly + 2];
+  int pv_length_[kMaxPly + 2] = {};
+};
+
+}  // namespace corvane::engine

@@ -1,0 +1,27 @@
+// Turns the search limits into two deadlines: a soft one, after which no
+// new iteration starts, and a hard one at which the search stops.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/rules/types.h"
+#include "engine/search/searcher.h"
+
+namespace corvane::engine {
+
+class TimeManager {
+ public:
+  // Sets the deadlines for a search by us with these limits. Without a
+  // time limit both are "never".
+  void init(const SearchLimits& limits, Color us);
+
+  bool has_deadline() const { return hard_ms_ > 0; }
+  int64_t soft_ms() const { return soft_ms_; }
+  int64_t hard_ms() const { return hard_ms_; }
+
+ private:
+  int64_t soft_ms_ = 0;
+  int64_t hard_ms_ = 0;
+};
+
+}  // namespace corvane::engine
