@@ -1,0 +1,28 @@
+#include "engine/protocol/output_lines.h"
+
+namespace corvane::engine {
+
+std::string MoveLine(Color mover, int plyBefore, std::string_view san) {
+  return std::string(mover == kWhite ? "White(" : "Black(") + std::to_string(plyBefore / 2 + 1) +
+         "): " + std::string(san) + " ";
+}
+
+std::string GameEndLine(GameEnd end) {
+  switch (end) {
+    case GameEnd::kWhiteMates: return "1-0 {White mates}";
+    case GameEnd::kBlackMates: return "0-1 {Black mates}";
+    case GameEnd::kStalemate: return "1/2-1/2 {stalemate}";
+    case GameEnd::kRepetition: return "1/2-1/2 {Draw by repetition, I claim a draw}";
+    case GameEnd::kFiftyMoves: return "1/2-1/2 {Draw by fifty-move rule, I claim a draw}";
+    case GameEnd::kInsufficientMaterial:
+      return "1/2-1/2 {Draw by insufficient material, I claim a draw}";
+    case GameEnd::kNone: break;
+  }
+  return {};
+}
+
+std::string IllegalMoveLine(std::string_view move) { return "Illegal move: " + std::string(move); }
+
+std::string ErrorLine(std::string_view reason) { return "Error: " + std::string(reason); }
+
+}  // namespace corvane::engine

@@ -1,0 +1,31 @@
+// The lines the engine prints, in the exact forms the window program reads.
+// The program scans every line for its phrases ("White(", "mates",
+// "claim a draw", ...), so only these functions may produce them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/protocol/engine_game.h"
+#include "engine/rules/types.h"
+
+namespace corvane::engine {
+
+inline constexpr std::string_view kAnalyzeComplete = "analyze complete";
+
+// "White(N): <san> " or "Black(N): <san> ": the side that moved, N the
+// full-move number ply / 2 + 1 of the ply before the move, one blank after.
+std::string MoveLine(Color mover, int plyBefore, std::string_view san);
+
+// "1-0 {White mates}", "1/2-1/2 {stalemate}", "1/2-1/2 {<reason>, I claim
+// a draw}"; empty for GameEnd::kNone.
+std::string GameEndLine(GameEnd end);
+
+// "Illegal move: <move>" for a line that parsed as a move (so it holds only
+// move characters and cannot carry a phrase).
+std::string IllegalMoveLine(std::string_view move);
+
+// "Error: <reason>" for reasons of the engine's own wording, never an echo.
+std::string ErrorLine(std::string_view reason);
+
+}  // namespace corvane::engine

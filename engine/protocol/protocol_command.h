@@ -1,0 +1,42 @@
+// One line of the engine's text protocol, read into a command. Reading is
+// separate from acting on it so that every form of every line is checked in
+// one place, from strings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::engine {
+
+enum class CommandKind {
+  kNew,
+  kForce,
+  kGo,
+  kSync,
+  kSetboard,    // text: the FEN
+  kWhite,
+  kBlack,
+  kMoveNumber,  // first: the ply
+  kSkill,       // first: percent 1..100; second: tenths 1..36000, or -1 to keep
+  kPonder,      // first: 1 on, 0 off
+  kThreads,     // first: 1..64
+  kHash,        // first: MiB
+  kPawnHash,    // first: MiB
+  kComputer,
+  kMove,        // text: the move as sent
+  kUnknown,     // unknown or malformed: changes nothing
+};
+
+struct Command {
+  CommandKind kind = CommandKind::kUnknown;
+  int first = 0;
+  int second = 0;
+  std::string text;
+};
+
+// Surrounding blanks are ignored. A line is a move when it is made only of
+// the characters moves are written with; such a line cannot hold any of the
+// phrases the window program looks for, so it may be echoed back.
+Command ParseCommand(std::string_view line);
+
+}  // namespace corvane::engine
