@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/engine_library.h"
+#include "core/rules.h"
+#include "test_positions.h"
+
+namespace {
+
+class RulesTest : public WithEngineLibrary {};
+
+TEST_F(RulesTest, StartPositionHasTwentyMovesForEitherSide) {
+  const BoardPosition start = PositionFromFen(kStartFen);
+  EXPECT_EQ(GetLegalMoves(start, kFalse).count, 20);
+  EXPECT_EQ(GetLegalMoves(start, kTrue).count, 20);  // asked out of turn
+}
+
+TEST_F(RulesTest, KingInCheckNamesTheAttackedSideOnly) {
+  struct Case {
+    const char* name;
+    std::string_view fen;
+    bool whiteInCheck, blackInCheck;
+  };
+  const Case cases[] = {
+      {"black checked by the queen",
+       "rnbqkbnr/ppppp1pp/5p2/7Q/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 2", false, true},
+      {"white checked by a knight", "4k3/8/8/8/8/3n4/8/4K3 w - - 0 1", true, false},
+      {"both kings attacked", "4k3/8/8/8/4R3/8/8/4K2r w - - 0 1", true, true},
+      {"quiet start", kStartFen, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoardPosition p = PositionFromFen(c.fen);
+    EXPECT_EQ(IsTrue(KingInCheck(p, kFalse)), c.whiteInCheck);
+    EXPECT_EQ(IsTrue(KingInCheck(p, kTrue)), c.blackInCheck);
+  }
+}
+
+TEST_F(RulesTest, NoLegalMoveInCheckmateOrStalemate) {
+  const BoardPosition mate =
+      PositionFromFen("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
+  EXPECT_EQ(GetLegalMoves(mate, kFalse).count, 0);
+  EXPECT_TRUE(IsTrue(KingInCheck(mate, kFalse)));
+  const BoardPosition stalemate = PositionFromFen("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+  EXPECT_EQ(GetLegalMoves(stalemate, kTrue).count, 0);
+  EXPECT_FALSE(IsTrue(KingInCheck(stalemate, kTrue)));
+}
+
+TEST(RulesWithoutLibrary, EmptyListAndNoCheck) {
+  EngineLibrary::UseLibraryFileForTesting("/nonexistent/libCorvaneChess.so");
+  const BoardPosition checked =
+      PositionFromFen("rnbqkbnr/ppppp1pp/5p2/7Q/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 2");
+  EXPECT_EQ(GetLegalMoves(checked, kTrue).count, 0);
+  EXPECT_EQ(KingInCheck(checked, kTrue), kFalse);
+  EngineLibrary::UseLibraryFileForTesting("");
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Helpers shared by the notation tests: positions from position text, move
+// records compared and printed field by field, and the engine library check.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
+
+#include "core/engine_library.h"
+#include "core/records.h"
+#include "notation/position_text.h"
+
+inline BoardPosition PositionFromFen(std::string_view fen) {
+  BoardPosition position{};
+  ReadFEN(fen, position);
+  return position;
+}
+
+inline bool operator==(const MoveRec& a, const MoveRec& b) {
+  return a.fromX == b.fromX && a.fromY == b.fromY && a.toX == b.toX && a.toY == b.toY &&
+         a.castle == b.castle && a.promo == b.promo && a.epX == b.epX && a.epY == b.epY;
+}
+
+inline void PrintTo(const MoveRec& m, std::ostream* os) {
+  *os << "{" << int(m.fromX) << "," << int(m.fromY) << " -> " << int(m.toX) << "," << int(m.toY)
+      << " castle " << int(m.castle) << " promo " << int(m.promo) << " ep " << int(m.epX) << ","
+      << int(m.epY) << "}";
+}
+
+// Tests of the rules and of everything that asks for legal moves run against
+// the real engine library, which the build puts beside the test programs.
+class WithEngineLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(EngineLibrary::Present())
+        << "the engine library is missing: " << EngineLibrary::LibraryPath();
+  }
+};
+
+inline constexpr std::string_view kStartFen =
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";

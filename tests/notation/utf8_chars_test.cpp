@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "notation/utf8_chars.h"
+
+namespace {
+
+TEST(Utf8Chars, CountsCharactersAndKeepsStrayBytes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t characters;
+  };
+  const Case cases[] = {
+      {"ascii", "e2-e4", 5},
+      {"draw token", "\xCB\x9D-\xCB\x9D", 3},
+      {"four-byte character", "\xF0\x9F\x99\x82", 1},
+      {"stray continuation byte", "a\x9D" "b", 3},
+      {"cut-off sequence", "\xCB", 1},
+      {"over-long slash", "\xC0\xAF", 2},
+      {"encoded surrogate", "\xED\xA0\x80", 3},
+      {"zero byte", std::string("a\0b", 3), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u32string chars = Utf8Chars::Decode(c.text);
+    EXPECT_EQ(chars.size(), c.characters);
+    EXPECT_EQ(Utf8Chars::Encode(chars), c.text);
+  }
+}
+
+}  // namespace
