@@ -25,8 +25,9 @@ struct StateInfo {
   // Recomputed by do_move.
   Key key = 0;
   Bitboard checkers = 0;
-  // Pieces (of either colour) that alone stand between a king and an
-  // enemy slider, and the sliders that pin them.
+  // blockers_for_king[c]: pieces of either colour that alone stand between
+  // c's king and an enemy slider. pinners[c]: c's sliders that pin a piece
+  // of the other colour to its king.
   Bitboard blockers_for_king[kColorCount] = {};
   Bitboard pinners[kColorCount] = {};
   // Squares from which a piece of each type would check the enemy king.
@@ -58,8 +59,10 @@ class Position {
   Position& operator=(const Position&) = delete;
 
   // Sets up a position from FEN; false (and the position unchanged) when
-  // the text is malformed or the position unusable (not exactly one king a
-  // side, pawns on the first or last rank, the side not to move in check).
+  // the text is malformed or the position unusable (a side without exactly
+  // one king, pawns on the first or last rank). A king of the side not to
+  // move may stand attacked: it is never captured, so the moves generated
+  // are those of the side to move that leave its own king safe.
   bool set_fen(std::string_view fen, StateInfo& si);
   // The same checks as set_fen for a position given square by square.
   bool set(const PositionSetup& setup, StateInfo& si);

@@ -1,0 +1,21 @@
+// Perft through the engine library's rules exports, the way the program
+// plays a move: copy the record, apply the move, flip the side to move.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/records.h"
+
+namespace corvane::tools {
+
+// Leaf count below position; the last ply is counted from the move list.
+uint64_t ExportPerft(const BoardPosition& position, int depth);
+
+struct ExportDivideEntry {
+  MoveRec move;
+  uint64_t nodes;
+};
+std::vector<ExportDivideEntry> ExportPerftDivide(const BoardPosition& position, int depth);
+
+}  // namespace corvane::tools
