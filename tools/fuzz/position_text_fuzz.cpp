@@ -25,6 +25,16 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// Guard bytes around the record and on its non-square bytes; the squares
+// start empty, so that every square the text leaves alone reads back alike.
+GuardedPosition Guarded() {
+  GuardedPosition g;
+  std::memset(&g, kGuard, sizeof g);
+  for (int y = 1; y <= 8; ++y)
+    for (int x = 1; x <= 8; ++x) g.position.Set(x, y, 0);
+  return g;
+}
+
 bool GuardsKept(const GuardedPosition& g) {
   for (int i = 0; i < 16; ++i)
     if (g.before[i] != kGuard || g.after[i] != kGuard) return false;
@@ -40,14 +50,12 @@ bool GuardsKept(const GuardedPosition& g) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  GuardedPosition read;
-  std::memset(&read, kGuard, sizeof read);
+  GuardedPosition read = Guarded();
   ReadFEN(text, read.position);
   Check(GuardsKept(read));
 
   const std::string written = MakeFEN(read.position);
-  GuardedPosition back;
-  std::memset(&back, kGuard, sizeof back);
+  GuardedPosition back = Guarded();
   ReadFEN(written, back.position);
   Check(GuardsKept(back));
   Check(std::memcmp(&back, &read, sizeof read) == 0);
