@@ -27,7 +27,14 @@ int16_t ThreadCountFromProcessors(std::string_view text);
 // does nothing when the library was not found.
 void ReadEngineText(std::string& text);
 
-// The output callback handed to the engine: reacts to one line of length
-// characters (game end, draw offer, resignation, end of analysis, the
-// engine's move line).
+// The output callback handed to the engine: reads the pending line of length
+// characters and hands it to HandleEngineOutput.
 void EngineOutputCallback(int32_t length);
+
+// Reacts to one line of engine output: the game-end phrases ("White mates",
+// "Black mates", "stalemate", "claim a draw"), a draw offer or resignation,
+// "analyze complete", and the move line ("Black(1): e5 "). The engine's move
+// is played only when its number is the one due and it is a legal move of
+// the position; a move that is not legal is dropped and the position marked
+// for re-sending.
+void HandleEngineOutput(std::string_view line);

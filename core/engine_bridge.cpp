@@ -1,0 +1,211 @@
+#include "core/engine_bridge.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "core/command_queue.h"
+#include "core/engine_library.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "core/move_commit.h"
+#include "core/rules.h"
+#include "notation/move_text.h"
+#include "platform/codepage_text.h"
+#include "platform/environment.h"
+#include "platform/tick_count.h"
+
+namespace {
+
+bool Contains(std::string_view line, std::string_view phrase) {
+  return line.find(phrase) != std::string_view::npos;
+}
+
+// The leading decimal number of text, blanks skipped; 0 when there is none.
+long LeadingNumber(std::string_view text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 1000000) break;  // far beyond any count that matters here
+  }
+  return negative ? -value : value;
+}
+
+void SendEngineOptions() {
+  pnd_C();
+  QueueEngineCommand("mt = " + std::to_string(Game.ThreadCount));
+  QueueEngineCommand("hash=48M");
+  QueueEngineCommand("hashp=8M");
+  QueueEngineCommand("computer");
+}
+
+// The word before the line's last blank: the engine ends its move line with
+// the move, one blank and at most one more character.
+std::string_view MoveTextOf(std::string_view line) {
+  if (line.size() < 3) return {};
+  const size_t end = line.rfind(' ');
+  const size_t before = line.rfind(' ', line.size() - 3);
+  if (end == std::string_view::npos || before == std::string_view::npos || end <= before) return {};
+  return line.substr(before + 1, end - before - 1);
+}
+
+// The entry of the legal-move list that the engine's move text stands for;
+// false when it stands for none.
+bool FindLegalMove(std::string_view text, MoveRec& move) {
+  const BoardPosition& position = Game.CurrentPosition;
+  const MoveRec read = ParseSANMove(position, text, position.blackToMove);
+  const MoveList legal = GetLegalMoves(position, position.blackToMove);
+  for (int i = 0; i < legal.count; ++i) {
+    if (IsTrue(MovesEqual(read, legal.moves[i]))) {
+      move = legal.moves[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+// The engine's answer to a "force" whose move is not to be played.
+void EndDiscardedAnswer() {
+  Game.DiscardNextEngineMove = kFalse;
+  if (IsTrue(Game.GoQueuedAfterForce))
+    Game.ForceSent = kFalse;  // the engine still owes the move asked for since
+  else
+    ShowEngineIdle();
+}
+
+void PlayEngineMove(std::string_view line) {
+  const size_t close = line.find("): ");
+  const size_t open = line.rfind('(', close);
+
+  if (IsTrue(Game.DiscardNextEngineMove)) {
+    EndDiscardedAnswer();
+    return;
+  }
+  if (IsTrue(result())) {
+    ShowEngineIdle();
+    return;
+  }
+  if (open == std::string_view::npos) return;
+  const long number = LeadingNumber(line.substr(open + 1, close - open - 1));
+  if (number != Game.PlyIndex / 2 + 1) return;
+  const std::string_view text = MoveTextOf(line);
+  if (text.empty()) return;
+
+  MoveRec move{};
+  if (!FindLegalMove(text, move)) {
+    // Not a move of this position: the engine must be told the position again.
+    ShowEngineIdle();
+    Game.SetboardPending = kTrue;
+    return;
+  }
+
+  const BoardPosition before = Game.CurrentPosition;
+  CommitMove(MoveToCoord(before, move));
+  EngineLibrary::MakeMove(&Game.CurrentPosition, &move);
+  // Flipped before the animation, which runs window messages: a new game or
+  // a loaded game started meanwhile must keep its own side to move.
+  Game.CurrentPosition.blackToMove = Not(Game.CurrentPosition.blackToMove);
+
+  if (move.castle != 0) {
+    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
+    Game.LastMoveMarkY = move.fromY;
+  } else {
+    Game.LastMoveMarkX = move.toX;
+    Game.LastMoveMarkY = move.toY;
+  }
+  const bool userMarkHolds = Game.mfx != 0 && Game.CurrentPosition.At(Game.mfx, Game.mfy) != kEmpty;
+  if (!userMarkHolds) {
+    Game.mfx = move.fromX;
+    Game.mfy = move.fromY;
+  }
+
+  Window().AnimateMove(before, move, kTrue);
+  Window().RedrawBoard();
+  ShowEngineIdle();
+}
+
+}  // namespace
+
+int16_t ThreadCountFromProcessors(std::string_view text) {
+  long n = LeadingNumber(text);
+  if (n > 8) n = 8;
+  return n >= 2 ? static_cast<int16_t>(n) : 1;
+}
+
+void WaitSeconds(float seconds) {
+  const uint32_t limit = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
+  const uint32_t start = Platform::TickCount();
+  do {
+    Window().ProcessPendingMessages();
+    // Pumping without a pause would burn a core for the whole wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (Platform::TickCount() - start <= limit);
+}
+
+void StartProgram() {
+  Window().PrepareMainWindow();
+  Window().HidePonderItem();
+  Game.ThreadCount = ThreadCountFromProcessors(Platform::NumberOfProcessors());
+  Window().ShowUserTurnMarker();
+  Game.MoveTimeTenths = 10;
+  Game.SkillPercent = 100;
+  SendEngineOptions();
+  Game.ptp = 5;
+  WaitSeconds(0.5f);
+  Window().LoadControlPanel();  // its load handler runs Intialize_Program
+  Game.EngineLibHandle = 0;
+  ShowEngineIdle();
+  // Loaded once from the program's folder and kept for the whole run.
+  Game.EngineLibHandle = EngineLibrary::Load() ? 1 : 0;
+  Window().ShowMainWindow();
+  if (Game.EngineLibHandle != 0)
+    EngineLibrary::EngineStart(EngineInputCallback, EngineOutputCallback);
+}
+
+void ReadEngineText(std::string& text) {
+  if (Game.EngineLibHandle == 0) return;
+  std::string buffer = Platform::Utf8ToCp1252(text);
+  EngineLibrary::GetTxt(buffer.data());  // the library writes at most the line and its zero
+  text = Platform::Cp1252ToUtf8(buffer.c_str());
+}
+
+void EngineOutputCallback(int32_t length) {
+  if (length < 0) length = 0;
+  std::string line(static_cast<size_t>(length) + 1, ' ');
+  ReadEngineText(line);
+  if (line.size() > static_cast<size_t>(length)) line.resize(length);
+  HandleEngineOutput(line);
+}
+
+void HandleEngineOutput(std::string_view line) {
+  if (Contains(line, "analyze complete")) {
+    // Answering a "force" whose answer is dropped, the engine may still owe
+    // the move asked for after it.
+    if (IsTrue(Game.DiscardNextEngineMove))
+      EndDiscardedAnswer();
+    else
+      ShowEngineIdle();
+  }
+  if (Contains(line, "I offer a draw") || Contains(line, "resigns}")) ForceEngine();
+  if (Contains(line, "claim a draw")) {
+    result(kTrue);
+    Window().ShowMessage("Draw!");
+    ShowEngineIdle();
+  }
+  if (Contains(line, "stalemate")) {
+    result(kTrue);
+    Window().ShowMessage("Stalemate!");
+    ShowEngineIdle();
+  }
+  if (Contains(line, "White mates")) ReportCheckmate();
+  if (Contains(line, "Black mates")) ReportCheckmate();
+
+  if ((Contains(line, "White(") || Contains(line, "Black(")) && Contains(line, "): "))
+    PlayEngineMove(line);
+}

@@ -1,0 +1,115 @@
+#include "core/navigation.h"
+
+#include <string>
+
+#include "core/engine_library.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "notation/move_text.h"
+#include "notation/position_text.h"
+
+namespace {
+
+// Set while MoveTAB runs; the animation and redraws process window messages,
+// which may call MoveTAB again.
+Truth moveTabRunning = kFalse;
+
+// Applies the recorded half-move text to p unless it is a result token or
+// could not be read; m receives the move applied. Returns whether one was.
+bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
+  const std::string coord = SANToCoord(p, cell, p.blackToMove);
+  if (Game.MoveTextFailed != 0 || IsResultToken(coord)) return false;
+  m = CoordToMove(p, coord);
+  EngineLibrary::MakeMove(&p, &m);
+  return true;
+}
+
+void Rebuild() {
+  Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, false);
+  Game.mfx = 0;
+  Game.mfy = 0;
+  Game.LastMoveMarkX = 0;
+  Window().RedrawBoard();
+}
+
+// The first half-move of a game whose record begins with Black's move.
+int16_t FirstPly() { return GetMove(1) == "-" ? 1 : 0; }
+
+}  // namespace
+
+BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
+  BoardPosition p{};
+  MoveRec m{};
+  if (!stepOnly) {
+    ReadFEN(Game.GameStartFen, p);
+    p.blackToMove = kFalse;  // the record always begins with White's column
+    std::string cell;
+    for (int i = 1; i <= targetPly; ++i) {
+      cell = GetMove(i);
+      ApplyRecordedMove(p, cell, m);
+      p.blackToMove = Not(p.blackToMove);
+    }
+    Window().ShowLastMove(cell);
+  } else {
+    p = Game.CurrentPosition;
+    const std::string cell = GetMove(targetPly);
+    Window().ShowLastMove(cell);
+    if (ApplyRecordedMove(p, cell, m) || Game.MoveTextFailed == 1)
+      p.blackToMove = Not(p.blackToMove);
+  }
+  Game.LastReplayedMove = m;
+  if (stopEngine) StopEngineForSetup();
+  result(kFalse);
+  return p;
+}
+
+void MoveTAB(int16_t bindex, Truth silent) {
+  if (IsTrue(moveTabRunning)) return;
+  moveTabRunning = kTrue;
+
+  if (bindex == 5) ComputerMove();
+  if (bindex == 6) ForceEngine();
+
+  if (Game.PlyCount != 0) {
+    switch (bindex) {
+      case 1:
+        Game.PlyIndex = FirstPly();
+        Rebuild();
+        break;
+      case 2:
+        if (Game.PlyIndex > 0) {
+          Game.PlyIndex -= 1;
+          if (Game.PlyIndex == 0) Game.PlyIndex = FirstPly();
+          Rebuild();
+        }
+        break;
+      case 3:
+        if (Game.PlyIndex < Game.PlyCount) {
+          const int16_t next = Game.PlyIndex + 1;
+          // Without silent, a result token closing the record is not stepped onto.
+          if (!IsTrue(silent) && next == Game.PlyCount && IsResultToken(GetMove(next))) break;
+          Game.PlyIndex = next;
+          Game.PreviousPosition = Game.CurrentPosition;
+          Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, true);
+          Window().ProcessPendingMessages();
+          // Copies: handlers run during the animation may change the originals.
+          const BoardPosition before = Game.PreviousPosition;
+          const MoveRec move = Game.LastReplayedMove;
+          Window().AnimateMove(before, move, kFalse);
+          Window().RedrawBoard();
+        }
+        break;
+      case 4:
+        Game.PlyIndex = Game.PlyCount;
+        if (IsResultToken(GetMove(Game.PlyIndex))) Game.PlyIndex -= 1;
+        Rebuild();
+        break;
+      default:
+        break;
+    }
+  }
+
+  moveTabRunning = kFalse;
+}

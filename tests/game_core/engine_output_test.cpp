@@ -1,0 +1,182 @@
+// The engine's output lines: which move lines are played, which are dropped,
+// the game-end phrases, and the command state they leave.
+#include <gtest/gtest.h>
+
+#include "core/engine_bridge.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/navigation.h"
+#include "notation/position_text.h"
+#include "tests/game_core/game_fixture.h"
+
+namespace {
+
+using EngineOutputTest = GameCoreTest;
+
+constexpr const char* kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+
+struct MoveLineCase {
+  const char* name;
+  std::vector<std::string> before;  // moves played first
+  const char* line;
+  bool played;
+};
+
+class MoveLine : public GameCoreTest, public ::testing::WithParamInterface<MoveLineCase> {};
+
+TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
+  const MoveLineCase& c = GetParam();
+  PlayMoves(c.before);
+  const int16_t ply = Game.PlyIndex;
+  const std::string board = MakeFEN(Game.CurrentPosition);
+  ShowEngineThinking();
+  HandleEngineOutput(c.line);
+  if (c.played) {
+    EXPECT_EQ(Game.PlyIndex, ply + 1);
+    EXPECT_NE(MakeFEN(Game.CurrentPosition), board);
+    EXPECT_TRUE(window.NavigationOffered());
+  } else {
+    EXPECT_EQ(Game.PlyIndex, ply);
+    EXPECT_EQ(MakeFEN(Game.CurrentPosition), board);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveLine,
+    ::testing::Values(MoveLineCase{"WhiteFirstMove", {}, "White(1): e4 \n", true},
+                      MoveLineCase{"WrongNumber", {}, "White(2): e4 \n", false},
+                      MoveLineCase{"BlackAnswerKeepsNumber", {"e4"}, "Black(1): e5 ", true},
+                      MoveLineCase{"BlanksBeforeNumber", {"e4"}, "Black( 1): e5 ", true},
+                      MoveLineCase{"NoBlankAfterMove", {}, "White(1): e4", false},
+                      MoveLineCase{"NoMoveLine", {}, "White 1: e4 ", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
+  PlayMoves({"e4"});
+  ShowEngineThinking();
+  HandleEngineOutput("Black(1): e5 ");
+  EXPECT_EQ(GetMoveCell(1, 2), "e5");
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+            "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
+  EXPECT_EQ(Game.LastMoveMarkX, 5);
+  EXPECT_EQ(Game.LastMoveMarkY, 4);
+  EXPECT_EQ(Game.mfx, 5);
+  EXPECT_EQ(Game.mfy, 2);
+  EXPECT_EQ(window.Count("AnimateMove keep"), 1);
+  EXPECT_FALSE(IsTrue(Game.EngineThinking));
+}
+
+TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
+  PlayMoves({"e4"});
+  for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
+    ShowEngineThinking();
+    HandleEngineOutput(line);
+    EXPECT_EQ(Game.PlyIndex, 1) << line;
+    EXPECT_EQ(MakeFEN(Game.CurrentPosition), kAfterE4) << line;
+    EXPECT_EQ(GetMoveCell(1, 2), "") << line;
+    EXPECT_TRUE(window.NavigationOffered()) << line;
+    EXPECT_TRUE(IsTrue(Game.SetboardPending)) << line;
+  }
+}
+
+TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
+  struct Case {
+    const char* text;
+    int markX;
+  };
+  for (const Case& c : {Case{"O-O", 7}, Case{"O-O-O", 3}}) {
+    StartPosition();
+    ReadFEN("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", Game.CurrentPosition);
+    Game.PlyIndex = 1;
+    Game.PlyCount = 1;
+    FillRecord({"-"});
+    ShowEngineThinking();
+    HandleEngineOutput(std::string("Black(1): ") + c.text + " ");
+    EXPECT_EQ(Game.LastMoveMarkX, c.markX) << c.text;
+    EXPECT_EQ(Game.LastMoveMarkY, 1) << c.text;
+    EXPECT_EQ(GetMoveCell(1, 2), c.text);
+    EXPECT_EQ(Game.CurrentPosition.At(c.markX, 1), kBlackKing) << c.text;
+  }
+}
+
+TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
+  HandleEngineOutput("1-0 {White mates}");
+  EXPECT_EQ(window.Count("ShowMessage"), 1);
+  EXPECT_EQ(window.calls.back(), "ShowMessage Checkmate!");
+  EXPECT_TRUE(IsTrue(result()));
+
+  window.calls.clear();
+  HandleEngineOutput("1/2-1/2 {stalemate, I claim a draw}");
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"ShowMessage Draw!", "ShowMessage Stalemate!"}));
+
+  // After the game's end no move line is played.
+  PlayMoves({"e4"});
+  result(kTrue);
+  ShowEngineThinking();
+  HandleEngineOutput("Black(1): e5 ");
+  EXPECT_EQ(Game.PlyIndex, 1);
+  EXPECT_TRUE(window.NavigationOffered());
+}
+
+TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
+  ComputerMove();
+  TakeQueued();
+  HandleEngineOutput("offer: I offer a draw");
+  HandleEngineOutput("0-1 {White resigns}");
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
+  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_EQ(window.Count("ShowMessage"), 0);
+}
+
+// The answer to the "force" of a new game is dropped; whether the engine is
+// still thinking afterwards depends on whether a "go" followed the "force".
+TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
+  PlayMoves({"e4"});
+  ComputerMove();
+  Game.UserPlaysWhite = kFalse;
+  NewGame(0, "");
+  ComputerMove();
+  for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
+    SCOPED_TRACE(answer);
+    HandleEngineOutput(answer);
+    EXPECT_EQ(Game.PlyIndex, 0);
+    EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+    EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
+    EXPECT_FALSE(IsTrue(Game.DiscardNextEngineMove));
+    Game.DiscardNextEngineMove = kTrue;  // for the second kind of answer
+  }
+  Game.DiscardNextEngineMove = kFalse;
+  HandleEngineOutput("White(1): d4 ");
+  EXPECT_EQ(GetMoveCell(1, 1), "d4");
+  EXPECT_TRUE(window.NavigationOffered());
+}
+
+TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
+  PlayMoves({"e4"});
+  ComputerMove();
+  // Loading a game as Black: a new game, the record, forward to the end.
+  Game.UserPlaysWhite = kFalse;
+  NewGame(0, "");
+  FillRecord({"d4", "d5", "c4"});
+  MoveTAB(4, kFalse);
+  HandleEngineOutput("Black(1): e5 ");
+  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
+  EXPECT_FALSE(IsTrue(Game.EngineThinking));
+}
+
+// The side is flipped before the animation: a new game started from inside
+// it keeps White to move.
+TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
+  PlayMoves({"e4"});
+  ShowEngineThinking();
+  window.onAnimate = [] { NewGame(0, ""); };
+  HandleEngineOutput("Black(1): e5 ");
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(GetMove(1), "");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Game control: the engine command lines and the Moves menu states of new
+// games, "Move now", "Stop thinking", levels and pondering.
+#include "core/game_control.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_record.h"
+#include "core/navigation.h"
+#include "notation/position_text.h"
+#include "platform/settings_store.h"
+#include "tests/game_core/game_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using GameControlTest = GameCoreTest;
+
+struct LevelCase {
+  int16_t index;
+  const char* line;
+  int checked;  // -1: none
+};
+
+TEST_F(GameControlTest, LevelsSetStrengthAndTime) {
+  for (const LevelCase& c :
+       {LevelCase{0, "skill 10 5", 0},
+        LevelCase{-1, "skill 10 5", -1},  // keeps the skill, ticks nothing
+        LevelCase{4, "skill 75 5", 4}, LevelCase{5, "skill 100 5", 5},
+        LevelCase{6, "skill 100 10", 6}, LevelCase{7, "skill 100 30", 7},
+        LevelCase{9, "skill 100 100", 9},
+        LevelCase{12, "skill 100 100", -1}}) {  // keeps the time, ticks nothing
+    window.levelChecked.fill(true);
+    setlevel(c.index);
+    EXPECT_EQ(TakeQueued(), Lines{c.line}) << "index " << c.index;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(window.levelChecked[i], i == c.checked);
+  }
+}
+
+TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
+  struct Case {
+    const char* stored;  // nullptr: no stored level
+    const char* line;
+  };
+  for (const Case& c : {Case{nullptr, "skill 100 10"}, Case{"0", "skill 10 5"},
+                        Case{"8", "skill 100 50"}, Case{"x", "skill 100 50"}}) {
+    if (c.stored) Platform::SaveSetting("Corvane Chess", "Settings", "Level", c.stored);
+    NewGame(0, "");
+    EXPECT_EQ(TakeQueued(), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
+  }
+}
+
+TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
+  PlayMoves({"e4", "e5"});
+  result(kTrue);
+  Game.mfx = 3;
+  NewGame(0, "");
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(Game.MoveTable.size(), 1u);
+  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(window.calls.back(), "RedrawBoard");
+}
+
+TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
+  ShowEngineIdle();
+  MoveTAB(5, kFalse);
+  EXPECT_EQ(TakeQueued(), (Lines{"sync", "go"}));
+  EXPECT_TRUE(window.OnlyStopThinkingOffered());
+
+  MoveTAB(6, kFalse);
+  MoveTAB(6, kFalse);
+  EXPECT_EQ(TakeQueued(), Lines{"force"});
+  EXPECT_TRUE(IsTrue(Game.EngineThinking)) << "locked until the engine answers";
+  EXPECT_FALSE(window.movesMenuEnabled[6]);
+  EXPECT_FALSE(window.toolbarImageVisible[5]);
+}
+
+TEST_F(GameControlTest, MoveNowInAMatedPositionDoesNothing) {
+  PlayMoves({"f3", "e5", "g4", "Qh4"});
+  ShowEngineIdle();
+  TakeQueued();
+  ComputerMove();
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(window.NavigationOffered());
+}
+
+TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
+  ComputerMove();
+  TakeQueued();
+  NewGame(0, "");
+  EXPECT_EQ(TakeQueued(), Lines{"force"}) << "no \"new\" to a thinking engine";
+  EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
+
+  ComputerMove();  // as New Game as Black does
+  EXPECT_EQ(TakeQueued(),
+            (Lines{"setboard " + Game.StandardStartFen, "white", "movenumber 0", "sync", "go"}));
+}
+
+TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
+  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  ShowEngineIdle();
+  TakeQueued();
+  MoveTAB(2, kFalse);
+  MoveTAB(2, kFalse);
+  EXPECT_TRUE(Queued().empty()) << "an idle engine needs no force";
+  MoveTAB(5, kFalse);
+  EXPECT_EQ(TakeQueued(),
+            (Lines{"setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
+                   "white", "movenumber 2", "sync", "go"}));
+  EXPECT_FALSE(IsTrue(Game.SetboardPending));
+
+  // A new position while the engine thinks stops it, and its answer is dropped.
+  StopEngineForSetup();
+  EXPECT_EQ(TakeQueued(), Lines{"force"});
+  EXPECT_TRUE(IsTrue(Game.SetboardPending));
+  EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
+}
+
+TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
+  ShowEngineIdle();
+  pnd_C();
+  EXPECT_EQ(TakeQueued(), Lines{"ponder on"});
+
+  ComputerMove();
+  TakeQueued();
+  window.ponderChecked = false;
+  pnd_C();
+  EXPECT_TRUE(Queued().empty());
+  ShowEngineIdle();
+  EXPECT_EQ(TakeQueued(), Lines{"ponder off"});
+  ShowEngineIdle();
+  EXPECT_TRUE(Queued().empty()) << "sent once";
+}
+
+TEST_F(GameControlTest, CheckmateEndsTheGameWithAMessage) {
+  ComputerMove();
+  ReportCheckmate();
+  EXPECT_TRUE(IsTrue(result()));
+  EXPECT_EQ(window.Count("ShowMessage Checkmate!"), 1);
+  EXPECT_TRUE(window.NavigationOffered());
+}
+
+}  // namespace

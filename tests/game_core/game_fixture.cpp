@@ -1,0 +1,72 @@
+#include "tests/game_core/game_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/engine_library.h"
+#include "core/game_record.h"
+#include "core/move_commit.h"
+#include "core/navigation.h"
+#include "notation/move_text.h"
+#include "notation/position_text.h"
+#include "platform/settings_store.h"
+
+void GameCoreTest::SetUp() {
+  ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
+  Game = GameState{};
+  static const std::string configHome =
+      (std::filesystem::temp_directory_path() / ("game_core_config_" + std::to_string(getpid())))
+          .string();
+  setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+  std::filesystem::remove(Platform::SettingsFilePath());
+  StartPosition();
+}
+
+std::vector<std::string> Queued() {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = Game.CommandQueue.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    lines.push_back(Game.CommandQueue.substr(start, end - start));
+  return lines;
+}
+
+std::vector<std::string> TakeQueued() {
+  auto lines = Queued();
+  Game.CommandQueue.clear();
+  return lines;
+}
+
+void StartPosition() {
+  Game.CurrentPosition = BoardPosition{};
+  ReadFEN(Game.StandardStartFen, Game.CurrentPosition);
+  ClearMoveTable();
+  Game.PlyIndex = 0;
+  Game.PlyCount = 0;
+}
+
+void PlayMoves(const std::vector<std::string>& sanMoves) {
+  for (const auto& san : sanMoves) {
+    BoardPosition& p = Game.CurrentPosition;
+    const std::string coord = SANToCoord(p, san, p.blackToMove);
+    MoveRec move = CoordToMove(p, coord);
+    CommitMove(coord);
+    EngineLibrary::MakeMove(&p, &move);
+    p.blackToMove = Not(p.blackToMove);
+  }
+}
+
+void FillRecord(const std::vector<std::string>& cells) {
+  ClearMoveTable();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int row = static_cast<int>(i / 2 + 1);
+    if (i % 2 == 0) SetMoveRowLabel(row, std::to_string(row) + ".");
+    SetMoveCell(row, i % 2 == 0 ? 1 : 2, cells[i]);
+  }
+  Game.PlyCount = static_cast<int16_t>(cells.size());
+}
+
+void ShowPly(int plies) {
+  Game.PlyIndex = static_cast<int16_t>(plies);
+  Game.CurrentPosition = ReplayToPly(plies, false, false);
+}

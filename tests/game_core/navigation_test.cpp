@@ -1,0 +1,120 @@
+// Stepping through the game record: the replayed positions, the stops at
+// "-" and at a closing result token, and the guard against nested calls.
+#include "core/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_record.h"
+#include "notation/position_text.h"
+#include "tests/game_core/game_fixture.h"
+
+namespace {
+
+using NavigationTest = GameCoreTest;
+
+constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1";
+
+TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
+  FillRecord({"-", "e5", "Nf3"});
+  MoveTAB(4, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+            "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
+
+  MoveTAB(1, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 1);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
+
+  MoveTAB(3, kFalse);
+  MoveTAB(2, kFalse);
+  MoveTAB(2, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 1) << "back one stops after the dash";
+}
+
+TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
+  FillRecord({"f3", "e5", "g4", "Qh4#", "0-1"});
+  MoveTAB(4, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 4);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate);
+
+  MoveTAB(3, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 4);
+  // The refused step must not leave the guard set.
+  MoveTAB(2, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 3);
+
+  result(kTrue);
+  MoveTAB(3, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 4);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate);
+  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_EQ(window.calls.back(), "RedrawBoard");
+  EXPECT_EQ(window.Count("AnimateMove mark"), 1);
+  EXPECT_EQ(window.statusText, "Move: Qh4#");
+
+  MoveTAB(3, kTrue);
+  EXPECT_EQ(Game.PlyIndex, 5) << "silent steps onto the token";
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
+}
+
+TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
+  FillRecord({"e4", "!", "d4"});
+  MoveTAB(4, kFalse);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+            "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
+}
+
+TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
+  FillRecord({"e4", "e5", "Nf3"});
+  ShowPly(1);
+  int nested = 0;
+  window.onAnimate = [&] {
+    ++nested;
+    MoveTAB(1, kFalse);
+    MoveTAB(3, kFalse);
+  };
+  MoveTAB(3, kFalse);
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+            "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
+
+  window.onAnimate = nullptr;
+  MoveTAB(1, kFalse);
+  EXPECT_EQ(Game.PlyIndex, 0) << "the guard is cleared afterwards";
+}
+
+TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
+  FillRecord({"e4"});
+  ShowPly(0);
+  window.calls.clear();
+  MoveTAB(2, kFalse);
+  EXPECT_TRUE(window.calls.empty());
+
+  FillRecord({});
+  Game.PlyCount = 0;
+  for (int16_t bindex : {1, 2, 3, 4}) MoveTAB(bindex, kFalse);
+  EXPECT_TRUE(window.calls.empty());
+  EXPECT_EQ(Game.PlyIndex, 0);
+  MoveTAB(5, kFalse);
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"sync", "go"}))
+      << "Move now still acts on an empty record";
+}
+
+TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
+  PlayMoves({"e4", "e5", "Nf3"});
+  const auto table = Game.MoveTable;
+  Game.mfx = 7;
+  Game.mfy = 6;
+  Game.LastMoveMarkX = 6;
+  MoveTAB(2, kFalse);
+  EXPECT_EQ(Game.MoveTable, table);
+  EXPECT_EQ(Game.PlyCount, 3);
+  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(Game.LastMoveMarkX, 0);
+  EXPECT_TRUE(IsTrue(Game.SetboardPending));
+  EXPECT_EQ(window.statusText, "Move: e5");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Start-up without the engine library: the window steps in order, the seven
+// queued lines with the thread count from NUMBER_OF_PROCESSORS, and a
+// return to the caller's own event loop.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/engine_bridge.h"
+#include "core/engine_library.h"
+#include "core/game_state.h"
+#include "notation/position_text.h"
+#include "platform/module_loader.h"
+#include "platform/settings_store.h"
+#include "tests/game_core/recording_window.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Split(const std::string& queue) {
+  Lines lines;
+  size_t start = 0;
+  for (size_t end; (end = queue.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(queue.substr(start, end - start));
+  return lines;
+}
+
+class StartUp : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  static void SetUpTestSuite() {
+    EngineLibrary::UseLibraryFileForTesting(Platform::ProgramFolder() + "no_engine_here.so");
+    const auto config =
+        std::filesystem::temp_directory_path() / ("game_core_startup_" + std::to_string(getpid()));
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::filesystem::remove(Platform::SettingsFilePath());
+  }
+};
+
+TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
+  const auto [processors, threadLine] = GetParam();
+  setenv("NUMBER_OF_PROCESSORS", processors, 1);
+  Game = GameState{};
+  RecordingWindow window;
+  bool pumpedBeforePanel = false;
+  window.onProcessMessages = [&] {
+    if (window.Count("LoadControlPanel") == 0) pumpedBeforePanel = true;
+  };
+  std::string queueWhenShown;
+  window.onShowMainWindow = [&] { queueWhenShown = Game.CommandQueue; };
+
+  StartProgram();
+
+  EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
+                                          "computer", "new", "skill 100 10"}));
+  EXPECT_EQ(Game.CommandQueue, queueWhenShown) << "nothing is delivered without the engine";
+  EXPECT_EQ(window.calls,
+            (Lines{"PrepareMainWindow", "HidePonderItem", "ShowUserTurnMarker", "LoadControlPanel",
+                   "InitializeBoardView", "RedrawBoard", "ShowMainWindow"}));
+  EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
+  EXPECT_EQ(Game.EngineLibHandle, 0);
+  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_EQ(Game.ptp, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreadCounts, StartUp,
+                         ::testing::Values(std::pair{"16", "mt = 8"}, std::pair{"1", "mt = 1"},
+                                           std::pair{"abc", "mt = 1"}, std::pair{"4", "mt = 4"}));
+
+TEST(ThreadCount, FollowsTheProcessorCountBetweenTwoAndEight) {
+  struct Case {
+    const char* text;
+    int16_t threads;
+  };
+  for (const Case& c :
+       {Case{"2", 2}, Case{"8", 8}, Case{"9", 8}, Case{"4096", 8}, Case{"0", 1}, Case{"-4", 1},
+        Case{"", 1}, Case{" 3", 3}, Case{"6 cores", 6}, Case{"99999999999999999999", 8}})
+    EXPECT_EQ(ThreadCountFromProcessors(c.text), c.threads) << '"' << c.text << '"';
+}
+
+}  // namespace

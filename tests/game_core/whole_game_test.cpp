@@ -1,0 +1,229 @@
+// A whole game against the real engine library, started the way the program
+// starts: the user (this test, acting inside the window's message
+// processing) plays seeded random moves as White, steps back two half-moves,
+// forward one, lets the engine move from there, and plays on until one side
+// is mated. After every half-move the record, PlyIndex and the board must
+// agree with a shadow game the test keeps itself.
+//
+// The engine's loop never returns, so the game runs in a child process that
+// ends with _exit: 0 when the game ended by mate and everything agreed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "core/command_queue.h"
+#include "core/engine_bridge.h"
+#include "core/engine_library.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/move_commit.h"
+#include "core/navigation.h"
+#include "core/rules.h"
+#include "notation/move_text.h"
+#include "platform/module_loader.h"
+#include "platform/settings_store.h"
+#include "tests/game_core/recording_window.h"
+
+namespace {
+
+constexpr int kPlyLimit = 400;
+constexpr int kStepBackAtPly = 8;
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), Game.PlyIndex);
+  for (int i = 1; i <= Game.PlyCount; ++i) std::fprintf(stderr, " %s", GetMove(i).c_str());
+  std::fprintf(stderr, ")\n");
+  std::fflush(stderr);
+  _exit(1);
+}
+
+void Check(bool ok, const std::string& what) {
+  if (!ok) Fail(what);
+}
+
+// The game as the test has seen it played: positions after each half-move
+// and the SAN that the record must hold for it.
+struct ShadowGame {
+  std::vector<BoardPosition> positions;  // positions[i]: after i half-moves
+  std::vector<std::string> cells;        // cells[i - 1]: half-move i
+
+  int Ply() const { return static_cast<int>(cells.size()); }
+
+  // Finds the legal move that the record's new cell names, asking the
+  // library directly, and plays it on the shadow board.
+  void Follow(const std::string& cell) {
+    BoardPosition p = positions.back();
+    const Truth side = p.blackToMove;
+    MoveList legal{};
+    EngineLibrary::GetMove(&p, IsTrue(side) ? 1 : 0, &legal);
+    for (int i = 0; i < legal.count; ++i) {
+      BoardPosition after = p;
+      EngineLibrary::MakeMove(&after, &legal.moves[i]);
+      MoveList replies{};
+      EngineLibrary::GetMove(&after, IsTrue(side) ? 0 : 1, &replies);
+      const bool check = EngineLibrary::KingAttacked(&after, IsTrue(side) ? 0 : -1) & 0xFFFF;
+      const std::string sign = !check ? "" : replies.count ? "+" : "#";
+      if (CoordToSAN(p, MoveToCoord(p, legal.moves[i]), side) + sign != cell) continue;
+      after.blackToMove = Not(side);
+      positions.push_back(after);
+      cells.push_back(cell);
+      return;
+    }
+    Fail("record cell \"" + cell + "\" is no legal move of the shadow board");
+  }
+
+  void StepBackTo(int ply) {
+    positions.resize(ply + 1);
+    cells.resize(ply);
+  }
+};
+
+ShadowGame shadow;
+
+void CheckAgreement(const char* when) {
+  const std::string at = std::string(" after ") + when;
+  Check(Game.PlyIndex == shadow.Ply(), "PlyIndex" + at);
+  Check(Game.PlyCount >= Game.PlyIndex, "PlyCount below PlyIndex" + at);
+  for (int i = 1; i <= shadow.Ply(); ++i)
+    Check(GetMove(i) == shadow.cells[i - 1], "cell of half-move " + std::to_string(i) + at);
+  Check(std::memcmp(&Game.CurrentPosition, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
+        "board" + at);
+}
+
+// Takes in every half-move the game core has recorded since the last look.
+void FollowNewMoves(const char* when) {
+  while (Game.PlyIndex > shadow.Ply()) shadow.Follow(GetMove(shadow.Ply() + 1));
+  CheckAgreement(when);
+}
+
+// The user's move as the mouse input commits it.
+void PlayUserMove(MoveRec move) {
+  BoardPosition& p = Game.CurrentPosition;
+  const std::string text = MoveToCoord(p, move);
+  UpdateClock();
+  if (IsTrue(Game.SetboardPending)) {
+    Game.SetboardPending = kFalse;
+    SendPosition(p);
+  }
+  QueueEngineCommand(CoordToSAN(p, text, p.blackToMove));
+  ShowEngineThinking();
+  CommitMove(text);
+  Game.PreviousPosition = p;
+  EngineLibrary::MakeMove(&p, &move);
+  Window().RedrawBoard();
+  if (!IsTrue(result())) p.blackToMove = Not(p.blackToMove);
+}
+
+// A seeded random legal move, other than the one the record holds next, so
+// that a move from an earlier position cuts the record.
+MoveRec ChooseUserMove(std::mt19937& random) {
+  const BoardPosition& p = Game.CurrentPosition;
+  const MoveList legal = GetLegalMoves(p, p.blackToMove);
+  Check(legal.count > 0, "the user has no move but no mate was reported");
+  const MoveRec recorded = Game.PlyIndex < Game.PlyCount
+                               ? ParseSANMove(p, GetMove(Game.PlyIndex + 1), p.blackToMove)
+                               : MoveRec{};
+  std::vector<MoveRec> choices;
+  for (int i = 0; i < legal.count; ++i)
+    if (!IsTrue(MovesEqual(legal.moves[i], recorded))) choices.push_back(legal.moves[i]);
+  if (choices.empty()) choices.push_back(legal.moves[0]);
+  MoveRec move = choices[random() % choices.size()];
+  if (move.promo == 0 && (move.toY == 1 || move.toY == 8) &&
+      p.At(move.fromX, move.fromY) == kWhitePawn)
+    move.promo = kWhiteQueen;
+  return move;
+}
+
+void StepBackAndLetTheEngineMove() {
+  const int ply = shadow.Ply();
+  MoveTAB(2, kFalse);
+  MoveTAB(2, kFalse);
+  shadow.StepBackTo(ply - 2);
+  CheckAgreement("stepping back two half-moves");
+  Check(Game.PlyCount == ply, "stepping back keeps the record");
+  Check(IsTrue(Game.SetboardPending), "stepping back marks the position for re-sending");
+
+  MoveTAB(3, kFalse);
+  FollowNewMoves("stepping forward one half-move");
+  MoveTAB(5, kFalse);  // the engine moves from here; it may follow the record or not
+  Check(Game.CommandQueue.find("setboard ") == 0, "Move now sends the shown position first");
+}
+
+struct UserAtTheBoard {
+  RecordingWindow& window;
+  std::mt19937 random{20261218};
+  bool started = false, busy = false, steppedBack = false;
+
+  // Runs whenever the game core processes window messages.
+  void Act() {
+    if (!started || busy) return;
+    busy = true;
+    FollowNewMoves("the engine's move");
+    Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
+    const bool usersTurn = Game.CurrentPosition.blackToMove == Not(Game.UserPlaysWhite);
+    if (!IsTrue(Game.EngineThinking) && usersTurn && !IsTrue(result())) {
+      Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
+      if (!steppedBack && shadow.Ply() >= kStepBackAtPly) {
+        steppedBack = true;
+        StepBackAndLetTheEngineMove();
+      } else {
+        PlayUserMove(ChooseUserMove(random));
+        FollowNewMoves("the user's move");
+        Check(Game.PlyCount == Game.PlyIndex, "the user's move ends the record");
+        Check(window.OnlyStopThinkingOffered(), "only Stop thinking while the engine thinks");
+      }
+    }
+    busy = false;
+  }
+
+  void GameOver(const std::string& message) {
+    busy = true;
+    FollowNewMoves("the last move");
+    Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
+    Check(steppedBack, "the game ended before the test stepped back");
+    const BoardPosition& p = Game.CurrentPosition;
+    Check(GetLegalMoves(p, p.blackToMove).count == 0 && IsTrue(KingInCheck(p, p.blackToMove)),
+          "the side to move is not mated");
+    Check(GetMove(Game.PlyIndex).back() == '#', "the mating move is recorded with #");
+    Check(IsTrue(result()), "the game is over");
+    std::fprintf(stderr, "whole game: mate after %d half-moves\n", shadow.Ply());
+    _exit(0);
+  }
+};
+
+void PlayWholeGame() {
+  alarm(300);  // a hung engine ends the child instead of the test run
+  const auto config =
+      std::filesystem::temp_directory_path() / ("game_core_whole_" + std::to_string(getpid()));
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("NUMBER_OF_PROCESSORS", "2", 1);
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "5");  // full strength, 0.5 s
+
+  Game = GameState{};
+  RecordingWindow window;
+  UserAtTheBoard user{window};
+  window.onProcessMessages = [&] { user.Act(); };
+  window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
+  window.onShowMainWindow = [&] {
+    shadow.positions = {Game.CurrentPosition};
+    user.started = true;
+  };
+  StartProgram();
+  Fail("the engine returned");
+}
+
+TEST(WholeGame, PlayedAgainstTheRealEngineToMate) {
+  void* library = Platform::LoadModule(EngineLibrary::LibraryPath());
+  if (!library || !Platform::ModuleFunction(library, "corvane_EngineStart"))
+    GTEST_SKIP() << "the engine library's text protocol is not built";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(PlayWholeGame(), ::testing::ExitedWithCode(0), "mate after");
+}
+
+}  // namespace
