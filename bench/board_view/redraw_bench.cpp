@@ -1,0 +1,102 @@
+// Drawing speed of the board view on the offscreen platform: one full
+// redraw at 100 % and 250 %, and the frames a 350 ms animation draws.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <memory>
+
+#include "board_view/animation.h"
+#include "board_view/board_canvas.h"
+#include "board_view/ctrl_panel.h"
+#include "board_view/geometry.h"
+#include "board_view/renderer.h"
+#include "core/game_state.h"
+#include "notation/position_text.h"
+#include "platform/tick_count.h"
+
+namespace {
+
+// A main window with just the pieces the board view places.
+struct BoardWindowFixture {
+  std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+  BoardWindowParts parts;
+
+  BoardWindowFixture() {
+    QMenu* zoom = window->menuBar()->addMenu("Options");
+    for (auto& item : parts.vw) item = zoom->addAction("zoom");
+    parts.window = window.get();
+    parts.client = new QWidget;
+    window->setCentralWidget(parts.client);
+    parts.client->setFixedSize(361, 362);
+    parts.Picture2 = new QWidget(parts.client);
+    for (auto& image : parts.poke) image = new QLabel(parts.Picture2);
+    parts.Picture1 = new QWidget(parts.client);
+    parts.Picture1->hide();
+    parts.mdis = new QLabel("Welcome", parts.client);
+    for (auto& marker : parts.Picture4) marker = new QWidget(parts.client);
+    AttachBoardView(parts);
+    window->show();
+    InitializeBoardView();
+    ReadFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
+            Game.CurrentPosition);
+    Game.mfx = 5;
+    Game.mfy = 7;
+    Game.LastMoveMarkX = 5;
+    Game.LastMoveMarkY = 5;
+  }
+};
+
+BoardWindowFixture& Board() {
+  static BoardWindowFixture fixture;
+  return fixture;
+}
+
+void BM_RedrawBoard(benchmark::State& state) {
+  Board();
+  vw_Click(static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) RedrawBoard();
+  state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
+}
+BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+// Frames drawn while a1-h8 slides for its 350 ms: the animation reads the
+// clock once per frame, plus once at its start.
+void BM_AnimationFrames(benchmark::State& state) {
+  Board();
+  vw_Click(static_cast<int16_t>(state.range(0)));
+  BoardPosition before{};
+  ReadFEN("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
+  int64_t reads = 0;
+  SetAnimationTickSource([&reads] {
+    ++reads;
+    return Platform::TickCount();
+  });
+  int64_t animations = 0;
+  for (auto _ : state) {
+    Game.CurrentPosition = before;
+    AnimateMove(before, MoveRec{1, 8, 8, 1, 0, 0, 0, 0}, kTrue);
+    ++animations;
+  }
+  SetAnimationTickSource(nullptr);
+  state.counters["frames"] = static_cast<double>(reads - animations) / animations;
+  state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
+}
+BENCHMARK(BM_AnimationFrames)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The zoom is stored as a setting: keep it away from the user's store.
+  std::string config = "/tmp/corvane-bench-config-" + std::to_string(getpid());
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
