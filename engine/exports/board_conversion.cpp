@@ -1,15 +1,24 @@
 #include "engine/exports/board_conversion.h"
 
+#include <array>
+
 namespace corvane::engine {
 
 namespace {
 
-// Record piece codes 1..6 are White's pawn to king, 7..12 Black's.
-Piece piece_of_code(uint8_t code) {
-  if (code >= 1 && code <= 6) return make_piece(kWhite, PieceType(code));
-  if (code >= 7 && code <= 12) return make_piece(kBlack, PieceType(code - 6));
-  return kNoPiece;
-}
+// Record piece codes 1..6 are White's pawn to king, 7..12 Black's; codes
+// above 12 mark a record as unusable.
+constexpr uint8_t kInvalid = 0xFF;
+constexpr std::array<uint8_t, 256> kPieceOfCode = [] {
+  std::array<uint8_t, 256> table{};
+  table.fill(kInvalid);
+  table[0] = kNoPiece;
+  for (int code = 1; code <= 6; ++code) {
+    table[code] = make_piece(kWhite, PieceType(code));
+    table[code + 6] = make_piece(kBlack, PieceType(code));
+  }
+  return table;
+}();
 
 uint8_t code_of_piece(Piece p) {
   return p == kNoPiece ? 0 : uint8_t(type_of(p) + (color_of(p) == kBlack ? 6 : 0));
@@ -25,12 +34,14 @@ uint8_t rights_of_record(uint8_t white, uint8_t black) {
 
 bool position_from_record(const BoardPosition& record, Color side, Position& pos, StateInfo& st) {
   PositionSetup setup;
+  uint8_t invalid = 0;
   for (int y = 1; y <= 8; ++y)
     for (int x = 1; x <= 8; ++x) {
-      const uint8_t code = record.squares[x + 9 * y];
-      if (code > 12) return false;
-      setup.board[square_of_record(x, y)] = piece_of_code(code);
+      const uint8_t p = kPieceOfCode[record.squares[x + 9 * y]];
+      invalid |= p & 0x80;
+      setup.board[square_of_record(x, y)] = Piece(p);
     }
+  if (invalid) return false;
   setup.side_to_move = side;
   setup.castling = rights_of_record(record.castleWhite, record.castleBlack);
   if (record.epFile >= 1 && record.epFile <= 8)

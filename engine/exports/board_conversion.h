@@ -18,8 +18,7 @@ constexpr int record_y(Square s) { return 8 - rank_of(s); }
 // blackToMove is not consulted: the rules exports say whose moves they
 // want). The en-passant file gives a target on the sixth rank for White
 // and the third for Black. False when the record is unusable: a code
-// above 12 on a square, a side without exactly one king, a pawn on the
-// first or last rank.
+// above 12 on a square, or a position Position::set refuses.
 bool position_from_record(const BoardPosition& record, Color side, Position& pos, StateInfo& st);
 
 // The record of pos: squares, rights, en-passant file and side to move.

@@ -4,6 +4,9 @@
 // the program read (game files, move text), so every coordinate and code
 // is checked before use, and a record that does not describe a legal move
 // or a usable position changes nothing.
+#include <array>
+#include <cstring>
+
 #include "core/engine_exports.h"
 #include "engine/exports/board_conversion.h"
 #include "engine/rules/movegen.h"
@@ -14,18 +17,33 @@ namespace {
 
 constexpr bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
 
+// The four coordinate bytes of every (origin, destination) pair, indexed
+// by the low twelve bits of a move.
+const std::array<uint32_t, 4096> kCoordinateBytes = [] {
+  std::array<uint32_t, 4096> table{};
+  for (int from = 0; from < kSquareCount; ++from)
+    for (int to = 0; to < kSquareCount; ++to)
+      table[(from << 6) | to] = uint32_t(record_x(Square(from))) |
+                                uint32_t(record_y(Square(from))) << 8 |
+                                uint32_t(record_x(Square(to))) << 16 |
+                                uint32_t(record_y(Square(to))) << 24;
+  return table;
+}();
+
 MoveRec record_of_move(Move m, Color us) {
-  MoveRec rec{};
-  rec.fromX = uint8_t(record_x(m.from()));
-  rec.fromY = uint8_t(record_y(m.from()));
-  rec.toX = uint8_t(record_x(m.to()));
-  rec.toY = uint8_t(record_y(m.to()));
-  if (m.kind() == kCastling) rec.castle = file_of(m.to()) == 6 ? 1 : 2;
-  if (m.kind() == kPromotion) rec.promo = uint8_t(m.promotion_type() + (us == kBlack ? 6 : 0));
-  if (m.kind() == kEnPassant) {
-    // The taken pawn stands beside the origin, on the destination's file.
-    rec.epX = rec.toX;
-    rec.epY = rec.fromY;
+  MoveRec rec;
+  const uint32_t coordinates = kCoordinateBytes[m.raw() & 0xFFF];
+  std::memcpy(&rec, &coordinates, 4);
+  rec.castle = rec.promo = rec.epX = rec.epY = 0;
+  switch (m.kind()) {
+    case kNormal: break;
+    case kCastling: rec.castle = file_of(m.to()) == 6 ? 1 : 2; break;
+    case kPromotion: rec.promo = uint8_t(m.promotion_type() + (us == kBlack ? 6 : 0)); break;
+    case kEnPassant:
+      // The taken pawn stands beside the origin, on the destination's file.
+      rec.epX = rec.toX;
+      rec.epY = rec.fromY;
+      break;
   }
   return rec;
 }
@@ -109,6 +127,12 @@ void make_ordinary_move(BoardPosition& rec, const MoveRec& m) {
     move = Move::make<kEnPassant>(from, to);
   }
   if (!pos.pseudo_legal(move) || !pos.legal(move)) return;
+  // The taken-pawn fields must name the pawn an en-passant capture takes
+  // (or be left 0), and be 0 on any other move.
+  const bool no_taken_pawn = m.epX == 0 && m.epY == 0;
+  if (move.kind() == kEnPassant ? !no_taken_pawn && (m.epX != m.toX || m.epY != m.fromY)
+                                : !no_taken_pawn)
+    return;
 
   // Apply it to the record itself, leaving blackToMove to the caller.
   rec.Set(m.fromX, m.fromY, kEmpty);
@@ -141,6 +165,9 @@ CORVANE_EXPORT void corvane_GetMove(const BoardPosition* position, int32_t side,
 
   ExtMove moves[kMaxMoves];
   const ExtMove* end = generate<kLegal>(pos, moves);
+  // Only impossible material gives more moves than the list holds; the
+  // position setup refuses it, and this keeps the list safe regardless.
+  if (end - moves > 255) return;
   int n = 0;
   for (const ExtMove* e = moves; e != end; ++e) {
     const Move m = e->move;

@@ -28,8 +28,6 @@ constexpr std::array<uint8_t, kSquareCount> kCastlingMask = [] {
   return mask;
 }();
 
-bool valid_piece(Piece p) { return type_of(p) >= kPawn && type_of(p) <= kKing && (p & ~15) == 0; }
-
 // Rook squares of a castling move given by the king's destination.
 Square castling_rook_from(Color us, Square king_to) {
   return relative_square(us, file_of(king_to) == 6 ? kH1 : kA1);
@@ -123,19 +121,37 @@ bool Position::set_fen(std::string_view fen, StateInfo& si) {
 }
 
 bool Position::set(const PositionSetup& setup, StateInfo& si) {
-  int kings[kColorCount] = {};
+  // Build the sets aside first, so that a refused setup changes nothing.
+  // Without branches: empty squares land in by_piece[kNoPiece], codes that
+  // are no piece in by_piece[7], [8] or [15] or in the high bits.
+  Bitboard by_piece[kPieceCount] = {};
+  uint8_t high_bits = 0;
   for (int s = 0; s < kSquareCount; ++s) {
-    const Piece p = setup.board[s];
-    if (p == kNoPiece) continue;
-    if (!valid_piece(p)) return false;
-    if (type_of(p) == kPawn && (rank_of(Square(s)) == 0 || rank_of(Square(s)) == 7)) return false;
-    if (type_of(p) == kKing) ++kings[color_of(p)];
+    by_piece[setup.board[s] & 15] |= square_bb(Square(s));
+    high_bits |= setup.board[s] & 0xF0;
   }
-  if (kings[kWhite] != 1 || kings[kBlack] != 1) return false;
+  if (high_bits || by_piece[7] || by_piece[8] || by_piece[15]) return false;
+  Bitboard by_type[kPieceTypeCount] = {}, by_color[kColorCount] = {};
+  for (int pt = kPawn; pt <= kKing; ++pt) {
+    by_type[pt] = by_piece[pt] | by_piece[pt + 8];
+    by_color[kWhite] |= by_piece[pt];
+    by_color[kBlack] |= by_piece[pt + 8];
+  }
+  if (popcount(by_piece[kWhiteKing]) != 1 || popcount(by_piece[kBlackKing]) != 1 ||
+      (by_type[kPawn] & (kRank1 | kRank8)))
+    return false;
+  // Material no game can reach, which could also hold more moves than a
+  // move list: each piece beyond the original set needs a promoted pawn.
+  for (const Color c : {kWhite, kBlack}) {
+    const auto count = [&](PieceType pt) { return popcount(by_piece[make_piece(c, pt)]); };
+    const int promoted = std::max(0, count(kQueen) - 1) + std::max(0, count(kRook) - 2) +
+                         std::max(0, count(kBishop) - 2) + std::max(0, count(kKnight) - 2);
+    if (count(kPawn) + promoted > 8) return false;
+  }
 
-  clear();
-  for (int s = 0; s < kSquareCount; ++s)
-    if (setup.board[s] != kNoPiece) put_piece(setup.board[s], Square(s));
+  std::memcpy(board_, setup.board, sizeof(board_));
+  std::memcpy(by_type_, by_type, sizeof(by_type_));
+  std::memcpy(by_color_, by_color, sizeof(by_color_));
   side_to_move_ = setup.side_to_move;
   game_ply_ = std::max(0, setup.game_ply);
 
@@ -163,12 +179,6 @@ bool Position::set(const PositionSetup& setup, StateInfo& si) {
 
   st_ = &si;
   return finish_setup(si);
-}
-
-void Position::clear() {
-  std::memset(board_, 0, sizeof(board_));
-  std::memset(by_type_, 0, sizeof(by_type_));
-  std::memset(by_color_, 0, sizeof(by_color_));
 }
 
 bool Position::finish_setup(StateInfo& si) {

@@ -60,7 +60,8 @@ class Position {
 
   // Sets up a position from FEN; false (and the position unchanged) when
   // the text is malformed or the position unusable (a side without exactly
-  // one king, pawns on the first or last rank). A king of the side not to
+  // one king, pawns on the first or last rank, more pieces than promotions
+  // can give: pawns plus pieces beyond the original set above 8). A king of the side not to
   // move may stand attacked: it is never captured, so the moves generated
   // are those of the side to move that leave its own king safe.
   bool set_fen(std::string_view fen, StateInfo& si);
@@ -136,7 +137,6 @@ class Position {
   int non_pawn_material(Color c) const;
 
  private:
-  void clear();
   void put_piece(Piece p, Square s);
   void remove_piece(Square s);
   void move_piece(Square from, Square to);
