@@ -1,0 +1,321 @@
+// Saving and loading game files against the real engine library, with the
+// window recorded and the file-name question answered by the test.
+#include "notation/game_file.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/game_record.h"
+#include "notation/position_text.h"
+#include "tests/game_core/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The board of a FEN text, to compare with the board a load shows.
+std::string BoardOf(const std::string& fen) {
+  BoardPosition position{};
+  ReadFEN(fen, position);
+  return MakeFEN(position).substr(0, MakeFEN(position).find(' '));
+}
+
+std::string ShownBoard() {
+  const std::string fen = MakeFEN(Game.CurrentPosition);
+  return fen.substr(0, fen.find(' '));
+}
+
+constexpr const char* kRuyLopez =
+    "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n";
+
+class GameFileTest : public GameCoreTest {
+ protected:
+  void SetUp() override {
+    GameCoreTest::SetUp();
+    folder = fs::temp_directory_path() / ("game_file_test_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    file = folder / "game.txt";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Answers the file-name question with name and notes what was asked.
+  FileNameQuestion Answer(const std::string& name) {
+    return [this, name](int16_t mode, const std::string& title) {
+      asked.push_back(std::to_string(mode) + " " + title);
+      return name;
+    };
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const auto& call : window.calls)
+      if (call.rfind("ShowMessage ", 0) == 0) messages.push_back(call.substr(12));
+    return messages;
+  }
+
+  fs::path folder, file;
+  std::vector<std::string> asked;
+};
+
+struct SaveCase {
+  const char* name;
+  std::vector<std::string> moves;
+  int shownPly;
+  bool userPlaysWhite;
+  const char* bytes;
+};
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveGameCases : public GameFileTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
+  const SaveCase& c = GetParam();
+  Game.UserPlaysWhite = ToTruth(c.userPlaysWhite);
+  FillRecord(c.moves);
+  ShowPly(c.shownPly);
+
+  SaveGame(Answer(file.string()));
+
+  EXPECT_EQ(ReadBytes(file), c.bytes);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(asked, std::vector<std::string>{"1 Enter a file name of your game to save."});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SaveGameCases,
+    ::testing::Values(
+        SaveCase{
+            "RuyLopezAfterWhitesThirdMove", {"e4", "e5", "Nf3", "Nc6", "Bb5"}, 5, true, kRuyLopez},
+        SaveCase{"SteppedBackAfterBlacksFirstMove",
+                 {"e4", "e5", "Nf3"},
+                 2,
+                 true,
+                 "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n"},
+        // A shown White move leaves the Black field empty even when the record has one.
+        SaveCase{"SteppedBackAfterWhitesSecondMove",
+                 {"e4", "e5", "Nf3", "Nc6"},
+                 3,
+                 true,
+                 "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n"},
+        SaveCase{
+            "UserPlaysBlack", {"d4", "Nf6"}, 2, false, "\tWhite\tBlack(You)\r\n1.\td4\tNf6\r\n"},
+        SaveCase{"DrawTokenInTheCodePage",
+                 {"e4", "e5", "\xCB\x9D-\xCB\x9D"},
+                 3,
+                 true,
+                 "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
+  FillRecord({"e4", "e5"});
+  ShowPly(0);
+  SaveGame(Answer(file.string()));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(GameFileTest, SaveReplacesAnExistingFileWithoutAsking) {
+  WriteBytes(file, "an older and much longer game file than the new one\r\n");
+  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  SaveGame(Answer(file.string()));
+  EXPECT_EQ(ReadBytes(file), kRuyLopez);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GameFileTest, CancelledSaveDialogShowsError) {
+  PlayMoves({"e4"});
+  SaveGame(Answer(""));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
+}
+
+TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  const std::string old = "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n";
+  WriteBytes(file, old);
+  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+
+  // Writes beyond a few bytes fail with EFBIG (even for root).
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  SaveGame(Answer(file.string()));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
+  PlayMoves({"e4"});
+  SaveGame(Answer((folder / "missing" / "game.txt").string()));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
+}
+
+TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
+  WriteBytes(file, kRuyLopez);
+  LoadGame(Answer(file.string()));
+
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
+  EXPECT_EQ(Game.PlyCount, 5);
+  EXPECT_EQ(Game.PlyIndex, 5);
+  EXPECT_EQ(GetMoveCell(3, 0), "3.");
+  EXPECT_EQ(GetMoveCell(3, 1), "Bb5");
+  EXPECT_EQ(GetMoveCell(3, 2), "");
+  EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
+  EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
+  EXPECT_EQ(window.Count("FlipBoard"), 0);
+}
+
+TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
+  // Captures, a check, castling and a promotion with check.
+  PlayMoves({"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
+             "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
+  SaveGame(Answer(file.string()));
+  const std::string first = ReadBytes(file);
+  ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
+  ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
+
+  Game.UserPlaysWhite = kTrue;
+  StartPosition();
+  LoadGame(Answer(file.string()));
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(Game.PlyIndex, 20);
+  fs::remove(file);
+  SaveGame(Answer(file.string()));
+
+  EXPECT_EQ(ReadBytes(file), first);
+}
+
+TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
+  Game.UserPlaysWhite = kFalse;
+  PlayMoves({"e4", "c5", "Nf3"});
+  SaveGame(Answer(file.string()));
+  Game.UserPlaysWhite = kTrue;
+  StartPosition();
+
+  LoadGame(Answer(file.string()));
+  EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_EQ(window.Count("FlipBoard"), 1);
+  EXPECT_EQ(Game.PlyCount, 3);
+
+  // Loading a White file while playing Black turns the board back.
+  WriteBytes(file, kRuyLopez);
+  LoadGame(Answer(file.string()));
+  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_EQ(window.Count("FlipBoard"), 2);
+}
+
+TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
+  WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
+  LoadGame(Answer(file.string()));
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(GetMoveCell(2, 1), kDrawToken);
+  EXPECT_EQ(Game.PlyCount, 3);
+  EXPECT_EQ(Game.PlyIndex, 2);
+}
+
+TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
+  WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
+  LoadGame(Answer(file.string()));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Game.PlyCount, 3);
+}
+
+struct BadFileCase {
+  const char* name;
+  const char* bytes;
+  const char* message;
+};
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+
+class BadGameFiles : public GameFileTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+// The game on the board stays exactly as it was, whatever is wrong with the file.
+TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
+  Game.UserPlaysWhite = kFalse;
+  PlayMoves({"d4", "d5", "c4"});
+  ShowPly(2);
+  Game.CommandQueue.clear();
+  const GameState before = Game;
+  WriteBytes(file, GetParam().bytes);
+
+  LoadGame(Answer(file.string()));
+
+  EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(Game.MoveTable, before.MoveTable);
+  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_EQ(Game.PlyCount, 3);
+  EXPECT_EQ(Game.UserPlaysWhite, kFalse);
+  EXPECT_EQ(std::memcmp(&Game.CurrentPosition, &before.CurrentPosition, sizeof(BoardPosition)), 0);
+  EXPECT_EQ(Game.CommandQueue, "");
+  EXPECT_EQ(window.Count("FlipBoard"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BadGameFiles,
+    ::testing::Values(
+        BadFileCase{"NumberedOneTwoFour",
+                    "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n4.\tBb5\ta6\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"MoveThatDoesNotReplay", "\tWhite(You)\tBlack\r\n1.\te4\te4\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"UnreadableMoveText", "\tWhite(You)\tBlack\r\n1.\te4\t??\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"EmptyBlackFieldBeforeTheLastLine",
+                    "\tWhite(You)\tBlack\r\n1.\te4\t\r\n2.\tNf3\tNc6\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"ResultTokenBeforeTheEnd",
+                    "\tWhite(You)\tBlack\r\n1.\te4\t1-0\r\n2.\tNf3\t\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"PromotionWithoutItsPiece",
+                    "\tWhite(You)\tBlack\r\n1.\th4\tg5\r\n2.\thxg5\th6\r\n3.\tgxh6\tNc6\r\n"
+                    "4.\th7\tNb8\r\n5.\thxg8\t\r\n",
+                    "File corrupted. Illegal move"},
+        // After the comma the rest of the line is read as the next line.
+        BadFileCase{"CommaInsideALine", "\tWhite(You)\tBlack\r\n1.\te4\te5, Nf3\tNc6\r\n",
+                    "File corrupted. Illegal move"},
+        BadFileCase{"CommaCuttingTheFields", "\tWhite(You)\tBlack\r\n1.\te4,\te5\r\n", "Error!"},
+        BadFileCase{"FewerThanThreeFields", "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\r\n",
+                    "Error!"},
+        BadFileCase{"BlankLineInside", "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n\r\n2.\tNf3\t\r\n",
+                    "Error!"},
+        BadFileCase{"HeaderOnly", "\tWhite(You)\tBlack\r\n", "Error!"},
+        BadFileCase{"EmptyFile", "", "Error!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFileTest, MissingUnreadableOrUnnamedFilesShowErrorAndKeepTheGame) {
+  PlayMoves({"e4", "e5"});
+  const GameState before = Game;
+  for (const std::string& name :
+       {(folder / "no such file.txt").string(), folder.string() /* a folder */, std::string()}) {
+    LoadGame(Answer(name));
+    EXPECT_EQ(Game.MoveTable, before.MoveTable) << name;
+    EXPECT_EQ(Game.PlyIndex, 2) << name;
+  }
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!", "Error!"}));
+}
+
+}  // namespace
