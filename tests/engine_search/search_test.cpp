@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <future>
+
+#include "engine/rules/movegen.h"
+#include "engine/rules/position.h"
+#include "engine/search/searcher.h"
+#include "tests/engine_search/search_fixture.h"
+
+namespace corvane::engine {
+namespace {
+
+using testing::SearchResult;
+using testing::search_to_depth;
+using testing::start_search;
+
+std::string uci(Move m) { return move_to_uci(m); }
+
+// The moves of a game given as coordinate text, checked to be legal.
+std::vector<Move> game_moves(const std::string& fen, const std::vector<std::string>& texts) {
+  std::deque<StateInfo> states(1);
+  Position pos;
+  EXPECT_TRUE(pos.set_fen(fen, states.back()));
+  std::vector<Move> moves;
+  for (const std::string& t : texts) {
+    const Move m = move_from_uci(pos, t);
+    EXPECT_TRUE(m) << t;
+    moves.push_back(m);
+    states.emplace_back();
+    pos.do_move(m, states.back());
+  }
+  return moves;
+}
+
+TEST(SearchTest, SameSearchTwiceVisitsTheSameNodes) {
+  const std::string fen = "r1bq1rk1/pp2nppp/2n1p3/3pP3/2pP4/P1P2N2/2P1BPPP/R1BQK2R w KQ - 0 9";
+  Searcher searcher;
+  searcher.newGame();
+  const SearchResult first = search_to_depth(searcher, fen, 10);
+  searcher.newGame();
+  const SearchResult second = search_to_depth(searcher, fen, 10);
+  ASSERT_GT(first.nodes(), 0u);
+  EXPECT_EQ(first.nodes(), second.nodes());
+  EXPECT_EQ(first.best, second.best);
+  EXPECT_EQ(first.score(), second.score());
+}
+
+struct TacticCase {
+  const char* name;
+  const char* fen;
+  int depth;
+  const char* best;
+  Value score_at_least;  // kValueNone: no score condition
+};
+
+class TacticTest : public ::testing::TestWithParam<TacticCase> {};
+
+TEST_P(TacticTest, FindsTheWinningMove) {
+  const TacticCase& c = GetParam();
+  Searcher searcher;
+  const SearchResult r = search_to_depth(searcher, c.fen, c.depth);
+  EXPECT_EQ(r.done_calls, 1);
+  EXPECT_EQ(uci(r.best), c.best);
+  if (c.score_at_least != kValueNone) EXPECT_GE(r.score(), c.score_at_least);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, TacticTest,
+    ::testing::Values(
+        TacticCase{"MateInOneOnTheBackRank", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 4, "d1d8",
+                   mate_in(1)},
+        TacticCase{"MateInTwoWithAKnightSacrifice",
+                   "r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1", 6, "d5f6",
+                   mate_in(3)},
+        TacticCase{"KnightForkWinsTheRook", "r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1", 6, "b5c7", 300},
+        TacticCase{"PawnForkWinsAPiece", "4k3/8/8/2n1b3/8/2PP4/8/4K2R w - - 0 1", 6, "d3d4", 100},
+        TacticCase{"PawnPromotesToAQueen", "8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", 6, "e7e8q", 500},
+        TacticCase{"BlackMatesInOne", "3r2k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4, "d8d1", mate_in(1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchTest, NoLegalMoveReportsNoneOnce) {
+  Searcher searcher;
+  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",    // stalemate
+                          "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"}) {  // mate
+    const SearchResult r = search_to_depth(searcher, fen, 5);
+    EXPECT_EQ(r.done_calls, 1) << fen;
+    EXPECT_FALSE(r.best) << fen;
+  }
+}
+
+TEST(SearchTest, SeesRepetitionsOfTheGameBeforeTheRoot) {
+  // Black, a pawn down, can repeat the game's position a third time with
+  // Ng8 after Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1: a draw it gladly takes.
+  const std::string start = "rnbqkbnr/ppppppp1/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  const std::vector<Move> moves =
+      game_moves(start, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+  Searcher searcher;
+  const SearchResult with_history = search_to_depth(searcher, start, 8, moves);
+  EXPECT_EQ(uci(with_history.best), "f6g8");
+  EXPECT_EQ(with_history.score(), kValueDraw);
+
+  // The same position without its history is just a pawn down.
+  searcher.newGame();
+  const SearchResult without =
+      search_to_depth(searcher, "rnbqkb1r/ppppppp1/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 7 4", 8);
+  EXPECT_LT(without.score(), -30);
+}
+
+TEST(SearchTest, FiftyMoveRuleMakesAWinningPositionADraw) {
+  // White's extra rook cannot mate before the clock runs out.
+  Searcher searcher;
+  const SearchResult r = search_to_depth(searcher, "8/8/8/3k4/8/8/8/R3K3 w - - 99 80", 6);
+  EXPECT_EQ(r.score(), kValueDraw);
+}
+
+// A clock that moves one millisecond each time it is read.
+struct TickingClock {
+  std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(0);
+  SearchClock clock() const {
+    return [now = now] { return now->fetch_add(1) + 1; };
+  }
+};
+
+TEST(SearchTest, MoveTimeEndsTheSearchAtItsOwnDeadline) {
+  TickingClock ticking;
+  Searcher searcher;
+  searcher.setClockForTesting(ticking.clock());
+  SearchLimits limits;
+  limits.moveTimeMs = 60;
+  limits.nodes = 50'000'000;  // a backstop only: the clock must end the search first
+  SearchResult r;
+  start_search(searcher, std::string(Position::kStartFen), {}, limits, r);
+  searcher.wait();
+  EXPECT_EQ(r.done_calls, 1);
+  EXPECT_TRUE(r.best);
+  ASSERT_FALSE(r.infos.empty());
+  EXPECT_LT(r.infos.back().nodes, limits.nodes);
+  // It used its time, and stopped within a check interval of the deadline.
+  EXPECT_GE(ticking.now->load(), limits.moveTimeMs - 5);
+  EXPECT_LE(ticking.now->load(), limits.moveTimeMs + 3);
+}
+
+TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
+  // With a clock that never moves, only the early stops can end these searches.
+  for (const char* fen : {"8/8/8/8/4k3/8/6r1/7K w - - 0 1",              // Kxg2 is forced
+                          "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}) {   // Rd8 mates
+    Searcher searcher;
+    searcher.setClockForTesting([] { return int64_t(0); });
+    SearchLimits limits;
+    limits.moveTimeMs = 1000;
+    SearchResult r;
+    start_search(searcher, fen, {}, limits, r);
+    searcher.wait();
+    EXPECT_EQ(r.done_calls, 1) << fen;
+    EXPECT_TRUE(r.best) << fen;
+  }
+}
+
+TEST(SearchTest, StopEndsAnInfiniteSearchWithALegalMove) {
+  const std::string fen = "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
+  for (int threads : {1, 3}) {
+    Searcher searcher;
+    searcher.setThreads(threads);
+    std::promise<void> first_iteration;
+    std::atomic<bool> signalled{false};
+    std::atomic<int> done_calls{0};
+    Move best;
+    SearchLimits limits;
+    limits.infinite = true;
+    searcher.start(fen, {}, limits,
+                   [&](const SearchInfo&) {
+                     if (!signalled.exchange(true)) first_iteration.set_value();
+                   },
+                   [&](Move m, Move) {
+                     best = m;
+                     ++done_calls;
+                   });
+    first_iteration.get_future().wait();
+    EXPECT_TRUE(searcher.running());
+    searcher.stop();
+    searcher.wait();
+    EXPECT_FALSE(searcher.running());
+    EXPECT_EQ(done_calls, 1);
+    std::deque<StateInfo> st(1);
+    Position pos;
+    pos.set_fen(fen, st.back());
+    EXPECT_TRUE(MoveList<kLegal>(pos).contains(best)) << uci(best);
+  }
+}
+
+TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
+  Searcher searcher;
+  std::promise<void> finished_depth;
+  std::atomic<int> done_calls{0};
+  SearchLimits limits;
+  limits.ponder = true;
+  limits.depth = 3;
+  searcher.start(std::string(Position::kStartFen), {}, limits,
+                 [&](const SearchInfo& info) {
+                   if (info.depth == 3) finished_depth.set_value();
+                 },
+                 [&](Move, Move) { ++done_calls; });
+  finished_depth.get_future().wait();
+  // The search is complete, yet it must hold its move until told.
+  EXPECT_TRUE(searcher.running());
+  EXPECT_EQ(done_calls, 0);
+  searcher.ponderhit();
+  searcher.wait();
+  EXPECT_EQ(done_calls, 1);
+}
+
+TEST(SearchTest, NewStartStopsTheRunningSearchWhichStillReports) {
+  Searcher searcher;
+  std::atomic<int> done_first{0}, done_second{0};
+  SearchLimits infinite;
+  infinite.infinite = true;
+  searcher.start(std::string(Position::kStartFen), {}, infinite, nullptr,
+                 [&](Move, Move) { ++done_first; });
+  SearchLimits shallow;
+  shallow.depth = 2;
+  searcher.start(std::string(Position::kStartFen), {}, shallow, nullptr,
+                 [&](Move, Move) { ++done_second; });
+  searcher.wait();
+  EXPECT_EQ(done_first, 1);
+  EXPECT_EQ(done_second, 1);
+}
+
+}  // namespace
+}  // namespace corvane::engine
