@@ -20,6 +20,7 @@ struct MoveLineCase {
   std::vector<std::string> before;  // moves played first
   const char* line;
   bool played;
+  friend void PrintTo(const MoveLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MoveLine : public GameCoreTest, public ::testing::WithParamInterface<MoveLineCase> {};

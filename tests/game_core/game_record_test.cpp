@@ -64,6 +64,7 @@ struct BranchCase {
   const char* move;  // coordinate text
   std::vector<MoveRow> table;
   int plyIndex, plyCount;
+  friend void PrintTo(const BranchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommitFromEarlierPosition : public GameCoreTest,
