@@ -1,24 +1,21 @@
 #include "engine/exports/board_conversion.h"
 
-#include <array>
+#include <cstring>
 
 namespace corvane::engine {
 
 namespace {
 
-// Record piece codes 1..6 are White's pawn to king, 7..12 Black's; codes
-// above 12 mark a record as unusable.
-constexpr uint8_t kInvalid = 0xFF;
-constexpr std::array<uint8_t, 256> kPieceOfCode = [] {
-  std::array<uint8_t, 256> table{};
-  table.fill(kInvalid);
-  table[0] = kNoPiece;
-  for (int code = 1; code <= 6; ++code) {
-    table[code] = make_piece(kWhite, PieceType(code));
-    table[code + 6] = make_piece(kBlack, PieceType(code));
+// Record piece codes 1..6 are White's pawn to king, 7..12 Black's, that is
+// the internal piece less 2 for Black. Codes 13..127 map to 15..129 and
+// codes from 128 stay as they are: no piece either way, so Position::set
+// refuses them.
+void pieces_of_codes(Piece (&board)[kSquareCount]) {
+  for (Piece& p : board) {
+    const uint8_t code = p;
+    p = Piece(code + ((code > 6 && code < 128) ? 2 : 0));
   }
-  return table;
-}();
+}
 
 uint8_t code_of_piece(Piece p) {
   return p == kNoPiece ? 0 : uint8_t(type_of(p) + (color_of(p) == kBlack ? 6 : 0));
@@ -34,14 +31,10 @@ uint8_t rights_of_record(uint8_t white, uint8_t black) {
 
 bool position_from_record(const BoardPosition& record, Color side, Position& pos, StateInfo& st) {
   PositionSetup setup;
-  uint8_t invalid = 0;
+  // Row y of the record is rank 9 - y, its files a..h in order.
   for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) {
-      const uint8_t p = kPieceOfCode[record.squares[x + 9 * y]];
-      invalid |= p & 0x80;
-      setup.board[square_of_record(x, y)] = Piece(p);
-    }
-  if (invalid) return false;
+    std::memcpy(setup.board + 8 * (8 - y), record.squares + 9 * y + 1, 8);
+  pieces_of_codes(setup.board);
   setup.side_to_move = side;
   setup.castling = rights_of_record(record.castleWhite, record.castleBlack);
   if (record.epFile >= 1 && record.epFile <= 8)

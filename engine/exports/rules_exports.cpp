@@ -163,14 +163,13 @@ CORVANE_EXPORT void corvane_GetMove(const BoardPosition* position, int32_t side,
   StateInfo st;
   if (!position_from_record(*position, us, pos, st)) return;
 
-  ExtMove moves[kMaxMoves];
-  const ExtMove* end = generate<kLegal>(pos, moves);
+  const corvane::engine::MoveList<kLegal> moves(pos);
   // Only impossible material gives more moves than the list holds; the
   // position setup refuses it, and this keeps the list safe regardless.
-  if (end - moves > 255) return;
+  if (moves.size() > 255) return;
   int n = 0;
-  for (const ExtMove* e = moves; e != end; ++e) {
-    const Move m = e->move;
+  for (const ExtMove& e : moves) {
+    const Move m = e.move;
     if (m.kind() != kPromotion) {
       list->moves[n++] = record_of_move(m, us);
       continue;

@@ -1,5 +1,7 @@
 #include "engine/rules/movegen.h"
 
+#include <new>
+
 #include "engine/rules/attacks.h"
 
 namespace corvane::engine {
@@ -11,7 +13,8 @@ namespace {
 class ListSink {
  public:
   explicit ListSink(ExtMove* list) : cur_(list) {}
-  void add(Move m) { (cur_++)->move = m; }
+  // Placement new: the slots may be unconstructed (see MoveList).
+  void add(Move m) { ::new (static_cast<void*>(cur_++)) ExtMove{m, 0}; }
   void add_targets(Square from, Bitboard targets) {
     while (targets) add(Move(from, pop_lsb(targets)));
   }

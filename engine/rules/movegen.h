@@ -39,6 +39,8 @@ uint64_t count_legal_moves(const Position& pos);
 template <GenType T>
 class MoveList {
  public:
+  // The slots are left unset (a union member is not constructed): only the
+  // generated ones are written, and read.
   explicit MoveList(const Position& pos) : last_(generate<T>(pos, moves_)) {}
   const ExtMove* begin() const { return moves_; }
   const ExtMove* end() const { return last_; }
@@ -50,7 +52,9 @@ class MoveList {
   }
 
  private:
-  ExtMove moves_[kMaxMoves];
+  union {
+    ExtMove moves_[kMaxMoves];
+  };
   ExtMove* last_;
 };
 

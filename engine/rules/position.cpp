@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/rules/attacks.h"
 #include "engine/rules/movegen.h"
 #include "engine/rules/zobrist.h"
@@ -37,6 +41,25 @@ Square castling_rook_to(Color us, Square king_to) {
 }
 
 // Reads one FEN field and advances past the blanks after it.
+// The squares of a 64-byte board holding value: sixteen bytes compared at
+// once where SSE2 is there, since the rules exports set up a position on
+// every call.
+Bitboard squares_holding(const Piece (&board)[kSquareCount], uint8_t value) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(char(value));
+  Bitboard set = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 16 * k));
+    set |= Bitboard(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))) << (16 * k);
+  }
+  return set;
+#else
+  Bitboard set = 0;
+  for (int s = 0; s < kSquareCount; ++s) set |= Bitboard(board[s] == value) << s;
+  return set;
+#endif
+}
+
 std::string_view next_field(std::string_view& text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) {
@@ -122,15 +145,14 @@ bool Position::set_fen(std::string_view fen, StateInfo& si) {
 
 bool Position::set(const PositionSetup& setup, StateInfo& si) {
   // Build the sets aside first, so that a refused setup changes nothing.
-  // Without branches: empty squares land in by_piece[kNoPiece], codes that
-  // are no piece in by_piece[7], [8] or [15] or in the high bits.
-  Bitboard by_piece[kPieceCount] = {};
-  uint8_t high_bits = 0;
-  for (int s = 0; s < kSquareCount; ++s) {
-    by_piece[setup.board[s] & 15] |= square_bb(Square(s));
-    high_bits |= setup.board[s] & 0xF0;
-  }
-  if (high_bits || by_piece[7] || by_piece[8] || by_piece[15]) return false;
+  // Any square that is neither empty nor one of the twelve pieces refuses it.
+  Bitboard by_piece[kPieceCount];
+  Bitboard known = 0;
+  for (const Piece p : {kWhitePawn, kWhiteKnight, kWhiteBishop, kWhiteRook, kWhiteQueen,
+                        kWhiteKing, kBlackPawn, kBlackKnight, kBlackBishop, kBlackRook,
+                        kBlackQueen, kBlackKing})
+    known |= by_piece[p] = squares_holding(setup.board, p);
+  if (known != ~squares_holding(setup.board, kNoPiece)) return false;
   Bitboard by_type[kPieceTypeCount] = {}, by_color[kColorCount] = {};
   for (int pt = kPawn; pt <= kKing; ++pt) {
     by_type[pt] = by_piece[pt] | by_piece[pt + 8];
@@ -155,8 +177,13 @@ bool Position::set(const PositionSetup& setup, StateInfo& si) {
   side_to_move_ = setup.side_to_move;
   game_ply_ = std::max(0, setup.game_ply);
 
-  si = StateInfo();
   si.rule50 = std::max(0, setup.rule50);
+  si.plies_from_null = 0;
+  si.castling = kNoCastling;
+  si.ep_square = kNoSquare;
+  si.captured = kNoPiece;
+  si.repetition = 0;
+  si.previous = nullptr;
   // Rights need the king and the rook at home.
   const auto at_home = [&](Color c, Square rook) {
     return piece_on(relative_square(c, kE1)) == make_piece(c, kKing) &&

@@ -14,29 +14,31 @@ namespace corvane::engine {
 
 // What a move cannot undo from the board alone, and what is derived from
 // the position once per move so that every later question is cheap.
+// Every field is written by set, do_move and do_null_move, so a fresh
+// record needs no initialising.
 struct StateInfo {
   // Carried over from the previous state by do_move, then updated.
-  Key pawn_key = 0;
-  int rule50 = 0;
-  int plies_from_null = 0;
-  uint8_t castling = kNoCastling;
-  Square ep_square = kNoSquare;
+  Key pawn_key;
+  int rule50;
+  int plies_from_null;
+  uint8_t castling;
+  Square ep_square;
 
   // Recomputed by do_move.
-  Key key = 0;
-  Bitboard checkers = 0;
+  Key key;
+  Bitboard checkers;
   // blockers_for_king[c]: pieces of either colour that alone stand between
   // c's king and an enemy slider. pinners[c]: c's sliders that pin a piece
   // of the other colour to its king.
-  Bitboard blockers_for_king[kColorCount] = {};
-  Bitboard pinners[kColorCount] = {};
+  Bitboard blockers_for_king[kColorCount];
+  Bitboard pinners[kColorCount];
   // Squares from which a piece of each type would check the enemy king.
-  Bitboard check_squares[kPieceTypeCount] = {};
-  Piece captured = kNoPiece;
+  Bitboard check_squares[kPieceTypeCount];
+  Piece captured;
   // Plies back to the same position earlier in the game, negative when
   // that earlier one was itself a repetition; 0 when none.
-  int repetition = 0;
-  StateInfo* previous = nullptr;
+  int repetition;
+  StateInfo* previous;
 };
 
 // A position given square by square, for callers that do not hold text.

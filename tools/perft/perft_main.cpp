@@ -27,10 +27,12 @@ int usage() {
 
 // The record move as coordinate text, e.g. e7e8=5 for a promotion to code 5.
 std::string record_move_text(const MoveRec& m) {
-  std::string text = square_name(square_of_record(m.fromX, m.fromY)) +
-                     square_name(square_of_record(m.toX, m.toY));
-  if (m.promo) text += "=" + std::to_string(m.promo);
-  return text;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%d%c%d", 'a' + m.fromX - 1, 9 - m.fromY, 'a' + m.toX - 1,
+                9 - m.toY);
+  std::string out = text;
+  if (m.promo) out += "=" + std::to_string(m.promo);
+  return out;
 }
 
 }  // namespace
