@@ -1,0 +1,17 @@
+#include "main_window/file_name_dialog.h"
+
+#include <algorithm>
+
+#include "platform/file_dialog.h"
+
+std::string AskFileName(int16_t mode, const std::string& title, QWidget* owner) {
+  if (mode != kOpenFileDialog && mode != kSaveFileDialog) return {};
+  std::string name = Platform::ShowFileDialog(
+      owner,
+      mode == kSaveFileDialog ? Platform::FileDialogMode::Save : Platform::FileDialogMode::Open,
+      title, "All Files (*.*)");
+  name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}

@@ -1,0 +1,16 @@
+// The file-name question of the game files: the open or save dialog with the
+// caller's title and the one filter "All Files (*.*)".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+inline constexpr int16_t kOpenFileDialog = 0;
+inline constexpr int16_t kSaveFileDialog = 1;
+
+// Shows the open dialog for mode 0 and the save dialog for mode 1, owned by
+// owner. Returns the chosen name without NULs or surrounding blanks, or ""
+// when the dialog was cancelled or the mode is neither.
+std::string AskFileName(int16_t mode, const std::string& title, QWidget* owner = nullptr);

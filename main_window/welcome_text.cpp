@@ -1,0 +1,20 @@
+#include "main_window/welcome_text.h"
+
+#ifndef CORVANE_SIGNATURE
+#define CORVANE_SIGNATURE "The Corvane Chess team"
+#endif
+
+std::string WelcomeText() {
+  return "Welcome to Corvane Chess!\n"
+         "\n"
+         "You play against the computer. Move a piece by clicking it and then its "
+         "target square, or drag it there with the mouse.\n"
+         "\n"
+         "The Moves menu and the toolbar below the board step through the game, and "
+         "from any earlier position you can play on. The Game menu starts new games "
+         "and saves and loads them; the Options menu sets the zoom, the computer's "
+         "strength and the piece your pawns promote to.\n"
+         "\n"
+         "  Good luck. Have a fun.\n"
+         "\n" CORVANE_SIGNATURE;
+}

@@ -1,0 +1,76 @@
+#include "main_window/window_bridge.h"
+
+#include <QAction>
+#include <exception>
+
+#include "board_view/animation.h"
+#include "board_view/ctrl_panel.h"
+#include "board_view/renderer.h"
+#include "board_view/status_line.h"
+#include "dialogs/message_box.h"
+#include "main_window/frm_board.h"
+#include "main_window/toolbar_image.h"
+#include "platform/message_pump.h"
+
+namespace {
+
+template <typename Array>
+auto* Entry(const Array& entries, int index) {
+  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : nullptr;
+}
+
+}  // namespace
+
+WindowBridge::WindowBridge(FrmBoard& window) : window_(window) {}
+WindowBridge::~WindowBridge() = default;
+
+void WindowBridge::PrepareMainWindow() { window_.PrepareMainWindow(); }
+void WindowBridge::HidePonderItem() { window_.pnd->setVisible(false); }
+
+void WindowBridge::ShowUserTurnMarker() {
+  window_.Picture4[0]->show();
+  window_.Picture4[1]->hide();
+}
+
+void WindowBridge::LoadControlPanel() { ::Form_Load(); }
+void WindowBridge::InitializeBoardView() { ::InitializeBoardView(); }
+void WindowBridge::ShowMainWindow() { window_.show(); }
+
+void WindowBridge::ProcessPendingMessages() { Platform::ProcessPendingMessages(); }
+void WindowBridge::WaitForMessage() { Platform::WaitForMessage(); }
+
+void WindowBridge::SetMovesMenuEnabled(int index, bool enabled) {
+  if (QAction* entry = Entry(window_.SubMovesMenu, index)) entry->setEnabled(enabled);
+}
+
+bool WindowBridge::MovesMenuEnabled(int index) const {
+  const QAction* entry = Entry(window_.SubMovesMenu, index);
+  return entry && entry->isEnabled();
+}
+
+void WindowBridge::SetToolbarImageVisible(int index, bool visible) {
+  if (ToolbarImage* image = Entry(window_.poke, index)) image->setVisible(visible);
+}
+
+void WindowBridge::SetLevelChecked(int index, bool checked) {
+  if (QAction* entry = Entry(window_.cs, index)) entry->setChecked(checked);
+}
+
+bool WindowBridge::PonderChecked() const { return window_.pnd->isChecked(); }
+
+void WindowBridge::RedrawBoard() { ::RedrawBoard(); }
+void WindowBridge::AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) {
+  ::AnimateMove(before, move, keepMarks);
+}
+void WindowBridge::FlipBoard() { ::FlipBoard(); }
+void WindowBridge::ShowMoveStatus(const std::string& text) { ::ShowMoveStatus(text); }
+void WindowBridge::ShowLastMove(const std::string& text) { ::ShowLastMove(text); }
+
+void WindowBridge::ShowMessage(const std::string& text) {
+  if (!messageBox_) messageBox_ = std::make_unique<ClsMain>();
+  try {
+    messageBox_->MsgBoxXP(QString::fromStdString(text), "Corvane Chess", 0, 2, kFalse, nullptr, 0);
+  } catch (const std::exception&) {
+    // A box that cannot be shown is skipped, like any failing step.
+  }
+}

@@ -1,0 +1,48 @@
+// The real window behind the game core's GameWindow: menu and toolbar
+// states go to FrmBoard's widgets, board calls to the board view, messages
+// to the program's message box and the pump to the platform's.
+#pragma once
+
+#include <memory>
+
+#include "core/game_window.h"
+
+class ClsMain;
+class FrmBoard;
+
+class WindowBridge : public GameWindow {
+ public:
+  explicit WindowBridge(FrmBoard& window);
+  ~WindowBridge() override;
+
+  void PrepareMainWindow() override;
+  void HidePonderItem() override;
+  void ShowUserTurnMarker() override;
+  void LoadControlPanel() override;
+  void InitializeBoardView() override;
+  void ShowMainWindow() override;
+
+  void ProcessPendingMessages() override;
+  void WaitForMessage() override;
+
+  void SetMovesMenuEnabled(int index, bool enabled) override;
+  bool MovesMenuEnabled(int index) const override;
+  void SetToolbarImageVisible(int index, bool visible) override;
+
+  void SetLevelChecked(int index, bool checked) override;
+  bool PonderChecked() const override;
+
+  void RedrawBoard() override;
+  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override;
+  void FlipBoard() override;
+  void ShowMoveStatus(const std::string& text) override;
+  void ShowLastMove(const std::string& text) override;
+
+  // The program's skinned message box, kept above the main window; returns
+  // when it is closed.
+  void ShowMessage(const std::string& text) override;
+
+ private:
+  FrmBoard& window_;
+  std::unique_ptr<ClsMain> messageBox_;  // created on first use
+};
