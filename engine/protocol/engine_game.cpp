@@ -34,6 +34,12 @@ int fullmove_number(const std::vector<std::string>& fields) {
   }
 }
 
+// A position whose side not to move is in check cannot arise in a game.
+bool playable(const Position& pos) {
+  const Color them = ~pos.side_to_move();
+  return !(pos.attackers_to(pos.king_square(them)) & pos.pieces(pos.side_to_move()));
+}
+
 }  // namespace
 
 bool only_same_coloured_bishops(const Position& pos) {
@@ -52,7 +58,7 @@ bool EngineGame::set_fen(std::string_view fen) {
   for (const std::string& field : fields) text += (text.empty() ? "" : " ") + field;
   auto states = std::make_unique<std::deque<StateInfo>>(1);
   auto position = std::make_unique<Position>();
-  if (!position->set_fen(text, states->front())) return false;
+  if (!position->set_fen(text, states->front()) || !playable(*position)) return false;
   states_ = std::move(states);
   position_ = std::move(position);
   start_fen_ = position_->fen();
@@ -71,7 +77,7 @@ bool EngineGame::set_side_to_move(Color c) {
   setup.rule50 = position_->rule50();
   auto states = std::make_unique<std::deque<StateInfo>>(1);
   auto position = std::make_unique<Position>();
-  if (!position->set(setup, states->front())) return false;
+  if (!position->set(setup, states->front()) || !playable(*position)) return false;
   const int ply = ply_;
   states_ = std::move(states);
   position_ = std::move(position);

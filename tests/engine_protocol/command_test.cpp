@@ -1,0 +1,67 @@
+// Every form of every protocol line, read into a command.
+#include <gtest/gtest.h>
+
+#include "engine/protocol/protocol_command.h"
+
+namespace corvane::engine {
+namespace {
+
+struct CommandCase {
+  const char* line;
+  CommandKind kind;
+  int first = 0;
+  int second = 0;
+  const char* text = "";
+};
+
+class ParseCommandTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(ParseCommandTest, ReadsLine) {
+  const CommandCase& c = GetParam();
+  const Command command = ParseCommand(c.line);
+  EXPECT_EQ(command.kind, c.kind) << c.line;
+  EXPECT_EQ(command.first, c.first) << c.line;
+  EXPECT_EQ(command.second, c.second) << c.line;
+  EXPECT_EQ(command.text, c.text) << c.line;
+}
+
+using K = CommandKind;
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseCommandTest,
+    testing::Values(
+        CommandCase{"new", K::kNew}, CommandCase{"  new \r", K::kNew},
+        CommandCase{"new game", K::kUnknown}, CommandCase{"force", K::kForce},
+        CommandCase{"go", K::kGo}, CommandCase{"sync", K::kSync},
+        CommandCase{"white", K::kWhite}, CommandCase{"black", K::kBlack},
+        CommandCase{"computer", K::kComputer},
+        CommandCase{"setboard 8/8/8/8/8/8/8/K1k5 w - - 0 1", K::kSetboard, 0, 0,
+                    "8/8/8/8/8/8/8/K1k5 w - - 0 1"},
+        CommandCase{"setboard", K::kUnknown},
+        CommandCase{"movenumber 7", K::kMoveNumber, 7},
+        CommandCase{"movenumber -1", K::kUnknown}, CommandCase{"movenumber x", K::kUnknown},
+        CommandCase{"skill 10 5", K::kSkill, 10, 5},
+        CommandCase{"skill 0 0", K::kSkill, 1, 1},
+        CommandCase{"skill 150 99999", K::kSkill, 100, 36000},
+        CommandCase{"skill 50", K::kSkill, 50, -1},
+        CommandCase{"skill a b", K::kUnknown},
+        CommandCase{"ponder on", K::kPonder, 1}, CommandCase{"ponder off", K::kPonder, 0},
+        CommandCase{"ponder maybe", K::kUnknown},
+        CommandCase{"mt = 4", K::kThreads, 4}, CommandCase{"mt=4", K::kThreads, 4},
+        CommandCase{"mt 4", K::kThreads, 4}, CommandCase{"mt = 0", K::kThreads, 1},
+        CommandCase{"mt = 999", K::kThreads, 64}, CommandCase{"mt =", K::kUnknown},
+        CommandCase{"mtx", K::kUnknown},
+        CommandCase{"hash=48M", K::kHash, 48}, CommandCase{"hash=1G", K::kHash, 1024},
+        CommandCase{"hash=4096K", K::kHash, 4}, CommandCase{"hash=512K", K::kHash, 1},
+        CommandCase{"hash = 64", K::kHash, 64}, CommandCase{"hash=999999G", K::kHash, 16384},
+        CommandCase{"hash=48X", K::kUnknown}, CommandCase{"hash=", K::kUnknown},
+        CommandCase{"hashp=8M", K::kPawnHash, 8},
+        CommandCase{"e4", K::kMove, 0, 0, "e4"}, CommandCase{"O-O-O", K::kMove, 0, 0, "O-O-O"},
+        CommandCase{"e7e8q", K::kMove, 0, 0, "e7e8q"},
+        CommandCase{" Nf3+ ", K::kMove, 0, 0, "Nf3+"},
+        // Lines with the program's phrases are never taken for moves, so
+        // they are never echoed.
+        CommandCase{"White(1): e4 ", K::kUnknown}, CommandCase{"Qh5 mates", K::kUnknown},
+        CommandCase{"", K::kUnknown}, CommandCase{"   ", K::kUnknown}));
+
+}  // namespace
+}  // namespace corvane::engine

@@ -1,0 +1,126 @@
+// The UCI front end, driven from strings; its answers are collected line by
+// line as the search's threads write them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "engine/uci/uci_session.h"
+
+namespace corvane::engine {
+namespace {
+
+// Collects whole lines from any thread; tests wait for the line they expect.
+class LineSink : public std::streambuf {
+ public:
+  // The first line from index `from` on that starts with prefix; fails the
+  // test (and returns -1) when none comes within a minute.
+  int WaitFor(const std::string& prefix, size_t from = 0) {
+    std::unique_lock lock(mutex_);
+    int found = -1;
+    const bool ok = arrived_.wait_for(lock, std::chrono::minutes(1), [&] {
+      for (size_t i = from; i < lines_.size(); ++i)
+        if (lines_[i].rfind(prefix, 0) == 0) return found = int(i), true;
+      return false;
+    });
+    EXPECT_TRUE(ok) << "no line starting with " << prefix;
+    return found;
+  }
+  std::vector<std::string> Lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  int Count(const std::string& prefix) {
+    const std::vector<std::string> lines = Lines();
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+
+ protected:
+  int overflow(int c) override {
+    std::lock_guard lock(mutex_);
+    if (c == '\n') {
+      lines_.push_back(partial_);
+      partial_.clear();
+      arrived_.notify_all();
+    } else if (c != EOF) {
+      partial_ += char(c);
+    }
+    return c;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::vector<std::string> lines_;
+  std::string partial_;
+};
+
+class UciSessionTest : public testing::Test {
+ protected:
+  LineSink sink;
+  std::ostream out{&sink};
+  UciSession session{out};
+};
+
+TEST_F(UciSessionTest, IdentifiesItselfWithItsOptions) {
+  session.Handle("uci");
+  sink.WaitFor("uciok");
+  const std::vector<std::string> lines = sink.Lines();
+  for (const char* option : {"option name Hash type spin", "option name Threads type spin",
+                             "option name Ponder type check",
+                             "option name Skill type spin default 100 min 1 max 100"})
+    EXPECT_EQ(sink.Count(option), 1) << option;
+  EXPECT_EQ(lines.back(), "uciok");
+  session.Handle("isready");
+  sink.WaitFor("readyok");
+}
+
+TEST_F(UciSessionTest, PlaysTheOnlyMoveOfThePositionAfterTheMoves) {
+  session.Handle("setoption name Skill value 100");
+  // After Ra7 the black king has g8 only.
+  session.Handle("position fen 7k/8/6K1/8/8/8/8/R7 w - - 0 1 moves a1a7");
+  session.Handle("go depth 3");
+  const int at = sink.WaitFor("bestmove");
+  EXPECT_EQ(sink.Lines()[at].substr(0, 13), "bestmove h8g8");
+}
+
+TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {
+  // 1. f3 e5 2. g4: the only mate in one is Qh4.
+  session.Handle("position startpos moves f2f3 e7e5 g2g4");
+  session.Handle("go depth 4");
+  const int at = sink.WaitFor("bestmove");
+  EXPECT_EQ(sink.Lines()[at].substr(0, 13), "bestmove d8h4");
+}
+
+TEST_F(UciSessionTest, InfiniteSearchAnswersOnceOnStop) {
+  session.Handle("position startpos");
+  session.Handle("go infinite");
+  session.Handle("stop");
+  sink.WaitFor("bestmove");
+  session.Handle("isready");
+  sink.WaitFor("readyok");
+  EXPECT_EQ(sink.Count("bestmove"), 1);
+}
+
+TEST_F(UciSessionTest, PonderSearchHoldsItsAnswerUntilPonderhit) {
+  session.Handle("position startpos moves e2e4");
+  session.Handle("go ponder depth 1");
+  const int info = sink.WaitFor("info depth 1");
+  session.Handle("isready");
+  sink.WaitFor("readyok", info);
+  EXPECT_EQ(sink.Count("bestmove"), 0);
+  session.Handle("ponderhit");
+  sink.WaitFor("bestmove");
+  session.Handle("stop");
+  EXPECT_EQ(sink.Count("bestmove"), 1);
+}
+
+}  // namespace
+}  // namespace corvane::engine
