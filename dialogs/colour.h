@@ -1,0 +1,16 @@
+// Colours as the dialogs' properties carry them: red + 256 * green + 65536 * blue.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+using Colour = uint32_t;
+
+constexpr Colour RGB(uint8_t red, uint8_t green, uint8_t blue) {
+  return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
+         static_cast<Colour>(blue) << 16;
+}
+
+inline QColor ToQColor(Colour colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}

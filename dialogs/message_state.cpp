@@ -1,0 +1,3 @@
+#include "dialogs/message_state.h"
+
+MessageBoxState MsgBox;

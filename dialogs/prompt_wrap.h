@@ -1,0 +1,16 @@
+// Breaking an over-wide prompt into lines.
+#pragma once
+
+#include <QString>
+
+struct BrokenPrompt {
+  QString text;   // the caption with a line feed after each break
+  int lines = 1;  // the lines of text
+};
+
+// Breaks `caption`, shown on a label `labelWidth` wide, into lines of about
+// `limit` (both in twips). The characters per line come from the label's
+// average character width. Lines break only after a space, a word longer
+// than a line running on to the next space; removing the inserted line
+// feeds gives back the caption unchanged.
+BrokenPrompt BreakPromptText(const QString& caption, double labelWidth, double limit);

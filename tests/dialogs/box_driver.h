@@ -1,0 +1,36 @@
+// Driving modal boxes and windows from a test: real mouse and key input
+// through the window system, and actions run once a modal box is up.
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <functional>
+
+class FrmMsg;
+class QWidget;
+
+// Runs `act` on the message window from inside its modal loop, as soon as
+// the box is on screen. Should the action leave the box open, a guard closes
+// it after a long while, so that a failing test ends instead of hanging.
+class WhenBoxShows {
+ public:
+  explicit WhenBoxShows(std::function<void(FrmMsg&)> act);
+  ~WhenBoxShows();
+  bool Acted() const { return acted_; }
+
+ private:
+  void Poll();
+
+  std::function<void(FrmMsg&)> act_;
+  QTimer poll_;
+  QTimer guard_;
+  bool acted_ = false;
+};
+
+// Mouse input at `at` (the piece's centre by default) in piece coordinates,
+// delivered through the piece's window as a real pointer would.
+void HoverOver(QWidget* piece, QPoint at = QPoint(-1, -1));
+void PressOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
+void ReleaseOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton,
+               QPoint at = QPoint(-1, -1));
+void ClickOn(QWidget* piece);
