@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setDesktopFileName("corvane-chess");
   FrmBoard frmBoard;
   WindowBridge bridge(frmBoard);
   SetGameWindow(&bridge);

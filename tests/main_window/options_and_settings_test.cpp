@@ -1,0 +1,101 @@
+// The Options menu and the settings that survive between runs.
+#include <QAction>
+#include <optional>
+
+#include "board_view/ctrl_panel.h"
+#include "board_view/geometry.h"
+#include "core/game_state.h"
+#include "main_window/settings.h"
+#include "tests/game_core/game_fixture.h"
+#include "tests/main_window/window_fixture.h"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+struct StoredText {
+  const char* text;
+  std::optional<int16_t> level;  // read with the level's range 0..9
+};
+void PrintTo(const StoredText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class StoredIndexTexts : public ::testing::TestWithParam<StoredText> {};
+
+TEST_P(StoredIndexTexts, ReadAsAnIndexInRangeOrNotAtAll) {
+  EXPECT_EQ(Settings::ParseStoredIndex(GetParam().text, Settings::kLevelCount), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredIndexTexts,
+    ::testing::Values(StoredText{"0", 0}, StoredText{"9", 9}, StoredText{" 2 ", 2},
+                      StoredText{"+3", 3}, StoredText{"007", 7}, StoredText{"10", std::nullopt},
+                      StoredText{"-1", std::nullopt}, StoredText{"", std::nullopt},
+                      StoredText{"abc", std::nullopt}, StoredText{"3.5", std::nullopt},
+                      StoredText{"2x", std::nullopt}, StoredText{"99999999999", std::nullopt}));
+
+using OptionsTest = WindowTest;
+
+TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
+  StartWindow();
+  EXPECT_EQ(TickedIndex(frm->vw), 1);
+  EXPECT_EQ(TickedIndex(frm->cs), 6);
+  EXPECT_EQ(TickedIndex(frm->pprom), 3);
+  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.0f);
+  EXPECT_EQ(frm->client->size(), QSize(361, 362));
+  EXPECT_EQ(Game.ptp, 5);
+  EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
+}
+
+TEST_F(OptionsTest, ChosenLevelAndZoomSurviveARestart) {
+  StartWindow();
+  frm->cs[2]->trigger();  // "Level 3 - 0.5 sec"
+  EXPECT_EQ(TickedIndex(frm->cs), 2);
+  EXPECT_EQ(Queued().back(), "skill 30 5");
+  EXPECT_EQ(StoredSetting("Level"), "2");
+  frm->vw[3]->trigger();  // "150 %"
+  EXPECT_EQ(StoredSetting("WSize"), "3");
+
+  Restart();
+  EXPECT_EQ(TickedIndex(frm->cs), 2);
+  EXPECT_TRUE(Contains(Queued(), "skill 30 5"));
+  EXPECT_EQ(TickedIndex(frm->vw), 3);
+  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.5f);
+  EXPECT_EQ(frm->client->size(), LayoutAtZoom(3).client.size());
+  // Every new game starts at the stored level.
+  TakeQueued();
+  frm->SubFileMenu[0]->trigger();
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 30 5"}));
+}
+
+class GarbageSettings : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
+  StoreSetting("Level", GetParam());
+  StoreSetting("WSize", GetParam());
+  StartWindow();
+  EXPECT_EQ(TickedIndex(frm->cs), 6);
+  EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
+  EXPECT_EQ(TickedIndex(frm->vw), 1);
+  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.0f);
+  EXPECT_EQ(frm->client->size(), QSize(361, 362));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GarbageSettings,
+                         ::testing::Values("abc", "12", "-1", "", "2.5", "4 levels"));
+
+TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
+  StartWindow();
+  const int pieceOfEntry[] = {2, 3, 4, 5};  // knight, bishop, rook, queen
+  for (int entry : {0, 2, 1, 3, 0}) {
+    frm->pprom[entry]->trigger();
+    EXPECT_EQ(TickedIndex(frm->pprom), entry);
+    EXPECT_EQ(Game.ptp, pieceOfEntry[entry]);
+  }
+  Restart();
+  EXPECT_EQ(TickedIndex(frm->pprom), 3);
+  EXPECT_EQ(Game.ptp, 5);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/main_window/window_fixture.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <filesystem>
+
+#include "core/engine_library.h"
+#include "core/game_control.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "dialogs/message_box.h"
+#include "main_window/settings.h"
+#include "platform/file_dialog.h"
+#include "platform/message_pump.h"
+#include "platform/settings_store.h"
+
+void RecordingBridge::ShowMessage(const std::string& text) {
+  messages.push_back(text);
+  if (showRealBox) WindowBridge::ShowMessage(text);
+}
+
+void WindowTest::SetUp() {
+  ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
+  std::filesystem::remove(Platform::SettingsFilePath());
+  Game = GameState{};
+  frm = std::make_unique<FrmBoard>();
+  bridge = std::make_unique<RecordingBridge>(*frm);
+  SetGameWindow(bridge.get());
+  ClsMain::SetOwnerWindow(frm.get());
+}
+
+void WindowTest::TearDown() {
+  Platform::SetFileDialogScript(nullptr);
+  ClsMain::SetOwnerWindow(nullptr);
+  SetGameWindow(nullptr);
+  bridge.reset();
+  frm.reset();
+  Platform::ProcessPendingMessages();
+}
+
+void WindowTest::StartWindow() {
+  bridge->PrepareMainWindow();
+  bridge->HidePonderItem();
+  bridge->ShowUserTurnMarker();
+  Game.ptp = 5;
+  bridge->LoadControlPanel();
+  ShowEngineIdle();
+  bridge->ShowMainWindow();
+  Platform::ProcessPendingMessages();
+}
+
+void WindowTest::Restart() {
+  TearDown();
+  Game = GameState{};
+  frm = std::make_unique<FrmBoard>();
+  bridge = std::make_unique<RecordingBridge>(*frm);
+  SetGameWindow(bridge.get());
+  ClsMain::SetOwnerWindow(frm.get());
+  StartWindow();
+}
+
+void StoreSetting(const std::string& key, const std::string& value) {
+  Platform::SaveSetting(Settings::kApplication, Settings::kSection, key, value);
+}
+
+std::string StoredSetting(const std::string& key) {
+  return Platform::GetSetting(Settings::kApplication, Settings::kSection, key, "(none)");
+}
