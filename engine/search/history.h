@@ -19,11 +19,15 @@ struct History {
   // Captures: [moved piece][to][captured type].
   int capture[kPieceCount][kSquareCount][kPieceTypeCount];
   Move counter[kPieceCount][kSquareCount];
+  // Quiet moves as replies: [previous moved piece][its destination][piece][destination].
+  using ContinuationTable = int[kPieceCount][kSquareCount];
+  ContinuationTable continuation[kPieceCount][kSquareCount];
   Move killers[kMaxPly + 2][2];
 
   void clear() {
     std::memset(butterfly, 0, sizeof(butterfly));
     std::memset(capture, 0, sizeof(capture));
+    std::memset(continuation, 0, sizeof(continuation));
     for (auto& row : counter)
       for (Move& m : row) m = Move::none();
     for (auto& pair : killers) pair[0] = pair[1] = Move::none();

@@ -7,8 +7,10 @@ constexpr int kVictimValue[kPieceTypeCount] = {0, 100, 320, 330, 500, 950, 0};
 }
 
 MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, int ply,
-                       Move counter)
+                       Move counter, const History::ContinuationTable* const cont[2])
     : pos_(pos), history_(history), tt_move_(tt_move), counter_(counter) {
+  cont_[0] = cont[0];
+  cont_[1] = cont[1];
   killers_[0] = history.killers[ply][0];
   killers_[1] = history.killers[ply][1];
   if (pos.in_check())
@@ -45,8 +47,13 @@ void MovePicker::score_captures() {
 
 void MovePicker::score_quiets(ExtMove* begin, ExtMove* end) {
   const Color us = pos_.side_to_move();
-  for (ExtMove* m = begin; m != end; ++m)
-    m->value = history_.butterfly[us][m->move.from()][m->move.to()];
+  for (ExtMove* m = begin; m != end; ++m) {
+    const Piece moved = pos_.moved_piece(m->move);
+    const Square to = m->move.to();
+    m->value = history_.butterfly[us][m->move.from()][to];
+    if (cont_[0]) m->value += 2 * (*cont_[0])[moved][to];
+    if (cont_[1]) m->value += (*cont_[1])[moved][to];
+  }
 }
 
 Move MovePicker::pick_best(ExtMove*& cur, ExtMove* end) {

@@ -12,7 +12,10 @@ class MovePicker {
  public:
   // For the main search: hash move, good captures, killers, the counter
   // move, quiets by history, then the captures that lose material.
-  MovePicker(const Position& pos, Move tt_move, const History& history, int ply, Move counter);
+  // cont holds the continuation tables of the moves one and two plies
+  // back (either may be null).
+  MovePicker(const Position& pos, Move tt_move, const History& history, int ply, Move counter,
+             const History::ContinuationTable* const cont[2]);
   // For quiescence: hash move and captures; all evasions when in check.
   MovePicker(const Position& pos, Move tt_move, const History& history);
 
@@ -35,6 +38,7 @@ class MovePicker {
 
   const Position& pos_;
   const History& history_;
+  const History::ContinuationTable* cont_[2] = {nullptr, nullptr};
   Move tt_move_;
   Move killers_[2];
   Move counter_;

@@ -74,8 +74,24 @@ void Worker::update_quiet_stats(Stack* ss, Move best, const Move* quiets, int qu
   History::update(history_.butterfly[us][best.from()][best.to()], bonus);
   for (int i = 0; i < quiet_count; ++i)
     History::update(history_.butterfly[us][quiets[i].from()][quiets[i].to()], -bonus);
+  update_continuation(ss, pos_.moved_piece(best), best.to(), bonus);
+  for (int i = 0; i < quiet_count; ++i)
+    update_continuation(ss, pos_.moved_piece(quiets[i]), quiets[i].to(), -bonus);
   const Stack* prev = ss - 1;
   if (prev->move.is_ok()) history_.counter[prev->moved][prev->move.to()] = best;
+}
+
+void Worker::update_continuation(Stack* ss, Piece moved, Square to, int bonus) {
+  for (int back : {1, 2})
+    if ((ss - back)->cont) History::update((*(ss - back)->cont)[moved][to], bonus);
+}
+
+int Worker::quiet_history(const Stack* ss, Move m) const {
+  const Piece moved = pos_.moved_piece(m);
+  int v = history_.butterfly[pos_.side_to_move()][m.from()][m.to()];
+  for (int back : {1, 2})
+    if ((ss - back)->cont) v += (*(ss - back)->cont)[moved][m.to()];
+  return v;
 }
 
 template <Worker::NodeType Nt>
@@ -134,7 +150,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
     }
     ss->move = m;
     ss->moved = pos_.moved_piece(m);
-    (ss + 1)->ply = ply + 1;
+    ss->cont = &history_.continuation[ss->moved][m.to()];
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
     const Value v = -qsearch<Nt == kRoot ? kPV : Nt>(-beta, -alpha, ss + 1);
@@ -228,6 +244,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       const int r = 3 + depth / 4 + std::min(3, (eval_value - beta) / 200);
       ss->move = Move::null();
       ss->moved = kNoPiece;
+      ss->cont = nullptr;
       StateInfo st;
       pos_.do_null_move(st);
       const Value v = -search<kNonPV>(-beta, -beta + 1, depth - r, !cut_node, ss + 1);
@@ -244,7 +261,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   const Move counter = (ss - 1)->move.is_ok()
                            ? history_.counter[(ss - 1)->moved][(ss - 1)->move.to()]
                            : Move::none();
-  MovePicker picker(pos_, tt_move, history_, ply, counter);
+  const History::ContinuationTable* cont[2] = {(ss - 1)->cont, (ss - 2)->cont};
+  MovePicker picker(pos_, tt_move, history_, ply, counter, cont);
   Value best_value = -kValueInfinite;
   Move best_move = Move::none();
   int move_count = 0;
@@ -282,8 +300,10 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     const int extension = gives_check && ply < 2 * root_depth_ ? 1 : 0;
     const int new_depth = depth - 1 + extension;
 
+    const int history_score = capture ? 0 : quiet_history(ss, m);
     ss->move = m;
     ss->moved = pos_.moved_piece(m);
+    ss->cont = &history_.continuation[ss->moved][m.to()];
     tt.prefetch(pos_.key_after(m));
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
@@ -295,7 +315,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       r += !kIsPv + cut_node - improving;
       if (!capture) {
         if (m == history_.killers[ply][0] || m == history_.killers[ply][1] || m == counter) --r;
-        r -= history_.butterfly[us][m.from()][m.to()] / 6000;
+        r -= history_score / 10000;
       } else {
         r /= 2;
       }

@@ -68,6 +68,7 @@ class Worker {
   struct Stack {
     Move move;
     Piece moved = kNoPiece;
+    History::ContinuationTable* cont = nullptr;  // the table of replies to this move
     Value static_eval = kValueNone;
     Move excluded;
     int ply = 0;
@@ -83,6 +84,8 @@ class Worker {
   void check_limits();
   void update_pv(int ply, Move m);
   void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);
+  void update_continuation(Stack* ss, Piece moved, Square to, int bonus);
+  int quiet_history(const Stack* ss, Move m) const;
   SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
 
   int id_;

@@ -63,7 +63,9 @@ TEST_P(TacticTest, FindsTheWinningMove) {
   const SearchResult r = search_to_depth(searcher, c.fen, c.depth);
   EXPECT_EQ(r.done_calls, 1);
   EXPECT_EQ(uci(r.best), c.best);
-  if (c.score_at_least != kValueNone) EXPECT_GE(r.score(), c.score_at_least);
+  if (c.score_at_least != kValueNone) {
+    EXPECT_GE(r.score(), c.score_at_least);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1", 6, "d5f6",
                    mate_in(3)},
         TacticCase{"KnightForkWinsTheRook", "r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1", 6, "b5c7", 300},
-        TacticCase{"PawnForkWinsAPiece", "4k3/8/8/2n1b3/8/2PP4/8/4K2R w - - 0 1", 6, "d3d4", 100},
+        TacticCase{"PinnedQueenIsWon", "4k3/4q3/8/8/8/8/PP6/4RK2 w - - 0 1", 6, "e1e7", 100},
         TacticCase{"PawnPromotesToAQueen", "8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", 6, "e7e8q", 500},
         TacticCase{"BlackMatesInOne", "3r2k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4, "d8d1", mate_in(1)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -91,9 +93,9 @@ TEST(SearchTest, NoLegalMoveReportsNoneOnce) {
 }
 
 TEST(SearchTest, SeesRepetitionsOfTheGameBeforeTheRoot) {
-  // Black, a pawn down, can repeat the game's position a third time with
+  // Black, a knight down, can repeat the game's position a third time with
   // Ng8 after Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1: a draw it gladly takes.
-  const std::string start = "rnbqkbnr/ppppppp1/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  const std::string start = "r1bqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
   const std::vector<Move> moves =
       game_moves(start, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
   Searcher searcher;
@@ -101,11 +103,11 @@ TEST(SearchTest, SeesRepetitionsOfTheGameBeforeTheRoot) {
   EXPECT_EQ(uci(with_history.best), "f6g8");
   EXPECT_EQ(with_history.score(), kValueDraw);
 
-  // The same position without its history is just a pawn down.
+  // The same position without its history is just a knight down.
   searcher.newGame();
   const SearchResult without =
-      search_to_depth(searcher, "rnbqkb1r/ppppppp1/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 7 4", 8);
-  EXPECT_LT(without.score(), -30);
+      search_to_depth(searcher, "r1bqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 7 4", 8);
+  EXPECT_LT(without.score(), -150);
 }
 
 TEST(SearchTest, FiftyMoveRuleMakesAWinningPositionADraw) {

@@ -5,6 +5,8 @@
 //
 //   corvane_tune DATA.txt [epochs=400] [OUT.cpp]
 //
+// A small pull towards the starting weights (ridge penalty) keeps weights
+// that few positions use from wandering off on noise.
 // DATA holds "FEN;R" lines as corvane_selfplay writes them. Without OUT it
 // only reports the error of the current weights; with it, it writes the new
 // weight table in the form of engine/search/eval_params.cpp.
@@ -162,7 +164,8 @@ int main(int argc, char** argv) {
   // Adam on the mean squared error, full batch.
   const size_t n = size_t(kParamCount);
   std::vector<double> m_mg(n), v_mg(n), m_eg(n), v_eg(n), g_mg(n), g_eg(n);
-  const double rate = 1.0, beta1 = 0.9, beta2 = 0.999;
+  const double rate = 1.0, beta1 = 0.9, beta2 = 0.999, ridge = 5e-9;
+  const Weights start = w;
   for (int epoch = 1; epoch <= epochs; ++epoch) {
     std::fill(g_mg.begin(), g_mg.end(), 0.0);
     std::fill(g_eg.begin(), g_eg.end(), 0.0);
@@ -182,9 +185,10 @@ int main(int argc, char** argv) {
       const double vhat = v / (1 - std::pow(beta2, epoch));
       x -= rate * mhat / (std::sqrt(vhat) + 1e-12);
     };
+    const double count = double(data.size());
     for (size_t i = 0; i < n; ++i) {
-      step(g_mg[i], m_mg[i], v_mg[i], w.mg[i]);
-      step(g_eg[i], m_eg[i], v_eg[i], w.eg[i]);
+      step(g_mg[i] + 2 * ridge * count * (w.mg[i] - start.mg[i]), m_mg[i], v_mg[i], w.mg[i]);
+      step(g_eg[i] + 2 * ridge * count * (w.eg[i] - start.eg[i]), m_eg[i], v_eg[i], w.eg[i]);
     }
     if (epoch % 50 == 0) std::fprintf(stderr, "epoch %d: error %.6f\n", epoch, error(data, w, k));
   }
