@@ -1,0 +1,168 @@
+// Records as a corrupt game file or a careless reader can produce them.
+// None may crash, touch memory outside the records or change a position;
+// this program runs under AddressSanitizer and UBSan.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "core/engine_exports.h"
+#include "tests/engine_rules/record_fixtures.h"
+
+namespace corvane::engine {
+namespace {
+
+using testing::LegalMoves;
+using testing::MoveFromText;
+using testing::RecordFromFen;
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr uint8_t kGuard = 0xA5;
+
+// A record between two guard zones that must still hold kGuard afterwards.
+template <class T>
+struct Guarded {
+  uint8_t before[32];
+  T value;
+  uint8_t after[32];
+
+  explicit Guarded(const T& v) : value(v) {
+    std::memset(before, kGuard, sizeof before);
+    std::memset(after, kGuard, sizeof after);
+  }
+  bool intact() const {
+    for (int i = 0; i < 32; ++i)
+      if (before[i] != kGuard || after[i] != kGuard) return false;
+    return true;
+  }
+};
+
+// Calls all three exports on the record and checks that the move changed
+// nothing and no guard was hit.
+void ExpectHarmless(const BoardPosition& record, const MoveRec& move, const char* what) {
+  Guarded<BoardPosition> pos(record);
+  Guarded<MoveRec> m(move);
+  Guarded<MoveList> list(MoveList{});
+  corvane_MakeMove(&pos.value, &m.value);
+  EXPECT_EQ(std::memcmp(&pos.value, &record, sizeof record), 0) << what;
+  corvane_GetMove(&pos.value, 0, &list.value);
+  corvane_GetMove(&pos.value, 1, &list.value);
+  corvane_KingAttacked(&pos.value, 0);
+  corvane_KingAttacked(&pos.value, -1);
+  EXPECT_TRUE(pos.intact() && m.intact() && list.intact()) << what;
+}
+
+TEST(HostileMoves, LeaveThePositionUnchanged) {
+  struct Case {
+    const char* what;
+    MoveRec move;
+  };
+  MoveRec marker{};
+  const Case cases[] = {
+      {"a1 to a1", MoveFromText("a1a1")},
+      {"all zero", MoveRec{}},
+      {"zero origin", {0, 0, 5, 5, 0, 0, 0, 0}},
+      {"zero destination", {5, 7, 0, 0, 0, 0, 0, 0}},
+      {"off-board file", {9, 7, 5, 5, 0, 0, 0, 0}},
+      {"off-board row", {5, 7, 5, 9, 0, 0, 0, 0}},
+      {"bytes at their maximum", {255, 255, 255, 255, 0, 0, 0, 0}},
+      {"result marker 250 on a legal move", MoveFromText("e2e4", 0, 250)},
+      {"result marker 251", MoveFromText("e2e4", 0, 251)},
+      {"result marker 252", MoveFromText("e2e4", 0, 252)},
+      {"result marker 253", MoveFromText("e2e4", 0, 253)},
+      {"castle 3", {5, 8, 7, 8, 3, 0, 0, 0}},
+      {"castle 255", {5, 8, 0, 0, 255, 0, 0, 0}},
+      {"castling with pieces between", {5, 8, 7, 8, 1, 0, 0, 0}},
+      {"taken-pawn fields off the board", {5, 7, 5, 5, 0, 0, 9, 200}},
+      {"taken-pawn fields on a pawn move", {5, 7, 5, 5, 0, 0, 5, 255}},
+      {"piece jumping", MoveFromText("a1a4")},
+      {"promotion code off the table", MoveFromText("e2e4", 0, 13)},
+      {"result marker record", (marker.promo = 251, marker)},
+  };
+  const BoardPosition start = RecordFromFen(kStart);
+  for (const Case& c : cases) ExpectHarmless(start, c.move, c.what);
+}
+
+TEST(HostilePositions, UnusableBoardsGiveNoMovesAndNoCheck) {
+  BoardPosition no_white_king = RecordFromFen(kStart);
+  no_white_king.Set(5, 8, kEmpty);
+  BoardPosition two_black_kings = RecordFromFen(kStart);
+  two_black_kings.Set(4, 1, kBlackKing);
+  BoardPosition no_kings{};
+  std::vector<std::pair<std::string, BoardPosition>> boards = {
+      {"no white king", no_white_king}, {"two black kings", two_black_kings}, {"empty", no_kings}};
+  for (int code = 13; code <= 255; ++code) {
+    BoardPosition odd = RecordFromFen(kStart);
+    odd.Set(5, 5, uint8_t(code));
+    boards.emplace_back("code " + std::to_string(code), odd);
+  }
+  for (const auto& [what, board] : boards) {
+    EXPECT_EQ(LegalMoves(board, 0).count, 0) << what;
+    EXPECT_EQ(LegalMoves(board, 1).count, 0) << what;
+    EXPECT_EQ(corvane_KingAttacked(&board, 0), 0) << what;
+    ExpectHarmless(board, MoveFromText("e2e3"), what.c_str());
+  }
+}
+
+TEST(HostilePositions, BytesOutsideTheSquaresAndOddRightsAreHarmless) {
+  BoardPosition pos = RecordFromFen(kStart);
+  for (int i = 0; i <= 8; ++i) pos.squares[i] = 0xFF;
+  for (int y = 1; y <= 8; ++y) pos.squares[9 * y] = 0xFF;
+  pos.castleWhite = pos.castleBlack = 255;
+  pos.epFile = 200;
+  EXPECT_EQ(LegalMoves(pos, 0).count, 20);
+  EXPECT_EQ(LegalMoves(pos, 1).count, 20);
+  ExpectHarmless(pos, MoveFromText("e1g1", 1), "castling through pieces");
+}
+
+TEST(HostilePositions, NullRecordsAreIgnored) {
+  MoveList list{};
+  list.count = 7;
+  corvane_GetMove(nullptr, 0, &list);
+  EXPECT_EQ(list.count, 0);
+  corvane_GetMove(nullptr, 0, nullptr);
+  EXPECT_EQ(corvane_KingAttacked(nullptr, 0), 0);
+  const MoveRec move = MoveFromText("e2e4");
+  corvane_MakeMove(nullptr, &move);
+  BoardPosition pos = RecordFromFen(kStart);
+  corvane_MakeMove(&pos, nullptr);
+}
+
+// Random boards and random moves in bulk: no crash, no stray write, and a
+// move that is applied leaves the mover's king safe.
+TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
+  std::mt19937 rng(1234);
+  const auto byte = [&](int bound) { return uint8_t(rng() % bound); };
+  for (int round = 0; round < 20000; ++round) {
+    Guarded<BoardPosition> pos(RecordFromFen(kStart));
+    // Mostly real pieces, sometimes any byte, on a board with both kings.
+    for (int i = 0; i < 81; ++i) pos.value.squares[i] = byte(4) ? byte(13) : byte(255);
+    for (int y = 1; y <= 8; ++y)
+      for (int x = 1; x <= 8; ++x)
+        if (byte(3)) pos.value.Set(x, y, kEmpty);
+    pos.value.Set(1 + byte(8), 1 + byte(8), kWhiteKing);
+    pos.value.Set(1 + byte(8), 1 + byte(8), kBlackKing);
+    pos.value.epFile = byte(10);
+    pos.value.castleWhite = byte(5);
+    pos.value.castleBlack = byte(5);
+    pos.value.blackToMove = byte(2) ? kTrue : kFalse;
+    Guarded<MoveRec> move(MoveRec{byte(10), byte(10), byte(10), byte(10), uint8_t(byte(8) ? 0 : byte(4)),
+                                  uint8_t(byte(2) ? 0 : byte(255)), byte(6), byte(6)});
+    Guarded<MoveList> list(MoveList{});
+
+    corvane_GetMove(&pos.value, byte(2), &list.value);
+    ASSERT_LE(list.value.count, 255);
+    const BoardPosition before = pos.value;
+    corvane_MakeMove(&pos.value, &move.value);
+    if (std::memcmp(&before, &pos.value, sizeof before) != 0) {
+      const MoveRec& m = move.value;
+      const bool black = m.castle ? (m.fromY == 1 || (m.fromY != 8 && IsTrue(before.blackToMove)))
+                                  : IsTrue(IsBlackPiece(before.At(m.fromX, m.fromY)));
+      EXPECT_EQ(corvane_KingAttacked(&pos.value, black ? -1 : 0), 0) << "round " << round;
+    }
+    ASSERT_TRUE(pos.intact() && move.intact() && list.intact()) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::engine
