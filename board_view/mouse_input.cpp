@@ -27,6 +27,18 @@ float ToBoardPixel(float clientPixel) { return std::floor(clientPixel / CtrlPane
 bool BelongsToComputer(uint8_t code) { return IsBlackPiece(code) == Game.UserPlaysWhite; }
 bool ComputersTurn() { return Game.CurrentPosition.blackToMove == Game.UserPlaysWhite; }
 
+// The last move's destination; for castling the king's square on the
+// mover's back row.
+void MarkLastMove(const MoveRec& move, const BoardPosition& before) {
+  if (move.castle != 0) {
+    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
+    Game.LastMoveMarkY = IsTrue(before.blackToMove) ? 1 : 8;
+  } else {
+    Game.LastMoveMarkX = move.toX;
+    Game.LastMoveMarkY = move.toY;
+  }
+}
+
 // Steps 19 to 31 for a move matched against the legal-move list.
 void CommitUserMove(MoveRec move, int16_t mode) {
   GameState& g = Game;
@@ -63,17 +75,13 @@ void CommitUserMove(MoveRec move, int16_t mode) {
   EngineLibrary::MakeMove(&g.CurrentPosition, &move);
   if (!IsTrue(result())) g.CurrentPosition.blackToMove = Not(g.CurrentPosition.blackToMove);
   const BoardPosition before = g.PreviousPosition;
-  // 28.
-  if (mode == 0) AnimateMove(before, move, kFalse);
-  // 29. The destination gets the white frame; the selection still holds the
-  // origin, framed black.
-  if (move.castle != 0) {
-    g.LastMoveMarkX = move.castle == 1 ? 7 : 3;
-    g.LastMoveMarkY = IsTrue(before.blackToMove) ? 1 : 8;
-  } else {
-    g.LastMoveMarkX = move.toX;
-    g.LastMoveMarkY = move.toY;
-  }
+  const int16_t plyAfterMove = g.PlyIndex;
+  // 28-29. The selection already holds the origin, framed black; the
+  // destination gets the white frame. The marks are set here rather than by
+  // the animation, so that a game replaced meanwhile (a new game, a step
+  // through the record) keeps its own.
+  if (mode == 0) AnimateMove(before, move, kTrue);
+  if (g.PlyIndex == plyAfterMove) MarkLastMove(move, before);
   // 30-31.
   RedrawBoard();
   CommitBusy = kFalse;

@@ -291,6 +291,7 @@ TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
   EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn) << "the new game's start position";
   EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
   EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(Game.LastMoveMarkX, 0) << "no frame of the old game's move";
 }
 
 TEST_F(MouseTest, ReleaseEndsADragWhoseSelectionWasCleared) {
