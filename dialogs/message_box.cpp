@@ -17,10 +17,14 @@ uint8_t ToByte(int32_t value, const char* property) {
 int32_t ResultOf(uint8_t pressed) {
   switch (pressed) {
     case kPressedOk:
-    case kPressedYes: return kMsgResultYes;
-    case kPressedNo: return kMsgResultNo;
-    case kPressedCancel: return kMsgResultCancel;
-    default: return kMsgResultNone;
+    case kPressedYes:
+      return kMsgResultYes;
+    case kPressedNo:
+      return kMsgResultNo;
+    case kPressedCancel:
+      return kMsgResultCancel;
+    default:
+      return kMsgResultNone;
   }
 }
 
@@ -106,12 +110,23 @@ void ClsMain::FillInLook(int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture
   } else {
     const FrmMsg& window = MessageWindow();
     switch (MsgIcon) {
-      case 0: Title_Icon(QPixmap()); break;
-      case 1: Title_Icon(window.Icon_Cri); break;
-      case 2: Title_Icon(window.Icon_Exc); break;
-      case 3: Title_Icon(window.Icon_Info); break;
-      case 4: Title_Icon(window.Icon_Question); break;
-      default: break;  // the built-in title icon stays
+      case 0:
+        Title_Icon(QPixmap());
+        break;
+      case 1:
+        Title_Icon(window.Icon_Cri);
+        break;
+      case 2:
+        Title_Icon(window.Icon_Exc);
+        break;
+      case 3:
+        Title_Icon(window.Icon_Info);
+        break;
+      case 4:
+        Title_Icon(window.Icon_Question);
+        break;
+      default:
+        break;  // the built-in title icon stays
     }
   }
   BackColor(RGB(206, 206, 206));

@@ -66,9 +66,8 @@ class ClsMain {
                    int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture, Colour TextColor);
   // An input box with its top left corner at (X, Y) on the screen in twips;
   // returns the text typed, or "" when cancelled.
-  QString InputBoxXP(const QString& strMessage, const QString& strTitle, int32_t MsgIcon,
-                     int32_t X, int32_t Y, Truth IpIcon, const QPixmap* IpPicture,
-                     Colour TextColor);
+  QString InputBoxXP(const QString& strMessage, const QString& strTitle, int32_t MsgIcon, int32_t X,
+                     int32_t Y, Truth IpIcon, const QPixmap* IpPicture, Colour TextColor);
   // Shows a message box with whatever the properties hold.
   int32_t ShowMsg();
   // Shows an input box with whatever the properties hold.

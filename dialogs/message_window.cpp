@@ -13,6 +13,9 @@ namespace {
 // is asked for.
 constexpr double kDesignWidth = 2750;
 constexpr double kDesignHeight = 1610;
+// The second and third buttons before they have a face.
+constexpr double kFacelessWidth = 855;
+constexpr double kFacelessHeight = 255;
 
 // Mouse buttons as MoveForm takes them: 1 left, 2 right, 4 middle.
 int ButtonState(Qt::MouseButtons buttons) {
@@ -100,13 +103,13 @@ FrmMsg::FrmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
   lbl_OK->Move((kDesignWidth - lbl_OK->Width()) / 2, 1100);
   // The second and third buttons have no face until an arrangement gives them one.
   No_Button = image(nullptr, false);
-  No_Button->SetBounds(0, 1045, 1095, 255);
+  No_Button->SetBounds(0, 1045, kFacelessWidth, kFacelessHeight);
   No_Button->hide();
   lbl_No = new SkinLabel(this, verdana, LabelSizing::FitText, true);
   lbl_No->SetAlignment(Qt::AlignHCenter);
   lbl_No->hide();
   Cancel_Button = image(nullptr, false);
-  Cancel_Button->SetBounds(0, 1045, 1095, 255);
+  Cancel_Button->SetBounds(0, 1045, kFacelessWidth, kFacelessHeight);
   Cancel_Button->hide();
   lbl_Cancel = new SkinLabel(this, verdana, LabelSizing::FitText, true);
   lbl_Cancel->SetAlignment(Qt::AlignHCenter);
@@ -191,20 +194,28 @@ void FrmMsg::Title_MouseMove(QWidget* piece, QMouseEvent* event) {
 
 SkinImage* FrmMsg::ButtonImage(ButtonId id) const {
   switch (id) {
-    case ButtonId::Ok: return Ok;
-    case ButtonId::No: return No_Button;
-    case ButtonId::Cancel: return Cancel_Button;
-    case ButtonId::Close: break;
+    case ButtonId::Ok:
+      return Ok;
+    case ButtonId::No:
+      return No_Button;
+    case ButtonId::Cancel:
+      return Cancel_Button;
+    case ButtonId::Close:
+      break;
   }
   return CloseButton;
 }
 
 Truth& FrmMsg::HoverFlag(ButtonId id) {
   switch (id) {
-    case ButtonId::Ok: return OkHover;
-    case ButtonId::No: return NoHover;
-    case ButtonId::Cancel: return CancelHover;
-    case ButtonId::Close: break;
+    case ButtonId::Ok:
+      return OkHover;
+    case ButtonId::No:
+      return NoHover;
+    case ButtonId::Cancel:
+      return CancelHover;
+    case ButtonId::Close:
+      break;
   }
   return CloseHover;
 }

@@ -61,9 +61,8 @@ void SkinLabel::Fit() {
       break;
     case LabelSizing::FitHeight:
       if (!text_.isEmpty()) {
-        const QRect wrapped =
-            metrics.boundingRect(QRect(0, 0, std::max(1, Twips::ToPixels(width)), 1 << 20),
-                                 TextFlags(), text_);
+        const QRect wrapped = metrics.boundingRect(
+            QRect(0, 0, std::max(1, Twips::ToPixels(width)), 1 << 20), TextFlags(), text_);
         heightPixels = std::max(lineHeight, wrapped.height());
       }
       break;

@@ -31,6 +31,5 @@ class WhenBoxShows {
 // delivered through the piece's window as a real pointer would.
 void HoverOver(QWidget* piece, QPoint at = QPoint(-1, -1));
 void PressOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
-void ReleaseOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton,
-               QPoint at = QPoint(-1, -1));
+void ReleaseOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 void ClickOn(QWidget* piece);

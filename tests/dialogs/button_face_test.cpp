@@ -26,13 +26,13 @@ TEST_P(FaceTiles, CapThenRoundedTileCountThenRightCapLast) {
   EXPECT_EQ(copies.back(), (SliceCopy{c.endAt, 55, 16}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, FaceTiles,
-    ::testing::Values(TileCase{"Width72", 72, 5, 56},     // 4.8 tiles, the last past the edge
-                      TileCase{"Width100", 100, 7, 84},   // 6.67 rounds up
-                      TileCase{"HalfToEvenDown", 37.5, 2, 22},  // 2.5 -> 2
-                      TileCase{"HalfToEvenUp", 52.5, 4, 36},    // 3.5 -> 4
-                      TileCase{"NarrowerThanATile", 7, 0, -9}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Widths, FaceTiles,
+                         ::testing::Values(TileCase{"Width72", 72, 5,
+                                                    56},  // 4.8 tiles, the last past the edge
+                                           TileCase{"Width100", 100, 7, 84},  // 6.67 rounds up
+                                           TileCase{"HalfToEvenDown", 37.5, 2, 22},  // 2.5 -> 2
+                                           TileCase{"HalfToEvenUp", 52.5, 4, 36},    // 3.5 -> 4
+                                           TileCase{"NarrowerThanATile", 7, 0, -9}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -124,18 +124,18 @@ TEST_P(MessageBoxAnswers, ClosingPieceGivesItsResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, MessageBoxAnswers,
-    ::testing::Values(
-        AnswerCase{"Ok", 0, OkPiece, kMsgResultYes, kPressedOk},
-        AnswerCase{"OkCaption", 0, [](FrmMsg& b) -> QWidget* { return b.lbl_OK; }, kMsgResultYes,
-                   kPressedOk},
-        AnswerCase{"Yes", 1, OkPiece, kMsgResultYes, kPressedYes},
-        AnswerCase{"YesOfThree", 2, OkPiece, kMsgResultYes, kPressedYes},
-        AnswerCase{"NoOfThree", 2, [](FrmMsg& b) -> QWidget* { return b.No_Button; }, kMsgResultNo,
-                   kPressedNo},
-        AnswerCase{"CloseButtonOfThree", 2, [](FrmMsg& b) -> QWidget* { return b.CloseButton; },
-                   kMsgResultCancel, kPressedCancel},
-        AnswerCase{"SystemCloseOfOne", 0, nullptr, kMsgResultNone, kPressedNone},
-        AnswerCase{"SystemCloseOfTwo", 1, nullptr, kMsgResultNone, kPressedNone}),
+    ::testing::Values(AnswerCase{"Ok", 0, OkPiece, kMsgResultYes, kPressedOk},
+                      AnswerCase{"OkCaption", 0, [](FrmMsg& b) -> QWidget* { return b.lbl_OK; },
+                                 kMsgResultYes, kPressedOk},
+                      AnswerCase{"Yes", 1, OkPiece, kMsgResultYes, kPressedYes},
+                      AnswerCase{"YesOfThree", 2, OkPiece, kMsgResultYes, kPressedYes},
+                      AnswerCase{"NoOfThree", 2, [](FrmMsg& b) -> QWidget* { return b.No_Button; },
+                                 kMsgResultNo, kPressedNo},
+                      AnswerCase{"CloseButtonOfThree", 2,
+                                 [](FrmMsg& b) -> QWidget* { return b.CloseButton; },
+                                 kMsgResultCancel, kPressedCancel},
+                      AnswerCase{"SystemCloseOfOne", 0, nullptr, kMsgResultNone, kPressedNone},
+                      AnswerCase{"SystemCloseOfTwo", 1, nullptr, kMsgResultNone, kPressedNone}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MessageBox, EnterAndEscapePressNoButton) {
@@ -152,7 +152,8 @@ TEST(MessageBox, EnterAndEscapePressNoButton) {
 
 TEST(MessageBox, ButtonSetAboveTwoShowsTheDesignedWindowUnarranged) {
   ClsMain cls;
-  const QString longText = QString("A prompt long enough to need several lines in the box. ").repeated(4);
+  const QString longText =
+      QString("A prompt long enough to need several lines in the box. ").repeated(4);
   WhenBoxShows act([](FrmMsg& box) {
     EXPECT_EQ(box.Width(), 2750);
     EXPECT_EQ(box.Height(), 1610);
@@ -193,16 +194,15 @@ TEST_P(TitlePicture, ChosenByKindOrGivenByTheCaller) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TitlePicture,
-    ::testing::Values(IconCase{"None", 0, false, ""},
-                      IconCase{"Critical", 1, false, "icon_critical"},
-                      IconCase{"Exclamation", 2, false, "icon_exclamation"},
-                      IconCase{"Information", 3, false, "icon_information"},
-                      IconCase{"Question", 4, false, "icon_question"},
-                      IconCase{"OtherKeepsBuiltIn", 7, false, "title_icon"},
-                      IconCase{"CallersPicture", 2, true, "own"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, TitlePicture,
+                         ::testing::Values(IconCase{"None", 0, false, ""},
+                                           IconCase{"Critical", 1, false, "icon_critical"},
+                                           IconCase{"Exclamation", 2, false, "icon_exclamation"},
+                                           IconCase{"Information", 3, false, "icon_information"},
+                                           IconCase{"Question", 4, false, "icon_question"},
+                                           IconCase{"OtherKeepsBuiltIn", 7, false, "title_icon"},
+                                           IconCase{"CallersPicture", 2, true, "own"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MessageBox, CallersPictureFlagWithoutAPictureLeavesTheTitleImageEmpty) {
   QPixmap shown(1, 1);

@@ -66,11 +66,11 @@ struct DragStep {
 
 TEST_F(MessageWindow, MoveFormMovesOnEveryOtherLeftButtonEventOnly) {
   const std::vector<DragStep> steps = {
-      {0, 300, 300, false},  // no button: only sets the last position
-      {1, 450, 360, true},   // moves by (150, 60)
-      {1, 450, 360, false},  // passed over
-      {1, 600, 360, true},   // moves by (150, 0)
-      {2, 900, 900, false},  // right button
+      {0, 300, 300, false},   // no button: only sets the last position
+      {1, 450, 360, true},    // moves by (150, 60)
+      {1, 450, 360, false},   // passed over
+      {1, 600, 360, true},    // moves by (150, 0)
+      {2, 900, 900, false},   // right button
       {3, 1200, 900, false},  // both buttons
   };
   for (const DragStep& step : steps) {
@@ -89,7 +89,8 @@ TEST_F(MessageWindow, MoveFormMovesOnEveryOtherLeftButtonEventOnly) {
 
 TEST_F(MessageWindow, DraggingTheTitleBarFollowsThePointer) {
   const QPoint start = window.geometry().topLeft();
-  for (QWidget* handle : {static_cast<QWidget*>(window.Title), static_cast<QWidget*>(window.Caption2)}) {
+  for (QWidget* handle :
+       {static_cast<QWidget*>(window.Title), static_cast<QWidget*>(window.Caption2)}) {
     const QPoint origin = window.geometry().topLeft();
     const QPoint grip = handle->mapToGlobal(handle->rect().center());
     MoveOver(handle, grip, Qt::NoButton);
@@ -99,7 +100,8 @@ TEST_F(MessageWindow, DraggingTheTitleBarFollowsThePointer) {
   EXPECT_NE(window.geometry().topLeft(), start);
 
   const QPoint before = window.geometry().topLeft();
-  for (QWidget* still : {static_cast<QWidget*>(window.TitleLeft), static_cast<QWidget*>(window.img_Icon)}) {
+  for (QWidget* still :
+       {static_cast<QWidget*>(window.TitleLeft), static_cast<QWidget*>(window.img_Icon)}) {
     const QPoint grip = still->mapToGlobal(still->rect().center());
     MoveOver(still, grip, Qt::NoButton);
     MoveOver(still, grip + QPoint(20, 20), Qt::LeftButton);
@@ -117,7 +119,8 @@ TEST_F(MessageWindow, ButtonFacesFollowThePointer) {
   EXPECT_TRUE(window.isVisible()) << "only the left button clicks";
 
   HoverOver(window.lbl_OK);
-  EXPECT_TRUE(SamePicture(window.Ok->Picture(), window.Ok_Over)) << "the caption is part of its button";
+  EXPECT_TRUE(SamePicture(window.Ok->Picture(), window.Ok_Over))
+      << "the caption is part of its button";
   HoverOver(window.lbl_Prompt);
   EXPECT_TRUE(SamePicture(window.Ok->Picture(), window.Ok_Over)) << "the prompt resets nothing";
   HoverOver(&window, QPoint(10, 60));

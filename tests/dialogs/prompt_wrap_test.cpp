@@ -32,7 +32,8 @@ TEST_P(PromptWrap, BreaksOnlyAfterSpacesAndKeepsEveryCharacter) {
   EXPECT_EQ(broken.lines, lines.size());
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
     const QString& line = lines[i];
-    ASSERT_TRUE(line.endsWith(' ')) << "line " << i << " breaks inside a word: " << qPrintable(line);
+    ASSERT_TRUE(line.endsWith(' '))
+        << "line " << i << " breaks inside a word: " << qPrintable(line);
     EXPECT_FALSE(line.trimmed().isEmpty()) << "line " << i << " is blank";
     // A line longer than its room holds one over-long word and its spaces.
     if (line.size() > c.perLine + 1) {
@@ -48,12 +49,11 @@ const QString kLong =
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, PromptWrap,
-    ::testing::Values(
-        WrapCase{"LongPrompt", kLong, 24}, WrapCase{"NarrowLines", kLong, 6},
-        WrapCase{"WordLongerThanALine", "a verylongwordwithoutanyspaces b c  ", 8},
-        WrapCase{"NoSpacesAtAll", "abcdefghijklmnopqrstuvwxyz", 5},
-        WrapCase{"PieceEndsOnASpace", "abcdefg hijklmn opq  ", 7},
-        WrapCase{"OneCharacterLines", "a b c d e f  ", 1}),
+    ::testing::Values(WrapCase{"LongPrompt", kLong, 24}, WrapCase{"NarrowLines", kLong, 6},
+                      WrapCase{"WordLongerThanALine", "a verylongwordwithoutanyspaces b c  ", 8},
+                      WrapCase{"NoSpacesAtAll", "abcdefghijklmnopqrstuvwxyz", 5},
+                      WrapCase{"PieceEndsOnASpace", "abcdefg hijklmn opq  ", 7},
+                      WrapCase{"OneCharacterLines", "a b c d e f  ", 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PromptWrap, BreaksAfterTheLastSpaceThatFits) {

@@ -26,11 +26,10 @@ Runs RowRuns(const QRegion& region, int row, int width) {
 TEST(WindowOutline, CornerRowsOfAOneLineBox) {
   const QRegion outline = WindowOutline(2750 / 15.0, 1610 / 15.0);
   const std::vector<std::pair<int, Runs>> rows = {
-      {0, {}},          {1, {{7, 176}}},  {2, {{5, 178}}},   {3, {{4, 179}}},
-      {4, {{3, 180}}},  {5, {{2, 180}}},  {6, {{1, 181}}},   {7, {{1, 181}}},
-      {8, {{0, 182}}},  {98, {{0, 182}}}, {99, {{1, 181}}},  {100, {{1, 181}}},
-      {101, {{2, 180}}}, {102, {{2, 180}}}, {103, {{3, 179}}}, {104, {{4, 178}}},
-      {105, {{6, 176}}}, {106, {{8, 174}}}, {107, {}},
+      {0, {}},           {1, {{7, 176}}},   {2, {{5, 178}}},   {3, {{4, 179}}},   {4, {{3, 180}}},
+      {5, {{2, 180}}},   {6, {{1, 181}}},   {7, {{1, 181}}},   {8, {{0, 182}}},   {98, {{0, 182}}},
+      {99, {{1, 181}}},  {100, {{1, 181}}}, {101, {{2, 180}}}, {102, {{2, 180}}}, {103, {{3, 179}}},
+      {104, {{4, 178}}}, {105, {{6, 176}}}, {106, {{8, 174}}}, {107, {}},
   };
   for (const auto& [row, runs] : rows) EXPECT_EQ(RowRuns(outline, row, 200), runs) << "row " << row;
   EXPECT_EQ(outline.boundingRect(), QRect(0, 1, 183, 106));
@@ -42,7 +41,8 @@ TEST(WindowOutline, HalfPixelSizesKeepTheBottomCornersWhole) {
   const QRegion outline = WindowOutline(183.5, 107.5);
   const int cuts[] = {8, 6, 4, 3, 2, 2, 1, 1};
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(RowRuns(outline, 106 - k, 200), (Runs{{cuts[k], 182 - cuts[k]}})) << "row " << 106 - k;
+    EXPECT_EQ(RowRuns(outline, 106 - k, 200), (Runs{{cuts[k], 182 - cuts[k]}}))
+        << "row " << 106 - k;
   }
 }
 

@@ -4,12 +4,12 @@
 #include <QImage>
 
 // Message window frame: title caps and gradient, edges and bottom corners.
-QImage DrawTitleLeft();    // 16 x 30
-QImage DrawTitle();        // 19 x 29, stretched along the title bar
-QImage DrawTitleRight();   // 29 x 30
-QImage DrawEdgeLeft();     // 4 wide, stretched down
-QImage DrawEdgeRight();    // 4 wide, stretched down
-QImage DrawEdgeBottom();   // 4 high, stretched across
+QImage DrawTitleLeft();          // 16 x 30
+QImage DrawTitle();              // 19 x 29, stretched along the title bar
+QImage DrawTitleRight();         // 29 x 30
+QImage DrawEdgeLeft();           // 4 wide, stretched down
+QImage DrawEdgeRight();          // 4 wide, stretched down
+QImage DrawEdgeBottom();         // 4 high, stretched across
 QImage DrawCornerBottomLeft();   // 13 x 11
 QImage DrawCornerBottomRight();  // 11 x 14
 
