@@ -1,9 +1,10 @@
-// A whole game against the real engine library, started the way the program
-// starts: the user (this test, acting inside the window's message
-// processing) plays seeded random moves as White, steps back two half-moves,
-// forward one, lets the engine move from there, and plays on until one side
-// is mated. After every half-move the record, PlyIndex and the board must
-// agree with a shadow game the test keeps itself.
+// Whole games against the real engine library, started the way the program
+// starts. The user (this test, acting inside the window's message
+// processing) plays seeded random moves until one side is mated: as White,
+// stepping back two half-moves, forward one and letting the engine move from
+// there; or switching to a new game as Black while the engine thinks on its
+// first answer. After every half-move the record, PlyIndex and the board
+// must agree with a shadow game the test keeps itself.
 //
 // The engine's loop never returns, so the game runs in a child process that
 // ends with _exit: 0 when the game ended by mate and everything agreed.
@@ -133,11 +134,7 @@ MoveRec ChooseUserMove(std::mt19937& random) {
   for (int i = 0; i < legal.count; ++i)
     if (!IsTrue(MovesEqual(legal.moves[i], recorded))) choices.push_back(legal.moves[i]);
   if (choices.empty()) choices.push_back(legal.moves[0]);
-  MoveRec move = choices[random() % choices.size()];
-  if (move.promo == 0 && (move.toY == 1 || move.toY == 8) &&
-      p.At(move.fromX, move.fromY) == kWhitePawn)
-    move.promo = kWhiteQueen;
-  return move;
+  return choices[random() % choices.size()];  // a promotion's entries carry their piece
 }
 
 void StepBackAndLetTheEngineMove() {
@@ -155,10 +152,35 @@ void StepBackAndLetTheEngineMove() {
   Check(Game.CommandQueue.find("setboard ") == 0, "Move now sends the shown position first");
 }
 
+// New Game as Black as the Game menu runs it, while the engine thinks on
+// the user's first move; the answer to the stop that this sends must be
+// dropped and the engine's first move as White played.
+void SwitchToBlackWhileThinking(std::mt19937& random) {
+  PlayUserMove(ChooseUserMove(random));
+  Check(IsTrue(Game.EngineThinking), "the engine thinks on the user's move");
+  Game.PlyIndex = 0;
+  Game.UserPlaysWhite = kFalse;
+  Window().FlipBoard();
+  Window().ShowMoveStatus("none");
+  NewGame(0, "");
+  ComputerMove();
+  shadow.StepBackTo(0);
+  CheckAgreement("the new game as Black");
+}
+
+enum class Scenario { kStepBackAndPlayOn, kSwitchToBlackWhileThinking };
+
+const char* Name(Scenario scenario) {
+  return scenario == Scenario::kStepBackAndPlayOn ? "StepBackAndPlayOn"
+                                                  : "SwitchToBlackWhileThinking";
+}
+void PrintTo(Scenario scenario, std::ostream* os) { *os << Name(scenario); }
+
 struct UserAtTheBoard {
   RecordingWindow& window;
+  Scenario scenario;
   std::mt19937 random{20261218};
-  bool started = false, busy = false, steppedBack = false;
+  bool started = false, busy = false, scenarioDone = false;
 
   // Runs whenever the game core processes window messages.
   void Act() {
@@ -167,10 +189,15 @@ struct UserAtTheBoard {
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
     const bool usersTurn = Game.CurrentPosition.blackToMove == Not(Game.UserPlaysWhite);
+    Check(usersTurn || IsTrue(Game.EngineThinking) || IsTrue(result()),
+          "the engine is to move but not thinking");
     if (!IsTrue(Game.EngineThinking) && usersTurn && !IsTrue(result())) {
       Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
-      if (!steppedBack && shadow.Ply() >= kStepBackAtPly) {
-        steppedBack = true;
+      if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
+        scenarioDone = true;
+        SwitchToBlackWhileThinking(random);
+      } else if (!scenarioDone && shadow.Ply() >= kStepBackAtPly) {
+        scenarioDone = true;
         StepBackAndLetTheEngineMove();
       } else {
         PlayUserMove(ChooseUserMove(random));
@@ -186,7 +213,7 @@ struct UserAtTheBoard {
     busy = true;
     FollowNewMoves("the last move");
     Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
-    Check(steppedBack, "the game ended before the test stepped back");
+    Check(scenarioDone, "the game ended before the scenario ran");
     const BoardPosition& p = Game.CurrentPosition;
     Check(GetLegalMoves(p, p.blackToMove).count == 0 && IsTrue(KingInCheck(p, p.blackToMove)),
           "the side to move is not mated");
@@ -197,7 +224,7 @@ struct UserAtTheBoard {
   }
 };
 
-void PlayWholeGame() {
+void PlayWholeGame(Scenario scenario) {
   alarm(300);  // a hung engine ends the child instead of the test run
   const auto config =
       std::filesystem::temp_directory_path() / ("game_core_whole_" + std::to_string(getpid()));
@@ -207,7 +234,7 @@ void PlayWholeGame() {
 
   Game = GameState{};
   RecordingWindow window;
-  UserAtTheBoard user{window};
+  UserAtTheBoard user{window, scenario};
   window.onProcessMessages = [&] { user.Act(); };
   window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
   window.onShowMainWindow = [&] {
@@ -218,12 +245,19 @@ void PlayWholeGame() {
   Fail("the engine returned");
 }
 
-TEST(WholeGame, PlayedAgainstTheRealEngineToMate) {
+class WholeGame : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
   void* library = Platform::LoadModule(EngineLibrary::LibraryPath());
   if (!library || !Platform::ModuleFunction(library, "corvane_EngineStart"))
     GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(PlayWholeGame(), ::testing::ExitedWithCode(0), "mate after");
+  EXPECT_EXIT(PlayWholeGame(GetParam()), ::testing::ExitedWithCode(0), "mate after");
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, WholeGame,
+                         ::testing::Values(Scenario::kStepBackAndPlayOn,
+                                           Scenario::kSwitchToBlackWhileThinking),
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace
