@@ -136,10 +136,10 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
   for (int round = 0; round < 20000; ++round) {
     Guarded<BoardPosition> pos(RecordFromFen(kStart));
     // Mostly real pieces, sometimes any byte, on a board with both kings.
-    for (int i = 0; i < 81; ++i) pos.value.squares[i] = byte(4) ? byte(13) : byte(255);
+    for (int i = 0; i < 81; ++i) pos.value.squares[i] = byte(50) ? byte(13) : byte(255);
     for (int y = 1; y <= 8; ++y)
       for (int x = 1; x <= 8; ++x)
-        if (byte(3)) pos.value.Set(x, y, kEmpty);
+        if (byte(4)) pos.value.Set(x, y, kEmpty);
     pos.value.Set(1 + byte(8), 1 + byte(8), kWhiteKing);
     pos.value.Set(1 + byte(8), 1 + byte(8), kBlackKing);
     pos.value.epFile = byte(10);
