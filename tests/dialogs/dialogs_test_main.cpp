@@ -4,8 +4,22 @@
 
 #include <QApplication>
 
+namespace {
+
+QtMessageHandler systemHandler = nullptr;
+
+// The offscreen platform keeps a window's outline but says on every cut that
+// it cannot show it; that notice would bury every other message.
+void DropMaskNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("does not support setting window masks")) return;
+  systemHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  systemHandler = qInstallMessageHandler(DropMaskNotice);
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName("Corvane Chess");
   ::testing::InitGoogleTest(&argc, argv);
