@@ -27,12 +27,11 @@ int usage() {
 
 // The record move as coordinate text, e.g. e7e8=5 for a promotion to code 5.
 std::string record_move_text(const MoveRec& m) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%c%d%c%d", 'a' + m.fromX - 1, 9 - m.fromY, 'a' + m.toX - 1,
-                9 - m.toY);
-  std::string out = text;
-  if (m.promo) out += "=" + std::to_string(m.promo);
-  return out;
+  char text[24];
+  const int n = std::snprintf(text, sizeof text, "%c%d%c%d", 'a' + m.fromX - 1, 9 - m.fromY,
+                              'a' + m.toX - 1, 9 - m.toY);
+  if (m.promo) std::snprintf(text + n, sizeof text - n, "=%d", m.promo);
+  return text;
 }
 
 }  // namespace
