@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::string_view kKnightTakesOnF3 =
-    "rnbqkbnr/pppppppp/8/8/8/5p2/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    "rnbqkbnr/ppppp1pp/8/8/8/5p2/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr std::string_view kTwoRooks = "k7/8/8/8/3R4/1K6/8/7R w - - 0 1";
 constexpr std::string_view kQueenTakes = "k7/8/8/4p3/8/8/1Q6/K7 w - - 0 1";
 constexpr std::string_view kPawnOnE7 = "k7/4P3/8/8/8/8/8/K7 w - - 0 1";
