@@ -1,0 +1,187 @@
+"""Engine players for the match runner: UCI and xboard engines as child
+processes, asked for one move at a time with a fixed time per move."""
+
+import queue
+import shlex
+import shutil
+import subprocess
+import threading
+import time
+
+# Debian's engines: command, protocol, Debian package.
+KNOWN_ENGINES = {
+    "stockfish": ("/usr/games/stockfish", "uci", "stockfish"),
+    "glaurung": ("/usr/games/glaurung", "uci", "glaurung"),
+    "toga2": ("/usr/games/toga2", "uci", "toga2"),
+    "fairymax": ("/usr/games/fairymax", "xboard", "fairymax"),
+    "gnuchess": ("/usr/games/gnuchess --uci", "uci", "gnuchess"),
+    "phalanx": ("/usr/games/phalanx -l- -r0", "xboard", "phalanx"),
+    "sjeng": ("/usr/games/sjeng", "xboard", "sjeng"),
+    "hoichess": ("/usr/games/hoichess", "xboard", "hoichess"),
+}
+
+
+class EngineError(Exception):
+    """The engine died, spoke out of turn or did not answer in time."""
+
+
+class EngineSpec:
+    """What a name on the command line stands for.
+
+    Forms: "corvane" (our UCI front end), "corvane:Skill=30,Threads=2",
+    "sf1800" (Stockfish with UCI_Elo 1800), "stockfish", "toga2", ... and
+    any of these with ":Option=value,..." for UCI options.
+    """
+
+    def __init__(self, text, corvane_uci):
+        name, _, opts = text.partition(":")
+        self.label = text
+        self.options = {}
+        for item in filter(None, opts.split(",")):
+            key, _, value = item.partition("=")
+            self.options[key] = value
+        if name == "corvane":
+            self.command, self.protocol, self.package = corvane_uci, "uci", None
+        elif name.startswith("sf") and name[2:].isdigit():
+            self.command, self.protocol, self.package = KNOWN_ENGINES["stockfish"]
+            self.options = {"UCI_LimitStrength": "true", "UCI_Elo": name[2:], **self.options}
+        elif name in KNOWN_ENGINES:
+            self.command, self.protocol, self.package = KNOWN_ENGINES[name]
+        else:
+            raise ValueError("unknown engine: " + name)
+
+    def ensure_installed(self):
+        program = shlex.split(self.command)[0]
+        if shutil.which(program) or not self.package:
+            return
+        print("installing", self.package, flush=True)
+        subprocess.run(["apt-get", "install", "-y", "--no-install-recommends", self.package],
+                       check=True, stdout=subprocess.DEVNULL)
+
+    def start(self):
+        cls = UciEngine if self.protocol == "uci" else XboardEngine
+        return cls(self.command, self.options)
+
+
+class _Process:
+    def __init__(self, command):
+        self.proc = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True, bufsize=1)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.rstrip("\n"))
+        self.lines.put(None)
+
+    def send(self, line):
+        try:
+            self.proc.stdin.write(line + "\n")
+            self.proc.stdin.flush()
+        except (BrokenPipeError, OSError) as error:
+            raise EngineError("engine closed its input") from error
+
+    def expect(self, accept, timeout):
+        """The first line for which accept(line) is true, within timeout s."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise EngineError("no answer in time")
+            try:
+                line = self.lines.get(timeout=left)
+            except queue.Empty:
+                continue
+            if line is None:
+                raise EngineError("engine exited")
+            if accept(line):
+                return line
+
+    def close(self, quit_line):
+        try:
+            self.send(quit_line)
+            self.proc.wait(timeout=2)
+        except (EngineError, subprocess.TimeoutExpired):
+            self.proc.kill()
+            self.proc.wait()
+
+
+class UciEngine(_Process):
+    def __init__(self, command, options):
+        super().__init__(command)
+        self.send("uci")
+        self.expect(lambda l: l == "uciok", 10)
+        for key, value in options.items():
+            self.send("setoption name %s value %s" % (key, value))
+        self._sync()
+
+    def _sync(self):
+        self.send("isready")
+        self.expect(lambda l: l == "readyok", 30)
+
+    def new_game(self):
+        self.send("ucinewgame")
+        self._sync()
+
+    def best_move(self, start_fen, moves, movetime_ms, grace_s):
+        """(move text, seconds used)."""
+        position = "position startpos" if start_fen is None else "position fen " + start_fen
+        if moves:
+            position += " moves " + " ".join(moves)
+        self.send(position)
+        began = time.monotonic()
+        self.send("go movetime %d" % movetime_ms)
+        line = self.expect(lambda l: l.startswith("bestmove"), movetime_ms / 1000 + grace_s)
+        used = time.monotonic() - began
+        parts = line.split()
+        return (parts[1] if len(parts) > 1 else ""), used
+
+    def close(self):
+        super().close("quit")
+
+
+class XboardEngine(_Process):
+    """An xboard engine kept in force mode except while it thinks; its clock
+    is set so that it spends about the fixed time per move."""
+
+    def __init__(self, command, options):
+        super().__init__(command)
+        self.send("xboard")
+        self.send("protover 2")
+        try:
+            self.expect(lambda l: "done=1" in l, 2)
+        except EngineError:
+            pass  # engines that do not announce their features
+        self.played = []
+
+    def new_game(self):
+        self.send("new")
+        self.send("force")
+        self.send("post")
+        self.played = []
+
+    def best_move(self, start_fen, moves, movetime_ms, grace_s):
+        if start_fen is not None:
+            raise EngineError("xboard engines here start from the initial position")
+        if moves[:len(self.played)] != self.played:
+            self.new_game()
+        for m in moves[len(self.played):]:
+            self.send(m)
+        self.played = list(moves)
+        # 40 moves' worth of the fixed time on both clocks, in centiseconds.
+        clock = max(1, movetime_ms * 40 // 10)
+        self.send("time %d" % clock)
+        self.send("otim %d" % clock)
+        began = time.monotonic()
+        self.send("go")
+        line = self.expect(lambda l: l.startswith("move "), movetime_ms / 1000 + grace_s)
+        used = time.monotonic() - began
+        self.send("force")
+        move = line.split()[-1]
+        self.played.append(move)
+        return move, used
+
+    def close(self):
+        super().close("quit")

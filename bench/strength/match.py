@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Strength benchmark: plays engine matches at a fixed time per move.
+
+Each opening of the set is played twice with the colours swapped. Our own
+referee (the rules exports of the project's engine library) judges every
+move and the game's end; long games are adjudicated drawn. Games are
+written as PGN, and the score is printed with the Elo difference and its
+95% interval.
+
+    bench/strength/match.py corvane sf1800 --games 100 --movetime 1000
+    bench/strength/match.py corvane:Skill=10 sf1350 --movetime 500
+    bench/strength/match.py corvane:Threads=4 corvane --games 200
+
+Engine names: corvane (our UCI front end, with :Option=value,... for its
+UCI options), sfNNNN (Stockfish with UCI_Elo NNNN), stockfish, glaurung,
+toga2, fairymax, gnuchess, phalanx, sjeng, hoichess. Missing Debian
+engines are installed with apt-get.
+"""
+
+import argparse
+import datetime
+import math
+import os
+import sys
+import threading
+
+from engines import EngineError, EngineSpec
+from referee import Board, RulesLibrary, START_FEN
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def load_openings(path):
+    openings = []
+    with open(path) as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                openings.append(line.split())
+    return openings
+
+
+class GameRecord:
+    def __init__(self, white, black, opening_moves):
+        self.white, self.black = white, black
+        self.opening = opening_moves
+        self.sans = []
+        self.result = "*"
+        self.reason = ""
+
+
+def play_game(rules, white_spec, black_spec, opening, args):
+    """Plays one game; returns its GameRecord. Engines are started per game so
+    that a crash or a hang costs one game only."""
+    record = GameRecord(white_spec.label, black_spec.label, opening)
+    board = Board(rules, START_FEN)
+    moves = []
+    for text in opening:
+        m = board.find_uci(text)
+        if m is None:
+            raise ValueError("opening move %s is not legal" % text)
+        record.sans.append(board.san_of(m))
+        board.play(m)
+        moves.append(text)
+    players = {}
+    try:
+        players = {"w": white_spec.start(), "b": black_spec.start()}
+        for p in players.values():
+            p.new_game()
+        while True:
+            ended = board.outcome()
+            if ended:
+                record.result, record.reason = ended
+                break
+            if len(moves) >= args.max_plies:
+                record.result, record.reason = "1/2-1/2", "adjudicated after %d plies" % len(moves)
+                break
+            side = "b" if board.black_to_move() else "w"
+            loser = "0-1" if side == "w" else "1-0"
+            try:
+                text, used = players[side].best_move(None, moves, args.movetime, args.grace)
+            except EngineError as error:
+                record.result, record.reason = loser, "%s: %s" % (
+                    (white_spec if side == "w" else black_spec).label, error)
+                break
+            m = board.find_uci(text)
+            if m is None:
+                record.result, record.reason = loser, "illegal move %s" % text
+                break
+            record.sans.append(board.san_of(m))
+            board.play(m)
+            moves.append(text)
+    finally:
+        for p in players.values():
+            p.close()
+    return record
+
+
+def pgn_of(record, round_number):
+    date = datetime.date.today().strftime("%Y.%m.%d")
+    head = ['[Event "Corvane strength bench"]', '[Site "local"]', '[Date "%s"]' % date,
+            '[Round "%d"]' % round_number, '[White "%s"]' % record.white,
+            '[Black "%s"]' % record.black, '[Result "%s"]' % record.result,
+            '[Termination "%s"]' % record.reason]
+    body = []
+    for i, san in enumerate(record.sans):
+        if i % 2 == 0:
+            body.append("%d." % (i // 2 + 1))
+        body.append(san)
+    body.append(record.result)
+    lines, line = [], ""
+    for word in body:
+        if len(line) + len(word) + 1 > 79:
+            lines.append(line)
+            line = word
+        else:
+            line = word if not line else line + " " + word
+    lines.append(line)
+    return "\n".join(head) + "\n\n" + "\n".join(lines) + "\n\n"
+
+
+def elo(score):
+    score = min(max(score, 1e-6), 1 - 1e-6)
+    return -400 * math.log10(1 / score - 1)
+
+
+def summary(first, wins, draws, losses):
+    """Score of `first` with the Elo difference and its 95% interval."""
+    n = wins + draws + losses
+    if n == 0:
+        return "no games"
+    score = (wins + 0.5 * draws) / n
+    variance = (wins * (1 - score) ** 2 + draws * (0.5 - score) ** 2 + losses * score ** 2) / n
+    margin = 1.96 * math.sqrt(variance / n)
+    low, high = max(score - margin, 0.0), min(score + margin, 1.0)
+    return ("%s: +%d =%d -%d of %d, score %.1f%%, Elo %+.0f (95%%: %+.0f .. %+.0f)"
+            % (first, wins, draws, losses, n, 100 * score, elo(score), elo(low), elo(high)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("first")
+    parser.add_argument("second")
+    parser.add_argument("--games", type=int, default=20, help="rounded up to an even number")
+    parser.add_argument("--movetime", type=int, default=500, help="milliseconds per move")
+    parser.add_argument("--grace", type=float, default=3.0,
+                        help="seconds past the move time before an engine loses on time")
+    parser.add_argument("--max-plies", type=int, default=300)
+    parser.add_argument("--concurrency", type=int, default=max(1, (os.cpu_count() or 2) // 2 - 1))
+    parser.add_argument("--openings", default=os.path.join(HERE, "openings.txt"))
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"),
+                        help="build folder holding bin/corvane-uci and bin/libCorvaneChess.so")
+    parser.add_argument("--pgn", help="PGN output file (default: results/<first>-<second>.pgn)")
+    args = parser.parse_args()
+
+    binaries = os.path.join(os.path.abspath(args.build), "bin")
+    rules = RulesLibrary(os.path.join(binaries, "libCorvaneChess.so"))
+    corvane = os.path.join(binaries, "corvane-uci")
+    specs = [EngineSpec(args.first, corvane), EngineSpec(args.second, corvane)]
+    for spec in specs:
+        spec.ensure_installed()
+
+    openings = load_openings(args.openings)
+    pairs = (args.games + 1) // 2
+    schedule = []
+    for i in range(pairs):
+        opening = openings[i % len(openings)]
+        schedule.append((opening, 0))  # first engine has White
+        schedule.append((opening, 1))
+    pgn_path = args.pgn or os.path.join(HERE, "results", "%s-vs-%s.pgn" % (
+        args.first.replace(":", "_"), args.second.replace(":", "_")))
+    os.makedirs(os.path.dirname(os.path.abspath(pgn_path)), exist_ok=True)
+
+    lock = threading.Lock()
+    tally = {"w": 0, "d": 0, "l": 0}
+    next_index = [0]
+    pgn = open(pgn_path, "w")
+
+    def worker():
+        while True:
+            with lock:
+                if next_index[0] >= len(schedule):
+                    return
+                index = next_index[0]
+                next_index[0] += 1
+            opening, flip = schedule[index]
+            white, black = (specs[0], specs[1]) if flip == 0 else (specs[1], specs[0])
+            record = play_game(rules, white, black, opening, args)
+            first_white = flip == 0
+            with lock:
+                if record.result == "1/2-1/2":
+                    tally["d"] += 1
+                elif (record.result == "1-0") == first_white:
+                    tally["w"] += 1
+                else:
+                    tally["l"] += 1
+                pgn.write(pgn_of(record, index + 1))
+                pgn.flush()
+                print("game %3d %s - %s %s (%s)   %s" % (
+                    index + 1, record.white, record.black, record.result, record.reason,
+                    summary(args.first, tally["w"], tally["d"], tally["l"])), flush=True)
+
+    threads = [threading.Thread(target=worker) for _ in range(max(1, args.concurrency))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    pgn.close()
+    print()
+    print("%s vs %s, %d ms per move" % (args.first, args.second, args.movetime))
+    print(summary(args.first, tally["w"], tally["d"], tally["l"]))
+    print("PGN:", pgn_path)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
