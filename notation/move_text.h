@@ -59,4 +59,6 @@ MoveRec ParseSANMove(const BoardPosition& position, std::string_view text, Truth
 MoveRec ParseCoordMove(const BoardPosition& position, std::string_view coordText);
 
 // True when code is kind or kind + 6, the same piece in either colour.
-constexpr Truth IsPieceKind(int code, int kind) { return ToTruth(code == kind || code == kind + 6); }
+constexpr Truth IsPieceKind(int code, int kind) {
+  return ToTruth(code == kind || code == kind + 6);
+}

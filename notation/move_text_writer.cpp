@@ -46,8 +46,8 @@ bool ReadCoordMove(const BoardPosition& position, std::u32string_view text, Move
                           {4, &move.toX, FileOf, 1},
                           {5, &move.toY, RowOf, 8}};
   for (const Field& field : fields) {
-    const int value = field.position <= text.size() ? field.read(text[field.position - 1])
-                                                    : field.missing;
+    const int value =
+        field.position <= text.size() ? field.read(text[field.position - 1]) : field.missing;
     if (value == 0) return false;
     *field.value = static_cast<uint8_t>(value);
   }

@@ -22,10 +22,14 @@ uint8_t RightsOf(std::u32string_view field, std::u32string_view both, char32_t k
 
 std::string RightsText(uint8_t rights, char king, char queen) {
   switch (rights) {
-    case 1: return {king};
-    case 2: return {queen};
-    case 3: return {king, queen};
-    default: return "";
+    case 1:
+      return {king};
+    case 2:
+      return {queen};
+    case 3:
+      return {king, queen};
+    default:
+      return "";
   }
 }
 

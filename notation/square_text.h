@@ -7,7 +7,9 @@
 namespace SquareText {
 
 // File 1..8 of a file letter, 0 for any other character.
-constexpr int FileOf(char32_t c) { return c >= U'a' && c <= U'h' ? static_cast<int>(c - U'a') + 1 : 0; }
+constexpr int FileOf(char32_t c) {
+  return c >= U'a' && c <= U'h' ? static_cast<int>(c - U'a') + 1 : 0;
+}
 
 // Row 1..8 of a rank digit ('8' is row 1), 0 for any other character.
 constexpr int RowOf(char32_t c) { return c >= U'1' && c <= U'8' ? static_cast<int>(U'9' - c) : 0; }

@@ -63,7 +63,10 @@ TEST_F(SANToCoordTest, PieceMovesInEveryDialect) {
        "g8-f6"},
       {"no piece can go there", kStartFen, "Nf4", ""},
       {"hint matches no piece", kTwoRooks, "Tad1", ""},
-      {"hint is neither file nor rank", kTwoRooks, "T\xCB\x9D" "d1", ""},
+      {"hint is neither file nor rank", kTwoRooks,
+       "T\xCB\x9D"
+       "d1",
+       ""},
       {"wrong length", kStartFen, "Ng1-f3", ""},
   });
 }
@@ -91,8 +94,7 @@ TEST_F(SANToCoordTest, PawnMovesAndPromotions) {
       {"capture by files fitting no move", kPawnTakesPawn, "ef", ""},
       {"capture promotion", "3r3k/4P3/8/8/8/8/8/K7 w - - 0 1", "exd8=Q", "e7xd8=Q"},
       {"capture by files with letter", "3r3k/4P3/8/8/8/8/8/K7 w - - 0 1", "ed=N", "e7xd8=N"},
-      {"capture by files, letter without =", "3r3k/4P3/8/8/8/8/8/K7 w - - 0 1", "edQ",
-       "e7xd8=Q"},
+      {"capture by files, letter without =", "3r3k/4P3/8/8/8/8/8/K7 w - - 0 1", "edQ", "e7xd8=Q"},
       {"en passant", "k7/8/8/3pP3/8/8/8/K7 w - d6 0 1", "exd6", "e5xd6"},
       {"en passant by files only", "k7/8/8/3pP3/8/8/8/K7 w - d6 0 1", "ed", "e5xd6"},
   });

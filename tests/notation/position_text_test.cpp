@@ -1,9 +1,10 @@
+#include "notation/position_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "notation/position_text.h"
 #include "test_positions.h"
 
 namespace {
@@ -114,8 +115,7 @@ TEST(PositionText, BoardFieldIsFilledByTheSquareCounterAlone) {
       {"a short text leaves the rest", "k", "k#######", "########"},
       {"the sixteen letters", "PNBRQKpn/brqkVvDd/8/8/8/8/8/8 w", "PNBRQKpn", "........"},
       {"a run past h1 stops at h1", "8/8/8/8/8/8/8/6K8 w", "........", "......K."},
-      {"other characters are passed over", "8/8/8/8/8/8/8/7x\xCB\x9Dk w", "........",
-       ".......k"},
+      {"other characters are passed over", "8/8/8/8/8/8/8/7x\xCB\x9Dk w", "........", ".......k"},
   };
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
+#include "core/rules.h"
+
 #include <gtest/gtest.h>
 
 #include "core/engine_library.h"
-#include "core/rules.h"
 #include "test_positions.h"
 
 namespace {

@@ -1,8 +1,8 @@
+#include "notation/utf8_chars.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "notation/utf8_chars.h"
 
 namespace {
 
@@ -16,7 +16,10 @@ TEST(Utf8Chars, CountsCharactersAndKeepsStrayBytes) {
       {"ascii", "e2-e4", 5},
       {"draw token", "\xCB\x9D-\xCB\x9D", 3},
       {"four-byte character", "\xF0\x9F\x99\x82", 1},
-      {"stray continuation byte", "a\x9D" "b", 3},
+      {"stray continuation byte",
+       "a\x9D"
+       "b",
+       3},
       {"cut-off sequence", "\xCB", 1},
       {"over-long slash", "\xC0\xAF", 2},
       {"encoded surrogate", "\xED\xA0\x80", 3},
