@@ -1,5 +1,7 @@
 // libFuzzer target for the move text reader and writer: the first byte
-// picks a position and the side, the rest is the move text.
+// picks a position and the side, the rest is the move text. A line before
+// the move text, when there is one, is read as position text over the
+// chosen position, so that the legal-move questions see odd boards too.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,10 +35,14 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t choice = data[0];
-  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   BoardPosition position{};
   ReadFEN(kPositions[choice % std::size(kPositions)], position);
+  if (const size_t newline = text.find('\n'); newline != std::string_view::npos) {
+    ReadFEN(text.substr(0, newline), position);
+    text.remove_prefix(newline + 1);
+  }
   const Truth side = (choice & 0x80) ? kTrue : kFalse;
   position.blackToMove = (choice & 0x40) ? kTrue : kFalse;
 
