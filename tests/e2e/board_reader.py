@@ -56,8 +56,10 @@ class BoardView:
                     other.append(p)
         if len(other) < 0.15 * (background + len(other)):
             return ""
-        luminance = sum(0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] for p in other) / len(other)
-        return "w" if luminance > 128 else "b"
+        # A white piece shows its light body; a black one hardly a light
+        # pixel, whatever the smoothing at other zooms blends into its edges.
+        light = sum(0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] > 190 for p in other)
+        return "w" if light > 0.1 * (background + len(other)) else "b"
 
     def read(self, shot):
         """The 64 squares as a dict 'e4' -> '', 'w' or 'b'."""

@@ -50,7 +50,9 @@ class ProgramUnderTest:
     def board(self):
         return self.view.read(self.session.screenshot())
 
-    def wait_for(self, what, condition, timeout=30.0):
+    def wait_for(self, what, condition, timeout=30.0, expected=None):
+        """The board once it meets condition and has stood still for a
+        moment, so that a piece caught mid-slide is not taken for a move."""
         deadline = time.time() + timeout
         board = None
         while time.time() < deadline:
@@ -58,10 +60,15 @@ class ProgramUnderTest:
                 raise Failure(f"the program ended while waiting for {what}")
             board = self.board()
             if condition(board):
-                return board
+                time.sleep(0.45)
+                settled = self.board()
+                if settled == board:
+                    return board
+                continue
             time.sleep(0.15)
         self.session.save_png(os.path.join(self.work, "failure.png"))
-        raise Failure(f"timed out waiting for {what}; board {describe(board)}")
+        raise Failure(f"timed out waiting for {what}; board {describe(board)}"
+                      + (f", expected {describe(expected)}" if expected else ""))
 
     def click_square(self, square):
         self.session.click(*self.view.square_centre(square))
@@ -109,6 +116,12 @@ def engine_replied(before):
     return check
 
 
+def moved(board, origin, target):
+    after = dict(board)
+    after[target], after[origin] = after[origin], ""
+    return after
+
+
 def expect(condition, message):
     if not condition:
         raise Failure(message)
@@ -119,17 +132,21 @@ def play_a_game(session, binary, work):
     board = program.wait_for("the start position", lambda b: b == start_position())
     print("start position shown")
 
-    # 1. e4 by click-click, then the engine's animated reply.
+    # 1. e4 by click-click, then the engine's animated reply (which may come
+    # at once when it pondered on e4).
     program.click_click("e2", "e4")
-    after_e4 = program.wait_for("1. e4 on the board", lambda b: b["e4"] == "w" and b["e2"] == "")
-    after_reply1 = program.wait_for("the engine's first reply", engine_replied(after_e4))
+    after_e4 = moved(start_position(), "e2", "e4")
+    after_reply1 = program.wait_for(
+        "1. e4 and the engine's first reply",
+        lambda b: b["e4"] == "w" and b["e2"] == "" and engine_replied(after_e4)(b))
     print("1. e4 played by click-click; engine replied:", describe(after_reply1))
 
     # 2. Nf3 by drag and drop.
     program.drag("g1", "f3")
-    after_nf3 = program.wait_for("2. Nf3 by drag and drop",
-                                 lambda b: b["f3"] == "w" and b["g1"] == "")
-    after_reply2 = program.wait_for("the engine's second reply", engine_replied(after_nf3))
+    after_nf3 = moved(after_reply1, "g1", "f3")
+    after_reply2 = program.wait_for(
+        "2. Nf3 by drag and drop and the engine's reply",
+        lambda b: b["f3"] == "w" and b["g1"] == "" and engine_replied(after_nf3)(b))
     print("2. Nf3 played by drag and drop; engine replied")
 
     # Stepping back and forward: shortcuts and toolbar images.
@@ -150,9 +167,11 @@ def play_a_game(session, binary, work):
 
     # Play on from the earlier position: the record is cut there.
     program.click_click("d2", "d4")
-    after_d4 = program.wait_for("2. d4 from the earlier position",
-                                lambda b: b["d4"] == "w" and b["g1"] == "w" and b["f3"] == "")
-    after_reply3 = program.wait_for("the engine's reply to 2. d4", engine_replied(after_d4))
+    # The reply may come at once and may take on d4: wait for both together.
+    after_reply3 = program.wait_for(
+        "2. d4 from the earlier position and the engine's reply",
+        lambda b: b["d2"] == "" and b["g1"] == "w" and b["f3"] == ""
+        and b["d4"] != "" and engine_replied(after_reply1)(b))
     print("played on from an earlier position")
 
     # Save, start a new game, load the file again.
@@ -168,12 +187,13 @@ def play_a_game(session, binary, work):
     program.wait_for("a new game", lambda b: b == start_position())
     program.menu(0, "Down", "Down", "Down", "Down", "Return")  # Load Game
     program.file_dialog(saved)
-    program.wait_for("the loaded game", lambda b: b == after_reply3)
+    program.wait_for("the loaded game", lambda b: b == after_reply3, expected=after_reply3)
     print("saved, started anew and loaded the game back")
 
     # Zoom to 150 %: the window grows and the board is found at the new size.
     _, _, width_before, _ = session.geometry(program.window)
-    program.menu(2, "Down", "Right", "Down", "Down", "Down", "Return")
+    # Moving right onto Options makes its first entry, Zoom, the current one.
+    program.menu(2, "Right", "Down", "Down", "Down", "Return")
     time.sleep(0.8)
     _, _, width_after, _ = session.geometry(program.window)
     expect(abs(width_after - 1.5 * width_before) < 12,
@@ -184,7 +204,7 @@ def play_a_game(session, binary, work):
     print("zoom 150 %: window", width_before, "->", width_after)
 
     # Level 1 (the first entry of Computer strength) is stored.
-    program.menu(2, "Down", "Down", "Right", "Return")
+    program.menu(2, "Down", "Right", "Return")
     time.sleep(0.5)
     settings = os.path.join(work, "config", "corvane-chess", "settings.ini")
     with open(settings) as f:
@@ -223,9 +243,9 @@ def play_a_game(session, binary, work):
     while time.time() < deadline and box[0] in session.visible_windows():
         time.sleep(0.2)
     expect(box[0] not in session.visible_windows(), "the message box did not close on OK")
-    program.click_click("e2", "e3")  # the game is over: nothing moves
+    program.click_click("d2", "d3")  # the game is over: nothing moves
     time.sleep(0.5)
-    expect(program.board()["e2"] == "w", "a move was accepted after the mate")
+    expect(program.board()["d2"] == "w", "a move was accepted after the mate")
 
     session.request_close(program.window)
     try:
@@ -255,7 +275,7 @@ def without_library(session, binary, work):
 
 
 def main():
-    bin_folder, work = sys.argv[1], sys.argv[2]
+    bin_folder, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     missing = "--missing-library" in sys.argv
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

@@ -16,14 +16,17 @@ class Screenshot:
         fields = struct.unpack(">25I", data[:100])
         header_size, ncolors = fields[0], fields[19]
         self.width, self.height = fields[4], fields[5]
-        bits_per_pixel, self.stride = fields[11], fields[12]
-        if bits_per_pixel != 32 or fields[7] != 0:
-            raise RuntimeError("expected a 32-bit LSB-first screen")
+        self.stride = fields[12]
+        self.bytes_per_pixel = fields[11] // 8
+        if self.bytes_per_pixel not in (3, 4) or fields[7] != 0 or fields[14] != 0xFF0000:
+            raise RuntimeError("expected 24 or 32 bit pixels, blue first")
         offset = header_size + 12 * ncolors
         self.pixels = data[offset:offset + self.stride * self.height]
 
     def rgb(self, x: int, y: int):
-        i = y * self.stride + 4 * x
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (0, 0, 0)
+        i = y * self.stride + self.bytes_per_pixel * x
         b, g, r = self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
         return (r, g, b)
 
@@ -41,17 +44,18 @@ class _XEvent(ctypes.Union):
 
 class X11Session:
     def __init__(self, width=1400, height=1100):
-        self.display = None
-        for number in range(91, 130):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and \
-               not os.path.exists(f"/tmp/.X{number}-lock"):
-                self.display = f":{number}"
-                break
-        if self.display is None:
-            raise RuntimeError("no free display number")
+        # The server picks a free display number itself and reports it.
+        read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as reported:
+            number = reported.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         deadline = time.time() + 20
