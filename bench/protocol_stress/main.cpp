@@ -70,6 +70,18 @@ pid_t Spawn(const std::string& libraryPath, StressOptions options, int games, Wo
   return pid;
 }
 
+// The machine's load, printed with the figures: move times and poll gaps
+// mean little on an oversubscribed machine.
+std::string LoadAverage() {
+  char text[128] = "?";
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fgets(text, sizeof text, f) == nullptr) text[0] = '\0';
+    std::fclose(f);
+  }
+  std::string s(text);
+  return s.substr(0, s.find('\n'));
+}
+
 std::string DefaultLibrary(const char* argv0) {
   std::error_code error;
   const auto self = std::filesystem::canonical("/proc/self/exe", error);
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
   }
   workers = std::max(1, std::min(workers, games));
 
+  const std::string loadBefore = LoadAverage();
   std::map<pid_t, Worker> running;
   StressStats total;
   long crashes = 0;
@@ -150,7 +163,9 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
   }
 
-  std::printf("\ngames %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
+  std::printf("\n%d workers; load average before %s, after %s\n", workers, loadBefore.c_str(),
+              LoadAverage().c_str());
+  std::printf("games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
               "step back %ld, level changes %ld, end reports %ld)\n",
               total.games, total.engineMoves, total.userMoves, total.moveNows, total.forces,
               total.stepBacks, total.levelChanges, total.endReports);

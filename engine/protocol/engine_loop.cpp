@@ -99,8 +99,7 @@ void EngineLoop::HandleForce() {
     Emit(std::string(kAnalyzeComplete));
     return;
   }
-  searcher_.stop();
-  searcher_.wait();
+  StopAndAwaitResult();
   activity_ = Activity::kIdle;
   SearchResult result;
   if (TakeResult(result) && result.best) PlayEngineMove(result.best, result.ponder, false);
@@ -200,10 +199,25 @@ void EngineLoop::StartSearch(std::vector<Move> moves, bool ponder) {
   stopSent_ = false;
 }
 
+void EngineLoop::StopAndAwaitResult() {
+  searcher_.stop();
+  // Stopping takes a moment on a busy machine; the window keeps being
+  // served meanwhile. Lines that come in now wait in received_.
+  for (;;) {
+    {
+      std::unique_lock lock(resultMutex_);
+      if (resultArrived_.wait_for(lock, kPollInterval,
+                                  [this] { return result_.searchId == searchId_; }))
+        break;
+    }
+    input_(0);
+  }
+  searcher_.wait();
+}
+
 void EngineLoop::StopSearchSilently() {
   if (activity_ == Activity::kIdle) return;
-  searcher_.stop();
-  searcher_.wait();
+  StopAndAwaitResult();
   SearchResult dropped;
   TakeResult(dropped);
   activity_ = Activity::kIdle;

@@ -50,6 +50,8 @@ class EngineLoop {
   void StartPondering(Move expected);
   void StartSearch(std::vector<Move> moves, bool ponder);
   void ApplySettings();
+  // Stops the search and waits for its result, polling for input meanwhile.
+  void StopAndAwaitResult();
   // Stops a search or ponder without giving out its move.
   void StopSearchSilently();
   // Acts on a finished search, or stops one that has used its time.
