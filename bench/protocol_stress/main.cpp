@@ -85,7 +85,8 @@ std::string LoadAverage() {
 std::string DefaultLibrary(const char* argv0) {
   std::error_code error;
   const auto self = std::filesystem::canonical("/proc/self/exe", error);
-  return ((error ? std::filesystem::path(argv0) : self).parent_path() / kEngineLibraryFile).string();
+  return ((error ? std::filesystem::path(argv0) : self).parent_path() / kEngineLibraryFile)
+      .string();
 }
 
 }  // namespace
@@ -97,12 +98,18 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     const char* value = argv[i + 1];
-    if (key == "--games") games = std::atoi(value);
-    else if (key == "--workers") workers = std::atoi(value);
-    else if (key == "--seed") options.seed = unsigned(std::atoi(value));
-    else if (key == "--mt") options.threads = std::atoi(value);
-    else if (key == "--max-plies") options.maxPlies = std::atoi(value);
-    else if (key == "--lib") library = value;
+    if (key == "--games")
+      games = std::atoi(value);
+    else if (key == "--workers")
+      workers = std::atoi(value);
+    else if (key == "--seed")
+      options.seed = unsigned(std::atoi(value));
+    else if (key == "--mt")
+      options.threads = std::atoi(value);
+    else if (key == "--max-plies")
+      options.maxPlies = std::atoi(value);
+    else if (key == "--lib")
+      library = value;
     else {
       std::fprintf(stderr, "unknown option %s\n", key.c_str());
       return 2;
@@ -136,8 +143,10 @@ int main(int argc, char** argv) {
       const ssize_t n = read(w.fd, buffer, sizeof buffer);
       if (n > 0) {
         w.partial.append(buffer, size_t(n));
-        for (size_t nl; (nl = w.partial.find('\n')) != std::string::npos; w.partial.erase(0, nl + 1))
-          if (w.partial.rfind("game ", 0) == 0) StressStats::Parse(w.partial.substr(5, nl - 5), w.last);
+        for (size_t nl; (nl = w.partial.find('\n')) != std::string::npos;
+             w.partial.erase(0, nl + 1))
+          if (w.partial.rfind("game ", 0) == 0)
+            StressStats::Parse(w.partial.substr(5, nl - 5), w.last);
         ++it;
         continue;
       }
@@ -165,18 +174,20 @@ int main(int argc, char** argv) {
 
   std::printf("\n%d workers; load average before %s, after %s\n", workers, loadBefore.c_str(),
               LoadAverage().c_str());
-  std::printf("games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
-              "step back %ld, level changes %ld, end reports %ld)\n",
-              total.games, total.engineMoves, total.userMoves, total.moveNows, total.forces,
-              total.stepBacks, total.levelChanges, total.endReports);
-  std::printf("crashes %ld\nillegal moves %ld\nmissing move lines %ld\ndoubled move lines %ld\n"
-              "wrong move numbers %ld\nwrong end reports %ld\nover time by more than 50 ms %ld\n"
-              "contract breaches %ld\n",
-              crashes, total.illegalMoves, total.missingMoveLines, total.doubledMoveLines,
-              total.wrongMoveNumbers, total.wrongEndReports, total.overTime,
-              total.contractBreaches);
-  std::printf("worst overrun of the move time %ld ms; longest input poll gap while searching "
-              "%ld ms (%ld gaps over 10 ms)\n",
-              total.worstOverrunMs, total.worstPollGapMs, total.pollGapsOver10Ms);
+  std::printf(
+      "games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
+      "step back %ld, level changes %ld, end reports %ld)\n",
+      total.games, total.engineMoves, total.userMoves, total.moveNows, total.forces,
+      total.stepBacks, total.levelChanges, total.endReports);
+  std::printf(
+      "crashes %ld\nillegal moves %ld\nmissing move lines %ld\ndoubled move lines %ld\n"
+      "wrong move numbers %ld\nwrong end reports %ld\nover time by more than 50 ms %ld\n"
+      "contract breaches %ld\n",
+      crashes, total.illegalMoves, total.missingMoveLines, total.doubledMoveLines,
+      total.wrongMoveNumbers, total.wrongEndReports, total.overTime, total.contractBreaches);
+  std::printf(
+      "worst overrun of the move time %ld ms; longest input poll gap while searching "
+      "%ld ms (%ld gaps over 10 ms)\n",
+      total.worstOverrunMs, total.worstPollGapMs, total.pollGapsOver10Ms);
   return crashes + total.Faults() == 0 ? 0 : 1;
 }

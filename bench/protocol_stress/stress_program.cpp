@@ -19,8 +19,8 @@ namespace {
 
 StressProgram* program = nullptr;
 
-constexpr int kLevels[][2] = {{10, 5}, {20, 5}, {30, 5}, {50, 5}, {75, 5}, {100, 5},
-                              {100, 1}, {50, 1}, {20, 1}, {100, 2}};
+constexpr int kLevels[][2] = {{10, 5},  {20, 5},  {30, 5}, {50, 5}, {75, 5},
+                              {100, 5}, {100, 1}, {50, 1}, {20, 1}, {100, 2}};
 constexpr int kUserThinkMaxMs = 150;
 constexpr long kAllowedOverrunMs = 50;
 
@@ -50,8 +50,10 @@ std::string MakeFen(const BoardPosition& p) {
   const char* black[] = {"", "k", "q", "kq"};
   std::string castling = std::string(rights[p.castleWhite & 3]) + black[p.castleBlack & 3];
   fen += (castling.empty() ? "-" : castling) + " ";
-  if (p.epFile) fen += std::string{char('a' + p.epFile - 1), p.blackToMove ? '3' : '6'};
-  else fen += "-";
+  if (p.epFile)
+    fen += std::string{char('a' + p.epFile - 1), p.blackToMove ? '3' : '6'};
+  else
+    fen += "-";
   return fen + " 0 1";
 }
 
@@ -115,7 +117,8 @@ void StressProgram::OutputCallback(int32_t length) {
   buffer += '\0';
   buffer += "GUARD";
   p.x_.getTxt(buffer.data());
-  if (buffer.compare(length + 2, 5, "GUARD") != 0 || buffer[length] != '\0') ++p.stats_.contractBreaches;
+  if (buffer.compare(length + 2, 5, "GUARD") != 0 || buffer[length] != '\0')
+    ++p.stats_.contractBreaches;
   p.Output(buffer.substr(0, length));
 }
 
@@ -124,7 +127,8 @@ void StressProgram::Input(int32_t waitFlag) {
   const Clock::time_point now = Clock::now();
   const bool engineIdle = (waitFlag & 0xFFFF) != 0;
   if (thinking_ && triggerDelivered_) {
-    const long gap = long(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastInputAt_).count());
+    const long gap =
+        long(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastInputAt_).count());
     stats_.worstPollGapMs = std::max(stats_.worstPollGapMs, gap);
     if (gap > 10) {
       ++stats_.pollGapsOver10Ms;
@@ -163,7 +167,8 @@ void StressProgram::Output(const std::string& line) {
     ShowEngineIdle();
     discardNext_ = false;
   }
-  if (line.find("offer a draw") != std::string::npos || line.find("resigns}") != std::string::npos) {
+  if (line.find("offer a draw") != std::string::npos ||
+      line.find("resigns}") != std::string::npos) {
     ++stats_.contractBreaches;
     ForceEngine();
   }
@@ -195,8 +200,10 @@ void StressProgram::OnEndReport(GameEnd end) {
 
 void StressProgram::OnMoveLine(const std::string& line) {
   if (discardNext_) {
-    if (userPlaysWhite_) ShowEngineIdle();
-    else forceSent_ = false;
+    if (userPlaysWhite_)
+      ShowEngineIdle();
+    else
+      forceSent_ = false;
     discardNext_ = false;
     return;
   }
@@ -228,10 +235,12 @@ void StressProgram::OnMoveLine(const std::string& line) {
   }
   if (!forceSent_ && triggerDelivered_) {
     const long overrun =
-        long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - triggerAt_).count()) -
+        long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - triggerAt_)
+                 .count()) -
         100L * tenths_;
     stats_.worstOverrunMs = std::max(stats_.worstOverrunMs, overrun);
-    if (overrun > kAllowedOverrunMs) Fault(stats_.overTime, ("over time by " + std::to_string(overrun) + " ms").c_str());
+    if (overrun > kAllowedOverrunMs)
+      Fault(stats_.overTime, ("over time by " + std::to_string(overrun) + " ms").c_str());
   }
   ++stats_.engineMoves;
   Commit(*rec, move);
@@ -267,10 +276,14 @@ void StressProgram::Act(bool engineIdle) {
   }
   const int r = Random(100);
   const bool usersTurn = (current_.blackToMove == 0) == userPlaysWhite_;
-  if (r < 2) SetLevel();
-  else if (r < 5 && plyIndex_ >= 1) StepBack(1 + Random(std::min(plyIndex_, 4)));
-  else if (usersTurn && r < 60) UserMove();
-  else ComputerMove();
+  if (r < 2)
+    SetLevel();
+  else if (r < 5 && plyIndex_ >= 1)
+    StepBack(1 + Random(std::min(plyIndex_, 4)));
+  else if (usersTurn && r < 60)
+    UserMove();
+  else
+    ComputerMove();
 }
 
 void StressProgram::UserMove() {
@@ -422,7 +435,8 @@ std::vector<MoveRec> StressProgram::LegalMoves() const {
 
 Move StressProgram::ToEngineMove(const MoveRec& rec) const {
   const corvane::engine::Position& pos = referee_.position();
-  for (const corvane::engine::ExtMove& e : corvane::engine::MoveList<corvane::engine::kLegal>(pos)) {
+  for (const corvane::engine::ExtMove& e :
+       corvane::engine::MoveList<corvane::engine::kLegal>(pos)) {
     const Move m = e.move;
     if (rec.castle) {
       if (m.kind() == corvane::engine::kCastling &&

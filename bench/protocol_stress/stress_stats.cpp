@@ -10,9 +10,9 @@ template <typename Visit>
 void EachField(StressStats& s, Visit visit) {
   for (long* field :
        {&s.games, &s.engineMoves, &s.userMoves, &s.moveNows, &s.forces, &s.stepBacks,
-        &s.levelChanges, &s.endReports, &s.illegalMoves, &s.missingMoveLines,
-        &s.doubledMoveLines, &s.wrongMoveNumbers, &s.overTime, &s.wrongEndReports,
-        &s.contractBreaches, &s.worstOverrunMs, &s.worstPollGapMs, &s.pollGapsOver10Ms})
+        &s.levelChanges, &s.endReports, &s.illegalMoves, &s.missingMoveLines, &s.doubledMoveLines,
+        &s.wrongMoveNumbers, &s.overTime, &s.wrongEndReports, &s.contractBreaches,
+        &s.worstOverrunMs, &s.worstPollGapMs, &s.pollGapsOver10Ms})
     visit(*field);
 }
 

@@ -19,8 +19,8 @@ enum class GameEnd {
   kWhiteMates,
   kBlackMates,
   kStalemate,
-  kRepetition,    // the same position for the third time since the game's start
-  kFiftyMoves,    // a hundred half-moves without a capture or pawn move
+  kRepetition,            // the same position for the third time since the game's start
+  kFiftyMoves,            // a hundred half-moves without a capture or pawn move
   kInsufficientMaterial,  // no sequence of legal moves can mate
 };
 

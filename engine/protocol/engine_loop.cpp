@@ -59,20 +59,32 @@ void EngineLoop::Handle(const Command& command) {
       playsBlack_ = true;
       gameOver_ = false;
       break;
-    case CommandKind::kForce: HandleForce(); break;
-    case CommandKind::kGo: HandleGo(); break;
+    case CommandKind::kForce:
+      HandleForce();
+      break;
+    case CommandKind::kGo:
+      HandleGo();
+      break;
     case CommandKind::kSync:
       playsWhite_ = game_.position().side_to_move() == kBlack;
       playsBlack_ = !playsWhite_;
       break;
     case CommandKind::kSetboard:
       StopSearchSilently();
-      if (game_.set_fen(command.text)) gameOver_ = false;
-      else Emit(ErrorLine("illegal position"));
+      if (game_.set_fen(command.text))
+        gameOver_ = false;
+      else
+        Emit(ErrorLine("illegal position"));
       break;
-    case CommandKind::kWhite: HandleSide(kWhite); break;
-    case CommandKind::kBlack: HandleSide(kBlack); break;
-    case CommandKind::kMoveNumber: game_.set_ply(command.first); break;
+    case CommandKind::kWhite:
+      HandleSide(kWhite);
+      break;
+    case CommandKind::kBlack:
+      HandleSide(kBlack);
+      break;
+    case CommandKind::kMoveNumber:
+      game_.set_ply(command.first);
+      break;
     case CommandKind::kSkill:
       skillPercent_ = command.first;
       if (command.second > 0) moveTimeTenths_ = command.second;
@@ -81,12 +93,23 @@ void EngineLoop::Handle(const Command& command) {
       ponderEnabled_ = command.first != 0;
       if (!ponderEnabled_ && activity_ == Activity::kPondering) StopSearchSilently();
       break;
-    case CommandKind::kThreads: threads_ = command.first; break;
-    case CommandKind::kHash: hashMb_ = command.first; break;
-    case CommandKind::kPawnHash: pawnHashMb_ = command.first; break;
-    case CommandKind::kComputer: break;
-    case CommandKind::kMove: HandleMove(command.text); break;
-    case CommandKind::kUnknown: Emit(ErrorLine("unknown command")); break;
+    case CommandKind::kThreads:
+      threads_ = command.first;
+      break;
+    case CommandKind::kHash:
+      hashMb_ = command.first;
+      break;
+    case CommandKind::kPawnHash:
+      pawnHashMb_ = command.first;
+      break;
+    case CommandKind::kComputer:
+      break;
+    case CommandKind::kMove:
+      HandleMove(command.text);
+      break;
+    case CommandKind::kUnknown:
+      Emit(ErrorLine("unknown command"));
+      break;
   }
   // Table sizes and threads are set between searches: now, or before the next.
   if (activity_ == Activity::kIdle) ApplySettings();
@@ -102,8 +125,10 @@ void EngineLoop::HandleForce() {
   StopAndAwaitResult();
   activity_ = Activity::kIdle;
   SearchResult result;
-  if (TakeResult(result) && result.best) PlayEngineMove(result.best, result.ponder, false);
-  else Emit(std::string(kAnalyzeComplete));
+  if (TakeResult(result) && result.best)
+    PlayEngineMove(result.best, result.ponder, false);
+  else
+    Emit(std::string(kAnalyzeComplete));
 }
 
 void EngineLoop::HandleGo() {
@@ -245,8 +270,10 @@ void EngineLoop::PollSearch() {
   SearchResult result;
   if (TakeResult(result)) {
     activity_ = Activity::kIdle;
-    if (result.best) PlayEngineMove(result.best, result.ponder, true);
-    else Emit(std::string(kAnalyzeComplete));
+    if (result.best)
+      PlayEngineMove(result.best, result.ponder, true);
+    else
+      Emit(std::string(kAnalyzeComplete));
     return;
   }
   if (!stopSent_ && Clock::now() >= deadline_) {

@@ -9,14 +9,20 @@ std::string MoveLine(Color mover, int plyBefore, std::string_view san) {
 
 std::string GameEndLine(GameEnd end) {
   switch (end) {
-    case GameEnd::kWhiteMates: return "1-0 {White mates}";
-    case GameEnd::kBlackMates: return "0-1 {Black mates}";
-    case GameEnd::kStalemate: return "1/2-1/2 {stalemate}";
-    case GameEnd::kRepetition: return "1/2-1/2 {Draw by repetition, I claim a draw}";
-    case GameEnd::kFiftyMoves: return "1/2-1/2 {Draw by fifty-move rule, I claim a draw}";
+    case GameEnd::kWhiteMates:
+      return "1-0 {White mates}";
+    case GameEnd::kBlackMates:
+      return "0-1 {Black mates}";
+    case GameEnd::kStalemate:
+      return "1/2-1/2 {stalemate}";
+    case GameEnd::kRepetition:
+      return "1/2-1/2 {Draw by repetition, I claim a draw}";
+    case GameEnd::kFiftyMoves:
+      return "1/2-1/2 {Draw by fifty-move rule, I claim a draw}";
     case GameEnd::kInsufficientMaterial:
       return "1/2-1/2 {Draw by insufficient material, I claim a draw}";
-    case GameEnd::kNone: break;
+    case GameEnd::kNone:
+      break;
   }
   return {};
 }

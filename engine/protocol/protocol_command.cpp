@@ -49,7 +49,8 @@ std::optional<long long> size_in_mb(std::string_view s) {
   const std::optional<long long> n = integer(s.substr(0, std::min<size_t>(digits, 9)));
   if (!n || digits > 9) return std::nullopt;
   std::string unit;
-  for (char c : s.substr(digits)) unit += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char c : s.substr(digits))
+    unit += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (unit == "" || unit == "M" || unit == "MB") return *n;
   if (unit == "K" || unit == "KB") return *n / 1024;
   if (unit == "G" || unit == "GB") return *n * 1024;
@@ -61,15 +62,17 @@ std::optional<long long> size_in_mb(std::string_view s) {
 std::optional<std::string_view> value_after(std::string_view line, std::string_view keyword) {
   if (line.substr(0, keyword.size()) != keyword) return std::nullopt;
   std::string_view rest = trim(line.substr(keyword.size()));
-  if (!rest.empty() && rest[0] == '=') rest = trim(rest.substr(1));
-  else if (rest.size() == line.size() - keyword.size()) return std::nullopt;  // "mtx"
+  if (!rest.empty() && rest[0] == '=')
+    rest = trim(rest.substr(1));
+  else if (rest.size() == line.size() - keyword.size())
+    return std::nullopt;  // "mtx"
   return rest;
 }
 
 bool looks_like_move(std::string_view s) {
-  return s.size() >= 2 && s.size() <= 10 &&
-         std::all_of(s.begin(), s.end(),
-                     [](char c) { return kMoveCharacters.find(c) != std::string_view::npos; });
+  return s.size() >= 2 && s.size() <= 10 && std::all_of(s.begin(), s.end(), [](char c) {
+           return kMoveCharacters.find(c) != std::string_view::npos;
+         });
 }
 
 Command command(CommandKind kind, int first = 0, int second = 0) {

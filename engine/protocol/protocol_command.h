@@ -13,7 +13,7 @@ enum class CommandKind {
   kForce,
   kGo,
   kSync,
-  kSetboard,    // text: the FEN
+  kSetboard,  // text: the FEN
   kWhite,
   kBlack,
   kMoveNumber,  // first: the ply
@@ -23,8 +23,8 @@ enum class CommandKind {
   kHash,        // first: MiB
   kPawnHash,    // first: MiB
   kComputer,
-  kMove,        // text: the move as sent
-  kUnknown,     // unknown or malformed: changes nothing
+  kMove,     // text: the move as sent
+  kUnknown,  // unknown or malformed: changes nothing
 };
 
 struct Command {

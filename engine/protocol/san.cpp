@@ -19,11 +19,16 @@ bool is_capture(const Position& pos, Move m) {
 
 PieceType promotion_of(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'N': return kKnight;
-    case 'B': return kBishop;
-    case 'R': return kRook;
-    case 'Q': return kQueen;
-    default: return kNoPieceType;
+    case 'N':
+      return kKnight;
+    case 'B':
+      return kBishop;
+    case 'R':
+      return kRook;
+    case 'Q':
+      return kQueen;
+    default:
+      return kNoPieceType;
   }
 }
 
@@ -49,12 +54,14 @@ Move castling_from_text(const Position& pos, std::string_view text) {
   std::string lowered;
   for (char c : text) lowered += c == '0' ? 'o' : static_cast<char>(std::tolower(c));
   int king_file;
-  if (lowered == "o-o") king_file = 6;
-  else if (lowered == "o-o-o") king_file = 2;
-  else return Move::none();
-  return unique_legal_move(pos, [&](Move m) {
-    return m.kind() == kCastling && file_of(m.to()) == king_file;
-  });
+  if (lowered == "o-o")
+    king_file = 6;
+  else if (lowered == "o-o-o")
+    king_file = 2;
+  else
+    return Move::none();
+  return unique_legal_move(
+      pos, [&](Move m) { return m.kind() == kCastling && file_of(m.to()) == king_file; });
 }
 
 // e2e4, e2-e4, e4xd5, e7e8q, e7e8=Q; castling as the king's move (e1g1).
@@ -74,9 +81,8 @@ Move coordinate_from_text(const Position& pos, std::string_view text) {
   } else if (!rest.empty()) {
     return Move::none();
   }
-  return unique_legal_move(pos, [&](Move m) {
-    return m.from() == from && m.to() == to && promotion_fits(m, promo);
-  });
+  return unique_legal_move(
+      pos, [&](Move m) { return m.from() == from && m.to() == to && promotion_fits(m, promo); });
 }
 
 Move piece_move_from_text(const Position& pos, std::string_view text) {
@@ -101,9 +107,12 @@ Move piece_move_from_text(const Position& pos, std::string_view text) {
   if (!origin.empty() && (origin.back() == 'x' || origin.back() == ':')) origin.remove_suffix(1);
   int from_file = -1, from_rank = -1;
   for (char c : origin) {
-    if (is_file(c) && from_file < 0 && from_rank < 0) from_file = c - 'a';
-    else if (is_rank(c) && from_rank < 0) from_rank = c - '1';
-    else return Move::none();
+    if (is_file(c) && from_file < 0 && from_rank < 0)
+      from_file = c - 'a';
+    else if (is_rank(c) && from_rank < 0)
+      from_rank = c - '1';
+    else
+      return Move::none();
   }
   return unique_legal_move(pos, [&](Move m) {
     return m.kind() != kCastling && type_of(pos.moved_piece(m)) == piece && m.to() == to &&

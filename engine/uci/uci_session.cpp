@@ -65,8 +65,8 @@ bool UciSession::Handle(std::string_view line) {
   if (command == "uci") {
     Write("id name Corvane Chess 3.06");
     Write("id author the Corvane Chess developers");
-    Write("option name Hash type spin default " + std::to_string(kDefaultHashMb) +
-          " min 1 max " + std::to_string(kMaxHashMb));
+    Write("option name Hash type spin default " + std::to_string(kDefaultHashMb) + " min 1 max " +
+          std::to_string(kMaxHashMb));
     Write("option name Threads type spin default 1 min 1 max 64");
     Write("option name Ponder type check default false");
     Write("option name Skill type spin default 100 min 1 max 100");
@@ -108,9 +108,12 @@ void UciSession::SetOption(std::string_view line) {
   const std::string value = value_at == std::string::npos ? "" : name.substr(value_at + 7);
   name = name.substr(0, value_at);
   std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-  if (name == "hash") searcher_.setHashMb(std::clamp(to_int(value, kDefaultHashMb), 1, kMaxHashMb));
-  else if (name == "threads") searcher_.setThreads(std::clamp(to_int(value, 1), 1, 64));
-  else if (name == "skill") searcher_.setSkill(std::clamp(to_int(value, 100), 1, 100));
+  if (name == "hash")
+    searcher_.setHashMb(std::clamp(to_int(value, kDefaultHashMb), 1, kMaxHashMb));
+  else if (name == "threads")
+    searcher_.setThreads(std::clamp(to_int(value, 1), 1, 64));
+  else if (name == "skill")
+    searcher_.setSkill(std::clamp(to_int(value, 100), 1, 100));
   // "Ponder" only tells that "go ponder" may come; nothing to set.
 }
 
@@ -118,8 +121,10 @@ void UciSession::SetPosition(std::string_view line) {
   std::string_view args = after_word(line, "position");
   const size_t moves_at = args.find("moves");
   const std::string_view setup = args.substr(0, moves_at);
-  if (setup.rfind("startpos", 0) == 0) game_.reset();
-  else if (setup.rfind("fen", 0) == 0 && !game_.set_fen(after_word(setup, "fen"))) return;
+  if (setup.rfind("startpos", 0) == 0)
+    game_.reset();
+  else if (setup.rfind("fen", 0) == 0 && !game_.set_fen(after_word(setup, "fen")))
+    return;
   if (moves_at == std::string_view::npos) return;
   std::istringstream in{std::string(args.substr(moves_at + 5))};
   for (std::string text; in >> text;) {
@@ -136,18 +141,32 @@ void UciSession::Go(std::string_view line) {
   in >> word;  // "go"
   while (in >> word) {
     std::string value;
-    if (word == "infinite") { limits.infinite = true; continue; }
-    if (word == "ponder") { limits.ponder = true; continue; }
+    if (word == "infinite") {
+      limits.infinite = true;
+      continue;
+    }
+    if (word == "ponder") {
+      limits.ponder = true;
+      continue;
+    }
     if (!(in >> value)) break;
     const long long n = to_int(value, 0);
-    if (word == "movetime") limits.moveTimeMs = int(std::max(0LL, n));
-    else if (word == "depth") limits.depth = int(std::max(0LL, n));
-    else if (word == "nodes") limits.nodes = uint64_t(std::max(0LL, n));
-    else if (word == "wtime") limits.time[kWhite] = int(std::max(1LL, n));
-    else if (word == "btime") limits.time[kBlack] = int(std::max(1LL, n));
-    else if (word == "winc") limits.inc[kWhite] = int(std::max(0LL, n));
-    else if (word == "binc") limits.inc[kBlack] = int(std::max(0LL, n));
-    else if (word == "movestogo") limits.movesToGo = int(std::max(0LL, n));
+    if (word == "movetime")
+      limits.moveTimeMs = int(std::max(0LL, n));
+    else if (word == "depth")
+      limits.depth = int(std::max(0LL, n));
+    else if (word == "nodes")
+      limits.nodes = uint64_t(std::max(0LL, n));
+    else if (word == "wtime")
+      limits.time[kWhite] = int(std::max(1LL, n));
+    else if (word == "btime")
+      limits.time[kBlack] = int(std::max(1LL, n));
+    else if (word == "winc")
+      limits.inc[kWhite] = int(std::max(0LL, n));
+    else if (word == "binc")
+      limits.inc[kBlack] = int(std::max(0LL, n));
+    else if (word == "movestogo")
+      limits.movesToGo = int(std::max(0LL, n));
   }
   {
     std::lock_guard lock(answerMutex_);

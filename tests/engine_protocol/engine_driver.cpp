@@ -12,14 +12,16 @@ namespace {
 // Generous, so that only a real hang fails: the engine answers in tenths.
 constexpr auto kPatience = std::chrono::minutes(2);
 
-constexpr const char* kProgramPhrases[] = {"White(",       "Black(",       "): ",
-                                           "mates",        "stalemate",    "claim a draw",
-                                           "offer a draw", "resigns}",     "analyze complete"};
-const char* const kReportLines[] = {
-    "analyze complete", "1-0 {White mates}", "0-1 {Black mates}", "1/2-1/2 {stalemate}",
-    "1/2-1/2 {Draw by repetition, I claim a draw}",
-    "1/2-1/2 {Draw by fifty-move rule, I claim a draw}",
-    "1/2-1/2 {Draw by insufficient material, I claim a draw}"};
+constexpr const char* kProgramPhrases[] = {
+    "White(",       "Black(",       "): ",      "mates",           "stalemate",
+    "claim a draw", "offer a draw", "resigns}", "analyze complete"};
+const char* const kReportLines[] = {"analyze complete",
+                                    "1-0 {White mates}",
+                                    "0-1 {Black mates}",
+                                    "1/2-1/2 {stalemate}",
+                                    "1/2-1/2 {Draw by repetition, I claim a draw}",
+                                    "1/2-1/2 {Draw by fifty-move rule, I claim a draw}",
+                                    "1/2-1/2 {Draw by insufficient material, I claim a draw}"};
 
 template <typename T>
 T Symbol(void* library, const char* name) {
@@ -97,9 +99,9 @@ void EngineDriver::OutputLine(int32_t length) {
   if (buffer[length] != '\0') d.Fault("corvane_GetTxt left the line unterminated");
   const std::string line = buffer.substr(0, length);
   MoveLineParts parts;
-  const bool report = ParseMoveLine(line, parts) ||
-                      std::find(std::begin(kReportLines), std::end(kReportLines), line) !=
-                          std::end(kReportLines);
+  const bool report =
+      ParseMoveLine(line, parts) ||
+      std::find(std::begin(kReportLines), std::end(kReportLines), line) != std::end(kReportLines);
   for (const char* phrase : kProgramPhrases)
     if (!report && line.find(phrase) != std::string::npos)
       d.Fault("free-text line with a program phrase: " + line);
@@ -147,8 +149,9 @@ void EngineDriver::WaitForOutputCount(size_t count) {
 
 void EngineDriver::WaitUntilPolling() {
   std::unique_lock lock(mutex_);
-  ASSERT_TRUE(changed_.wait_for(lock, kPatience, [&] { return polledSinceSend_ && queue_.empty(); }))
-      << "the engine did not start searching";
+  ASSERT_TRUE(changed_.wait_for(lock, kPatience, [&] {
+    return polledSinceSend_ && queue_.empty();
+  })) << "the engine did not start searching";
 }
 
 std::vector<EngineEvent> EngineDriver::Events() {

@@ -63,10 +63,10 @@ class EngineDriver {
   std::deque<std::string> queue_;
   std::vector<EngineEvent> events_;
   std::vector<std::string> faults_;
-  bool idle_ = false;       // blocked in the input callback with nothing queued
+  bool idle_ = false;  // blocked in the input callback with nothing queued
   bool polledSinceSend_ = false;
   std::thread::id engineThread_;
-  bool inInput_ = false;    // touched by the engine thread only
+  bool inInput_ = false;  // touched by the engine thread only
 
   void (*getTxt_)(char*) = nullptr;
   void (*receiveTxt_)(const char*) = nullptr;

@@ -75,9 +75,9 @@ std::vector<EngineEvent> EventsUntilOutput(const std::vector<EngineEvent>& event
 bool IsWait(const EngineEvent& e) { return e.kind == EngineEvent::kWait; }
 
 TEST_F(ProtocolTest, StartUpLinesPrintNothing) {
-  EXPECT_THAT(Play({"ponder on", "mt = 2", "hash=48M", "hashp=8M", "computer", "new",
-                    "skill 100 1"}),
-              IsEmpty());
+  EXPECT_THAT(
+      Play({"ponder on", "mt = 2", "hash=48M", "hashp=8M", "computer", "new", "skill 100 1"}),
+      IsEmpty());
 }
 
 TEST_F(ProtocolTest, AnswersEachUserMoveWithOneMoveLine) {
@@ -113,7 +113,8 @@ TEST_F(ProtocolTest, ForceMidSearchIsAnsweredOnceAndStopsPlaying) {
   ASSERT_EQ(out.size(), 1u);
   ExpectEngineMove(out[0], referee);
   // While it searched the engine never let the program sleep.
-  EXPECT_THAT(EventsUntilOutput(events, "go"), testing::Not(testing::Contains(testing::Truly(IsWait))));
+  EXPECT_THAT(EventsUntilOutput(events, "go"),
+              testing::Not(testing::Contains(testing::Truly(IsWait))));
 
   // In force mode the engine plays neither side.
   EXPECT_THAT(Play({UserMove(referee)}), IsEmpty());
@@ -191,10 +192,9 @@ TEST_F(ProtocolTest, EngineMateIsReportedOnceAfterItsMoveLine) {
     const char* moveLine;
     const char* end;
   };
-  for (const Case& c : {Case{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "White(1): Ra8# ",
-                             "1-0 {White mates}"},
-                        Case{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 7", "Black(7): Ra1# ",
-                             "0-1 {Black mates}"}}) {
+  for (const Case& c :
+       {Case{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "White(1): Ra8# ", "1-0 {White mates}"},
+        Case{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 7", "Black(7): Ra1# ", "0-1 {Black mates}"}}) {
     Play({"new", "ponder on", std::string("setboard ") + c.fen});
     engine.Send("sync");
     engine.Send("go");
@@ -246,13 +246,12 @@ TEST_F(ProtocolTest, DrawByTheEnginesOwnMoveIsReportedAfterItsMoveLine) {
     const char* moveLine;  // "" where any move will do
     const char* end;
   };
-  for (const Case& c :
-       {// In check with one legal move, which leaves two bare kings.
-        Case{"4k3/8/8/8/8/8/1q6/K7 w - - 0 1", "White(1): Kxb2 ",
-             "1/2-1/2 {Draw by insufficient material, I claim a draw}"},
-        // Every move is quiet and the hundredth half-move, none mates.
-        Case{"k7/8/8/8/8/8/8/K6R w - - 99 80", "",
-             "1/2-1/2 {Draw by fifty-move rule, I claim a draw}"}}) {
+  for (const Case& c : {// In check with one legal move, which leaves two bare kings.
+                        Case{"4k3/8/8/8/8/8/1q6/K7 w - - 0 1", "White(1): Kxb2 ",
+                             "1/2-1/2 {Draw by insufficient material, I claim a draw}"},
+                        // Every move is quiet and the hundredth half-move, none mates.
+                        Case{"k7/8/8/8/8/8/8/K6R w - - 99 80", "",
+                             "1/2-1/2 {Draw by fifty-move rule, I claim a draw}"}}) {
     const std::vector<std::string> out =
         Play({"new", "ponder on", std::string("setboard ") + c.fen, "sync", "go"});
     ASSERT_EQ(out.size(), 2u) << c.fen;
@@ -293,10 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"FiftyMovesByAQuietMove", "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80", "Ra2",
                 "1/2-1/2 {Draw by fifty-move rule, I claim a draw}"},
         EndCase{"PawnMoveResetsTheCount", "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80", "e3", ""},
-        EndCase{"NinetyNineHalfMovesAreNotYetADraw", "4k3/8/8/8/8/8/4P3/R3K3 w - - 98 80",
-                "Ra2", ""},
-        EndCase{"MateOnTheHundredthHalfMoveIsMate", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80",
-                "Ra8#", "1-0 {White mates}"},
+        EndCase{"NinetyNineHalfMovesAreNotYetADraw", "4k3/8/8/8/8/8/4P3/R3K3 w - - 98 80", "Ra2",
+                ""},
+        EndCase{"MateOnTheHundredthHalfMoveIsMate", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80", "Ra8#",
+                "1-0 {White mates}"},
         EndCase{"KingAgainstKing", "4k3/8/8/8/8/8/3b4/4K3 w - - 0 1", "Kxd2",
                 "1/2-1/2 {Draw by insufficient material, I claim a draw}"},
         EndCase{"LoneBishop", "4k3/8/8/8/8/8/3n4/3BK3 w - - 0 1", "Kxd2",
@@ -316,14 +315,14 @@ TEST_F(ProtocolTest, IllegalAndMalformedLinesChangeNothing) {
     const char* line;
     const char* answer;
   };
-  for (const Case& c : {Case{"e5", "Illegal move: e5"}, Case{"e2e5", "Illegal move: e2e5"},
-                        Case{"O-O", "Illegal move: O-O"}, Case{"Nbd2", "Illegal move: Nbd2"},
-                        Case{"hello", "Error: unknown command"},
-                        Case{"White(1): e4 ", "Error: unknown command"},
-                        Case{"skill", "Error: unknown command"},
-                        Case{"setboard 8/8/8 w - -", "Error: illegal position"},
-                        Case{"setboard 8/8/8/8/8/8/8/8 w - - 0 1", "Error: illegal position"},
-                        Case{"setboard R3k3/8/8/8/8/8/8/4K3 w - - 0 1", "Error: illegal position"}})
+  for (const Case& c :
+       {Case{"e5", "Illegal move: e5"}, Case{"e2e5", "Illegal move: e2e5"},
+        Case{"O-O", "Illegal move: O-O"}, Case{"Nbd2", "Illegal move: Nbd2"},
+        Case{"hello", "Error: unknown command"}, Case{"White(1): e4 ", "Error: unknown command"},
+        Case{"skill", "Error: unknown command"},
+        Case{"setboard 8/8/8 w - -", "Error: illegal position"},
+        Case{"setboard 8/8/8/8/8/8/8/8 w - - 0 1", "Error: illegal position"},
+        Case{"setboard R3k3/8/8/8/8/8/8/4K3 w - - 0 1", "Error: illegal position"}})
     EXPECT_THAT(Play({c.line}), ElementsAre(c.answer)) << c.line;
   // Still the start position with White to move, answered as Black.
   EngineGame referee;

@@ -1,7 +1,8 @@
 // SAN as the engine writes its moves and reads the opponent's.
+#include "engine/protocol/san.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/protocol/san.h"
 #include "engine/rules/uci_move.h"
 
 namespace corvane::engine {
@@ -45,11 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SanCase{kRooksOnAFile, "a1a3", "R1a3"}, SanCase{kRooksOnAFile, "a5a3", "R5a3"},
                     SanCase{kRooksOnEighth, "d8f8", "Rdf8"},
                     SanCase{kThreeQueens, "h4e1", "Qh4xe1"}, SanCase{kThreeQueens, "e4e1", "Qexe1"},
-                    SanCase{kThreeQueens, "h1e1", "Q1xe1"},
-                    SanCase{kCastling, "e1g1", "O-O"}, SanCase{kCastling, "e1c1", "O-O-O"},
-                    SanCase{kEnPassant, "e5d6", "exd6"}, SanCase{kPromotion, "e7e8q", "e8=Q+"},
-                    SanCase{kPromotion, "e7d8n", "exd8=N"}, SanCase{kPromotion, "e7d8q", "exd8=Q+"},
-                    SanCase{kFoolsMate, "d8h4", "Qh4#"},
+                    SanCase{kThreeQueens, "h1e1", "Q1xe1"}, SanCase{kCastling, "e1g1", "O-O"},
+                    SanCase{kCastling, "e1c1", "O-O-O"}, SanCase{kEnPassant, "e5d6", "exd6"},
+                    SanCase{kPromotion, "e7e8q", "e8=Q+"}, SanCase{kPromotion, "e7d8n", "exd8=N"},
+                    SanCase{kPromotion, "e7d8q", "exd8=Q+"}, SanCase{kFoolsMate, "d8h4", "Qh4#"},
                     // A pinned piece that cannot make the move is no rival.
                     SanCase{kPinnedRival, "f4d3", "Nd3"}));
 
@@ -72,29 +72,29 @@ TEST_P(ReadSanTest, ReadsMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadSanTest,
-    testing::Values(
-        ReadCase{kStart, "e4", "e2e4"}, ReadCase{kStart, "e3", "e2e3"},
-        ReadCase{kStart, "e2e4", "e2e4"}, ReadCase{kStart, "e2-e4", "e2e4"},
-        ReadCase{kStart, "Nf3", "g1f3"}, ReadCase{kStart, "Nf3+", "g1f3"},
-        ReadCase{kStart, "Nf3!?", "g1f3"}, ReadCase{kStart, "Ng1f3", "g1f3"},
-        ReadCase{kKnightsToD7, "Nbd7", "b8d7"}, ReadCase{kKnightsToD7, "N8d7", "b8d7"},
-        ReadCase{kKnightsToD7, "Nfd7", "f6d7"}, ReadCase{kRooksOnAFile, "R1a3", "a1a3"},
-        ReadCase{kThreeQueens, "Qh4xe1", "h4e1"}, ReadCase{kThreeQueens, "Qh4e1", "h4e1"},
-        ReadCase{kCastling, "O-O", "e1g1"}, ReadCase{kCastling, "0-0", "e1g1"},
-        ReadCase{kCastling, "o-o", "e1g1"}, ReadCase{kCastling, "O-O+", "e1g1"},
-        ReadCase{kCastling, "e1g1", "e1g1"}, ReadCase{kCastling, "O-O-O", "e1c1"},
-        ReadCase{kCastling, "e1c1", "e1c1"}, ReadCase{kEnPassant, "exd6", "e5d6"},
-        ReadCase{kEnPassant, "e5d6", "e5d6"}, ReadCase{kPromotion, "e8=Q", "e7e8q"},
-        ReadCase{kPromotion, "e8Q", "e7e8q"}, ReadCase{kPromotion, "e8=Q+", "e7e8q"},
-        ReadCase{kPromotion, "e7e8q", "e7e8q"}, ReadCase{kPromotion, "e8=N", "e7e8n"},
-        ReadCase{kPromotion, "exd8=R", "e7d8r"}, ReadCase{kPromotion, "e8", "e7e8q"},
-        ReadCase{kFoolsMate, "Qh4#", "d8h4"},
-        // Not legal, ambiguous or not a move at all.
-        ReadCase{kStart, "e5", ""}, ReadCase{kStart, "Ke2", ""}, ReadCase{kStart, "e2e5", ""},
-        ReadCase{kKnightsToD7, "Nd7", ""}, ReadCase{kCastling, "Kg1", ""},
-        ReadCase{kPromotion, "e8=K", ""}, ReadCase{kPinnedRival, "Nbd3", ""},
-        ReadCase{kStart, "", ""}, ReadCase{kStart, "+", ""}, ReadCase{kStart, "Nf3f3", ""},
-        ReadCase{kStart, "O-O", ""}));
+    testing::Values(ReadCase{kStart, "e4", "e2e4"}, ReadCase{kStart, "e3", "e2e3"},
+                    ReadCase{kStart, "e2e4", "e2e4"}, ReadCase{kStart, "e2-e4", "e2e4"},
+                    ReadCase{kStart, "Nf3", "g1f3"}, ReadCase{kStart, "Nf3+", "g1f3"},
+                    ReadCase{kStart, "Nf3!?", "g1f3"}, ReadCase{kStart, "Ng1f3", "g1f3"},
+                    ReadCase{kKnightsToD7, "Nbd7", "b8d7"}, ReadCase{kKnightsToD7, "N8d7", "b8d7"},
+                    ReadCase{kKnightsToD7, "Nfd7", "f6d7"}, ReadCase{kRooksOnAFile, "R1a3", "a1a3"},
+                    ReadCase{kThreeQueens, "Qh4xe1", "h4e1"},
+                    ReadCase{kThreeQueens, "Qh4e1", "h4e1"}, ReadCase{kCastling, "O-O", "e1g1"},
+                    ReadCase{kCastling, "0-0", "e1g1"}, ReadCase{kCastling, "o-o", "e1g1"},
+                    ReadCase{kCastling, "O-O+", "e1g1"}, ReadCase{kCastling, "e1g1", "e1g1"},
+                    ReadCase{kCastling, "O-O-O", "e1c1"}, ReadCase{kCastling, "e1c1", "e1c1"},
+                    ReadCase{kEnPassant, "exd6", "e5d6"}, ReadCase{kEnPassant, "e5d6", "e5d6"},
+                    ReadCase{kPromotion, "e8=Q", "e7e8q"}, ReadCase{kPromotion, "e8Q", "e7e8q"},
+                    ReadCase{kPromotion, "e8=Q+", "e7e8q"}, ReadCase{kPromotion, "e7e8q", "e7e8q"},
+                    ReadCase{kPromotion, "e8=N", "e7e8n"}, ReadCase{kPromotion, "exd8=R", "e7d8r"},
+                    ReadCase{kPromotion, "e8", "e7e8q"}, ReadCase{kFoolsMate, "Qh4#", "d8h4"},
+                    // Not legal, ambiguous or not a move at all.
+                    ReadCase{kStart, "e5", ""}, ReadCase{kStart, "Ke2", ""},
+                    ReadCase{kStart, "e2e5", ""}, ReadCase{kKnightsToD7, "Nd7", ""},
+                    ReadCase{kCastling, "Kg1", ""}, ReadCase{kPromotion, "e8=K", ""},
+                    ReadCase{kPinnedRival, "Nbd3", ""}, ReadCase{kStart, "", ""},
+                    ReadCase{kStart, "+", ""}, ReadCase{kStart, "Nf3f3", ""},
+                    ReadCase{kStart, "O-O", ""}));
 
 }  // namespace
 }  // namespace corvane::engine

@@ -1,5 +1,7 @@
 // The UCI front end, driven from strings; its answers are collected line by
 // line as the search's threads write them.
+#include "engine/uci/uci_session.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 #include <streambuf>
 #include <string>
 #include <vector>
-
-#include "engine/uci/uci_session.h"
 
 namespace corvane::engine {
 namespace {
@@ -73,9 +73,9 @@ TEST_F(UciSessionTest, IdentifiesItselfWithItsOptions) {
   session.Handle("uci");
   sink.WaitFor("uciok");
   const std::vector<std::string> lines = sink.Lines();
-  for (const char* option : {"option name Hash type spin", "option name Threads type spin",
-                             "option name Ponder type check",
-                             "option name Skill type spin default 100 min 1 max 100"})
+  for (const char* option :
+       {"option name Hash type spin", "option name Threads type spin",
+        "option name Ponder type check", "option name Skill type spin default 100 min 1 max 100"})
     EXPECT_EQ(sink.Count(option), 1) << option;
   EXPECT_EQ(lines.back(), "uciok");
   session.Handle("isready");
