@@ -1,39 +1,20 @@
+// The Options menu's strength and promotion entries; the zoom entries belong
+// to the board view.
+#include <QAction>
+
+#include "core/game_control.h"
+#include "core/game_state.h"
+#include "main_window/frm_board.h"
 #include "main_window/settings.h"
 
-#include <charconv>
-#include <string>
-
-#include "platform/settings_store.h"
-
-namespace Settings {
-namespace {
-
-std::optional<int16_t> ReadIndex(const char* key, int16_t count) {
-  return ParseStoredIndex(Platform::GetSetting(kApplication, kSection, key, ""), count);
+void FrmBoard::cs_Click(int16_t Index) {
+  setlevel(Index);
+  Settings::StoreLevel(Index);
 }
 
-void WriteIndex(const char* key, int16_t index) {
-  Platform::SaveSetting(kApplication, kSection, key, std::to_string(index));
+void FrmBoard::pprom_Click(int16_t Index) {
+  if (Index < 0 || Index >= static_cast<int16_t>(pprom.size())) return;
+  for (QAction* entry : pprom) entry->setChecked(false);
+  pprom[Index]->setChecked(true);
+  Game.ptp = static_cast<uint8_t>(Index + 2);  // knight 2, bishop 3, rook 4, queen 5
 }
-
-}  // namespace
-
-std::optional<int16_t> ParseStoredIndex(std::string_view text, int16_t count) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  if (value < 0 || value >= count) return std::nullopt;
-  return static_cast<int16_t>(value);
-}
-
-std::optional<int16_t> StoredLevel() { return ReadIndex("Level", kLevelCount); }
-void StoreLevel(int16_t index) { WriteIndex("Level", index); }
-
-std::optional<int16_t> StoredZoom() { return ReadIndex("WSize", kZoomCount); }
-void StoreZoom(int16_t index) { WriteIndex("Wsize", index); }
-
-}  // namespace Settings
