@@ -15,10 +15,6 @@
 #include "notation/game_file.h"
 #include "platform/open_url.h"
 
-#ifndef CORVANE_HOME_PAGE
-#define CORVANE_HOME_PAGE "https://corvane-chess.example.org/"
-#endif
-
 namespace {
 
 // The MoveTAB command of each Moves menu entry; the separator (4) has none.
@@ -77,6 +73,8 @@ void FrmBoard::hlp_Click() {
 
 void FrmBoard::ctrl_SkinableButton1_Click() { Picture1->hide(); }
 
+// The address is chosen when the program is built (CORVANE_HOME_PAGE); a page
+// that cannot be opened shows nothing.
 void FrmBoard::hpg_Click() { Platform::OpenUrl(CORVANE_HOME_PAGE); }
 
 void FrmBoard::Form_QueryUnload() {

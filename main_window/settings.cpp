@@ -1,15 +1,17 @@
-// The Options menu's strength and promotion entries; the zoom entries belong
-// to the board view.
+// The Options menu's strength and promotion entries (the zoom entries belong
+// to the board view), and the strength level kept in the per-user settings
+// store, where the next new game reads it back.
 #include <QAction>
+#include <string>
 
 #include "core/game_control.h"
 #include "core/game_state.h"
 #include "main_window/frm_board.h"
-#include "main_window/settings.h"
+#include "platform/settings_store.h"
 
 void FrmBoard::cs_Click(int16_t Index) {
   setlevel(Index);
-  Settings::StoreLevel(Index);
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", std::to_string(Index));
 }
 
 void FrmBoard::pprom_Click(int16_t Index) {

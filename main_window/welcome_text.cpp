@@ -1,9 +1,5 @@
 #include "main_window/welcome_text.h"
 
-#ifndef CORVANE_SIGNATURE
-#define CORVANE_SIGNATURE "The Corvane Chess team"
-#endif
-
 std::string WelcomeText() {
   return "Welcome to Corvane Chess!\n"
          "\n"

@@ -1,11 +1,9 @@
 // The Options menu and the settings that survive between runs.
 #include <QAction>
-#include <optional>
 
 #include "board_view/ctrl_panel.h"
 #include "board_view/geometry.h"
 #include "core/game_state.h"
-#include "main_window/settings.h"
 #include "tests/game_core/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -14,26 +12,6 @@ namespace {
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
-
-struct StoredText {
-  const char* text;
-  std::optional<int16_t> level;  // read with the level's range 0..9
-};
-void PrintTo(const StoredText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
-
-class StoredIndexTexts : public ::testing::TestWithParam<StoredText> {};
-
-TEST_P(StoredIndexTexts, ReadAsAnIndexInRangeOrNotAtAll) {
-  EXPECT_EQ(Settings::ParseStoredIndex(GetParam().text, Settings::kLevelCount), GetParam().level);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StoredIndexTexts,
-    ::testing::Values(StoredText{"0", 0}, StoredText{"9", 9}, StoredText{" 2 ", 2},
-                      StoredText{"+3", 3}, StoredText{"007", 7}, StoredText{"10", std::nullopt},
-                      StoredText{"-1", std::nullopt}, StoredText{"", std::nullopt},
-                      StoredText{"abc", std::nullopt}, StoredText{"3.5", std::nullopt},
-                      StoredText{"2x", std::nullopt}, StoredText{"99999999999", std::nullopt}));
 
 using OptionsTest = WindowTest;
 

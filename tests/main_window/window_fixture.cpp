@@ -10,7 +10,6 @@
 #include "core/game_state.h"
 #include "core/game_window.h"
 #include "dialogs/message_box.h"
-#include "main_window/settings.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
 #include "platform/settings_store.h"
@@ -61,9 +60,9 @@ void WindowTest::Restart() {
 }
 
 void StoreSetting(const std::string& key, const std::string& value) {
-  Platform::SaveSetting(Settings::kApplication, Settings::kSection, key, value);
+  Platform::SaveSetting("Corvane Chess", "Settings", key, value);
 }
 
 std::string StoredSetting(const std::string& key) {
-  return Platform::GetSetting(Settings::kApplication, Settings::kSection, key, "(none)");
+  return Platform::GetSetting("Corvane Chess", "Settings", key, "(none)");
 }
