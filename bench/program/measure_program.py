@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures the real program from outside under a private X server: time
-from process start to the first painted board, CPU used while it waits idle
-for the user, and peak memory.
+from process start to the first painted board (start-up itself waits half a
+second before it shows the window), CPU used while it waits idle for the
+user, and peak memory.
 
 usage: measure_program.py BIN_FOLDER [--runs N] [--idle-seconds S]
 """
@@ -22,8 +23,9 @@ from x11_session import X11Session  # noqa: E402
 CAPTION = "Corvane Chess v3.06"
 
 
-def clock_ticks(pid):
-    with open(f"/proc/{pid}/stat") as f:
+def clock_ticks(pid, thread=None):
+    path = f"/proc/{pid}/task/{thread}/stat" if thread else f"/proc/{pid}/stat"
+    with open(path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime + stime
 
@@ -77,6 +79,19 @@ def main():
                     ticks1, t1 = clock_ticks(process.pid), time.monotonic()
                     hz = os.sysconf("SC_CLK_TCK")
                     idle_cpu = 100.0 * (ticks1 - ticks0) / hz / (t1 - t0)
+                    # The user's move, the reply, then the engine ponders on
+                    # the user's time while the window thread sleeps.
+                    view = BoardView(find_board_origin(session.screenshot(),
+                                                       session.geometry(window)), 1.0)
+                    for square in ("e2", "e4"):
+                        session.click(*view.square_centre(square))
+                        time.sleep(0.2)
+                    time.sleep(4.0)
+                    all0, gui0 = clock_ticks(process.pid), clock_ticks(process.pid, process.pid)
+                    time.sleep(args.idle_seconds)
+                    all1, gui1 = clock_ticks(process.pid), clock_ticks(process.pid, process.pid)
+                    pondering_cpu = 100.0 * (all1 - all0) / hz / args.idle_seconds
+                    gui_cpu = 100.0 * (gui1 - gui0) / hz / args.idle_seconds
                     peak = peak_memory_kib(process.pid)
                 process.kill()
                 process.wait()
@@ -84,6 +99,8 @@ def main():
               f"min {min(times):.0f} ms over {len(times)} runs (includes the screenshot poll)")
         print(f"idle CPU while waiting for the user: {idle_cpu:.2f} % of one core "
               f"over {args.idle_seconds:.0f} s")
+        print(f"after the engine's reply, while it ponders: window thread {gui_cpu:.2f} %, "
+              f"whole process {pondering_cpu:.0f} % of one core")
         print(f"peak memory (VmHWM): {peak / 1024:.1f} MiB")
     finally:
         session.close()
