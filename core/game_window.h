@@ -47,6 +47,32 @@ class GameWindow {
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
+// A window that does nothing: it stands in until the real window is set, so
+// that the core never calls through a null pointer, and tests derive from it
+// to override only what they watch.
+class SilentWindow : public GameWindow {
+ public:
+  void PrepareMainWindow() override {}
+  void HidePonderItem() override {}
+  void ShowUserTurnMarker() override {}
+  void LoadControlPanel() override {}
+  void InitializeBoardView() override {}
+  void ShowMainWindow() override {}
+  void ProcessPendingMessages() override {}
+  void WaitForMessage() override {}
+  void SetMovesMenuEnabled(int, bool) override {}
+  bool MovesMenuEnabled(int) const override { return false; }
+  void SetToolbarImageVisible(int, bool) override {}
+  void SetLevelChecked(int, bool) override {}
+  bool PonderChecked() const override { return true; }
+  void RedrawBoard() override {}
+  void AnimateMove(const BoardPosition&, const MoveRec&, Truth) override {}
+  void FlipBoard() override {}
+  void ShowMoveStatus(const std::string&) override {}
+  void ShowLastMove(const std::string&) override {}
+  void ShowMessage(const std::string&) override {}
+};
+
 // The window the core talks to; set once at start-up (or by a test).
 GameWindow& Window();
 void SetGameWindow(GameWindow* window);

@@ -19,16 +19,10 @@
 namespace {
 
 // Counts the pump calls; waiting goes to the real Qt pump.
-class PumpWindow : public GameWindow {
+class PumpWindow : public SilentWindow {
  public:
   int processed = 0, waited = 0;
   bool moveNowEnabled = true;
-  void PrepareMainWindow() override {}
-  void HidePonderItem() override {}
-  void ShowUserTurnMarker() override {}
-  void LoadControlPanel() override {}
-  void InitializeBoardView() override {}
-  void ShowMainWindow() override {}
   void ProcessPendingMessages() override {
     ++processed;
     Platform::ProcessPendingMessages();
@@ -37,17 +31,7 @@ class PumpWindow : public GameWindow {
     ++waited;
     Platform::WaitForMessage();
   }
-  void SetMovesMenuEnabled(int, bool) override {}
   bool MovesMenuEnabled(int index) const override { return index == 5 && moveNowEnabled; }
-  void SetToolbarImageVisible(int, bool) override {}
-  void SetLevelChecked(int, bool) override {}
-  bool PonderChecked() const override { return true; }
-  void RedrawBoard() override {}
-  void AnimateMove(const BoardPosition&, const MoveRec&, Truth) override {}
-  void FlipBoard() override {}
-  void ShowMoveStatus(const std::string&) override {}
-  void ShowLastMove(const std::string&) override {}
-  void ShowMessage(const std::string&) override {}
 };
 
 class CommandQueue : public ::testing::Test {
