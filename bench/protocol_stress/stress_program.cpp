@@ -243,6 +243,8 @@ void StressProgram::OnMoveLine(const std::string& line) {
       Fault(stats_.overTime, ("over time by " + std::to_string(overrun) + " ms").c_str());
   }
   ++stats_.engineMoves;
+  lastEngineToX_ = rec->toX;
+  lastEngineToY_ = rec->toY;
   Commit(*rec, move);
   owedEnd_ = referee_.end();
   ShowEngineIdle();
@@ -288,7 +290,15 @@ void StressProgram::Act(bool engineIdle) {
 
 void StressProgram::UserMove() {
   const std::vector<MoveRec> legal = LegalMoves();
-  const MoveRec rec = legal[Random(int(legal.size()))];
+  // Recaptures are what the engine most often expects while it ponders, so
+  // preferring them makes ponder hits common.
+  std::vector<MoveRec> recaptures;
+  for (const MoveRec& r : legal)
+    if (r.toX == lastEngineToX_ && r.toY == lastEngineToY_ && current_.At(r.toX, r.toY) != 0)
+      recaptures.push_back(r);
+  const MoveRec rec = !recaptures.empty() && Random(100) < 70
+                          ? recaptures[Random(int(recaptures.size()))]
+                          : legal[Random(int(legal.size()))];
   Queue("sync");
   if (setboardPending_) {
     setboardPending_ = false;

@@ -104,6 +104,7 @@ class StressProgram {
   bool thinking_ = false, forceSent_ = false, discardNext_ = false, setboardPending_ = false;
   int skill_ = 100, tenths_ = 1;
   bool abandoned_ = false;
+  int lastEngineToX_ = 0, lastEngineToY_ = 0;  // where the engine's last move went
 
   // What the engine has been told, mirrored move by move.
   corvane::engine::EngineGame referee_;

@@ -122,6 +122,27 @@ TEST_F(ProtocolTest, ForceMidSearchIsAnsweredOnceAndStopsPlaying) {
   Play({"skill 100 1"});
 }
 
+TEST_F(ProtocolTest, SettingsDuringASearchNeitherStopNorBlockIt) {
+  // Threads and tables change only between searches; were they applied at
+  // once, the loop would wait for the minute-long search and "force" would
+  // find it finished.
+  EngineGame referee;
+  Play({"skill 100 600"});
+  engine.Send("sync");
+  engine.Send("go");
+  engine.WaitUntilPolling();
+  for (const char* line : {"mt = 2", "hash=16M", "hashp=4M", "skill 50 1", "ponder off"})
+    engine.Send(line);
+  engine.WaitUntilPolling();
+  engine.Send("force");
+  engine.RunUntilIdle();
+  const std::vector<std::string> out = engine.Output();
+  engine.ClearEvents();
+  ASSERT_EQ(out.size(), 1u);
+  ExpectEngineMove(out[0], referee);
+  Play({"mt = 1", "hash=48M", "hashp=8M", "skill 100 1"});
+}
+
 TEST_F(ProtocolTest, ForceWhileIdleOrPonderingAnswersAnalyzeComplete) {
   EXPECT_THAT(Play({"force"}), ElementsAre("analyze complete"));
 
