@@ -411,6 +411,7 @@ void Worker::search_root(SearchShared& shared,
   completed_depth_ = 0;
   check_countdown_ = 1;
   root_moves_.clear();
+  completed_root_moves_.clear();
   for (const ExtMove& e : MoveList<kLegal>(pos_)) {
     RootMove rm;
     rm.move = e.move;
@@ -460,6 +461,7 @@ void Worker::search_root(SearchShared& shared,
     }
     if (shared.stop) break;
     completed_depth_ = root_depth_;
+    if (multi_pv > 1) completed_root_moves_ = root_moves_;
 
     if (!is_main()) continue;
     if (on_info) on_info(make_info(depth, root_moves_[0].score, -kValueInfinite, kValueInfinite));

@@ -63,6 +63,11 @@ class Worker {
   uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
   int completed_depth() const { return completed_depth_; }
   const std::vector<RootMove>& root_moves() const { return root_moves_; }
+  // The root moves as the last completed iteration left them: every score
+  // of the same depth, which a weakened level's choice needs.
+  const std::vector<RootMove>& completed_root_moves() const {
+    return completed_root_moves_.empty() ? root_moves_ : completed_root_moves_;
+  }
 
  private:
   struct Stack {
@@ -96,6 +101,7 @@ class Worker {
   PawnTable pawns_;
   History history_;
   std::vector<RootMove> root_moves_;
+  std::vector<RootMove> completed_root_moves_;
   int pv_index_ = 0;
   int root_depth_ = 0;
   int completed_depth_ = 0;

@@ -24,7 +24,8 @@ int64_t steady_ms() {
 struct Searcher::Impl {
   TranspositionTable tt;
   ThreadPool pool;
-  Skill skill;
+  std::atomic<int> skill_percent{100};
+  Skill skill;  // the level of the running search, fixed at its start
   std::mt19937_64 rng{std::random_device{}()};
   SearchShared shared;
   SearchClock clock = steady_ms;
@@ -63,7 +64,8 @@ void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done)
 
   Move best = Move::none(), ponder = Move::none();
   const Worker& chosen = skill.full_strength() ? pool.best_worker(active) : pool.main();
-  const std::vector<RootMove>& moves = chosen.root_moves();
+  const std::vector<RootMove>& moves =
+      skill.full_strength() ? chosen.root_moves() : chosen.completed_root_moves();
   if (!moves.empty()) {
     best = skill.pick(moves, rng);
     const RootMove& line = *std::find_if(moves.begin(), moves.end(),
@@ -85,25 +87,29 @@ Searcher::~Searcher() {
 }
 
 void Searcher::setThreads(int threads) {
+  stop();
   wait();
   impl_->threads = std::clamp(threads, 1, 64);
   impl_->pool.resize(impl_->threads, impl_->pawn_mb);
 }
 
 void Searcher::setHashMb(int mb) {
+  stop();
   wait();
   impl_->tt.resize(size_t(std::clamp(mb, 1, 65536)));
 }
 
 void Searcher::setPawnHashMb(int mb) {
+  stop();
   wait();
   impl_->pawn_mb = size_t(std::clamp(mb, 1, 1024));
   impl_->pool.set_pawn_hash(impl_->pawn_mb);
 }
 
-void Searcher::setSkill(int percent) { impl_->skill.set(percent); }
+void Searcher::setSkill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
 
 void Searcher::newGame() {
+  stop();
   wait();
   impl_->tt.clear();
   impl_->pool.clear();
@@ -114,6 +120,7 @@ void Searcher::start(const std::string& startFen, const std::vector<Move>& moves
   stop();
   impl_->join();
   Impl& s = *impl_;
+  s.skill.set(s.skill_percent);
   // A weakened level is one worker's choice among its best lines.
   const int active = s.skill.full_strength() ? s.threads : 1;
   s.pool.set_root(active, startFen, moves);
@@ -160,6 +167,7 @@ void Searcher::wait() { impl_->join(); }
 bool Searcher::running() const { return impl_->running; }
 
 void Searcher::setClockForTesting(SearchClock clock) {
+  stop();
   wait();
   impl_->clock = std::move(clock);
 }

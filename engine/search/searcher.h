@@ -57,14 +57,15 @@ class Searcher {
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
-  // Settings take effect from the next start(); calling them while a search
-  // runs waits for it to finish first.
+  // Settings take effect from the next start(). These four stop a running
+  // search first (it still calls onDone) and wait for it.
   void setThreads(int threads);       // clamped to 1..64
   void setHashMb(int mb);             // main table, clamped to 1..65536 MiB
   void setPawnHashMb(int mb);         // pawn table of each thread, clamped to 1..1024 MiB
-  void setSkill(int percent);         // 1..100; 100 is full strength
   // Forgets what earlier searches learnt (tables, history).
   void newGame();
+  // 1..100 (clamped); 100 is full strength. Leaves a running search alone.
+  void setSkill(int percent);
 
   // Starts searching on the worker threads and returns at once. The root is
   // the game since its last "new" or "setboard": startFen and the moves
@@ -72,7 +73,9 @@ class Searcher {
   // its own, so the search sees the game's repetitions and fifty-move count;
   // a move that is not legal ends the replay there. onInfo and onDone are
   // called from a worker thread; onDone exactly once per start(), after the
-  // last onInfo. A search still running is stopped (and reports) first.
+  // last onInfo; the search counts as finished (running() is false) by
+  // then. The callbacks run on the search thread and must not call back
+  // into the Searcher. A search still running is stopped (and reports) first.
   void start(const std::string& startFen, const std::vector<Move>& moves,
              const SearchLimits& limits, InfoCallback onInfo, DoneCallback onDone);
   // Ends the search promptly; it still reports its best move so far.
