@@ -133,9 +133,13 @@ def summary(first, wins, draws, losses):
     score = (wins + 0.5 * draws) / n
     variance = (wins * (1 - score) ** 2 + draws * (0.5 - score) ** 2 + losses * score ** 2) / n
     margin = 1.96 * math.sqrt(variance / n)
+    if variance == 0:
+        margin = min(1.0, 3.0 / n)  # all games alike: the rule of three
     low, high = max(score - margin, 0.0), min(score + margin, 1.0)
-    return ("%s: +%d =%d -%d of %d, score %.1f%%, Elo %+.0f (95%%: %+.0f .. %+.0f)"
-            % (first, wins, draws, losses, n, 100 * score, elo(score), elo(low), elo(high)))
+    def shown(x):
+        return "%+.0f" % (elo(x) + 0.0) if 0 < x < 1 else ("+inf" if x >= 1 else "-inf")
+    return ("%s: +%d =%d -%d of %d, score %.1f%%, Elo %s (95%%: %s .. %s)"
+            % (first, wins, draws, losses, n, 100 * score, shown(score), shown(low), shown(high)))
 
 
 def main():
