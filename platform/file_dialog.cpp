@@ -15,10 +15,12 @@ std::string ShowFileDialog(QWidget* owner, FileDialogMode mode, const std::strin
                                                     : QFileDialog::AcceptOpen);
   dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile
                                                   : QFileDialog::ExistingFile);
-  // The description keeps its "*.*" but the pattern is "*": on this system
-  // many files have no dot in their names.
-  dialog.setNameFilter(QString::fromStdString(filterDescription).section('(', 0, 0).trimmed() +
-                       " (*)");
+  // The description is shown as given ("All Files (*.*)"), but the pattern
+  // is "*": on this system many files have no dot in their names. Qt takes
+  // the pattern from the last parentheses and, with the details hidden,
+  // shows only what stands before them.
+  dialog.setNameFilter(QString::fromStdString(filterDescription) + " (*)");
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();

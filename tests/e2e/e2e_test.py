@@ -27,8 +27,9 @@ class ProgramUnderTest:
         self.session, self.work = session, work
         env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
         env.pop("NUMBER_OF_PROCESSORS", None)
+        self.log = open(os.path.join(work, "program.log"), "ab")
         self.process = subprocess.Popen([binary], env=env, cwd=work,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
         self.window = session.find_window(CAPTION, timeout=30)
         if self.window is None:
             raise Failure("the main window did not appear")
@@ -57,7 +58,8 @@ class ProgramUnderTest:
         board = None
         while time.time() < deadline:
             if self.process.poll() is not None:
-                raise Failure(f"the program ended while waiting for {what}")
+                raise Failure(f"the program ended (status {self.process.returncode}) "
+                              f"while waiting for {what}")
             board = self.board()
             if condition(board):
                 time.sleep(0.45)
