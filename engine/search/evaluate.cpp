@@ -57,7 +57,6 @@ class Evaluator {
     attacked_by_[us][kPawn] = pawns_.attacks[us];
     attacked_by_[us][kKing] = king_attacks(ksq);
     attacked_[us] = attacked_by_[us][kPawn] | attacked_by_[us][kKing];
-    attacked_twice_[us] = attacked_by_[us][kPawn] & attacked_by_[us][kKing];
     for (PieceType pt : {kKnight, kBishop, kRook, kQueen}) attacked_by_[us][pt] = 0;
     king_zone_[us] = king_attacks(ksq) | square_bb(ksq);
     king_attackers_[them] = 0;
@@ -98,7 +97,6 @@ class Evaluator {
       // A pinned piece moves only along the pin.
       if (pos_.blockers_for_king(us) & square_bb(s)) att &= line_bb(pos_.king_square(us), s);
 
-      attacked_twice_[us] |= attacked_[us] & att;
       attacked_[us] |= att;
       attacked_by_[us][Pt] |= att;
       if (att & king_zone_[them]) {
@@ -221,7 +219,6 @@ class Evaluator {
   Accumulator<kTrace>& acc_;
   Bitboard attacked_by_[kColorCount][kPieceTypeCount] = {};
   Bitboard attacked_[kColorCount] = {};
-  Bitboard attacked_twice_[kColorCount] = {};
   Bitboard king_zone_[kColorCount] = {};
   Bitboard mobility_area_[kColorCount] = {};
   int king_attackers_[kColorCount] = {};

@@ -197,7 +197,6 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     beta = std::min(mate_in(ply + 1), beta);
     if (alpha >= beta) return alpha;
   }
-  (ss + 1)->ply = ply + 1;
   history_.killers[ply + 2][0] = history_.killers[ply + 2][1] = Move::none();
 
   // 2. Transposition table.
