@@ -128,7 +128,6 @@ void Searcher::start(const std::string& startFen, const std::vector<Move>& moves
   SearchShared& shared = s.shared;
   shared.limits = limits;
   const SkillPlan plan = s.skill.plan();
-  if (plan.nodes) shared.limits.nodes = limits.nodes ? std::min(limits.nodes, plan.nodes) : plan.nodes;
   if (plan.depth) shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
   shared.multi_pv = plan.multi_pv;
   shared.time.init(limits, s.pool.main().root().side_to_move());

@@ -1,5 +1,5 @@
-// Strength levels below full strength. A weaker level searches fewer
-// nodes and looks at its best few moves, then picks among those that are
+// Strength levels below full strength. A weaker level searches less deep
+// and looks at its best few moves, then picks among those that are
 // close to the best with a random margin that grows as the level falls:
 // its moves stay plausible, and its mistakes are the kind a person makes
 // (a good-looking move that is a little worse, now and then a real slip).
@@ -14,8 +14,7 @@
 namespace corvane::engine {
 
 struct SkillPlan {
-  uint64_t nodes = 0;  // 0 = no limit of its own
-  int depth = 0;       // 0 = no limit of its own
+  int depth = 0;  // 0 = no limit of its own
   int multi_pv = 1;
 };
 
@@ -31,6 +30,9 @@ class Skill {
   Move pick(const std::vector<RootMove>& moves, std::mt19937_64& rng) const;
 
  private:
+  double weakness() const;
+  double slip_chance() const;
+
   int percent_ = 100;
 };
 

@@ -23,22 +23,20 @@ std::vector<RootMove> root_moves(std::initializer_list<Value> scores) {
 TEST(SkillTest, FullStrengthPlaysTheBestMoveWithoutLimits) {
   Skill skill(100);
   std::mt19937_64 rng(1);
-  EXPECT_EQ(skill.plan().nodes, 0u);
   EXPECT_EQ(skill.plan().depth, 0);
   const auto moves = root_moves({50, 45, 40, 30});
   for (int i = 0; i < 100; ++i) EXPECT_EQ(skill.pick(moves, rng), moves[0].move);
 }
 
-TEST(SkillTest, LowerLevelsSearchLess) {
-  uint64_t previous_nodes = 0;
+TEST(SkillTest, LowerLevelsSearchLessDeep) {
   int previous_depth = 0;
   for (int percent : {1, 10, 20, 30, 50, 75, 99}) {
     const SkillPlan plan = Skill(percent).plan();
-    EXPECT_GT(plan.nodes, previous_nodes) << percent;
+    EXPECT_GT(plan.depth, 0) << percent;
     EXPECT_GE(plan.depth, previous_depth) << percent;
-    previous_nodes = plan.nodes;
     previous_depth = plan.depth;
   }
+  EXPECT_LT(Skill(10).plan().depth, Skill(75).plan().depth);
 }
 
 TEST(SkillTest, WeakLevelsVaryButNeverGiveAwayAQueen) {
