@@ -45,7 +45,7 @@ struct SearchShared {
 
 class Worker {
  public:
-  Worker(int id, size_t pawn_hash_mb) : id_(id), pawns_(pawn_hash_mb) {}
+  Worker(int id, size_t pawn_hash_mb) : id_(id), pawns_(pawn_hash_mb) { history_.clear(); }
 
   void set_pawn_hash(size_t mb) { pawns_.resize(mb); }
   void clear() {

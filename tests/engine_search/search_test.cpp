@@ -36,8 +36,9 @@ std::vector<Move> game_moves(const std::string& fen, const std::vector<std::stri
 
 TEST(SearchTest, SameSearchTwiceVisitsTheSameNodes) {
   const std::string fen = "r1bq1rk1/pp2nppp/2n1p3/3pP3/2pP4/P1P2N2/2P1BPPP/R1BQK2R w KQ - 0 9";
+  // The first search runs on a fresh searcher: what it starts from must
+  // equal what newGame() leaves.
   Searcher searcher;
-  searcher.newGame();
   const SearchResult first = search_to_depth(searcher, fen, 10);
   searcher.newGame();
   const SearchResult second = search_to_depth(searcher, fen, 10);
