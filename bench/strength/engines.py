@@ -21,6 +21,13 @@ KNOWN_ENGINES = {
 }
 
 
+# Options set unless the command line names them: every engine plays with
+# one thread, as ours does by default (Glaurung would take seven).
+DEFAULT_OPTIONS = {
+    "glaurung": {"Threads": "1"},
+}
+
+
 class EngineError(Exception):
     """The engine died, spoke out of turn or did not answer in time."""
 
@@ -47,6 +54,7 @@ class EngineSpec:
             self.options = {"UCI_LimitStrength": "true", "UCI_Elo": name[2:], **self.options}
         elif name in KNOWN_ENGINES:
             self.command, self.protocol, self.package = KNOWN_ENGINES[name]
+            self.options = {**DEFAULT_OPTIONS.get(name, {}), **self.options}
         else:
             raise ValueError("unknown engine: " + name)
 
