@@ -215,6 +215,19 @@ def play_a_game(session, binary, work):
            f"settings not stored: {stored!r}")
     print("level and zoom stored:", stored.strip().replace("\n", " "))
 
+    # "Stop thinking" (Ctrl+H) makes the engine play at once, long before
+    # the ten seconds of Level 10 are up.
+    program.menu(2, "Down", "Right", *(["Down"] * 9), "Return")
+    program.menu(0, "Down", "Return")  # New Game as White
+    program.wait_for("a new game at Level 10", lambda b: b == start_position())
+    program.click_click("e2", "e4")
+    time.sleep(1.0)
+    program.session.key("ctrl+h")
+    started = time.time()
+    program.wait_for("the move played on Stop thinking",
+                     engine_replied(moved(start_position(), "e2", "e4")), timeout=6.0)
+    print(f"Stop thinking: the engine moved {time.time() - started:.1f} s after Ctrl+H")
+
     # A forced line to mate: load a position where White mates in one.
     mate_file = os.path.join(work, "mate.txt")
     with open(mate_file, "wb") as f:
