@@ -61,6 +61,10 @@ class Worker {
   void search_root(SearchShared& shared, const std::function<void(const SearchInfo&)>& on_info);
 
   uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  // False once search_root has returned; its results may then be read from
+  // another thread.
+  bool searching() const { return searching_.load(std::memory_order_acquire); }
+  void set_searching(bool on) { searching_.store(on, std::memory_order_release); }
   int completed_depth() const { return completed_depth_; }
   const std::vector<RootMove>& root_moves() const { return root_moves_; }
   // The root moves as the last completed iteration left them: every score
@@ -107,6 +111,7 @@ class Worker {
   int completed_depth_ = 0;
   int sel_depth_ = 0;
   std::atomic<uint64_t> nodes_{0};
+  std::atomic<bool> searching_{false};
   int check_countdown_ = 0;
   Move pv_[kMaxPly + 2][kMaxPly + 2];
   int pv_length_[kMaxPly + 2] = {};

@@ -60,7 +60,6 @@ void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done)
     });
   }
   shared.stop = true;
-  pool.join_helpers();
 
   Move best = Move::none(), ponder = Move::none();
   const Worker& chosen = skill.full_strength() ? pool.best_worker(active) : pool.main();
@@ -74,6 +73,9 @@ void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done)
   }
   running = false;
   if (on_done) on_done(best, ponder);
+  // Joined only after reporting: on a busy machine a helper may wait a while
+  // for a processor to notice the stop, and the move must not wait with it.
+  pool.join_helpers();
 }
 
 Searcher::Searcher() : impl_(std::make_unique<Impl>()) {
