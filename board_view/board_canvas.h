@@ -12,8 +12,14 @@ class BoardCanvas final : public QWidget {
  public:
   explicit BoardCanvas(QWidget* parent);
 
-  // The persistent image; the renderer stretches each frame onto it.
-  QImage& Image() { return image_; }
+  // The persistent image, which shows the frames presented.
+  const QImage& Image() const { return image_; }
+  // Stretches the source part of frame onto the image at target with
+  // smoothing, and repaints. Only the part that differs from the frame
+  // presented last is stretched again: the result is that of a full
+  // stretch (to within one level of a colour channel at the edge of what
+  // changed), at the cost of what changed.
+  void Present(const QImage& frame, const QRect& source, const QRect& target);
   // Resizes the widget and its image (keeping the old content's corner).
   void SetImageSize(const QSize& size);
 
@@ -27,6 +33,8 @@ class BoardCanvas final : public QWidget {
 
  private:
   QImage image_;
+  QImage shownFrame_;  // the frame behind the image, to find what changed
+  QRect shownSource_, shownTarget_;
 };
 
 // Takes the main window's parts and creates the board canvas at the client

@@ -38,8 +38,7 @@ void PresentFrame() {
     const QRect source(0, 0, Px(Geometry.BufferWidth), Px(Geometry.BufferHeight));
     const QRect target(0, 0, Zoomed(Geometry.BufferWidth, CtrlPanel.ZoomFactor),
                        Zoomed(Geometry.BufferHeight, CtrlPanel.ZoomFactor));
-    Platform::StretchHalftone(canvas->Image(), target, CtrlPanel.buf[3], source);
-    canvas->update();
+    canvas->Present(CtrlPanel.buf[3], source, target);
   }
   Platform::ProcessPendingMessages();
 }

@@ -31,9 +31,11 @@ void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
   painter.drawImage(QPoint(dx, dy), src, QRect(sx, sy, w, h));
 }
 
-void StretchHalftone(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect) {
+void StretchHalftone(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect,
+                     const QRect& clip) {
   if (dst.isNull() || src.isNull()) return;
   QPainter painter(&dst);
+  if (clip.isValid()) painter.setClipRect(clip);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter.drawImage(dstRect, src, srcRect);

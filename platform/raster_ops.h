@@ -21,8 +21,11 @@ enum class RasterOp {
 // Transfers the w x h block at (sx, sy) of src to (dx, dy) of dst, clipped to both.
 void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
             RasterOp op);
-// Scales srcRect of src onto dstRect of dst with averaging (the halftone mode).
-void StretchHalftone(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect);
+// Scales srcRect of src onto dstRect of dst with averaging (the halftone
+// mode); with a clip, only the pixels of dst inside it are written, each as
+// the whole stretch would write it.
+void StretchHalftone(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect,
+                     const QRect& clip = QRect());
 // Draws text with its top-left corner at (x, y), without background.
 void TextOut(QImage& dst, int x, int y, const QString& text, const QFont& font, const QColor& color);
 

@@ -55,13 +55,37 @@ BoardWindowFixture& Board() {
   return fixture;
 }
 
+// A redraw after a click: the selection moves between two squares, so each
+// frame differs from the last in two squares.
 void BM_RedrawBoard(benchmark::State& state) {
   Board();
   vw_Click(static_cast<int16_t>(state.range(0)));
-  for (auto _ : state) RedrawBoard();
+  bool flip = false;
+  for (auto _ : state) {
+    Game.mfy = (flip = !flip) ? 7 : 5;
+    RedrawBoard();
+  }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
 }
 BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+// A redraw in which every square changes: the worst case (a new game after
+// a long one, a loaded game).
+void BM_RedrawWholeBoard(benchmark::State& state) {
+  Board();
+  vw_Click(static_cast<int16_t>(state.range(0)));
+  BoardPosition positions[2] = {};
+  ReadFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
+  ReadFEN("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
+          positions[1]);
+  int i = 0;
+  for (auto _ : state) {
+    Game.CurrentPosition = positions[i ^= 1];
+    RedrawBoard();
+  }
+  state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
+}
+BENCHMARK(BM_RedrawWholeBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 // Frames drawn while a1-h8 slides for its 350 ms: the animation reads the
 // clock once per frame, plus once at its start.
