@@ -10,6 +10,7 @@
 #include "core/game_record.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
+#include "core/leading_number.h"
 #include "core/move_commit.h"
 #include "core/rules.h"
 #include "notation/move_text.h"
@@ -21,20 +22,6 @@ namespace {
 
 bool Contains(std::string_view line, std::string_view phrase) {
   return line.find(phrase) != std::string_view::npos;
-}
-
-// The leading decimal number of text, blanks skipped; 0 when there is none.
-long LeadingNumber(std::string_view text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0;
-  bool negative = false;
-  if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > 1000000) break;  // far beyond any count that matters here
-  }
-  return negative ? -value : value;
 }
 
 void SendEngineOptions() {

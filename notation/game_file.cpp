@@ -7,6 +7,7 @@
 #include "core/game_control.h"
 #include "core/game_record.h"
 #include "core/game_window.h"
+#include "core/leading_number.h"
 #include "core/move_commit.h"
 #include "core/navigation.h"
 #include "core/rules.h"
@@ -64,18 +65,6 @@ std::vector<std::string> SplitFields(std::string_view item) {
     item.remove_prefix(tab + 1);
   }
   return fields;
-}
-
-// The number a field begins with, as "12." reads as 12; 0 when none.
-long LeadingNumber(std::string_view field) {
-  const auto start = field.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return 0;
-  long value = 0;
-  for (size_t i = start; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = value * 10 + (field[i] - '0');
-    if (value > 1'000'000) break;  // far beyond any move number
-  }
-  return value;
 }
 
 const std::string& HalfMoveCell(const std::vector<MoveRow>& rows, int ply) {
