@@ -297,6 +297,9 @@ void EngineLoop::PlayEngineMove(Move best, Move ponder, bool mayPonder) {
     return;
   }
   const bool stillPlaying = mover == kWhite ? playsWhite_ : playsBlack_;
+  // A principal variation cut short by the table names no reply; the table
+  // itself usually does.
+  if (!ponder) ponder = searcher_.hashMove(game_.position());
   if (mayPonder && ponderEnabled_ && stillPlaying && ponder &&
       MoveList<kLegal>(game_.position()).contains(ponder) &&
       game_.end_after(ponder) == GameEnd::kNone)

@@ -167,6 +167,11 @@ void Searcher::wait() { impl_->join(); }
 
 bool Searcher::running() const { return impl_->running; }
 
+Move Searcher::hashMove(const Position& pos) const {
+  TTData data;
+  return impl_->tt.probe(pos.key(), data) ? data.move : Move::none();
+}
+
 void Searcher::setClockForTesting(SearchClock clock) {
   stop();
   wait();

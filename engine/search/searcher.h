@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/position.h"
 #include "engine/rules/types.h"
 #include "engine/search/score.h"
 
@@ -86,6 +87,9 @@ class Searcher {
   // Blocks until the current search (if any) has called onDone.
   void wait();
   bool running() const;
+  // The move the transposition table keeps for pos (none when it keeps
+  // none): the reply to expect when the principal variation ends early.
+  Move hashMove(const Position& pos) const;
 
   // Replaces the wall clock, for tests of time discipline.
   void setClockForTesting(SearchClock clock);
