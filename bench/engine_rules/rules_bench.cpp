@@ -43,7 +43,8 @@ double best_seconds(int runs, const std::function<void()>& run) {
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
     run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return best;
 }
@@ -52,7 +53,7 @@ double best_stockfish(corvane::bench::StockfishProcess& sf, const char* fen, int
                       uint64_t& nodes) {
   double best = 1e30;
   for (int i = 0; i < 3; ++i) {
-    const auto result = sf.Perft(fen, depth);
+    const auto result = sf.perft(fen, depth);
     nodes = result.nodes;
     best = std::min(best, result.seconds);
   }
@@ -62,11 +63,11 @@ double best_stockfish(corvane::bench::StockfishProcess& sf, const char* fen, int
 }  // namespace
 
 int main() {
-  auto sf = corvane::bench::StockfishProcess::Start();
+  auto sf = corvane::bench::StockfishProcess::start();
   if (!sf) std::printf("stockfish not available: printing our own figures only\n");
 
-  std::printf("%-10s %-9s %11s %9s %9s %9s %7s\n", "position", "kind", "nodes", "ours s",
-              "sf s", "Mnps", "ratio");
+  std::printf("%-10s %-9s %11s %9s %9s %9s %7s\n", "position", "kind", "nodes", "ours s", "sf s",
+              "Mnps", "ratio");
   for (const BenchPosition& p : kPositions) {
     Position pos;
     StateInfo st;
@@ -77,14 +78,15 @@ int main() {
       const int depth = through_exports ? p.export_depth : p.depth;
       uint64_t nodes = 0;
       const double ours = best_seconds(3, [&] {
-        nodes = through_exports ? corvane::tools::ExportPerft(record, depth) : perft(pos, depth);
+        nodes = through_exports ? corvane::tools::export_perft(record, depth) : perft(pos, depth);
       });
       uint64_t sf_nodes = 0;
       const double theirs = sf ? best_stockfish(*sf, p.fen, depth, sf_nodes) : 0;
       std::printf("%-10s %-9s %11llu %9.3f %9.3f %9.1f", p.name,
                   through_exports ? "exports" : "internal", (unsigned long long)nodes, ours, theirs,
                   nodes / ours / 1e6);
-      if (sf) std::printf(" %7.3f%s", theirs / ours, sf_nodes == nodes ? "" : "  NODE COUNTS DIFFER");
+      if (sf)
+        std::printf(" %7.3f%s", theirs / ours, sf_nodes == nodes ? "" : "  NODE COUNTS DIFFER");
       std::printf("  (d%d)\n", depth);
     }
   }

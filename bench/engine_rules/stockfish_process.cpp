@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kStockfish = "/usr/games/stockfish";
 }
 
-std::optional<StockfishProcess> StockfishProcess::Start() {
+std::optional<StockfishProcess> StockfishProcess::start() {
   if (access(kStockfish, X_OK) != 0 && geteuid() == 0) {
     std::printf("stockfish missing: installing the Debian package\n");
     if (std::system("DEBIAN_FRONTEND=noninteractive apt-get install -y stockfish >/dev/null") != 0)
@@ -36,11 +36,11 @@ std::optional<StockfishProcess> StockfishProcess::Start() {
   close(in[0]);
   close(out[1]);
   StockfishProcess sf(pid, in[1], out[0]);
-  sf.Send("uci");
-  sf.WaitFor("uciok");
-  sf.Send("setoption name Threads value 1");
-  sf.Send("isready");
-  sf.WaitFor("readyok");
+  sf.send("uci");
+  sf.wait_for("uciok");
+  sf.send("setoption name Threads value 1");
+  sf.send("isready");
+  sf.wait_for("readyok");
   return sf;
 }
 
@@ -48,25 +48,27 @@ StockfishProcess::StockfishProcess(int pid, int to_engine, int from_engine)
     : pid_(pid), to_engine_(to_engine), from_engine_(from_engine) {}
 
 StockfishProcess::StockfishProcess(StockfishProcess&& other) noexcept
-    : pid_(other.pid_), to_engine_(other.to_engine_), from_engine_(other.from_engine_),
+    : pid_(other.pid_),
+      to_engine_(other.to_engine_),
+      from_engine_(other.from_engine_),
       buffer_(std::move(other.buffer_)) {
   other.pid_ = other.to_engine_ = other.from_engine_ = -1;
 }
 
 StockfishProcess::~StockfishProcess() {
   if (pid_ < 0) return;
-  Send("quit");
+  send("quit");
   close(to_engine_);
   close(from_engine_);
   waitpid(pid_, nullptr, 0);
 }
 
-void StockfishProcess::Send(const std::string& line) {
+void StockfishProcess::send(const std::string& line) {
   const std::string text = line + "\n";
   if (write(to_engine_, text.data(), text.size()) < 0) std::perror("stockfish");
 }
 
-std::optional<std::string> StockfishProcess::ReadLine() {
+std::optional<std::string> StockfishProcess::read_line() {
   for (;;) {
     const size_t eol = buffer_.find('\n');
     if (eol != std::string::npos) {
@@ -81,19 +83,19 @@ std::optional<std::string> StockfishProcess::ReadLine() {
   }
 }
 
-void StockfishProcess::WaitFor(const std::string& prefix) {
-  for (auto line = ReadLine(); line && line->rfind(prefix, 0) != 0; line = ReadLine()) {
+void StockfishProcess::wait_for(const std::string& prefix) {
+  for (auto line = read_line(); line && line->rfind(prefix, 0) != 0; line = read_line()) {
   }
 }
 
-StockfishProcess::PerftResult StockfishProcess::Perft(const std::string& fen, int depth) {
-  Send("position fen " + fen);
-  Send("isready");
-  WaitFor("readyok");
+StockfishProcess::PerftResult StockfishProcess::perft(const std::string& fen, int depth) {
+  send("position fen " + fen);
+  send("isready");
+  wait_for("readyok");
   const auto start = std::chrono::steady_clock::now();
-  Send("go perft " + std::to_string(depth));
+  send("go perft " + std::to_string(depth));
   for (;;) {
-    const auto line = ReadLine();
+    const auto line = read_line();
     if (!line) return {0, 0};
     if (line->rfind("Nodes searched: ", 0) == 0) {
       const double seconds =

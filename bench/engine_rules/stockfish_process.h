@@ -12,7 +12,7 @@ class StockfishProcess {
  public:
   // Starts /usr/games/stockfish (installing the package with apt-get when
   // missing and running as root); nullopt when it cannot be had.
-  static std::optional<StockfishProcess> Start();
+  static std::optional<StockfishProcess> start();
   StockfishProcess(StockfishProcess&& other) noexcept;
   StockfishProcess& operator=(StockfishProcess&&) = delete;
   ~StockfishProcess();
@@ -22,13 +22,13 @@ class StockfishProcess {
     double seconds;
   };
   // Single thread, as "go perft" always is.
-  PerftResult Perft(const std::string& fen, int depth);
+  PerftResult perft(const std::string& fen, int depth);
 
  private:
   StockfishProcess(int pid, int to_engine, int from_engine);
-  void Send(const std::string& line);
-  std::optional<std::string> ReadLine();  // nullopt at end of output
-  void WaitFor(const std::string& prefix);
+  void send(const std::string& line);
+  std::optional<std::string> read_line();  // nullopt at end of output
+  void wait_for(const std::string& prefix);
 
   int pid_ = -1, to_engine_ = -1, from_engine_ = -1;
   std::string buffer_;

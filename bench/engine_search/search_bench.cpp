@@ -38,19 +38,19 @@ int main(int argc, char** argv) {
   const int depth = argc > 1 ? std::atoi(argv[1]) : 12;
 
   Searcher searcher;
-  searcher.setThreads(1);
-  searcher.setHashMb(16);
+  searcher.set_threads(1);
+  searcher.set_hash_mb(16);
   uint64_t total_nodes = 0;
   const auto start = std::chrono::steady_clock::now();
   for (const char* fen : kPositions) {
-    searcher.newGame();
+    searcher.new_game();
     SearchLimits limits;
     limits.depth = depth;
     uint64_t nodes = 0;
     Move best;
-    searcher.start(fen, {}, limits,
-                   [&nodes](const SearchInfo& info) { nodes = info.nodes; },
-                   [&best](Move m, Move) { best = m; });
+    searcher.start(
+        fen, {}, limits, [&nodes](const SearchInfo& info) { nodes = info.nodes; },
+        [&best](Move m, Move) { best = m; });
     searcher.wait();
     total_nodes += nodes;
     std::printf("%-72s %-6s %12llu\n", fen, move_to_uci(best).c_str(),

@@ -30,7 +30,7 @@ struct Worker {
 };
 
 template <typename T>
-T Export(void* library, const char* name) {
+T symbol(void* library, const char* name) {
   void* symbol = dlsym(library, name);
   if (symbol == nullptr) {
     std::fprintf(stderr, "missing export %s\n", name);
@@ -39,40 +39,40 @@ T Export(void* library, const char* name) {
   return reinterpret_cast<T>(symbol);
 }
 
-[[noreturn]] void RunWorker(const std::string& libraryPath, StressOptions options) {
-  void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+[[noreturn]] void run_worker(const std::string& library_path, StressOptions options) {
+  void* library = dlopen(library_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     std::fprintf(stderr, "%s\n", dlerror());
     _exit(2);
   }
-  EngineExports x{Export<decltype(x.start)>(library, "corvane_EngineStart"),
-                  Export<decltype(x.getTxt)>(library, "corvane_GetTxt"),
-                  Export<decltype(x.receiveTxt)>(library, "corvane_ReceiveTxt"),
-                  Export<decltype(x.getMove)>(library, "corvane_GetMove"),
-                  Export<decltype(x.kingAttacked)>(library, "corvane_KingAttacked"),
-                  Export<decltype(x.makeMove)>(library, "corvane_MakeMove")};
+  EngineExports x{symbol<decltype(x.start)>(library, "corvane_EngineStart"),
+                  symbol<decltype(x.get_txt)>(library, "corvane_GetTxt"),
+                  symbol<decltype(x.receive_txt)>(library, "corvane_ReceiveTxt"),
+                  symbol<decltype(x.get_move)>(library, "corvane_GetMove"),
+                  symbol<decltype(x.king_attacked)>(library, "corvane_KingAttacked"),
+                  symbol<decltype(x.make_move)>(library, "corvane_MakeMove")};
   static StressProgram program(options, x);
-  program.Run();
+  program.run();
 }
 
-pid_t Spawn(const std::string& libraryPath, StressOptions options, int games, Worker& worker) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) std::exit(2);
+pid_t spawn(const std::string& library_path, StressOptions options, int games, Worker& worker) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) std::exit(2);
   const pid_t pid = fork();
   if (pid == 0) {
-    close(pipeFds[0]);
+    close(pipe_fds[0]);
     options.games = games;
-    options.reportFd = pipeFds[1];
-    RunWorker(libraryPath, options);
+    options.report_fd = pipe_fds[1];
+    run_worker(library_path, options);
   }
-  close(pipeFds[1]);
-  worker = Worker{pipeFds[0], games, {}, {}};
+  close(pipe_fds[1]);
+  worker = Worker{pipe_fds[0], games, {}, {}};
   return pid;
 }
 
 // The machine's load, printed with the figures: move times and poll gaps
 // mean little on an oversubscribed machine.
-std::string LoadAverage() {
+std::string load_average() {
   char text[128] = "?";
   if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
     if (std::fgets(text, sizeof text, f) == nullptr) text[0] = '\0';
@@ -82,7 +82,7 @@ std::string LoadAverage() {
   return s.substr(0, s.find('\n'));
 }
 
-std::string DefaultLibrary(const char* argv0) {
+std::string default_library(const char* argv0) {
   std::error_code error;
   const auto self = std::filesystem::canonical("/proc/self/exe", error);
   return ((error ? std::filesystem::path(argv0) : self).parent_path() / kEngineLibraryFile)
@@ -94,7 +94,7 @@ std::string DefaultLibrary(const char* argv0) {
 int main(int argc, char** argv) {
   int games = 40, workers = 4;
   StressOptions options;
-  std::string library = DefaultLibrary(argv[0]);
+  std::string library = default_library(argv[0]);
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     const char* value = argv[i + 1];
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     else if (key == "--mt")
       options.threads = std::atoi(value);
     else if (key == "--max-plies")
-      options.maxPlies = std::atoi(value);
+      options.max_plies = std::atoi(value);
     else if (key == "--lib")
       library = value;
     else {
@@ -117,19 +117,19 @@ int main(int argc, char** argv) {
   }
   workers = std::max(1, std::min(workers, games));
 
-  const std::string loadBefore = LoadAverage();
+  const std::string load_before = load_average();
   std::map<pid_t, Worker> running;
   StressStats total;
   long crashes = 0;
-  int toAssign = games;
-  unsigned nextSeed = options.seed;
+  int to_assign = games;
+  unsigned next_seed = options.seed;
   const auto start = [&](int count) {
     StressOptions o = options;
-    o.seed = nextSeed++ * 7919u + 17u;
+    o.seed = next_seed++ * 7919u + 17u;
     Worker w;
-    const pid_t pid = Spawn(library, o, count, w);
+    const pid_t pid = spawn(library, o, count, w);
     running[pid] = w;
-    toAssign -= count;
+    to_assign -= count;
   };
   for (int i = 0; i < workers; ++i) start(games / workers + (i < games % workers ? 1 : 0));
 
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
         for (size_t nl; (nl = w.partial.find('\n')) != std::string::npos;
              w.partial.erase(0, nl + 1))
           if (w.partial.rfind("game ", 0) == 0)
-            StressStats::Parse(w.partial.substr(5, nl - 5), w.last);
+            StressStats::parse(w.partial.substr(5, nl - 5), w.last);
         ++it;
         continue;
       }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
       int status = 0;
       waitpid(it->first, &status, 0);
       close(w.fd);
-      total.Add(w.last);
+      total.add(w.last);
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       const int unplayed = w.assigned - int(w.last.games);
       it = running.erase(it);
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "worker ended with status %d after %ld games\n", status, w.last.games);
       }
       if (unplayed > 0 && crashes < 20) {
-        toAssign += unplayed;
+        to_assign += unplayed;
         start(unplayed);
       }
     }
@@ -172,22 +172,22 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
   }
 
-  std::printf("\n%d workers; load average before %s, after %s\n", workers, loadBefore.c_str(),
-              LoadAverage().c_str());
+  std::printf("\n%d workers; load average before %s, after %s\n", workers, load_before.c_str(),
+              load_average().c_str());
   std::printf(
       "games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
       "step back %ld, level changes %ld, end reports %ld)\n",
-      total.games, total.engineMoves, total.userMoves, total.moveNows, total.forces,
-      total.stepBacks, total.levelChanges, total.endReports);
+      total.games, total.engine_moves, total.user_moves, total.move_nows, total.forces,
+      total.step_backs, total.level_changes, total.end_reports);
   std::printf(
       "crashes %ld\nillegal moves %ld\nmissing move lines %ld\ndoubled move lines %ld\n"
       "wrong move numbers %ld\nwrong end reports %ld\nover time by more than 50 ms %ld\n"
       "contract breaches %ld\n",
-      crashes, total.illegalMoves, total.missingMoveLines, total.doubledMoveLines,
-      total.wrongMoveNumbers, total.wrongEndReports, total.overTime, total.contractBreaches);
+      crashes, total.illegal_moves, total.missing_move_lines, total.doubled_move_lines,
+      total.wrong_move_numbers, total.wrong_end_reports, total.over_time, total.contract_breaches);
   std::printf(
       "worst overrun of the move time %ld ms; longest input poll gap while searching "
       "%ld ms (%ld gaps over 10 ms)\n",
-      total.worstOverrunMs, total.worstPollGapMs, total.pollGapsOver10Ms);
-  return crashes + total.Faults() == 0 ? 0 : 1;
+      total.worst_overrun_ms, total.worst_poll_gap_ms, total.poll_gaps_over_10_ms);
+  return crashes + total.faults() == 0 ? 0 : 1;
 }

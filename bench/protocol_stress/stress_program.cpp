@@ -24,10 +24,10 @@ constexpr int kLevels[][2] = {{10, 5},  {20, 5},  {30, 5}, {50, 5}, {75, 5},
 constexpr int kUserThinkMaxMs = 150;
 constexpr long kAllowedOverrunMs = 50;
 
-Square SquareOf(int x, int y) { return corvane::engine::make_square(x - 1, 8 - y); }
+Square square_of(int x, int y) { return corvane::engine::make_square(x - 1, 8 - y); }
 
 // The position text the program sends after "setboard ".
-std::string MakeFen(const BoardPosition& p) {
+std::string make_fen(const BoardPosition& p) {
   static constexpr char kLetters[] = "PNBRQKpnbrqk";
   std::string fen;
   for (int y = 1; y <= 8; ++y) {
@@ -57,7 +57,7 @@ std::string MakeFen(const BoardPosition& p) {
   return fen + " 0 1";
 }
 
-GameEnd EndNamedIn(const std::string& line) {
+GameEnd end_named_in(const std::string& line) {
   if (line.find("claim a draw") != std::string::npos) {
     if (line.find("repetition") != std::string::npos) return GameEnd::kRepetition;
     if (line.find("fifty") != std::string::npos) return GameEnd::kFiftyMoves;
@@ -78,146 +78,146 @@ StressProgram::StressProgram(const StressOptions& options, const EngineExports& 
     log_ = std::fopen((std::string(prefix) + "." + std::to_string(getpid())).c_str(), "w");
 }
 
-void StressProgram::Log(const char* tag, const std::string& text) {
+void StressProgram::log(const char* tag, const std::string& text) {
   if (log_ == nullptr) return;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began_);
   std::fprintf(log_, "%8lld %s %s\n", static_cast<long long>(ms.count()), tag, text.c_str());
   std::fflush(log_);
 }
 
-void StressProgram::Fault(long& counter, const char* what) {
+void StressProgram::fault(long& counter, const char* what) {
   ++counter;
-  Log("!", what);
+  log("!", what);
 }
 
-void StressProgram::Run() {
-  const auto [skill, tenths] = kLevels[Random(std::size(kLevels))];
+void StressProgram::run() {
+  const auto [skill, tenths] = kLevels[random(std::size(kLevels))];
   skill_ = skill;
   tenths_ = tenths;
   // The start-up lines, in the program's order.
-  Queue("ponder on");
-  Queue("mt = " + std::to_string(options_.threads));
-  Queue("hash=48M");
-  Queue("hashp=8M");
-  Queue("computer");
-  NewGame();
-  nextActionAt_ = Clock::now();
-  lastInputAt_ = Clock::now();
-  x_.start(&StressProgram::InputCallback, &StressProgram::OutputCallback);
+  queue("ponder on");
+  queue("mt = " + std::to_string(options_.threads));
+  queue("hash=48M");
+  queue("hashp=8M");
+  queue("computer");
+  new_game();
+  next_action_at_ = Clock::now();
+  last_input_at_ = Clock::now();
+  x_.start(&StressProgram::input_callback, &StressProgram::output_callback);
   _exit(3);  // the engine loop never returns
 }
 
-void StressProgram::InputCallback(int32_t waitFlag) { program->Input(waitFlag); }
+void StressProgram::input_callback(int32_t waitFlag) { program->input(waitFlag); }
 
-void StressProgram::OutputCallback(int32_t length) {
+void StressProgram::output_callback(int32_t length) {
   StressProgram& p = *program;
-  if (p.inInput_) ++p.stats_.contractBreaches;
+  if (p.in_input_) ++p.stats_.contract_breaches;
   // As the program does: length + 1 blanks and a zero; a guard behind them.
   std::string buffer(length + 1, ' ');
   buffer += '\0';
   buffer += "GUARD";
-  p.x_.getTxt(buffer.data());
+  p.x_.get_txt(buffer.data());
   if (buffer.compare(length + 2, 5, "GUARD") != 0 || buffer[length] != '\0')
-    ++p.stats_.contractBreaches;
-  p.Output(buffer.substr(0, length));
+    ++p.stats_.contract_breaches;
+  p.output(buffer.substr(0, length));
 }
 
-void StressProgram::Input(int32_t waitFlag) {
-  inInput_ = true;
+void StressProgram::input(int32_t waitFlag) {
+  in_input_ = true;
   const Clock::time_point now = Clock::now();
-  const bool engineIdle = (waitFlag & 0xFFFF) != 0;
-  if (thinking_ && triggerDelivered_) {
+  const bool engine_idle = (waitFlag & 0xFFFF) != 0;
+  if (thinking_ && trigger_delivered_) {
     const long gap =
-        long(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastInputAt_).count());
-    stats_.worstPollGapMs = std::max(stats_.worstPollGapMs, gap);
+        long(std::chrono::duration_cast<std::chrono::milliseconds>(now - last_input_at_).count());
+    stats_.worst_poll_gap_ms = std::max(stats_.worst_poll_gap_ms, gap);
     if (gap > 10) {
-      ++stats_.pollGapsOver10Ms;
-      Log("-", "input poll gap of " + std::to_string(gap) + " ms");
+      ++stats_.poll_gaps_over_10_ms;
+      log("-", "input poll gap of " + std::to_string(gap) + " ms");
     }
   }
-  if (owedEnd_ != GameEnd::kNone) {
+  if (owed_end_ != GameEnd::kNone) {
     // The end of the game was due right after the move that ended it.
-    Fault(stats_.wrongEndReports, "no end report after the move that ended the game");
-    owedEnd_ = GameEnd::kNone;
-    Abandon();
+    fault(stats_.wrong_end_reports, "no end report after the move that ended the game");
+    owed_end_ = GameEnd::kNone;
+    abandon();
   }
-  if (engineIdle && thinking_ && queue_.empty()) {
-    Fault(stats_.missingMoveLines, "the engine went idle owing a move line");
-    Abandon();
+  if (engine_idle && thinking_ && queue_.empty()) {
+    fault(stats_.missing_move_lines, "the engine went idle owing a move line");
+    abandon();
   }
-  Act(engineIdle);
+  act(engine_idle);
   if (!queue_.empty()) {
     Queued q = std::move(queue_.front());
     queue_.pop_front();
     if (q.trigger) {
-      triggerAt_ = Clock::now();
-      triggerDelivered_ = true;
-      owedEnd_ = q.endOnDelivery;
+      trigger_at_ = Clock::now();
+      trigger_delivered_ = true;
+      owed_end_ = q.end_on_delivery;
     }
-    Log(">", q.line);
-    x_.receiveTxt(q.line.c_str());
+    log(">", q.line);
+    x_.receive_txt(q.line.c_str());
   }
-  lastInputAt_ = Clock::now();
-  inInput_ = false;
+  last_input_at_ = Clock::now();
+  in_input_ = false;
 }
 
-void StressProgram::Output(const std::string& line) {
-  Log("<", line);
+void StressProgram::output(const std::string& line) {
+  log("<", line);
   if (line.find("analyze complete") != std::string::npos) {
-    ShowEngineIdle();
-    discardNext_ = false;
+    show_engine_idle();
+    discard_next_ = false;
   }
   if (line.find("offer a draw") != std::string::npos ||
       line.find("resigns}") != std::string::npos) {
-    ++stats_.contractBreaches;
-    ForceEngine();
+    ++stats_.contract_breaches;
+    force_engine();
   }
-  if (const GameEnd end = EndNamedIn(line); end != GameEnd::kNone) OnEndReport(end);
+  if (const GameEnd end = end_named_in(line); end != GameEnd::kNone) on_end_report(end);
   if ((line.find("White(") != std::string::npos || line.find("Black(") != std::string::npos) &&
       line.find("): ") != std::string::npos) {
-    OnMoveLine(line);
+    on_move_line(line);
     return;
   }
   if (line.rfind("Illegal move", 0) == 0) {
-    Fault(stats_.illegalMoves, "a legal move of the user refused");
-    Abandon();
+    fault(stats_.illegal_moves, "a legal move of the user refused");
+    abandon();
   } else if (line.rfind("Error", 0) == 0) {
-    Fault(stats_.contractBreaches, "an error line");
-    Abandon();
+    fault(stats_.contract_breaches, "an error line");
+    abandon();
   }
 }
 
-void StressProgram::OnEndReport(GameEnd end) {
-  ++stats_.endReports;
-  if (end != owedEnd_) {
-    Fault(stats_.wrongEndReports, "an end report for an end that did not happen");
-    Abandon();
+void StressProgram::on_end_report(GameEnd end) {
+  ++stats_.end_reports;
+  if (end != owed_end_) {
+    fault(stats_.wrong_end_reports, "an end report for an end that did not happen");
+    abandon();
   }
-  owedEnd_ = GameEnd::kNone;
+  owed_end_ = GameEnd::kNone;
   result_ = true;
-  ShowEngineIdle();
+  show_engine_idle();
 }
 
-void StressProgram::OnMoveLine(const std::string& line) {
-  if (discardNext_) {
-    if (userPlaysWhite_)
-      ShowEngineIdle();
+void StressProgram::on_move_line(const std::string& line) {
+  if (discard_next_) {
+    if (user_plays_white_)
+      show_engine_idle();
     else
-      forceSent_ = false;
-    discardNext_ = false;
+      force_sent_ = false;
+    discard_next_ = false;
     return;
   }
   if (result_ || !thinking_) {
-    Fault(stats_.doubledMoveLines, "a move line nobody asked for");
-    Abandon();
+    fault(stats_.doubled_move_lines, "a move line nobody asked for");
+    abandon();
     return;
   }
   // The move number, read as the program reads it.
   const size_t close = line.find("): ");
   const size_t open = line.rfind('(', close);
-  if (open == std::string::npos || std::atoi(line.c_str() + open + 1) != plyIndex_ / 2 + 1) {
-    Fault(stats_.wrongMoveNumbers, "a wrong move number");
-    Abandon();
+  if (open == std::string::npos || std::atoi(line.c_str() + open + 1) != ply_index_ / 2 + 1) {
+    fault(stats_.wrong_move_numbers, "a wrong move number");
+    abandon();
     return;
   }
   // The move text is the word before the line's last space.
@@ -225,129 +225,129 @@ void StressProgram::OnMoveLine(const std::string& line) {
   const size_t start = line.rfind(' ', line.size() >= 2 ? line.size() - 2 : 0) + 1;
   const std::string text = end > start ? line.substr(start, end - start) : "";
   const Move move = corvane::engine::move_from_san(referee_.position(), text);
-  const std::vector<MoveRec> legal = LegalMoves();
+  const std::vector<MoveRec> legal = legal_moves();
   const auto rec = std::find_if(legal.begin(), legal.end(),
-                                [&](const MoveRec& r) { return ToEngineMove(r) == move; });
+                                [&](const MoveRec& r) { return to_engine_move(r) == move; });
   if (!move || rec == legal.end()) {
-    Fault(stats_.illegalMoves, "an illegal engine move");
-    Abandon();
+    fault(stats_.illegal_moves, "an illegal engine move");
+    abandon();
     return;
   }
-  if (!forceSent_ && triggerDelivered_) {
+  if (!force_sent_ && trigger_delivered_) {
     const long overrun =
-        long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - triggerAt_)
+        long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - trigger_at_)
                  .count()) -
         100L * tenths_;
-    stats_.worstOverrunMs = std::max(stats_.worstOverrunMs, overrun);
+    stats_.worst_overrun_ms = std::max(stats_.worst_overrun_ms, overrun);
     if (overrun > kAllowedOverrunMs)
-      Fault(stats_.overTime, ("over time by " + std::to_string(overrun) + " ms").c_str());
+      fault(stats_.over_time, ("over time by " + std::to_string(overrun) + " ms").c_str());
   }
-  ++stats_.engineMoves;
-  lastEngineToX_ = rec->toX;
-  lastEngineToY_ = rec->toY;
-  Commit(*rec, move);
-  owedEnd_ = referee_.end();
-  ShowEngineIdle();
+  ++stats_.engine_moves;
+  last_engine_to_x_ = rec->toX;
+  last_engine_to_y_ = rec->toY;
+  commit(*rec, move);
+  owed_end_ = referee_.end();
+  show_engine_idle();
 }
 
-void StressProgram::Act(bool engineIdle) {
+void StressProgram::act(bool engine_idle) {
   if (!queue_.empty()) return;
   const Clock::time_point now = Clock::now();
   if (thinking_) {
-    if (forceSent_ || discardNext_) return;
-    if (now >= newGameAt_) {
-      FinishGame();
-      NewGame();
-    } else if (now >= stepBackAt_ && userPlaysWhite_ && plyIndex_ >= 2) {
-      StepBack(1 + Random(std::min(plyIndex_, 4)));
-    } else if (now >= forceAt_) {
+    if (force_sent_ || discard_next_) return;
+    if (now >= new_game_at_) {
+      finish_game();
+      new_game();
+    } else if (now >= step_back_at_ && user_plays_white_ && ply_index_ >= 2) {
+      step_back(1 + random(std::min(ply_index_, 4)));
+    } else if (now >= force_at_) {
       ++stats_.forces;
-      ForceEngine();
+      force_engine();
     }
     return;
   }
-  if (now < nextActionAt_) {
-    if (!engineIdle) return;  // the engine ponders meanwhile
-    std::this_thread::sleep_until(nextActionAt_);
+  if (now < next_action_at_) {
+    if (!engine_idle) return;  // the engine ponders meanwhile
+    std::this_thread::sleep_until(next_action_at_);
   }
-  nextActionAt_ = Clock::now() + std::chrono::milliseconds(Random(kUserThinkMaxMs));
-  if (result_ || abandoned_ || plyIndex_ >= options_.maxPlies || LegalMoves().empty()) {
-    FinishGame();
-    NewGame();
+  next_action_at_ = Clock::now() + std::chrono::milliseconds(random(kUserThinkMaxMs));
+  if (result_ || abandoned_ || ply_index_ >= options_.max_plies || legal_moves().empty()) {
+    finish_game();
+    new_game();
     return;
   }
-  const int r = Random(100);
-  const bool usersTurn = (current_.blackToMove == 0) == userPlaysWhite_;
+  const int r = random(100);
+  const bool users_turn = (current_.blackToMove == 0) == user_plays_white_;
   if (r < 2)
-    SetLevel();
-  else if (r < 5 && plyIndex_ >= 1)
-    StepBack(1 + Random(std::min(plyIndex_, 4)));
-  else if (usersTurn && r < 60)
-    UserMove();
+    set_level();
+  else if (r < 5 && ply_index_ >= 1)
+    step_back(1 + random(std::min(ply_index_, 4)));
+  else if (users_turn && r < 60)
+    user_move();
   else
-    ComputerMove();
+    computer_move();
 }
 
-void StressProgram::UserMove() {
-  const std::vector<MoveRec> legal = LegalMoves();
+void StressProgram::user_move() {
+  const std::vector<MoveRec> legal = legal_moves();
   // Recaptures are what the engine most often expects while it ponders, so
   // preferring them makes ponder hits common.
   std::vector<MoveRec> recaptures;
   for (const MoveRec& r : legal)
-    if (r.toX == lastEngineToX_ && r.toY == lastEngineToY_ && current_.At(r.toX, r.toY) != 0)
+    if (r.toX == last_engine_to_x_ && r.toY == last_engine_to_y_ && current_.At(r.toX, r.toY) != 0)
       recaptures.push_back(r);
-  const MoveRec rec = !recaptures.empty() && Random(100) < 70
-                          ? recaptures[Random(int(recaptures.size()))]
-                          : legal[Random(int(legal.size()))];
-  Queue("sync");
-  if (setboardPending_) {
-    setboardPending_ = false;
-    SendPosition();
+  const MoveRec rec = !recaptures.empty() && random(100) < 70
+                          ? recaptures[random(int(recaptures.size()))]
+                          : legal[random(int(legal.size()))];
+  queue("sync");
+  if (setboard_pending_) {
+    setboard_pending_ = false;
+    send_position();
   }
-  const Move move = ToEngineMove(rec);
+  const Move move = to_engine_move(rec);
   if (!move) {
-    Fault(stats_.illegalMoves, "the rules exports offered a move the rules core refuses");
-    Log("!", "shown " + MakeFen(current_) + " referee " + referee_.position().fen());
-    Abandon();
+    fault(stats_.illegal_moves, "the rules exports offered a move the rules core refuses");
+    log("!", "shown " + make_fen(current_) + " referee " + referee_.position().fen());
+    abandon();
     return;
   }
   const std::string san = corvane::engine::move_to_san(referee_.position(), move);
-  Commit(rec, move);
-  Queue(san, true, referee_.end());
-  ShowEngineThinking();
-  ++stats_.userMoves;
+  commit(rec, move);
+  queue(san, true, referee_.end());
+  show_engine_thinking();
+  ++stats_.user_moves;
 }
 
-void StressProgram::ComputerMove() {
-  if (LegalMoves().empty()) return;
-  if (setboardPending_) {
-    setboardPending_ = false;
-    SendPosition();
+void StressProgram::computer_move() {
+  if (legal_moves().empty()) return;
+  if (setboard_pending_) {
+    setboard_pending_ = false;
+    send_position();
   }
-  Queue("sync");
-  Queue("go", true);
-  ShowEngineThinking();
-  ++stats_.moveNows;
+  queue("sync");
+  queue("go", true);
+  show_engine_thinking();
+  ++stats_.move_nows;
 }
 
-void StressProgram::StepBack(int plies) {
-  StopEngineForSetup();
-  plyIndex_ -= plies;
-  current_ = shown_[plyIndex_];
-  shown_.resize(plyIndex_ + 1);
+void StressProgram::step_back(int plies) {
+  stop_engine_for_setup();
+  ply_index_ -= plies;
+  current_ = shown_[ply_index_];
+  shown_.resize(ply_index_ + 1);
   result_ = false;
-  ++stats_.stepBacks;
+  ++stats_.step_backs;
 }
 
-void StressProgram::SetLevel() {
-  const auto [skill, tenths] = kLevels[Random(std::size(kLevels))];
+void StressProgram::set_level() {
+  const auto [skill, tenths] = kLevels[random(std::size(kLevels))];
   skill_ = skill;
   tenths_ = tenths;
-  Queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
-  ++stats_.levelChanges;
+  queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
+  ++stats_.level_changes;
 }
 
-void StressProgram::NewGame() {
+void StressProgram::new_game() {
   current_ = BoardPosition{};
   const uint8_t back[] = {4, 2, 3, 5, 6, 3, 2, 4};
   for (int x = 1; x <= 8; ++x) {
@@ -358,92 +358,92 @@ void StressProgram::NewGame() {
   }
   current_.castleWhite = current_.castleBlack = 3;
   shown_.assign(1, current_);
-  plyIndex_ = 0;
+  ply_index_ = 0;
   result_ = false;
   abandoned_ = false;
-  userPlaysWhite_ = Random(2) == 0;
+  user_plays_white_ = random(2) == 0;
   if (thinking_) {
-    StopEngineForSetup();
+    stop_engine_for_setup();
   } else {
-    Queue("new");
+    queue("new");
     referee_.reset();
-    Queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
+    queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
   }
-  if (!userPlaysWhite_) ComputerMove();
+  if (!user_plays_white_) computer_move();
 }
 
-void StressProgram::ForceEngine() {
-  if (!thinking_ || forceSent_) return;
-  forceSent_ = true;
-  Queue("force");
+void StressProgram::force_engine() {
+  if (!thinking_ || force_sent_) return;
+  force_sent_ = true;
+  queue("force");
 }
 
-void StressProgram::StopEngineForSetup() {
+void StressProgram::stop_engine_for_setup() {
   if (thinking_) {
-    discardNext_ = true;
-    ForceEngine();
+    discard_next_ = true;
+    force_engine();
   }
-  setboardPending_ = true;
+  setboard_pending_ = true;
 }
 
-void StressProgram::SendPosition() {
-  const std::string fen = MakeFen(current_);
-  Queue("setboard " + fen);
-  Queue(current_.blackToMove ? "black" : "white");
-  Queue("movenumber " + std::to_string(plyIndex_));
+void StressProgram::send_position() {
+  const std::string fen = make_fen(current_);
+  queue("setboard " + fen);
+  queue(current_.blackToMove ? "black" : "white");
+  queue("movenumber " + std::to_string(ply_index_));
   referee_.set_fen(fen);
 }
 
-void StressProgram::ShowEngineThinking() {
+void StressProgram::show_engine_thinking() {
   thinking_ = true;
-  forceSent_ = false;
-  triggerDelivered_ = false;
+  force_sent_ = false;
+  trigger_delivered_ = false;
   const auto now = Clock::now();
   const int ms = 100 * tenths_;
-  forceAt_ = Random(100) < 4 ? now + std::chrono::milliseconds(Random(ms)) : kNever;
-  stepBackAt_ = Random(100) < 1 ? now + std::chrono::milliseconds(Random(ms)) : kNever;
-  newGameAt_ = Random(200) < 1 ? now + std::chrono::milliseconds(Random(ms)) : kNever;
+  force_at_ = random(100) < 4 ? now + std::chrono::milliseconds(random(ms)) : kNever;
+  step_back_at_ = random(100) < 1 ? now + std::chrono::milliseconds(random(ms)) : kNever;
+  new_game_at_ = random(200) < 1 ? now + std::chrono::milliseconds(random(ms)) : kNever;
 }
 
-void StressProgram::ShowEngineIdle() {
+void StressProgram::show_engine_idle() {
   thinking_ = false;
-  forceSent_ = false;
-  triggerDelivered_ = false;
+  force_sent_ = false;
+  trigger_delivered_ = false;
 }
 
-void StressProgram::Queue(std::string line, bool trigger, GameEnd end) {
+void StressProgram::queue(std::string line, bool trigger, GameEnd end) {
   queue_.push_back(Queued{std::move(line), trigger, end});
 }
 
-void StressProgram::Abandon() {
+void StressProgram::abandon() {
   abandoned_ = true;
-  thinking_ = forceSent_ = discardNext_ = false;
-  owedEnd_ = GameEnd::kNone;
+  thinking_ = force_sent_ = discard_next_ = false;
+  owed_end_ = GameEnd::kNone;
   queue_.clear();
-  setboardPending_ = false;
+  setboard_pending_ = false;
   // A plain "new" realigns the engine whatever it was doing.
-  Queue("new");
+  queue("new");
   referee_.reset();
-  Queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
+  queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
   current_ = shown_.front();
   shown_.resize(1);
-  plyIndex_ = 0;
+  ply_index_ = 0;
 }
 
-void StressProgram::FinishGame() {
+void StressProgram::finish_game() {
   ++stats_.games;
-  const std::string progress = "game " + stats_.Serialize() + "\n";
-  if (write(options_.reportFd, progress.data(), progress.size()) < 0) _exit(4);
+  const std::string progress = "game " + stats_.serialize() + "\n";
+  if (write(options_.report_fd, progress.data(), progress.size()) < 0) _exit(4);
   if (stats_.games >= options_.games) _exit(0);
 }
 
-std::vector<MoveRec> StressProgram::LegalMoves() const {
+std::vector<MoveRec> StressProgram::legal_moves() const {
   MoveList list{};
-  x_.getMove(&current_, current_.blackToMove ? 1 : 0, &list);
+  x_.get_move(&current_, current_.blackToMove ? 1 : 0, &list);
   return {list.moves, list.moves + list.count};
 }
 
-Move StressProgram::ToEngineMove(const MoveRec& rec) const {
+Move StressProgram::to_engine_move(const MoveRec& rec) const {
   const corvane::engine::Position& pos = referee_.position();
   for (const corvane::engine::ExtMove& e :
        corvane::engine::MoveList<corvane::engine::kLegal>(pos)) {
@@ -454,8 +454,8 @@ Move StressProgram::ToEngineMove(const MoveRec& rec) const {
         return m;
       continue;
     }
-    if (m.kind() == corvane::engine::kCastling || m.from() != SquareOf(rec.fromX, rec.fromY) ||
-        m.to() != SquareOf(rec.toX, rec.toY))
+    if (m.kind() == corvane::engine::kCastling || m.from() != square_of(rec.fromX, rec.fromY) ||
+        m.to() != square_of(rec.toX, rec.toY))
       continue;
     const bool promotes = m.kind() == corvane::engine::kPromotion;
     if (promotes != (rec.promo != 0)) continue;
@@ -465,10 +465,10 @@ Move StressProgram::ToEngineMove(const MoveRec& rec) const {
   return Move::none();
 }
 
-void StressProgram::Commit(const MoveRec& rec, Move move) {
-  x_.makeMove(&current_, &rec);
+void StressProgram::commit(const MoveRec& rec, Move move) {
+  x_.make_move(&current_, &rec);
   current_.blackToMove = current_.blackToMove ? 0 : -1;
-  ++plyIndex_;
+  ++ply_index_;
   shown_.push_back(current_);
   referee_.play(move);
 }

@@ -21,19 +21,19 @@
 
 struct EngineExports {
   void (*start)(InputCallback, OutputCallback);
-  void (*getTxt)(char*);
-  void (*receiveTxt)(const char*);
-  void (*getMove)(const BoardPosition*, int32_t, MoveList*);
-  int32_t (*kingAttacked)(const BoardPosition*, int32_t);
-  void (*makeMove)(BoardPosition*, const MoveRec*);
+  void (*get_txt)(char*);
+  void (*receive_txt)(const char*);
+  void (*get_move)(const BoardPosition*, int32_t, MoveList*);
+  int32_t (*king_attacked)(const BoardPosition*, int32_t);
+  void (*make_move)(BoardPosition*, const MoveRec*);
 };
 
 struct StressOptions {
   int games = 10;
   unsigned seed = 1;
   int threads = 1;
-  int maxPlies = 200;
-  int reportFd = 1;  // where the worker writes its progress and figures
+  int max_plies = 200;
+  int report_fd = 1;  // where the worker writes its progress and figures
 };
 
 class StressProgram {
@@ -41,49 +41,49 @@ class StressProgram {
   StressProgram(const StressOptions& options, const EngineExports& exports);
   // Starts the engine; the worker process ends from inside a callback once
   // its games are played.
-  [[noreturn]] void Run();
+  [[noreturn]] void run();
 
  private:
   using Clock = std::chrono::steady_clock;
   struct Queued {
     std::string line;
     bool trigger;  // the line that starts the search (timed from its delivery)
-    corvane::engine::GameEnd endOnDelivery;  // what the user's move ends
+    corvane::engine::GameEnd end_on_delivery;  // what the user's move ends
   };
 
-  static void InputCallback(int32_t waitFlag);
-  static void OutputCallback(int32_t length);
-  void Input(int32_t waitFlag);
-  void Output(const std::string& line);
-  void OnMoveLine(const std::string& line);
-  void OnEndReport(corvane::engine::GameEnd end);
+  static void input_callback(int32_t waitFlag);
+  static void output_callback(int32_t length);
+  void input(int32_t waitFlag);
+  void output(const std::string& line);
+  void on_move_line(const std::string& line);
+  void on_end_report(corvane::engine::GameEnd end);
 
   // The user's actions and the game control they run.
-  void Act(bool engineIdle);
-  void UserMove();
-  void ComputerMove();
-  void StepBack(int plies);
-  void SetLevel();
-  void NewGame();
-  void ForceEngine();
-  void StopEngineForSetup();
-  void SendPosition();
-  void ShowEngineThinking();
-  void ShowEngineIdle();
-  void Queue(std::string line, bool trigger = false,
+  void act(bool engine_idle);
+  void user_move();
+  void computer_move();
+  void step_back(int plies);
+  void set_level();
+  void new_game();
+  void force_engine();
+  void stop_engine_for_setup();
+  void send_position();
+  void show_engine_thinking();
+  void show_engine_idle();
+  void queue(std::string line, bool trigger = false,
              corvane::engine::GameEnd end = corvane::engine::GameEnd::kNone);
   // After a fault the two sides no longer agree: the next game starts afresh.
-  void Abandon();
-  void FinishGame();
+  void abandon();
+  void finish_game();
 
-  std::vector<MoveRec> LegalMoves() const;
-  corvane::engine::Move ToEngineMove(const MoveRec& rec) const;
-  void Commit(const MoveRec& rec, corvane::engine::Move move);
-  int Random(int below) { return int(rng_() % unsigned(below)); }
+  std::vector<MoveRec> legal_moves() const;
+  corvane::engine::Move to_engine_move(const MoveRec& rec) const;
+  void commit(const MoveRec& rec, corvane::engine::Move move);
+  int random(int below) { return int(rng_() % unsigned(below)); }
   // With PROTOCOL_STRESS_LOG=PREFIX every line both ways and every fault go
   // to PREFIX.<pid>.
-  void Log(const char* tag, const std::string& text);
-  void Fault(long& counter, const char* what);
+  void log(const char* tag, const std::string& text);
+  void fault(long& counter, const char* what);
 
   StressOptions options_;
   EngineExports x_;
@@ -93,28 +93,28 @@ class StressProgram {
   Clock::time_point began_ = Clock::now();
 
   std::deque<Queued> queue_;
-  bool inInput_ = false;
+  bool in_input_ = false;
 
   // The program's game state.
   BoardPosition current_{};
   std::vector<BoardPosition> shown_;  // positions by ply, for stepping back
-  int plyIndex_ = 0;
-  bool userPlaysWhite_ = true;
+  int ply_index_ = 0;
+  bool user_plays_white_ = true;
   bool result_ = false;
-  bool thinking_ = false, forceSent_ = false, discardNext_ = false, setboardPending_ = false;
+  bool thinking_ = false, force_sent_ = false, discard_next_ = false, setboard_pending_ = false;
   int skill_ = 100, tenths_ = 1;
   bool abandoned_ = false;
-  int lastEngineToX_ = 0, lastEngineToY_ = 0;  // where the engine's last move went
+  int last_engine_to_x_ = 0, last_engine_to_y_ = 0;  // where the engine's last move went
 
   // What the engine has been told, mirrored move by move.
   corvane::engine::EngineGame referee_;
-  corvane::engine::GameEnd owedEnd_ = corvane::engine::GameEnd::kNone;
+  corvane::engine::GameEnd owed_end_ = corvane::engine::GameEnd::kNone;
 
   // Timing.
-  Clock::time_point nextActionAt_;
-  Clock::time_point triggerAt_;
-  bool triggerDelivered_ = false;
-  Clock::time_point lastInputAt_;
-  Clock::time_point forceAt_, stepBackAt_, newGameAt_;
+  Clock::time_point next_action_at_;
+  Clock::time_point trigger_at_;
+  bool trigger_delivered_ = false;
+  Clock::time_point last_input_at_;
+  Clock::time_point force_at_, step_back_at_, new_game_at_;
   static constexpr Clock::time_point kNever = Clock::time_point::max();
 };

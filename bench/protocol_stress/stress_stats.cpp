@@ -7,40 +7,40 @@
 namespace {
 
 template <typename Visit>
-void EachField(StressStats& s, Visit visit) {
+void each_field(StressStats& s, Visit visit) {
   for (long* field :
-       {&s.games, &s.engineMoves, &s.userMoves, &s.moveNows, &s.forces, &s.stepBacks,
-        &s.levelChanges, &s.endReports, &s.illegalMoves, &s.missingMoveLines, &s.doubledMoveLines,
-        &s.wrongMoveNumbers, &s.overTime, &s.wrongEndReports, &s.contractBreaches,
-        &s.worstOverrunMs, &s.worstPollGapMs, &s.pollGapsOver10Ms})
+       {&s.games, &s.engine_moves, &s.user_moves, &s.move_nows, &s.forces, &s.step_backs,
+        &s.level_changes, &s.end_reports, &s.illegal_moves, &s.missing_move_lines,
+        &s.doubled_move_lines, &s.wrong_move_numbers, &s.over_time, &s.wrong_end_reports,
+        &s.contract_breaches, &s.worst_overrun_ms, &s.worst_poll_gap_ms, &s.poll_gaps_over_10_ms})
     visit(*field);
 }
 
 }  // namespace
 
-std::string StressStats::Serialize() const {
+std::string StressStats::serialize() const {
   StressStats copy = *this;
   std::ostringstream out;
-  EachField(copy, [&](long& f) { out << f << ' '; });
+  each_field(copy, [&](long& f) { out << f << ' '; });
   return out.str();
 }
 
-bool StressStats::Parse(const std::string& line, StressStats& stats) {
+bool StressStats::parse(const std::string& line, StressStats& stats) {
   std::istringstream in(line);
   bool ok = true;
-  EachField(stats, [&](long& f) { ok = ok && static_cast<bool>(in >> f); });
+  each_field(stats, [&](long& f) { ok = ok && static_cast<bool>(in >> f); });
   return ok;
 }
 
-void StressStats::Add(const StressStats& other) {
+void StressStats::add(const StressStats& other) {
   // The two worst-case figures are maxima, not sums.
-  const long overrun = std::max(worstOverrunMs, other.worstOverrunMs);
-  const long gap = std::max(worstPollGapMs, other.worstPollGapMs);
+  const long overrun = std::max(worst_overrun_ms, other.worst_overrun_ms);
+  const long gap = std::max(worst_poll_gap_ms, other.worst_poll_gap_ms);
   StressStats o = other;
   std::vector<long*> mine, theirs;
-  EachField(*this, [&](long& f) { mine.push_back(&f); });
-  EachField(o, [&](long& f) { theirs.push_back(&f); });
+  each_field(*this, [&](long& f) { mine.push_back(&f); });
+  each_field(o, [&](long& f) { theirs.push_back(&f); });
   for (size_t i = 0; i < mine.size(); ++i) *mine[i] += *theirs[i];
-  worstOverrunMs = overrun;
-  worstPollGapMs = gap;
+  worst_overrun_ms = overrun;
+  worst_poll_gap_ms = gap;
 }

@@ -6,26 +6,27 @@
 
 struct StressStats {
   long games = 0;
-  long engineMoves = 0, userMoves = 0, moveNows = 0, forces = 0, stepBacks = 0, levelChanges = 0;
-  long endReports = 0;
+  long engine_moves = 0, user_moves = 0, move_nows = 0, forces = 0, step_backs = 0,
+       level_changes = 0;
+  long end_reports = 0;
   // Faults: each must stay 0.
-  long illegalMoves = 0;
-  long missingMoveLines = 0;  // the engine went idle while a move line was owed
-  long doubledMoveLines = 0;  // a move line nobody asked for
-  long wrongMoveNumbers = 0;
-  long overTime = 0;          // a move later than its allowance + 50 ms
-  long wrongEndReports = 0;   // an end reported that did not happen, or one missed
-  long contractBreaches = 0;  // output inside input, buffer overrun, phrases, draw offers
+  long illegal_moves = 0;
+  long missing_move_lines = 0;  // the engine went idle while a move line was owed
+  long doubled_move_lines = 0;  // a move line nobody asked for
+  long wrong_move_numbers = 0;
+  long over_time = 0;          // a move later than its allowance + 50 ms
+  long wrong_end_reports = 0;  // an end reported that did not happen, or one missed
+  long contract_breaches = 0;  // output inside input, buffer overrun, phrases, draw offers
   // Figures.
-  long worstOverrunMs = -100000;  // largest (time used - allowance)
-  long worstPollGapMs = 0;        // longest gap between input polls while searching
-  long pollGapsOver10Ms = 0;
+  long worst_overrun_ms = -100000;  // largest (time used - allowance)
+  long worst_poll_gap_ms = 0;       // longest gap between input polls while searching
+  long poll_gaps_over_10_ms = 0;
 
-  std::string Serialize() const;
-  static bool Parse(const std::string& line, StressStats& stats);
-  void Add(const StressStats& other);
-  long Faults() const {
-    return illegalMoves + missingMoveLines + doubledMoveLines + wrongMoveNumbers + overTime +
-           wrongEndReports + contractBreaches;
+  std::string serialize() const;
+  static bool parse(const std::string& line, StressStats& stats);
+  void add(const StressStats& other);
+  long faults() const {
+    return illegal_moves + missing_move_lines + doubled_move_lines + wrong_move_numbers +
+           over_time + wrong_end_reports + contract_breaches;
   }
 };

@@ -19,220 +19,221 @@ constexpr auto kPollInterval = std::chrono::milliseconds(4);
 EngineLoop::EngineLoop(InputCallback input, OutputCallback output)
     : input_(input), output_(output) {}
 
-void EngineLoop::Run() {
+void EngineLoop::run() {
   for (;;) {
     // When idle the program may sleep in the callback until a window message.
     input_(activity_ == Activity::kIdle ? 1 : 0);
     while (!received_.empty()) {
       const std::string line = std::move(received_.front());
       received_.pop_front();
-      Handle(ParseCommand(line));
+      handle(parse_command(line));
     }
-    PollSearch();
+    poll_search();
     if (activity_ != Activity::kIdle) {
       auto until = Clock::now() + kPollInterval;
-      if (activity_ == Activity::kThinking && !stopSent_) until = std::min(until, deadline_);
-      WaitForSearch(until);
-      PollSearch();
+      if (activity_ == Activity::kThinking && !stop_sent_) until = std::min(until, deadline_);
+      wait_for_search(until);
+      poll_search();
     }
   }
 }
 
-void EngineLoop::Receive(std::string_view line) { received_.emplace_back(line); }
+void EngineLoop::receive(std::string_view line) { received_.emplace_back(line); }
 
-void EngineLoop::CopyPendingLine(char* buffer) const {
+void EngineLoop::copy_pending_line(char* buffer) const {
   std::memcpy(buffer, pending_.c_str(), pending_.size() + 1);
 }
 
-void EngineLoop::Emit(std::string line) {
+void EngineLoop::emit(std::string line) {
   pending_ = std::move(line);
   output_(static_cast<int32_t>(pending_.size()));
 }
 
-void EngineLoop::Handle(const Command& command) {
+void EngineLoop::handle(const Command& command) {
   switch (command.kind) {
     case CommandKind::kNew:
-      StopSearchSilently();
+      stop_search_silently();
       game_.reset();
-      searcher_.newGame();
-      playsWhite_ = false;
-      playsBlack_ = true;
-      gameOver_ = false;
+      searcher_.new_game();
+      plays_white_ = false;
+      plays_black_ = true;
+      game_over_ = false;
       break;
     case CommandKind::kForce:
-      HandleForce();
+      handle_force();
       break;
     case CommandKind::kGo:
-      HandleGo();
+      handle_go();
       break;
     case CommandKind::kSync:
-      playsWhite_ = game_.position().side_to_move() == kBlack;
-      playsBlack_ = !playsWhite_;
+      plays_white_ = game_.position().side_to_move() == kBlack;
+      plays_black_ = !plays_white_;
       break;
     case CommandKind::kSetboard:
-      StopSearchSilently();
+      stop_search_silently();
       if (game_.set_fen(command.text))
-        gameOver_ = false;
+        game_over_ = false;
       else
-        Emit(ErrorLine("illegal position"));
+        emit(error_line("illegal position"));
       break;
     case CommandKind::kWhite:
-      HandleSide(kWhite);
+      handle_side(kWhite);
       break;
     case CommandKind::kBlack:
-      HandleSide(kBlack);
+      handle_side(kBlack);
       break;
     case CommandKind::kMoveNumber:
       game_.set_ply(command.first);
       break;
     case CommandKind::kSkill:
-      skillPercent_ = command.first;
-      if (command.second > 0) moveTimeTenths_ = command.second;
+      skill_percent_ = command.first;
+      if (command.second > 0) move_time_tenths_ = command.second;
       break;
     case CommandKind::kPonder:
-      ponderEnabled_ = command.first != 0;
-      if (!ponderEnabled_ && activity_ == Activity::kPondering) StopSearchSilently();
+      ponder_enabled_ = command.first != 0;
+      if (!ponder_enabled_ && activity_ == Activity::kPondering) stop_search_silently();
       break;
     case CommandKind::kThreads:
       threads_ = command.first;
       break;
     case CommandKind::kHash:
-      hashMb_ = command.first;
+      hash_mb_ = command.first;
       break;
     case CommandKind::kPawnHash:
-      pawnHashMb_ = command.first;
+      pawn_hash_mb_ = command.first;
       break;
     case CommandKind::kComputer:
       break;
     case CommandKind::kMove:
-      HandleMove(command.text);
+      handle_move(command.text);
       break;
     case CommandKind::kUnknown:
-      Emit(ErrorLine("unknown command"));
+      emit(error_line("unknown command"));
       break;
   }
   // Table sizes and threads are set between searches: now, or before the next.
-  if (activity_ == Activity::kIdle) ApplySettings();
+  if (activity_ == Activity::kIdle) apply_settings();
 }
 
-void EngineLoop::HandleForce() {
-  playsWhite_ = playsBlack_ = false;
+void EngineLoop::handle_force() {
+  plays_white_ = plays_black_ = false;
   if (activity_ != Activity::kThinking) {
-    StopSearchSilently();
-    Emit(std::string(kAnalyzeComplete));
+    stop_search_silently();
+    emit(std::string(kAnalyzeComplete));
     return;
   }
-  StopAndAwaitResult();
+  stop_and_await_result();
   activity_ = Activity::kIdle;
   SearchResult result;
-  if (TakeResult(result) && result.best)
-    PlayEngineMove(result.best, result.ponder, false);
+  if (take_result(result) && result.best)
+    play_engine_move(result.best, result.ponder, false);
   else
-    Emit(std::string(kAnalyzeComplete));
+    emit(std::string(kAnalyzeComplete));
 }
 
-void EngineLoop::HandleGo() {
+void EngineLoop::handle_go() {
   if (activity_ == Activity::kThinking) return;  // the running search answers
-  StopSearchSilently();
-  playsWhite_ = game_.position().side_to_move() == kWhite;
-  playsBlack_ = !playsWhite_;
-  if (gameOver_ || count_legal_moves(game_.position()) == 0) {
-    Emit(std::string(kAnalyzeComplete));
+  stop_search_silently();
+  plays_white_ = game_.position().side_to_move() == kWhite;
+  plays_black_ = !plays_white_;
+  if (game_over_ || count_legal_moves(game_.position()) == 0) {
+    emit(std::string(kAnalyzeComplete));
     return;
   }
-  StartThinking();
+  start_thinking();
 }
 
-void EngineLoop::HandleSide(Color toMove) {
+void EngineLoop::handle_side(Color to_move) {
   if (activity_ == Activity::kThinking) {
-    Emit(ErrorLine("busy thinking"));
+    emit(error_line("busy thinking"));
     return;
   }
-  StopSearchSilently();
-  if (!game_.set_side_to_move(toMove)) {
-    Emit(ErrorLine("illegal position"));
+  stop_search_silently();
+  if (!game_.set_side_to_move(to_move)) {
+    emit(error_line("illegal position"));
     return;
   }
-  playsWhite_ = toMove == kBlack;
-  playsBlack_ = toMove == kWhite;
+  plays_white_ = to_move == kBlack;
+  plays_black_ = to_move == kWhite;
 }
 
-void EngineLoop::HandleMove(const std::string& text) {
+void EngineLoop::handle_move(const std::string& text) {
   const Move move = move_from_san(game_.position(), text);
-  if (!move || gameOver_ || activity_ == Activity::kThinking) {
-    Emit(IllegalMoveLine(text));
+  if (!move || game_over_ || activity_ == Activity::kThinking) {
+    emit(illegal_move_line(text));
     return;
   }
   const bool hit = activity_ == Activity::kPondering && move == expected_;
-  if (!hit) StopSearchSilently();
+  if (!hit) stop_search_silently();
   game_.play(move);
-  const Color toMove = game_.position().side_to_move();
-  const bool engineToMove = toMove == kWhite ? playsWhite_ : playsBlack_;
+  const Color to_move = game_.position().side_to_move();
+  const bool engine_to_move = to_move == kWhite ? plays_white_ : plays_black_;
   if (const GameEnd end = game_.end(); end != GameEnd::kNone) {
-    StopSearchSilently();
-    ReportEnd(end);
+    stop_search_silently();
+    report_end(end);
     return;
   }
-  if (hit && engineToMove) {
+  if (hit && engine_to_move) {
     // The ponder search goes on as the real one; its time starts now.
     searcher_.ponderhit();
     activity_ = Activity::kThinking;
-    deadline_ = Clock::now() + std::chrono::milliseconds(100 * moveTimeTenths_);
-    stopSent_ = false;
+    deadline_ = Clock::now() + std::chrono::milliseconds(100 * move_time_tenths_);
+    stop_sent_ = false;
     return;
   }
-  StopSearchSilently();
-  if (engineToMove) StartThinking();
+  stop_search_silently();
+  if (engine_to_move) start_thinking();
 }
 
-void EngineLoop::StartThinking() {
-  StartSearch(game_.moves(), false);
+void EngineLoop::start_thinking() {
+  start_search(game_.moves(), false);
   activity_ = Activity::kThinking;
 }
 
-void EngineLoop::StartPondering(Move expected) {
+void EngineLoop::start_pondering(Move expected) {
   std::vector<Move> moves = game_.moves();
   moves.push_back(expected);
-  StartSearch(std::move(moves), true);
+  start_search(std::move(moves), true);
   activity_ = Activity::kPondering;
   expected_ = expected;
 }
 
-void EngineLoop::ApplySettings() {
-  if (threads_ != appliedThreads_) searcher_.setThreads(appliedThreads_ = threads_);
-  if (hashMb_ != appliedHashMb_) searcher_.setHashMb(appliedHashMb_ = hashMb_);
-  if (pawnHashMb_ != appliedPawnHashMb_) searcher_.setPawnHashMb(appliedPawnHashMb_ = pawnHashMb_);
-  if (skillPercent_ != appliedSkill_) searcher_.setSkill(appliedSkill_ = skillPercent_);
+void EngineLoop::apply_settings() {
+  if (threads_ != applied_threads_) searcher_.set_threads(applied_threads_ = threads_);
+  if (hash_mb_ != applied_hash_mb_) searcher_.set_hash_mb(applied_hash_mb_ = hash_mb_);
+  if (pawn_hash_mb_ != applied_pawn_hash_mb_)
+    searcher_.set_pawn_hash_mb(applied_pawn_hash_mb_ = pawn_hash_mb_);
+  if (skill_percent_ != applied_skill_) searcher_.set_skill(applied_skill_ = skill_percent_);
 }
 
-void EngineLoop::StartSearch(std::vector<Move> moves, bool ponder) {
-  ApplySettings();
+void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
+  apply_settings();
   SearchLimits limits;
-  limits.moveTimeMs = 100 * moveTimeTenths_;
+  limits.move_time_ms = 100 * move_time_tenths_;
   limits.ponder = ponder;
-  const unsigned id = ++searchId_;
+  const unsigned id = ++search_id_;
   searcher_.start(
       game_.start_fen(), moves, limits, [](const SearchInfo&) {},
       [this, id](Move best, Move reply) {
         {
-          std::lock_guard lock(resultMutex_);
+          std::lock_guard lock(result_mutex_);
           result_ = SearchResult{id, best, reply};
         }
-        resultArrived_.notify_one();
+        result_arrived_.notify_one();
       });
-  deadline_ = Clock::now() + std::chrono::milliseconds(limits.moveTimeMs);
-  stopSent_ = false;
+  deadline_ = Clock::now() + std::chrono::milliseconds(limits.move_time_ms);
+  stop_sent_ = false;
 }
 
-void EngineLoop::StopAndAwaitResult() {
+void EngineLoop::stop_and_await_result() {
   searcher_.stop();
   // Stopping takes a moment on a busy machine; the window keeps being
   // served meanwhile. Lines that come in now wait in received_.
   for (;;) {
     {
-      std::unique_lock lock(resultMutex_);
-      if (resultArrived_.wait_for(lock, kPollInterval,
-                                  [this] { return result_.searchId == searchId_; }))
+      std::unique_lock lock(result_mutex_);
+      if (result_arrived_.wait_for(lock, kPollInterval,
+                                   [this] { return result_.search_id == search_id_; }))
         break;
     }
     input_(0);
@@ -240,75 +241,75 @@ void EngineLoop::StopAndAwaitResult() {
   searcher_.wait();
 }
 
-void EngineLoop::StopSearchSilently() {
+void EngineLoop::stop_search_silently() {
   if (activity_ == Activity::kIdle) return;
-  StopAndAwaitResult();
+  stop_and_await_result();
   SearchResult dropped;
-  TakeResult(dropped);
+  take_result(dropped);
   activity_ = Activity::kIdle;
 }
 
-bool EngineLoop::TakeResult(SearchResult& result) {
-  std::lock_guard lock(resultMutex_);
-  if (result_.searchId != searchId_) return false;
+bool EngineLoop::take_result(SearchResult& result) {
+  std::lock_guard lock(result_mutex_);
+  if (result_.search_id != search_id_) return false;
   result = result_;
   result_ = SearchResult{};
   return true;
 }
 
-void EngineLoop::WaitForSearch(Clock::time_point until) {
-  std::unique_lock lock(resultMutex_);
+void EngineLoop::wait_for_search(Clock::time_point until) {
+  std::unique_lock lock(result_mutex_);
   // A ponder search that has finished early waits for the reply, so only a
   // real search's result ends the wait.
-  resultArrived_.wait_until(lock, until, [this] {
-    return activity_ == Activity::kThinking && result_.searchId == searchId_;
+  result_arrived_.wait_until(lock, until, [this] {
+    return activity_ == Activity::kThinking && result_.search_id == search_id_;
   });
 }
 
-void EngineLoop::PollSearch() {
+void EngineLoop::poll_search() {
   if (activity_ != Activity::kThinking) return;  // a finished ponder waits for the reply
   SearchResult result;
-  if (TakeResult(result)) {
+  if (take_result(result)) {
     activity_ = Activity::kIdle;
     if (result.best)
-      PlayEngineMove(result.best, result.ponder, true);
+      play_engine_move(result.best, result.ponder, true);
     else
-      Emit(std::string(kAnalyzeComplete));
+      emit(std::string(kAnalyzeComplete));
     return;
   }
-  if (!stopSent_ && Clock::now() >= deadline_) {
+  if (!stop_sent_ && Clock::now() >= deadline_) {
     searcher_.stop();
-    stopSent_ = true;
+    stop_sent_ = true;
   }
 }
 
-void EngineLoop::PlayEngineMove(Move best, Move ponder, bool mayPonder) {
+void EngineLoop::play_engine_move(Move best, Move ponder, bool may_ponder) {
   Position& pos = game_.position();
   if (!MoveList<kLegal>(pos).contains(best)) {
-    Emit(std::string(kAnalyzeComplete));
+    emit(std::string(kAnalyzeComplete));
     return;
   }
   const Color mover = pos.side_to_move();
-  const std::string line = MoveLine(mover, game_.ply(), move_to_san(pos, best));
+  const std::string line = move_line(mover, game_.ply(), move_to_san(pos, best));
   game_.play(best);
-  Emit(line);
+  emit(line);
   if (const GameEnd end = game_.end(); end != GameEnd::kNone) {
-    ReportEnd(end);
+    report_end(end);
     return;
   }
-  const bool stillPlaying = mover == kWhite ? playsWhite_ : playsBlack_;
+  const bool still_playing = mover == kWhite ? plays_white_ : plays_black_;
   // A principal variation cut short by the table names no reply; the table
   // itself usually does.
-  if (!ponder) ponder = searcher_.hashMove(game_.position());
-  if (mayPonder && ponderEnabled_ && stillPlaying && ponder &&
+  if (!ponder) ponder = searcher_.hash_move(game_.position());
+  if (may_ponder && ponder_enabled_ && still_playing && ponder &&
       MoveList<kLegal>(game_.position()).contains(ponder) &&
       game_.end_after(ponder) == GameEnd::kNone)
-    StartPondering(ponder);
+    start_pondering(ponder);
 }
 
-void EngineLoop::ReportEnd(GameEnd end) {
-  gameOver_ = true;
-  Emit(GameEndLine(end));
+void EngineLoop::report_end(GameEnd end) {
+  game_over_ = true;
+  emit(game_end_line(end));
 }
 
 }  // namespace corvane::engine

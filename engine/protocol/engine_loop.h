@@ -24,45 +24,45 @@ class EngineLoop {
   EngineLoop(InputCallback input, OutputCallback output);
 
   // Runs until the process ends.
-  [[noreturn]] void Run();
+  [[noreturn]] void run();
 
   // A command line, handed over inside the input callback; acted on once
   // the callback has returned.
-  void Receive(std::string_view line);
+  void receive(std::string_view line);
   // Copies the line being given out and its terminating zero into buffer.
-  void CopyPendingLine(char* buffer) const;
+  void copy_pending_line(char* buffer) const;
 
  private:
   using Clock = std::chrono::steady_clock;
   enum class Activity { kIdle, kThinking, kPondering };
   struct SearchResult {
-    unsigned searchId = 0;  // 0: none yet
+    unsigned search_id = 0;  // 0: none yet
     Move best, ponder;
   };
 
-  void Handle(const Command& command);
-  void HandleForce();
-  void HandleGo();
-  void HandleMove(const std::string& text);
-  void HandleSide(Color toMove);
+  void handle(const Command& command);
+  void handle_force();
+  void handle_go();
+  void handle_move(const std::string& text);
+  void handle_side(Color to_move);
 
-  void StartThinking();
-  void StartPondering(Move expected);
-  void StartSearch(std::vector<Move> moves, bool ponder);
-  void ApplySettings();
+  void start_thinking();
+  void start_pondering(Move expected);
+  void start_search(std::vector<Move> moves, bool ponder);
+  void apply_settings();
   // Stops the search and waits for its result, polling for input meanwhile.
-  void StopAndAwaitResult();
+  void stop_and_await_result();
   // Stops a search or ponder without giving out its move.
-  void StopSearchSilently();
+  void stop_search_silently();
   // Acts on a finished search, or stops one that has used its time.
-  void PollSearch();
-  void WaitForSearch(Clock::time_point until);
-  bool TakeResult(SearchResult& result);
+  void poll_search();
+  void wait_for_search(Clock::time_point until);
+  bool take_result(SearchResult& result);
   // Plays the engine's move on its board and gives out the move line and
   // the game's end; then ponders when it may.
-  void PlayEngineMove(Move best, Move ponder, bool mayPonder);
-  void ReportEnd(GameEnd end);
-  void Emit(std::string line);
+  void play_engine_move(Move best, Move ponder, bool may_ponder);
+  void report_end(GameEnd end);
+  void emit(std::string line);
 
   InputCallback input_;
   OutputCallback output_;
@@ -71,24 +71,24 @@ class EngineLoop {
 
   EngineGame game_;
   // The side the engine plays; none in force mode.
-  bool playsWhite_ = false, playsBlack_ = true;
-  bool gameOver_ = false;
-  int skillPercent_ = 100;
-  int moveTimeTenths_ = 10;
-  bool ponderEnabled_ = false;
-  int threads_ = 1, hashMb_ = 48, pawnHashMb_ = 8;
+  bool plays_white_ = false, plays_black_ = true;
+  bool game_over_ = false;
+  int skill_percent_ = 100;
+  int move_time_tenths_ = 10;
+  bool ponder_enabled_ = false;
+  int threads_ = 1, hash_mb_ = 48, pawn_hash_mb_ = 8;
   // What the searcher was last given; settings reach it only between searches.
-  int appliedThreads_ = 0, appliedHashMb_ = 0, appliedPawnHashMb_ = 0, appliedSkill_ = 0;
+  int applied_threads_ = 0, applied_hash_mb_ = 0, applied_pawn_hash_mb_ = 0, applied_skill_ = 0;
 
   Searcher searcher_;
   Activity activity_ = Activity::kIdle;
   Move expected_;  // the reply being pondered on
   Clock::time_point deadline_;
-  bool stopSent_ = false;
-  unsigned searchId_ = 0;
+  bool stop_sent_ = false;
+  unsigned search_id_ = 0;
 
-  std::mutex resultMutex_;
-  std::condition_variable resultArrived_;
+  std::mutex result_mutex_;
+  std::condition_variable result_arrived_;
   SearchResult result_;  // written by the search's worker thread
 };
 

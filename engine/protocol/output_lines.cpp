@@ -2,12 +2,12 @@
 
 namespace corvane::engine {
 
-std::string MoveLine(Color mover, int plyBefore, std::string_view san) {
-  return std::string(mover == kWhite ? "White(" : "Black(") + std::to_string(plyBefore / 2 + 1) +
+std::string move_line(Color mover, int ply_before, std::string_view san) {
+  return std::string(mover == kWhite ? "White(" : "Black(") + std::to_string(ply_before / 2 + 1) +
          "): " + std::string(san) + " ";
 }
 
-std::string GameEndLine(GameEnd end) {
+std::string game_end_line(GameEnd end) {
   switch (end) {
     case GameEnd::kWhiteMates:
       return "1-0 {White mates}";
@@ -27,8 +27,10 @@ std::string GameEndLine(GameEnd end) {
   return {};
 }
 
-std::string IllegalMoveLine(std::string_view move) { return "Illegal move: " + std::string(move); }
+std::string illegal_move_line(std::string_view move) {
+  return "Illegal move: " + std::string(move);
+}
 
-std::string ErrorLine(std::string_view reason) { return "Error: " + std::string(reason); }
+std::string error_line(std::string_view reason) { return "Error: " + std::string(reason); }
 
 }  // namespace corvane::engine

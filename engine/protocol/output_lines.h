@@ -15,17 +15,17 @@ inline constexpr std::string_view kAnalyzeComplete = "analyze complete";
 
 // "White(N): <san> " or "Black(N): <san> ": the side that moved, N the
 // full-move number ply / 2 + 1 of the ply before the move, one blank after.
-std::string MoveLine(Color mover, int plyBefore, std::string_view san);
+std::string move_line(Color mover, int ply_before, std::string_view san);
 
 // "1-0 {White mates}", "1/2-1/2 {stalemate}", "1/2-1/2 {<reason>, I claim
 // a draw}"; empty for GameEnd::kNone.
-std::string GameEndLine(GameEnd end);
+std::string game_end_line(GameEnd end);
 
 // "Illegal move: <move>" for a line that parsed as a move (so it holds only
 // move characters and cannot carry a phrase).
-std::string IllegalMoveLine(std::string_view move);
+std::string illegal_move_line(std::string_view move);
 
 // "Error: <reason>" for reasons of the engine's own wording, never an echo.
-std::string ErrorLine(std::string_view reason);
+std::string error_line(std::string_view reason);
 
 }  // namespace corvane::engine

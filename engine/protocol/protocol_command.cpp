@@ -81,7 +81,7 @@ Command command(CommandKind kind, int first = 0, int second = 0) {
 
 }  // namespace
 
-Command ParseCommand(std::string_view raw) {
+Command parse_command(std::string_view raw) {
   const std::string_view line = trim(raw);
   const std::vector<std::string_view> w = words(line);
   if (w.empty()) return {};

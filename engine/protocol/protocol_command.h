@@ -37,6 +37,6 @@ struct Command {
 // Surrounding blanks are ignored. A line is a move when it is made only of
 // the characters moves are written with; such a line cannot hold any of the
 // phrases the window program looks for, so it may be echoed back.
-Command ParseCommand(std::string_view line);
+Command parse_command(std::string_view line);
 
 }  // namespace corvane::engine

@@ -5,26 +5,26 @@
 
 namespace {
 
-corvane::engine::EngineLoop* runningLoop = nullptr;
+corvane::engine::EngineLoop* running_loop = nullptr;
 
 }  // namespace
 
 extern "C" {
 
 CORVANE_EXPORT void corvane_EngineStart(InputCallback input, OutputCallback output) {
-  if (input == nullptr || output == nullptr || runningLoop != nullptr) return;
+  if (input == nullptr || output == nullptr || running_loop != nullptr) return;
   // Lives as long as the process: the loop never returns.
   static corvane::engine::EngineLoop loop(input, output);
-  runningLoop = &loop;
-  loop.Run();
+  running_loop = &loop;
+  loop.run();
 }
 
 CORVANE_EXPORT void corvane_GetTxt(char* buffer) {
-  if (buffer != nullptr && runningLoop != nullptr) runningLoop->CopyPendingLine(buffer);
+  if (buffer != nullptr && running_loop != nullptr) running_loop->copy_pending_line(buffer);
 }
 
 CORVANE_EXPORT void corvane_ReceiveTxt(const char* line) {
-  if (line != nullptr && runningLoop != nullptr) runningLoop->Receive(line);
+  if (line != nullptr && running_loop != nullptr) running_loop->receive(line);
 }
 
 }  // extern "C"

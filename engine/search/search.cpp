@@ -127,7 +127,8 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
     if (tt_value != kValueNone && (tte.bound & (tt_value > stand_pat ? kBoundLower : kBoundUpper)))
       best_value = tt_value;
     if (best_value >= beta) {
-      if (!tt_hit) tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, -1, Move::none());
+      if (!tt_hit)
+        tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, -1, Move::none());
       return best_value;
     }
     alpha = std::max(alpha, best_value);
@@ -153,7 +154,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
     ss->cont = &history_.continuation[ss->moved][m.to()];
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
-    const Value v = -qsearch<Nt == kRoot ? kPV : Nt>(-beta, -alpha, ss + 1);
+    const Value v = -qsearch < Nt == kRoot ? kPV : Nt > (-beta, -alpha, ss + 1);
     pos_.undo_move(m);
     if (shared_->stop.load(std::memory_order_relaxed)) return 0;
     if (v > best_value) {
@@ -169,8 +170,10 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
   if (in_check && move_count == 0) return mated_in(ply);
 
   tt.store(key, value_to_tt(best_value, ply), stand_pat,
-           best_value >= beta ? kBoundLower : kIsPv && best_move ? kBoundExact : kBoundUpper, 0,
-           best_move);
+           best_value >= beta   ? kBoundLower
+           : kIsPv && best_move ? kBoundExact
+                                : kBoundUpper,
+           0, best_move);
   return best_value;
 }
 
@@ -178,7 +181,7 @@ template <Worker::NodeType Nt>
 Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* ss) {
   constexpr bool kIsPv = Nt != kNonPV;
   constexpr bool kIsRoot = Nt == kRoot;
-  if (depth <= 0) return qsearch<kIsPv ? kPV : kNonPV>(alpha, beta, ss);
+  if (depth <= 0) return qsearch < kIsPv ? kPV : kNonPV > (alpha, beta, ss);
 
   const int ply = ss->ply;
   const Color us = pos_.side_to_move();
@@ -217,8 +220,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     ss->static_eval = eval_value = kValueNone;
   } else {
     ss->static_eval = eval_value = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
-    if (tt_value != kValueNone &&
-        (tte.bound & (tt_value > eval_value ? kBoundLower : kBoundUpper)))
+    if (tt_value != kValueNone && (tte.bound & (tt_value > eval_value ? kBoundLower : kBoundUpper)))
       eval_value = tt_value;
   }
   const bool improving = !in_check && ply >= 2 && (ss - 2)->static_eval != kValueNone &&
@@ -271,9 +273,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   StateInfo st;
 
   for (Move m = picker.next(skip_quiets); m; m = picker.next(skip_quiets)) {
-    if (kIsRoot && std::find_if(root_moves_.begin() + pv_index_, root_moves_.end(),
-                                [m](const RootMove& rm) { return rm.move == m; }) ==
-                       root_moves_.end())
+    if (kIsRoot &&
+        std::find_if(root_moves_.begin() + pv_index_, root_moves_.end(),
+                     [m](const RootMove& rm) { return rm.move == m; }) == root_moves_.end())
       continue;
     ++move_count;
     const bool capture = pos_.capture_or_promotion(m);
@@ -381,9 +383,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   if (!kIsRoot || pv_index_ == 0)
     tt.store(key, value_to_tt(best_value, ply), ss->static_eval,
-             best_value >= beta                ? kBoundLower
-             : kIsPv && best_move              ? kBoundExact
-                                               : kBoundUpper,
+             best_value >= beta   ? kBoundLower
+             : kIsPv && best_move ? kBoundExact
+                                  : kBoundUpper,
              depth, best_move);
   return best_value;
 }
@@ -391,14 +393,14 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) const {
   SearchInfo info;
   info.depth = depth;
-  info.selDepth = root_moves_[0].sel_depth;
+  info.sel_depth = root_moves_[0].sel_depth;
   info.score = score;
-  info.lowerBound = score >= beta;
-  info.upperBound = score <= alpha;
+  info.lower_bound = score >= beta;
+  info.upper_bound = score <= alpha;
   info.nodes = shared_->total_nodes();
-  info.timeMs = shared_->elapsed();
-  info.nps = info.timeMs > 0 ? info.nodes * 1000 / uint64_t(info.timeMs) : 0;
-  info.hashFull = shared_->tt->hashfull();
+  info.time_ms = shared_->elapsed();
+  info.nps = info.time_ms > 0 ? info.nodes * 1000 / uint64_t(info.time_ms) : 0;
+  info.hash_full = shared_->tt->hashfull();
   info.pv = root_moves_[0].pv;
   return info;
 }
@@ -422,8 +424,8 @@ void Worker::search_root(SearchShared& shared,
   Stack* ss = stack + 4;
   for (int i = 0; i < kMaxPly + 6; ++i) (ss + i)->ply = i;
   const int multi_pv = std::min<int>(shared.multi_pv, int(root_moves_.size()));
-  const int max_depth = shared.limits.depth > 0 ? std::min(shared.limits.depth, kMaxPly - 1)
-                                                : kMaxPly - 1;
+  const int max_depth =
+      shared.limits.depth > 0 ? std::min(shared.limits.depth, kMaxPly - 1) : kMaxPly - 1;
 
   for (int depth = 1; depth <= max_depth; ++depth) {
     // Helpers spread over two depths, so that they fill the table ahead of the main worker.

@@ -88,49 +88,50 @@ Searcher::~Searcher() {
   impl_->join();
 }
 
-void Searcher::setThreads(int threads) {
+void Searcher::set_threads(int threads) {
   stop();
   wait();
   impl_->threads = std::clamp(threads, 1, 64);
   impl_->pool.resize(impl_->threads, impl_->pawn_mb);
 }
 
-void Searcher::setHashMb(int mb) {
+void Searcher::set_hash_mb(int mb) {
   stop();
   wait();
   impl_->tt.resize(size_t(std::clamp(mb, 1, 65536)));
 }
 
-void Searcher::setPawnHashMb(int mb) {
+void Searcher::set_pawn_hash_mb(int mb) {
   stop();
   wait();
   impl_->pawn_mb = size_t(std::clamp(mb, 1, 1024));
   impl_->pool.set_pawn_hash(impl_->pawn_mb);
 }
 
-void Searcher::setSkill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
+void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
 
-void Searcher::newGame() {
+void Searcher::new_game() {
   stop();
   wait();
   impl_->tt.clear();
   impl_->pool.clear();
 }
 
-void Searcher::start(const std::string& startFen, const std::vector<Move>& moves,
-                     const SearchLimits& limits, InfoCallback onInfo, DoneCallback onDone) {
+void Searcher::start(const std::string& start_fen, const std::vector<Move>& moves,
+                     const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done) {
   stop();
   impl_->join();
   Impl& s = *impl_;
   s.skill.set(s.skill_percent);
   // A weakened level is one worker's choice among its best lines.
   const int active = s.skill.full_strength() ? s.threads : 1;
-  s.pool.set_root(active, startFen, moves);
+  s.pool.set_root(active, start_fen, moves);
 
   SearchShared& shared = s.shared;
   shared.limits = limits;
   const SkillPlan plan = s.skill.plan();
-  if (plan.depth) shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
+  if (plan.depth)
+    shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
   shared.multi_pv = plan.multi_pv;
   shared.time.init(limits, s.pool.main().root().side_to_move());
   shared.clock = s.clock;
@@ -140,10 +141,10 @@ void Searcher::start(const std::string& startFen, const std::vector<Move>& moves
   shared.total_nodes = [&s, active] { return s.pool.nodes(active); };
 
   s.running = true;
-  s.search_thread = std::thread([&s, active, onInfo = std::move(onInfo),
-                                 onDone = std::move(onDone)]() mutable {
-    s.run(active, std::move(onInfo), std::move(onDone));
-  });
+  s.search_thread = std::thread(
+      [&s, active, on_info = std::move(on_info), on_done = std::move(on_done)]() mutable {
+        s.run(active, std::move(on_info), std::move(on_done));
+      });
 }
 
 void Searcher::stop() {
@@ -167,12 +168,12 @@ void Searcher::wait() { impl_->join(); }
 
 bool Searcher::running() const { return impl_->running; }
 
-Move Searcher::hashMove(const Position& pos) const {
+Move Searcher::hash_move(const Position& pos) const {
   TTData data;
   return impl_->tt.probe(pos.key(), data) ? data.move : Move::none();
 }
 
-void Searcher::setClockForTesting(SearchClock clock) {
+void Searcher::set_clock_for_testing(SearchClock clock) {
   stop();
   wait();
   impl_->clock = std::move(clock);

@@ -19,28 +19,28 @@ namespace corvane::engine {
 // What bounds one search. All zero means "until stop()". Several limits may
 // be set at once; the first one reached ends the search.
 struct SearchLimits {
-  int moveTimeMs = 0;      // wall time for this move
-  int depth = 0;           // iterations
-  uint64_t nodes = 0;      // nodes of all threads together
-  bool infinite = false;   // only stop() ends it
-  bool ponder = false;     // no time limit until ponderhit(); then the time counts from there
+  int move_time_ms = 0;   // wall time for this move
+  int depth = 0;          // iterations
+  uint64_t nodes = 0;     // nodes of all threads together
+  bool infinite = false;  // only stop() ends it
+  bool ponder = false;    // no time limit until ponderhit(); then the time counts from there
   // Clock mode (UCI wtime/btime/winc/binc/movestogo), indexed by Color.
   int time[2] = {0, 0};
   int inc[2] = {0, 0};
-  int movesToGo = 0;
+  int moves_to_go = 0;
 };
 
 // One progress report, sent after each completed iteration of the main thread.
 struct SearchInfo {
   int depth = 0;
-  int selDepth = 0;
-  Value score = 0;          // from the side to move; mates as kValueMate - plies
-  bool lowerBound = false;  // the score failed high / low in an aspiration window
-  bool upperBound = false;
-  uint64_t nodes = 0;       // all threads
-  int64_t timeMs = 0;
+  int sel_depth = 0;
+  Value score = 0;           // from the side to move; mates as kValueMate - plies
+  bool lower_bound = false;  // the score failed high / low in an aspiration window
+  bool upper_bound = false;
+  uint64_t nodes = 0;  // all threads
+  int64_t time_ms = 0;
   uint64_t nps = 0;
-  int hashFull = 0;         // permille
+  int hash_full = 0;  // permille
   std::vector<Move> pv;
 };
 
@@ -59,40 +59,40 @@ class Searcher {
   Searcher& operator=(const Searcher&) = delete;
 
   // Settings take effect from the next start(). These four stop a running
-  // search first (it still calls onDone) and wait for it.
-  void setThreads(int threads);       // clamped to 1..64
-  void setHashMb(int mb);             // main table, clamped to 1..65536 MiB
-  void setPawnHashMb(int mb);         // pawn table of each thread, clamped to 1..1024 MiB
+  // search first (it still calls on_done) and wait for it.
+  void set_threads(int threads);  // clamped to 1..64
+  void set_hash_mb(int mb);       // main table, clamped to 1..65536 MiB
+  void set_pawn_hash_mb(int mb);  // pawn table of each thread, clamped to 1..1024 MiB
   // Forgets what earlier searches learnt (tables, history).
-  void newGame();
+  void new_game();
   // 1..100 (clamped); 100 is full strength. Leaves a running search alone.
-  void setSkill(int percent);
+  void set_skill(int percent);
 
   // Starts searching on the worker threads and returns at once. The root is
-  // the game since its last "new" or "setboard": startFen and the moves
+  // the game since its last "new" or "setboard": start_fen and the moves
   // played from it, in order. Each worker replays them onto a position of
   // its own, so the search sees the game's repetitions and fifty-move count;
-  // a move that is not legal ends the replay there. onInfo and onDone are
-  // called from a worker thread; onDone exactly once per start(), after the
-  // last onInfo; the search counts as finished (running() is false) by
+  // a move that is not legal ends the replay there. on_info and on_done are
+  // called from a worker thread; on_done exactly once per start(), after the
+  // last on_info; the search counts as finished (running() is false) by
   // then. The callbacks run on the search thread and must not call back
   // into the Searcher. A search still running is stopped (and reports) first.
-  void start(const std::string& startFen, const std::vector<Move>& moves,
-             const SearchLimits& limits, InfoCallback onInfo, DoneCallback onDone);
+  void start(const std::string& start_fen, const std::vector<Move>& moves,
+             const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done);
   // Ends the search promptly; it still reports its best move so far.
   void stop();
   // The expected move was played: the ponder search becomes a normal one
   // whose time counts from now.
   void ponderhit();
-  // Blocks until the current search (if any) has called onDone.
+  // Blocks until the current search (if any) has called on_done.
   void wait();
   bool running() const;
   // The move the transposition table keeps for pos (none when it keeps
   // none): the reply to expect when the principal variation ends early.
-  Move hashMove(const Position& pos) const;
+  Move hash_move(const Position& pos) const;
 
   // Replaces the wall clock, for tests of time discipline.
-  void setClockForTesting(SearchClock clock);
+  void set_clock_for_testing(SearchClock clock);
 
  private:
   struct Impl;

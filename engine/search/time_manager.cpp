@@ -11,16 +11,17 @@ constexpr int64_t kReserveMs = 2;
 
 void TimeManager::init(const SearchLimits& limits, Color us) {
   soft_ms_ = hard_ms_ = 0;
-  if (limits.moveTimeMs > 0) {
+  if (limits.move_time_ms > 0) {
     // A fixed time per move is spent in full: there is nothing to save it for.
-    hard_ms_ = soft_ms_ = std::max<int64_t>(1, limits.moveTimeMs - kReserveMs);
+    hard_ms_ = soft_ms_ = std::max<int64_t>(1, limits.move_time_ms - kReserveMs);
   } else if (limits.time[us] > 0 || limits.inc[us] > 0) {
     const int64_t left = std::max(1, limits.time[us]);
     const int64_t inc = limits.inc[us];
-    const int64_t moves = limits.movesToGo > 0 ? std::min(limits.movesToGo, 40) : 30;
+    const int64_t moves = limits.moves_to_go > 0 ? std::min(limits.moves_to_go, 40) : 30;
     const int64_t base = left / moves + inc * 3 / 4;
     // Never plan to leave less than a little on the clock.
-    const int64_t ceiling = std::max<int64_t>(1, left - std::min<int64_t>(left / 10, 200) - kReserveMs);
+    const int64_t ceiling =
+        std::max<int64_t>(1, left - std::min<int64_t>(left / 10, 200) - kReserveMs);
     soft_ms_ = std::min(base * 6 / 10, ceiling);
     hard_ms_ = std::min(base * 3, std::min(ceiling, left / 3 + inc));
     hard_ms_ = std::max<int64_t>(1, hard_ms_);

@@ -8,6 +8,6 @@ int main() {
   std::ios::sync_with_stdio(false);
   corvane::engine::UciSession session(std::cout);
   for (std::string line; std::getline(std::cin, line);)
-    if (!session.Handle(line)) break;
+    if (!session.handle(line)) break;
   return 0;
 }

@@ -31,8 +31,8 @@ std::string score_text(const SearchInfo& info) {
     text = "cp ";
     text += std::to_string(info.score);
   }
-  if (info.lowerBound) text += " lowerbound";
-  if (info.upperBound) text += " upperbound";
+  if (info.lower_bound) text += " lowerbound";
+  if (info.upper_bound) text += " upperbound";
   return text;
 }
 
@@ -46,78 +46,78 @@ int to_int(const std::string& text, int fallback) {
 
 }  // namespace
 
-UciSession::UciSession(std::ostream& out) : out_(out) { searcher_.setHashMb(kDefaultHashMb); }
+UciSession::UciSession(std::ostream& out) : out_(out) { searcher_.set_hash_mb(kDefaultHashMb); }
 
 UciSession::~UciSession() {
   searcher_.stop();
   searcher_.wait();
 }
 
-void UciSession::Write(const std::string& line) {
-  std::lock_guard lock(outMutex_);
+void UciSession::write(const std::string& line) {
+  std::lock_guard lock(out_mutex_);
   out_ << line << '\n' << std::flush;
 }
 
-bool UciSession::Handle(std::string_view line) {
+bool UciSession::handle(std::string_view line) {
   std::istringstream in{std::string(line)};
   std::string command;
   in >> command;
   if (command == "uci") {
-    Write("id name Corvane Chess 3.06");
-    Write("id author the Corvane Chess developers");
-    Write("option name Hash type spin default " + std::to_string(kDefaultHashMb) + " min 1 max " +
+    write("id name Corvane Chess 3.06");
+    write("id author the Corvane Chess developers");
+    write("option name Hash type spin default " + std::to_string(kDefaultHashMb) + " min 1 max " +
           std::to_string(kMaxHashMb));
-    Write("option name Threads type spin default 1 min 1 max 64");
-    Write("option name Ponder type check default false");
-    Write("option name Skill type spin default 100 min 1 max 100");
-    Write("uciok");
+    write("option name Threads type spin default 1 min 1 max 64");
+    write("option name Ponder type check default false");
+    write("option name Skill type spin default 100 min 1 max 100");
+    write("uciok");
   } else if (command == "isready") {
-    Write("readyok");
+    write("readyok");
   } else if (command == "ucinewgame") {
-    Stop();
-    searcher_.newGame();
+    stop();
+    searcher_.new_game();
     game_.reset();
   } else if (command == "setoption") {
-    SetOption(line);
+    set_option(line);
   } else if (command == "position") {
-    Stop();
-    SetPosition(line);
+    stop();
+    set_position(line);
   } else if (command == "go") {
-    Stop();
-    Go(line);
+    stop();
+    go(line);
   } else if (command == "stop") {
-    Stop();
+    stop();
   } else if (command == "ponderhit") {
     searcher_.ponderhit();
-    std::lock_guard lock(answerMutex_);
-    holdAnswer_ = false;
-    if (answerHeld_) {
-      answerHeld_ = false;
-      WriteBestMove(heldBest_, heldPonder_);
+    std::lock_guard lock(answer_mutex_);
+    hold_answer_ = false;
+    if (answer_held_) {
+      answer_held_ = false;
+      write_best_move(held_best_, held_ponder_);
     }
   } else if (command == "quit") {
-    Stop();
+    stop();
     return false;
   }
   return true;
 }
 
-void UciSession::SetOption(std::string_view line) {
+void UciSession::set_option(std::string_view line) {
   std::string name(after_word(line, "name "));
   const size_t value_at = name.find(" value ");
   const std::string value = value_at == std::string::npos ? "" : name.substr(value_at + 7);
   name = name.substr(0, value_at);
   std::transform(name.begin(), name.end(), name.begin(), ::tolower);
   if (name == "hash")
-    searcher_.setHashMb(std::clamp(to_int(value, kDefaultHashMb), 1, kMaxHashMb));
+    searcher_.set_hash_mb(std::clamp(to_int(value, kDefaultHashMb), 1, kMaxHashMb));
   else if (name == "threads")
-    searcher_.setThreads(std::clamp(to_int(value, 1), 1, 64));
+    searcher_.set_threads(std::clamp(to_int(value, 1), 1, 64));
   else if (name == "skill")
-    searcher_.setSkill(std::clamp(to_int(value, 100), 1, 100));
+    searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
   // "Ponder" only tells that "go ponder" may come; nothing to set.
 }
 
-void UciSession::SetPosition(std::string_view line) {
+void UciSession::set_position(std::string_view line) {
   std::string_view args = after_word(line, "position");
   const size_t moves_at = args.find("moves");
   const std::string_view setup = args.substr(0, moves_at);
@@ -134,7 +134,7 @@ void UciSession::SetPosition(std::string_view line) {
   }
 }
 
-void UciSession::Go(std::string_view line) {
+void UciSession::go(std::string_view line) {
   SearchLimits limits;
   std::istringstream in{std::string(line)};
   std::string word;
@@ -152,7 +152,7 @@ void UciSession::Go(std::string_view line) {
     if (!(in >> value)) break;
     const long long n = to_int(value, 0);
     if (word == "movetime")
-      limits.moveTimeMs = int(std::max(0LL, n));
+      limits.move_time_ms = int(std::max(0LL, n));
     else if (word == "depth")
       limits.depth = int(std::max(0LL, n));
     else if (word == "nodes")
@@ -166,57 +166,57 @@ void UciSession::Go(std::string_view line) {
     else if (word == "binc")
       limits.inc[kBlack] = int(std::max(0LL, n));
     else if (word == "movestogo")
-      limits.movesToGo = int(std::max(0LL, n));
+      limits.moves_to_go = int(std::max(0LL, n));
   }
   {
-    std::lock_guard lock(answerMutex_);
-    holdAnswer_ = limits.infinite || limits.ponder;
-    answerHeld_ = false;
+    std::lock_guard lock(answer_mutex_);
+    hold_answer_ = limits.infinite || limits.ponder;
+    answer_held_ = false;
   }
   searcher_.start(
-      game_.start_fen(), game_.moves(), limits, [this](const SearchInfo& info) { Report(info); },
-      [this](Move best, Move ponder) { Finish(best, ponder); });
+      game_.start_fen(), game_.moves(), limits, [this](const SearchInfo& info) { report(info); },
+      [this](Move best, Move ponder) { finish(best, ponder); });
 }
 
-void UciSession::Stop() {
+void UciSession::stop() {
   {
-    std::lock_guard lock(answerMutex_);
-    holdAnswer_ = false;
-    if (answerHeld_) {
-      answerHeld_ = false;
-      WriteBestMove(heldBest_, heldPonder_);
+    std::lock_guard lock(answer_mutex_);
+    hold_answer_ = false;
+    if (answer_held_) {
+      answer_held_ = false;
+      write_best_move(held_best_, held_ponder_);
     }
   }
   searcher_.stop();
   searcher_.wait();
 }
 
-void UciSession::Finish(Move best, Move ponder) {
-  std::lock_guard lock(answerMutex_);
-  if (holdAnswer_) {
-    answerHeld_ = true;
-    heldBest_ = best;
-    heldPonder_ = ponder;
+void UciSession::finish(Move best, Move ponder) {
+  std::lock_guard lock(answer_mutex_);
+  if (hold_answer_) {
+    answer_held_ = true;
+    held_best_ = best;
+    held_ponder_ = ponder;
     return;
   }
-  WriteBestMove(best, ponder);
+  write_best_move(best, ponder);
 }
 
-void UciSession::WriteBestMove(Move best, Move ponder) {
+void UciSession::write_best_move(Move best, Move ponder) {
   std::string line = "bestmove ";
   line += best ? move_to_uci(best) : "0000";
   if (best && ponder) line += " ponder " + move_to_uci(ponder);
-  Write(line);
+  write(line);
 }
 
-void UciSession::Report(const SearchInfo& info) {
+void UciSession::report(const SearchInfo& info) {
   std::ostringstream line;
-  line << "info depth " << info.depth << " seldepth " << info.selDepth << " score "
+  line << "info depth " << info.depth << " seldepth " << info.sel_depth << " score "
        << score_text(info) << " nodes " << info.nodes << " nps " << info.nps << " time "
-       << info.timeMs << " hashfull " << info.hashFull;
+       << info.time_ms << " hashfull " << info.hash_full;
   if (!info.pv.empty()) line << " pv";
   for (Move m : info.pv) line << ' ' << move_to_uci(m);
-  Write(line.str());
+  write(line.str());
 }
 
 }  // namespace corvane::engine

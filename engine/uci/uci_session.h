@@ -20,29 +20,29 @@ class UciSession {
   ~UciSession();
 
   // Acts on one command; false after "quit".
-  bool Handle(std::string_view line);
+  bool handle(std::string_view line);
 
  private:
-  void SetOption(std::string_view args);
-  void SetPosition(std::string_view args);
-  void Go(std::string_view args);
-  void Stop();
-  void Report(const SearchInfo& info);
-  void Finish(Move best, Move ponder);
-  void WriteBestMove(Move best, Move ponder);
-  void Write(const std::string& line);
+  void set_option(std::string_view args);
+  void set_position(std::string_view args);
+  void go(std::string_view args);
+  void stop();
+  void report(const SearchInfo& info);
+  void finish(Move best, Move ponder);
+  void write_best_move(Move best, Move ponder);
+  void write(const std::string& line);
 
   std::ostream& out_;
-  std::mutex outMutex_;
+  std::mutex out_mutex_;
   Searcher searcher_;
   EngineGame game_;
 
   // A ponder or infinite search must not answer before "stop" or
   // "ponderhit", even when it ends by itself: its answer waits here.
-  std::mutex answerMutex_;
-  bool holdAnswer_ = false;
-  bool answerHeld_ = false;
-  Move heldBest_, heldPonder_;
+  std::mutex answer_mutex_;
+  bool hold_answer_ = false;
+  bool answer_held_ = false;
+  Move held_best_, held_ponder_;
 };
 
 }  // namespace corvane::engine

@@ -18,7 +18,7 @@ class ParseCommandTest : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(ParseCommandTest, ReadsLine) {
   const CommandCase& c = GetParam();
-  const Command command = ParseCommand(c.line);
+  const Command command = parse_command(c.line);
   EXPECT_EQ(command.kind, c.kind) << c.line;
   EXPECT_EQ(command.first, c.first) << c.line;
   EXPECT_EQ(command.second, c.second) << c.line;

@@ -27,36 +27,36 @@ struct EngineEvent {
 class EngineDriver {
  public:
   // Loads the library and starts the engine on first use.
-  static EngineDriver& Instance();
+  static EngineDriver& instance();
 
   // Queues a line, as the program's command queue does.
-  void Send(const std::string& line);
+  void send(const std::string& line);
   // Waits until the engine has taken every queued line and is idle (it
   // asks for input with a non-zero wait flag and nothing is queued).
-  void RunUntilIdle();
+  void run_until_idle();
   // Waits for the engine to give out a line for which accept is true.
-  void WaitForOutput(const std::function<bool(const std::string&)>& accept);
+  void wait_for_output(const std::function<bool(const std::string&)>& accept);
   // Waits until the engine has given out count lines since ClearEvents.
-  void WaitForOutputCount(size_t count);
+  void wait_for_output_count(size_t count);
   // Waits until the engine has polled for input with wait flag 0 since the
   // last Send, that is, while it searches or ponders.
-  void WaitUntilPolling();
+  void wait_until_polling();
 
   // The events since the last ClearEvents, and the lines given out among them.
-  std::vector<EngineEvent> Events();
-  std::vector<std::string> Output();
-  void ClearEvents();
+  std::vector<EngineEvent> events();
+  std::vector<std::string> output();
+  void clear_events();
   // Breaches of the export contract seen so far (then cleared): output
   // from inside the input callback or from another thread, a write past
   // the line's terminating zero, a free-text line holding one of the
   // program's phrases.
-  std::vector<std::string> TakeFaults();
+  std::vector<std::string> take_faults();
 
  private:
   EngineDriver();
-  static void Input(int32_t waitFlag);
-  static void OutputLine(int32_t length);
-  void Fault(std::string what);
+  static void input(int32_t waitFlag);
+  static void output_line(int32_t length);
+  void fault(std::string what);
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -64,12 +64,12 @@ class EngineDriver {
   std::vector<EngineEvent> events_;
   std::vector<std::string> faults_;
   bool idle_ = false;  // blocked in the input callback with nothing queued
-  bool polledSinceSend_ = false;
-  std::thread::id engineThread_;
-  bool inInput_ = false;  // touched by the engine thread only
+  bool polled_since_send_ = false;
+  std::thread::id engine_thread_;
+  bool in_input_ = false;  // touched by the engine thread only
 
-  void (*getTxt_)(char*) = nullptr;
-  void (*receiveTxt_)(const char*) = nullptr;
+  void (*get_txt_)(char*) = nullptr;
+  void (*receive_txt_)(const char*) = nullptr;
 };
 
 // The side and number of a move line "White(N): <san> ", or false.
@@ -78,4 +78,4 @@ struct MoveLineParts {
   int number = 0;
   std::string san;
 };
-bool ParseMoveLine(const std::string& line, MoveLineParts& parts);
+bool parse_move_line(const std::string& line, MoveLineParts& parts);

@@ -22,25 +22,25 @@ class ProtocolTest : public testing::Test {
  protected:
   void SetUp() override {
     // Whatever the test before left running, "new" ends it silently.
-    Play({"new", "ponder off", "skill 100 1"});
-    engine.TakeFaults();
+    play({"new", "ponder off", "skill 100 1"});
+    engine.take_faults();
   }
-  void TearDown() override { EXPECT_THAT(engine.TakeFaults(), IsEmpty()); }
+  void TearDown() override { EXPECT_THAT(engine.take_faults(), IsEmpty()); }
 
   // Sends the lines, waits until the engine is idle, returns what it printed.
-  std::vector<std::string> Play(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) engine.Send(line);
-    engine.RunUntilIdle();
-    std::vector<std::string> out = engine.Output();
-    engine.ClearEvents();
+  std::vector<std::string> play(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) engine.send(line);
+    engine.run_until_idle();
+    std::vector<std::string> out = engine.output();
+    engine.clear_events();
     return out;
   }
 
   // Checks a move line as the window program reads it (side, move number
   // ply / 2 + 1) and plays its move on the referee's board.
-  void ExpectEngineMove(const std::string& line, EngineGame& referee) {
+  void expect_engine_move(const std::string& line, EngineGame& referee) {
     MoveLineParts parts;
-    ASSERT_TRUE(ParseMoveLine(line, parts)) << "not a move line: " << line;
+    ASSERT_TRUE(parse_move_line(line, parts)) << "not a move line: " << line;
     const Color mover = referee.position().side_to_move();
     EXPECT_EQ(parts.side, mover == kWhite ? "White" : "Black") << line;
     EXPECT_EQ(parts.number, referee.ply() / 2 + 1) << line;
@@ -51,19 +51,19 @@ class ProtocolTest : public testing::Test {
   }
 
   // Plays the referee's first legal move as the user's and returns its SAN.
-  std::string UserMove(EngineGame& referee) {
+  std::string user_move(EngineGame& referee) {
     const Move m = MoveList<kLegal>(referee.position()).begin()->move;
     const std::string san = move_to_san(referee.position(), m);
     referee.play(m);
     return san;
   }
 
-  EngineDriver& engine = EngineDriver::Instance();
+  EngineDriver& engine = EngineDriver::instance();
 };
 
 // The events between the delivery of line `from` and the next output.
-std::vector<EngineEvent> EventsUntilOutput(const std::vector<EngineEvent>& events,
-                                           const std::string& from) {
+std::vector<EngineEvent> events_until_output(const std::vector<EngineEvent>& events,
+                                             const std::string& from) {
   auto begin = std::find_if(events.begin(), events.end(), [&](const EngineEvent& e) {
     return e.kind == EngineEvent::kDelivered && e.line == from;
   });
@@ -72,54 +72,54 @@ std::vector<EngineEvent> EventsUntilOutput(const std::vector<EngineEvent>& event
   return {begin, end};
 }
 
-bool IsWait(const EngineEvent& e) { return e.kind == EngineEvent::kWait; }
+bool is_wait(const EngineEvent& e) { return e.kind == EngineEvent::kWait; }
 
 TEST_F(ProtocolTest, StartUpLinesPrintNothing) {
   EXPECT_THAT(
-      Play({"ponder on", "mt = 2", "hash=48M", "hashp=8M", "computer", "new", "skill 100 1"}),
+      play({"ponder on", "mt = 2", "hash=48M", "hashp=8M", "computer", "new", "skill 100 1"}),
       IsEmpty());
 }
 
 TEST_F(ProtocolTest, AnswersEachUserMoveWithOneMoveLine) {
   EngineGame referee;
   for (int move = 1; move <= 4; ++move) {
-    const std::string user = UserMove(referee);
-    const std::vector<std::string> out = Play({"sync", user});
+    const std::string user = user_move(referee);
+    const std::vector<std::string> out = play({"sync", user});
     ASSERT_EQ(out.size(), 1u) << "after " << user;
-    ExpectEngineMove(out[0], referee);
+    expect_engine_move(out[0], referee);
   }
 }
 
 TEST_F(ProtocolTest, GoPlaysTheSideToMoveEachTime) {
   EngineGame referee;
   for (int ply = 0; ply < 3; ++ply) {
-    const std::vector<std::string> out = Play({"sync", "go"});
+    const std::vector<std::string> out = play({"sync", "go"});
     ASSERT_EQ(out.size(), 1u);
-    ExpectEngineMove(out[0], referee);
+    expect_engine_move(out[0], referee);
   }
 }
 
 TEST_F(ProtocolTest, ForceMidSearchIsAnsweredOnceAndStopsPlaying) {
   EngineGame referee;
-  Play({"skill 100 600"});  // a minute: only "force" ends this search
-  engine.Send("sync");
-  engine.Send("go");
-  engine.WaitUntilPolling();
-  engine.Send("force");
-  engine.RunUntilIdle();
-  const std::vector<EngineEvent> events = engine.Events();
-  const std::vector<std::string> out = engine.Output();
-  engine.ClearEvents();
+  play({"skill 100 600"});  // a minute: only "force" ends this search
+  engine.send("sync");
+  engine.send("go");
+  engine.wait_until_polling();
+  engine.send("force");
+  engine.run_until_idle();
+  const std::vector<EngineEvent> events = engine.events();
+  const std::vector<std::string> out = engine.output();
+  engine.clear_events();
   ASSERT_EQ(out.size(), 1u);
-  ExpectEngineMove(out[0], referee);
+  expect_engine_move(out[0], referee);
   // While it searched the engine never let the program sleep.
-  EXPECT_THAT(EventsUntilOutput(events, "go"),
-              testing::Not(testing::Contains(testing::Truly(IsWait))));
+  EXPECT_THAT(events_until_output(events, "go"),
+              testing::Not(testing::Contains(testing::Truly(is_wait))));
 
   // In force mode the engine plays neither side.
-  EXPECT_THAT(Play({UserMove(referee)}), IsEmpty());
-  EXPECT_THAT(Play({UserMove(referee)}), IsEmpty());
-  Play({"skill 100 1"});
+  EXPECT_THAT(play({user_move(referee)}), IsEmpty());
+  EXPECT_THAT(play({user_move(referee)}), IsEmpty());
+  play({"skill 100 1"});
 }
 
 TEST_F(ProtocolTest, SettingsDuringASearchNeitherStopNorBlockIt) {
@@ -127,67 +127,67 @@ TEST_F(ProtocolTest, SettingsDuringASearchNeitherStopNorBlockIt) {
   // once, the loop would wait for the minute-long search and "force" would
   // find it finished.
   EngineGame referee;
-  Play({"skill 100 600"});
-  engine.Send("sync");
-  engine.Send("go");
-  engine.WaitUntilPolling();
+  play({"skill 100 600"});
+  engine.send("sync");
+  engine.send("go");
+  engine.wait_until_polling();
   for (const char* line : {"mt = 2", "hash=16M", "hashp=4M", "skill 50 1", "ponder off"})
-    engine.Send(line);
-  engine.WaitUntilPolling();
-  engine.Send("force");
-  engine.RunUntilIdle();
-  const std::vector<std::string> out = engine.Output();
-  engine.ClearEvents();
+    engine.send(line);
+  engine.wait_until_polling();
+  engine.send("force");
+  engine.run_until_idle();
+  const std::vector<std::string> out = engine.output();
+  engine.clear_events();
   ASSERT_EQ(out.size(), 1u);
-  ExpectEngineMove(out[0], referee);
-  Play({"mt = 1", "hash=48M", "hashp=8M", "skill 100 1"});
+  expect_engine_move(out[0], referee);
+  play({"mt = 1", "hash=48M", "hashp=8M", "skill 100 1"});
 }
 
 TEST_F(ProtocolTest, ForceWhileIdleOrPonderingAnswersAnalyzeComplete) {
-  EXPECT_THAT(Play({"force"}), ElementsAre("analyze complete"));
+  EXPECT_THAT(play({"force"}), ElementsAre("analyze complete"));
 
   EngineGame referee;
-  Play({"new", "ponder on"});
-  engine.Send("sync");
-  engine.Send(UserMove(referee));
+  play({"new", "ponder on"});
+  engine.send("sync");
+  engine.send(user_move(referee));
   MoveLineParts parts;
-  engine.WaitForOutput([&](const std::string& l) { return ParseMoveLine(l, parts); });
-  engine.Send("force");
-  engine.RunUntilIdle();
-  const std::vector<EngineEvent> events = engine.Events();
-  engine.ClearEvents();
+  engine.wait_for_output([&](const std::string& l) { return parse_move_line(l, parts); });
+  engine.send("force");
+  engine.run_until_idle();
+  const std::vector<EngineEvent> events = engine.events();
+  engine.clear_events();
   std::vector<std::string> out;
   for (const EngineEvent& e : events)
     if (e.kind == EngineEvent::kOutput) out.push_back(e.line);
   ASSERT_EQ(out.size(), 2u);
-  ExpectEngineMove(out[0], referee);
+  expect_engine_move(out[0], referee);
   EXPECT_EQ(out[1], "analyze complete");
   // After its move it pondered: it went on polling instead of sleeping.
-  auto afterMove = std::find_if(events.begin(), events.end(), [](const EngineEvent& e) {
+  auto after_move = std::find_if(events.begin(), events.end(), [](const EngineEvent& e) {
     return e.kind == EngineEvent::kOutput;
   });
-  auto nextInput = std::find_if(afterMove, events.end(), [](const EngineEvent& e) {
+  auto next_input = std::find_if(after_move, events.end(), [](const EngineEvent& e) {
     return e.kind == EngineEvent::kPoll || e.kind == EngineEvent::kWait;
   });
-  ASSERT_NE(nextInput, events.end());
-  EXPECT_EQ(nextInput->kind, EngineEvent::kPoll);
+  ASSERT_NE(next_input, events.end());
+  EXPECT_EQ(next_input->kind, EngineEvent::kPoll);
 }
 
 TEST_F(ProtocolTest, PonderingAnswersEveryUserMoveOnce) {
   // Hits and misses alike: each user move gets one move line, numbered as
   // the program expects, and pondering itself prints nothing.
   EngineGame referee;
-  Play({"ponder on"});
+  play({"ponder on"});
   for (int move = 1; move <= 5; ++move) {
-    engine.Send("sync");
-    engine.Send(UserMove(referee));
-    engine.WaitForOutputCount(1);
-    const std::vector<std::string> out = engine.Output();
-    engine.ClearEvents();
+    engine.send("sync");
+    engine.send(user_move(referee));
+    engine.wait_for_output_count(1);
+    const std::vector<std::string> out = engine.output();
+    engine.clear_events();
     ASSERT_EQ(out.size(), 1u);
-    ExpectEngineMove(out[0], referee);
+    expect_engine_move(out[0], referee);
   }
-  EXPECT_THAT(Play({"force"}), ElementsAre("analyze complete"));
+  EXPECT_THAT(play({"force"}), ElementsAre("analyze complete"));
 }
 
 TEST_F(ProtocolTest, SetboardSideAndMoveNumberReplaceTheGame) {
@@ -196,75 +196,75 @@ TEST_F(ProtocolTest, SetboardSideAndMoveNumberReplaceTheGame) {
   ASSERT_TRUE(referee.set_fen("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1"));
   referee.set_ply(3);
   std::vector<std::string> out =
-      Play({"setboard " + referee.start_fen(), "black", "movenumber 3", "sync", "go"});
+      play({"setboard " + referee.start_fen(), "black", "movenumber 3", "sync", "go"});
   ASSERT_EQ(out.size(), 1u);
-  ExpectEngineMove(out[0], referee);
+  expect_engine_move(out[0], referee);
 
   // The same with the user's move: White to move at half-move 4.
   const std::string fen = referee.position().fen();
-  out = Play({"setboard " + fen, "white", "movenumber 4", "sync", UserMove(referee)});
+  out = play({"setboard " + fen, "white", "movenumber 4", "sync", user_move(referee)});
   ASSERT_EQ(out.size(), 1u);
-  ExpectEngineMove(out[0], referee);
+  expect_engine_move(out[0], referee);
 }
 
 TEST_F(ProtocolTest, EngineMateIsReportedOnceAfterItsMoveLine) {
   struct Case {
     const char* fen;
-    const char* moveLine;
+    const char* move_line;
     const char* end;
   };
   for (const Case& c :
        {Case{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "White(1): Ra8# ", "1-0 {White mates}"},
         Case{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 7", "Black(7): Ra1# ", "0-1 {Black mates}"}}) {
-    Play({"new", "ponder on", std::string("setboard ") + c.fen});
-    engine.Send("sync");
-    engine.Send("go");
-    engine.RunUntilIdle();  // no pondering after the game's end
-    const std::vector<std::string> out = engine.Output();
-    engine.ClearEvents();
-    EXPECT_THAT(out, ElementsAre(c.moveLine, c.end)) << c.fen;
-    EXPECT_THAT(Play({"go"}), ElementsAre("analyze complete")) << c.fen;
+    play({"new", "ponder on", std::string("setboard ") + c.fen});
+    engine.send("sync");
+    engine.send("go");
+    engine.run_until_idle();  // no pondering after the game's end
+    const std::vector<std::string> out = engine.output();
+    engine.clear_events();
+    EXPECT_THAT(out, ElementsAre(c.move_line, c.end)) << c.fen;
+    EXPECT_THAT(play({"go"}), ElementsAre("analyze complete")) << c.fen;
   }
 }
 
 TEST_F(ProtocolTest, GoWithNoGameLeftAnswersAnalyzeComplete) {
   // Mated, stalemated, and a game the opponent has just won.
-  EXPECT_THAT(Play({"setboard R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go"}),
+  EXPECT_THAT(play({"setboard R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go"}),
               ElementsAre("analyze complete"));
-  EXPECT_THAT(Play({"setboard 7k/5Q2/8/8/8/8/8/K7 b - - 0 1", "go"}),
+  EXPECT_THAT(play({"setboard 7k/5Q2/8/8/8/8/8/K7 b - - 0 1", "go"}),
               ElementsAre("analyze complete"));
-  EXPECT_THAT(Play({"new", "force", "f3", "e5", "g4", "Qh4#"}),
+  EXPECT_THAT(play({"new", "force", "f3", "e5", "g4", "Qh4#"}),
               ElementsAre("analyze complete", "0-1 {Black mates}"));
-  EXPECT_THAT(Play({"sync", "go"}), ElementsAre("analyze complete"));
+  EXPECT_THAT(play({"sync", "go"}), ElementsAre("analyze complete"));
   // The game stays over: no more moves, until "new".
-  EXPECT_THAT(Play({"a3"}), ElementsAre("Illegal move: a3"));
-  EXPECT_EQ(Play({"new", "sync", "e4"}).size(), 1u);
+  EXPECT_THAT(play({"a3"}), ElementsAre("Illegal move: a3"));
+  EXPECT_EQ(play({"new", "sync", "e4"}).size(), 1u);
 }
 
 TEST_F(ProtocolTest, OpponentsStalemateIsReportedWithoutAnAnswer) {
-  EXPECT_THAT(Play({"setboard 7k/8/6Q1/8/8/8/8/K7 w - - 0 1", "sync", "Qf7"}),
+  EXPECT_THAT(play({"setboard 7k/8/6Q1/8/8/8/8/K7 w - - 0 1", "sync", "Qf7"}),
               ElementsAre("1/2-1/2 {stalemate}"));
 }
 
 TEST_F(ProtocolTest, ThreefoldRepetitionCountsFromNewOrSetboard) {
-  const std::initializer_list<std::string> roundTrip = {"Nf3", "Nf6", "Ng1", "Ng8"};
-  Play({"force"});
-  EXPECT_THAT(Play(roundTrip), IsEmpty());  // the start position twice
-  EXPECT_THAT(Play({"Nf3", "Nf6", "Ng1"}), IsEmpty());
-  EXPECT_THAT(Play({"Ng8"}), ElementsAre("1/2-1/2 {Draw by repetition, I claim a draw}"));
+  const std::initializer_list<std::string> round_trip = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  play({"force"});
+  EXPECT_THAT(play(round_trip), IsEmpty());  // the start position twice
+  EXPECT_THAT(play({"Nf3", "Nf6", "Ng1"}), IsEmpty());
+  EXPECT_THAT(play({"Ng8"}), ElementsAre("1/2-1/2 {Draw by repetition, I claim a draw}"));
 
   // A position seen before "setboard" does not count after it.
-  Play({"new", "force"});
-  Play(roundTrip);
-  Play({std::string("setboard ") + kStartFen});
-  EXPECT_THAT(Play(roundTrip), IsEmpty());
-  EXPECT_THAT(Play(roundTrip), ElementsAre("1/2-1/2 {Draw by repetition, I claim a draw}"));
+  play({"new", "force"});
+  play(round_trip);
+  play({std::string("setboard ") + kStartFen});
+  EXPECT_THAT(play(round_trip), IsEmpty());
+  EXPECT_THAT(play(round_trip), ElementsAre("1/2-1/2 {Draw by repetition, I claim a draw}"));
 }
 
 TEST_F(ProtocolTest, DrawByTheEnginesOwnMoveIsReportedAfterItsMoveLine) {
   struct Case {
     const char* fen;
-    const char* moveLine;  // "" where any move will do
+    const char* move_line;  // "" where any move will do
     const char* end;
   };
   for (const Case& c : {// In check with one legal move, which leaves two bare kings.
@@ -274,12 +274,12 @@ TEST_F(ProtocolTest, DrawByTheEnginesOwnMoveIsReportedAfterItsMoveLine) {
                         Case{"k7/8/8/8/8/8/8/K6R w - - 99 80", "",
                              "1/2-1/2 {Draw by fifty-move rule, I claim a draw}"}}) {
     const std::vector<std::string> out =
-        Play({"new", "ponder on", std::string("setboard ") + c.fen, "sync", "go"});
+        play({"new", "ponder on", std::string("setboard ") + c.fen, "sync", "go"});
     ASSERT_EQ(out.size(), 2u) << c.fen;
     MoveLineParts parts;
-    EXPECT_TRUE(ParseMoveLine(out[0], parts)) << out[0];
-    if (*c.moveLine != '\0') {
-      EXPECT_EQ(out[0], c.moveLine);
+    EXPECT_TRUE(parse_move_line(out[0], parts)) << out[0];
+    if (*c.move_line != '\0') {
+      EXPECT_EQ(out[0], c.move_line);
     } else {
       EXPECT_EQ(parts.number, 80);
     }
@@ -298,8 +298,8 @@ class GameEndTest : public ProtocolTest, public testing::WithParamInterface<EndC
 
 TEST_P(GameEndTest, ReportsTheEndOnce) {
   const EndCase& c = GetParam();
-  Play({"force", std::string("setboard ") + c.fen});
-  const std::vector<std::string> out = Play({c.move});
+  play({"force", std::string("setboard ") + c.fen});
+  const std::vector<std::string> out = play({c.move});
   if (*c.report == '\0') {
     EXPECT_THAT(out, IsEmpty());
   } else {
@@ -344,47 +344,47 @@ TEST_F(ProtocolTest, IllegalAndMalformedLinesChangeNothing) {
         Case{"setboard 8/8/8 w - -", "Error: illegal position"},
         Case{"setboard 8/8/8/8/8/8/8/8 w - - 0 1", "Error: illegal position"},
         Case{"setboard R3k3/8/8/8/8/8/8/4K3 w - - 0 1", "Error: illegal position"}})
-    EXPECT_THAT(Play({c.line}), ElementsAre(c.answer)) << c.line;
+    EXPECT_THAT(play({c.line}), ElementsAre(c.answer)) << c.line;
   // Still the start position with White to move, answered as Black.
   EngineGame referee;
-  const std::vector<std::string> out = Play({"sync", UserMove(referee)});
+  const std::vector<std::string> out = play({"sync", user_move(referee)});
   ASSERT_EQ(out.size(), 1u);
-  ExpectEngineMove(out[0], referee);
+  expect_engine_move(out[0], referee);
 }
 
 TEST_F(ProtocolTest, TakesEveryAcceptedFormOfTheUsersMove) {
   for (const char* move : {"e4", "e2e4", "e2-e4"}) {
     EngineGame referee;
     referee.play(move_from_san(referee.position(), "e4"));
-    const std::vector<std::string> out = Play({"new", "sync", move});
+    const std::vector<std::string> out = play({"new", "sync", move});
     ASSERT_EQ(out.size(), 1u) << move;
-    ExpectEngineMove(out[0], referee);
+    expect_engine_move(out[0], referee);
   }
-  Play({"force"});
-  EXPECT_THAT(Play({"setboard 4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1"}), IsEmpty());
-  EXPECT_THAT(Play({"setboard 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7b8q"}), IsEmpty());
-  EXPECT_THAT(Play({"Kd7"}), IsEmpty());
-  EXPECT_THAT(Play({"Qb7+"}), IsEmpty());
+  play({"force"});
+  EXPECT_THAT(play({"setboard 4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1"}), IsEmpty());
+  EXPECT_THAT(play({"setboard 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7b8q"}), IsEmpty());
+  EXPECT_THAT(play({"Kd7"}), IsEmpty());
+  EXPECT_THAT(play({"Qb7+"}), IsEmpty());
 }
 
 TEST_F(ProtocolTest, SearchKeepsToHalfASecondAtTimeFive) {
   // A bound ten times the allowance, so that a loaded machine cannot fail
   // it; the exact overrun is measured by the protocol stress bench.
-  Play({"skill 100 5"});
-  engine.Send("sync");
-  engine.Send("go");
-  engine.RunUntilIdle();
-  const std::vector<EngineEvent> events = engine.Events();
-  engine.ClearEvents();
-  Play({"skill 100 1"});
-  const std::vector<EngineEvent> search = EventsUntilOutput(events, "go");
+  play({"skill 100 5"});
+  engine.send("sync");
+  engine.send("go");
+  engine.run_until_idle();
+  const std::vector<EngineEvent> events = engine.events();
+  engine.clear_events();
+  play({"skill 100 1"});
+  const std::vector<EngineEvent> search = events_until_output(events, "go");
   ASSERT_FALSE(search.empty());
   const auto line = std::find_if(events.begin(), events.end(), [](const EngineEvent& e) {
     return e.kind == EngineEvent::kOutput;
   });
   ASSERT_NE(line, events.end());
   EXPECT_LT(line->at - search.front().at, std::chrono::seconds(5));
-  EXPECT_THAT(search, testing::Not(testing::Contains(testing::Truly(IsWait))));
+  EXPECT_THAT(search, testing::Not(testing::Contains(testing::Truly(is_wait))));
 }
 
 }  // namespace

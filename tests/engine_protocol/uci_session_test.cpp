@@ -21,7 +21,7 @@ class LineSink : public std::streambuf {
  public:
   // The first line from index `from` on that starts with prefix; fails the
   // test (and returns -1) when none comes within a minute.
-  int WaitFor(const std::string& prefix, size_t from = 0) {
+  int wait_for(const std::string& prefix, size_t from = 0) {
     std::unique_lock lock(mutex_);
     int found = -1;
     const bool ok = arrived_.wait_for(lock, std::chrono::minutes(1), [&] {
@@ -32,13 +32,13 @@ class LineSink : public std::streambuf {
     EXPECT_TRUE(ok) << "no line starting with " << prefix;
     return found;
   }
-  std::vector<std::string> Lines() {
+  std::vector<std::string> lines() {
     std::lock_guard lock(mutex_);
     return lines_;
   }
-  int Count(const std::string& prefix) {
-    const std::vector<std::string> lines = Lines();
-    return int(std::count_if(lines.begin(), lines.end(),
+  int count(const std::string& prefix) {
+    const std::vector<std::string> seen = lines();
+    return int(std::count_if(seen.begin(), seen.end(),
                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 
@@ -70,56 +70,56 @@ class UciSessionTest : public testing::Test {
 };
 
 TEST_F(UciSessionTest, IdentifiesItselfWithItsOptions) {
-  session.Handle("uci");
-  sink.WaitFor("uciok");
-  const std::vector<std::string> lines = sink.Lines();
+  session.handle("uci");
+  sink.wait_for("uciok");
+  const std::vector<std::string> lines = sink.lines();
   for (const char* option :
        {"option name Hash type spin", "option name Threads type spin",
         "option name Ponder type check", "option name Skill type spin default 100 min 1 max 100"})
-    EXPECT_EQ(sink.Count(option), 1) << option;
+    EXPECT_EQ(sink.count(option), 1) << option;
   EXPECT_EQ(lines.back(), "uciok");
-  session.Handle("isready");
-  sink.WaitFor("readyok");
+  session.handle("isready");
+  sink.wait_for("readyok");
 }
 
 TEST_F(UciSessionTest, PlaysTheOnlyMoveOfThePositionAfterTheMoves) {
-  session.Handle("setoption name Skill value 100");
+  session.handle("setoption name Skill value 100");
   // After Ra7 the black king has g8 only.
-  session.Handle("position fen 7k/8/6K1/8/8/8/8/R7 w - - 0 1 moves a1a7");
-  session.Handle("go depth 3");
-  const int at = sink.WaitFor("bestmove");
-  EXPECT_EQ(sink.Lines()[at].substr(0, 13), "bestmove h8g8");
+  session.handle("position fen 7k/8/6K1/8/8/8/8/R7 w - - 0 1 moves a1a7");
+  session.handle("go depth 3");
+  const int at = sink.wait_for("bestmove");
+  EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove h8g8");
 }
 
 TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {
   // 1. f3 e5 2. g4: the only mate in one is Qh4.
-  session.Handle("position startpos moves f2f3 e7e5 g2g4");
-  session.Handle("go depth 4");
-  const int at = sink.WaitFor("bestmove");
-  EXPECT_EQ(sink.Lines()[at].substr(0, 13), "bestmove d8h4");
+  session.handle("position startpos moves f2f3 e7e5 g2g4");
+  session.handle("go depth 4");
+  const int at = sink.wait_for("bestmove");
+  EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove d8h4");
 }
 
 TEST_F(UciSessionTest, InfiniteSearchAnswersOnceOnStop) {
-  session.Handle("position startpos");
-  session.Handle("go infinite");
-  session.Handle("stop");
-  sink.WaitFor("bestmove");
-  session.Handle("isready");
-  sink.WaitFor("readyok");
-  EXPECT_EQ(sink.Count("bestmove"), 1);
+  session.handle("position startpos");
+  session.handle("go infinite");
+  session.handle("stop");
+  sink.wait_for("bestmove");
+  session.handle("isready");
+  sink.wait_for("readyok");
+  EXPECT_EQ(sink.count("bestmove"), 1);
 }
 
 TEST_F(UciSessionTest, PonderSearchHoldsItsAnswerUntilPonderhit) {
-  session.Handle("position startpos moves e2e4");
-  session.Handle("go ponder depth 1");
-  const int info = sink.WaitFor("info depth 1");
-  session.Handle("isready");
-  sink.WaitFor("readyok", info);
-  EXPECT_EQ(sink.Count("bestmove"), 0);
-  session.Handle("ponderhit");
-  sink.WaitFor("bestmove");
-  session.Handle("stop");
-  EXPECT_EQ(sink.Count("bestmove"), 1);
+  session.handle("position startpos moves e2e4");
+  session.handle("go ponder depth 1");
+  const int info = sink.wait_for("info depth 1");
+  session.handle("isready");
+  sink.wait_for("readyok", info);
+  EXPECT_EQ(sink.count("bestmove"), 0);
+  session.handle("ponderhit");
+  sink.wait_for("bestmove");
+  session.handle("stop");
+  EXPECT_EQ(sink.count("bestmove"), 1);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 namespace corvane::engine {
 namespace {
 
-using testing::LegalMoves;
-using testing::MoveFromText;
-using testing::RecordFromFen;
+using testing::legal_moves;
+using testing::move_from_text;
+using testing::record_from_fen;
 
 constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr uint8_t kGuard = 0xA5;
@@ -39,7 +39,7 @@ struct Guarded {
 
 // Calls all three exports on the record and checks that the move changed
 // nothing and no guard was hit.
-void ExpectHarmless(const BoardPosition& record, const MoveRec& move, const char* what) {
+void expect_harmless(const BoardPosition& record, const MoveRec& move, const char* what) {
   Guarded<BoardPosition> pos(record);
   Guarded<MoveRec> m(move);
   Guarded<MoveList> list(MoveList{});
@@ -59,60 +59,60 @@ TEST(HostileMoves, LeaveThePositionUnchanged) {
   };
   MoveRec marker{};
   const Case cases[] = {
-      {"a1 to a1", MoveFromText("a1a1")},
+      {"a1 to a1", move_from_text("a1a1")},
       {"all zero", MoveRec{}},
       {"zero origin", {0, 0, 5, 5, 0, 0, 0, 0}},
       {"zero destination", {5, 7, 0, 0, 0, 0, 0, 0}},
       {"off-board file", {9, 7, 5, 5, 0, 0, 0, 0}},
       {"off-board row", {5, 7, 5, 9, 0, 0, 0, 0}},
       {"bytes at their maximum", {255, 255, 255, 255, 0, 0, 0, 0}},
-      {"result marker 250 on a legal move", MoveFromText("e2e4", 0, 250)},
-      {"result marker 251", MoveFromText("e2e4", 0, 251)},
-      {"result marker 252", MoveFromText("e2e4", 0, 252)},
-      {"result marker 253", MoveFromText("e2e4", 0, 253)},
+      {"result marker 250 on a legal move", move_from_text("e2e4", 0, 250)},
+      {"result marker 251", move_from_text("e2e4", 0, 251)},
+      {"result marker 252", move_from_text("e2e4", 0, 252)},
+      {"result marker 253", move_from_text("e2e4", 0, 253)},
       {"castle 3", {5, 8, 7, 8, 3, 0, 0, 0}},
       {"castle 255", {5, 8, 0, 0, 255, 0, 0, 0}},
       {"castling with pieces between", {5, 8, 7, 8, 1, 0, 0, 0}},
       {"taken-pawn fields off the board", {5, 7, 5, 5, 0, 0, 9, 200}},
       {"taken-pawn fields on a pawn move", {5, 7, 5, 5, 0, 0, 5, 255}},
-      {"piece jumping", MoveFromText("a1a4")},
-      {"promotion code off the table", MoveFromText("e2e4", 0, 13)},
+      {"piece jumping", move_from_text("a1a4")},
+      {"promotion code off the table", move_from_text("e2e4", 0, 13)},
       {"result marker record", (marker.promo = 251, marker)},
   };
-  const BoardPosition start = RecordFromFen(kStart);
-  for (const Case& c : cases) ExpectHarmless(start, c.move, c.what);
+  const BoardPosition start = record_from_fen(kStart);
+  for (const Case& c : cases) expect_harmless(start, c.move, c.what);
 }
 
 TEST(HostilePositions, UnusableBoardsGiveNoMovesAndNoCheck) {
-  BoardPosition no_white_king = RecordFromFen(kStart);
+  BoardPosition no_white_king = record_from_fen(kStart);
   no_white_king.Set(5, 8, kEmpty);
-  BoardPosition two_black_kings = RecordFromFen(kStart);
+  BoardPosition two_black_kings = record_from_fen(kStart);
   two_black_kings.Set(4, 1, kBlackKing);
   BoardPosition no_kings{};
   std::vector<std::pair<std::string, BoardPosition>> boards = {
       {"no white king", no_white_king}, {"two black kings", two_black_kings}, {"empty", no_kings}};
   for (int code = 13; code <= 255; ++code) {
-    BoardPosition odd = RecordFromFen(kStart);
+    BoardPosition odd = record_from_fen(kStart);
     odd.Set(5, 5, uint8_t(code));
     boards.emplace_back("code " + std::to_string(code), odd);
   }
   for (const auto& [what, board] : boards) {
-    EXPECT_EQ(LegalMoves(board, 0).count, 0) << what;
-    EXPECT_EQ(LegalMoves(board, 1).count, 0) << what;
+    EXPECT_EQ(legal_moves(board, 0).count, 0) << what;
+    EXPECT_EQ(legal_moves(board, 1).count, 0) << what;
     EXPECT_EQ(corvane_KingAttacked(&board, 0), 0) << what;
-    ExpectHarmless(board, MoveFromText("e2e3"), what.c_str());
+    expect_harmless(board, move_from_text("e2e3"), what.c_str());
   }
 }
 
 TEST(HostilePositions, BytesOutsideTheSquaresAndOddRightsAreHarmless) {
-  BoardPosition pos = RecordFromFen(kStart);
+  BoardPosition pos = record_from_fen(kStart);
   for (int i = 0; i <= 8; ++i) pos.squares[i] = 0xFF;
   for (int y = 1; y <= 8; ++y) pos.squares[9 * y] = 0xFF;
   pos.castleWhite = pos.castleBlack = 255;
   pos.epFile = 200;
-  EXPECT_EQ(LegalMoves(pos, 0).count, 20);
-  EXPECT_EQ(LegalMoves(pos, 1).count, 20);
-  ExpectHarmless(pos, MoveFromText("e1g1", 1), "castling through pieces");
+  EXPECT_EQ(legal_moves(pos, 0).count, 20);
+  EXPECT_EQ(legal_moves(pos, 1).count, 20);
+  expect_harmless(pos, move_from_text("e1g1", 1), "castling through pieces");
 }
 
 TEST(HostilePositions, NullRecordsAreIgnored) {
@@ -122,9 +122,9 @@ TEST(HostilePositions, NullRecordsAreIgnored) {
   EXPECT_EQ(list.count, 0);
   corvane_GetMove(nullptr, 0, nullptr);
   EXPECT_EQ(corvane_KingAttacked(nullptr, 0), 0);
-  const MoveRec move = MoveFromText("e2e4");
+  const MoveRec move = move_from_text("e2e4");
   corvane_MakeMove(nullptr, &move);
-  BoardPosition pos = RecordFromFen(kStart);
+  BoardPosition pos = record_from_fen(kStart);
   corvane_MakeMove(&pos, nullptr);
 }
 
@@ -134,7 +134,7 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
   std::mt19937 rng(1234);
   const auto byte = [&](int bound) { return uint8_t(rng() % bound); };
   for (int round = 0; round < 20000; ++round) {
-    Guarded<BoardPosition> pos(RecordFromFen(kStart));
+    Guarded<BoardPosition> pos(record_from_fen(kStart));
     // Mostly real pieces, sometimes any byte, on a board with both kings.
     for (int i = 0; i < 81; ++i) pos.value.squares[i] = byte(50) ? byte(13) : byte(255);
     for (int y = 1; y <= 8; ++y)
@@ -146,8 +146,9 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
     pos.value.castleWhite = byte(5);
     pos.value.castleBlack = byte(5);
     pos.value.blackToMove = byte(2) ? kTrue : kFalse;
-    Guarded<MoveRec> move(MoveRec{byte(10), byte(10), byte(10), byte(10), uint8_t(byte(8) ? 0 : byte(4)),
-                                  uint8_t(byte(2) ? 0 : byte(255)), byte(6), byte(6)});
+    Guarded<MoveRec> move(MoveRec{byte(10), byte(10), byte(10), byte(10),
+                                  uint8_t(byte(8) ? 0 : byte(4)), uint8_t(byte(2) ? 0 : byte(255)),
+                                  byte(6), byte(6)});
     Guarded<MoveList> list(MoveList{});
 
     corvane_GetMove(&pos.value, byte(2), &list.value);

@@ -9,7 +9,7 @@
 
 namespace corvane::engine::testing {
 
-BoardPosition RecordFromFen(std::string_view fen, uint8_t ep_file) {
+BoardPosition record_from_fen(std::string_view fen, uint8_t ep_file) {
   Position pos;
   StateInfo st;
   if (!pos.set_fen(fen, st)) throw std::invalid_argument(std::string(fen));
@@ -18,8 +18,8 @@ BoardPosition RecordFromFen(std::string_view fen, uint8_t ep_file) {
   return record;
 }
 
-MoveRec MoveFromText(std::string_view text, uint8_t castle, uint8_t promo, uint8_t ep_x,
-                     uint8_t ep_y) {
+MoveRec move_from_text(std::string_view text, uint8_t castle, uint8_t promo, uint8_t ep_x,
+                       uint8_t ep_y) {
   MoveRec m{};
   m.fromX = uint8_t(text[0] - 'a' + 1);
   m.fromY = uint8_t(9 - (text[1] - '0'));
@@ -32,13 +32,13 @@ MoveRec MoveFromText(std::string_view text, uint8_t castle, uint8_t promo, uint8
   return m;
 }
 
-MoveList LegalMoves(const BoardPosition& position, int side) {
+MoveList legal_moves(const BoardPosition& position, int side) {
   MoveList list{};
   corvane_GetMove(&position, side, &list);
   return list;
 }
 
-std::string Describe(const MoveRec& m) {
+std::string describe(const MoveRec& m) {
   std::string text = {char('a' + m.fromX - 1), char('0' + 9 - m.fromY), char('a' + m.toX - 1),
                       char('0' + 9 - m.toY)};
   if (m.castle) text += " castle=" + std::to_string(m.castle);
@@ -47,7 +47,7 @@ std::string Describe(const MoveRec& m) {
   return text;
 }
 
-bool ListHas(const MoveList& list, const MoveRec& move) {
+bool list_has(const MoveList& list, const MoveRec& move) {
   for (int i = 0; i < list.count; ++i)
     if (std::memcmp(&list.moves[i], &move, sizeof move) == 0) return true;
   return false;

@@ -12,8 +12,8 @@
 namespace corvane::engine {
 namespace {
 
-using testing::SearchResult;
 using testing::search_to_depth;
+using testing::SearchResult;
 using testing::start_search;
 
 std::string uci(Move m) { return move_to_uci(m); }
@@ -37,10 +37,10 @@ std::vector<Move> game_moves(const std::string& fen, const std::vector<std::stri
 TEST(SearchTest, SameSearchTwiceVisitsTheSameNodes) {
   const std::string fen = "r1bq1rk1/pp2nppp/2n1p3/3pP3/2pP4/P1P2N2/2P1BPPP/R1BQK2R w KQ - 0 9";
   // The first search runs on a fresh searcher: what it starts from must
-  // equal what newGame() leaves.
+  // equal what new_game() leaves.
   Searcher searcher;
   const SearchResult first = search_to_depth(searcher, fen, 10);
-  searcher.newGame();
+  searcher.new_game();
   const SearchResult second = search_to_depth(searcher, fen, 10);
   ASSERT_GT(first.nodes(), 0u);
   EXPECT_EQ(first.nodes(), second.nodes());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchTest, NoLegalMoveReportsNoneOnce) {
   Searcher searcher;
-  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",    // stalemate
+  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",     // stalemate
                           "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"}) {  // mate
     const SearchResult r = search_to_depth(searcher, fen, 5);
     EXPECT_EQ(r.done_calls, 1) << fen;
@@ -105,7 +105,7 @@ TEST(SearchTest, SeesRepetitionsOfTheGameBeforeTheRoot) {
   EXPECT_EQ(with_history.score(), kValueDraw);
 
   // The same position without its history is just a knight down.
-  searcher.newGame();
+  searcher.new_game();
   const SearchResult without =
       search_to_depth(searcher, "r1bqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 7 4", 8);
   EXPECT_LT(without.score(), -150);
@@ -129,9 +129,9 @@ struct TickingClock {
 TEST(SearchTest, MoveTimeEndsTheSearchAtItsOwnDeadline) {
   TickingClock ticking;
   Searcher searcher;
-  searcher.setClockForTesting(ticking.clock());
+  searcher.set_clock_for_testing(ticking.clock());
   SearchLimits limits;
-  limits.moveTimeMs = 60;
+  limits.move_time_ms = 60;
   limits.nodes = 50'000'000;  // a backstop only: the clock must end the search first
   SearchResult r;
   start_search(searcher, std::string(Position::kStartFen), {}, limits, r);
@@ -141,18 +141,18 @@ TEST(SearchTest, MoveTimeEndsTheSearchAtItsOwnDeadline) {
   ASSERT_FALSE(r.infos.empty());
   EXPECT_LT(r.infos.back().nodes, limits.nodes);
   // It used its time, and stopped within a check interval of the deadline.
-  EXPECT_GE(ticking.now->load(), limits.moveTimeMs - 5);
-  EXPECT_LE(ticking.now->load(), limits.moveTimeMs + 3);
+  EXPECT_GE(ticking.now->load(), limits.move_time_ms - 5);
+  EXPECT_LE(ticking.now->load(), limits.move_time_ms + 3);
 }
 
 TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
   // With a clock that never moves, only the early stops can end these searches.
-  for (const char* fen : {"8/8/8/8/4k3/8/6r1/7K w - - 0 1",              // Kxg2 is forced
-                          "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}) {   // Rd8 mates
+  for (const char* fen : {"8/8/8/8/4k3/8/6r1/7K w - - 0 1",            // Kxg2 is forced
+                          "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}) {  // Rd8 mates
     Searcher searcher;
-    searcher.setClockForTesting([] { return int64_t(0); });
+    searcher.set_clock_for_testing([] { return int64_t(0); });
     SearchLimits limits;
-    limits.moveTimeMs = 1000;
+    limits.move_time_ms = 1000;
     SearchResult r;
     start_search(searcher, fen, {}, limits, r);
     searcher.wait();
@@ -162,24 +162,26 @@ TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
 }
 
 TEST(SearchTest, StopEndsAnInfiniteSearchWithALegalMove) {
-  const std::string fen = "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
+  const std::string fen =
+      "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
   for (int threads : {1, 3}) {
     Searcher searcher;
-    searcher.setThreads(threads);
+    searcher.set_threads(threads);
     std::promise<void> first_iteration;
     std::atomic<bool> signalled{false};
     std::atomic<int> done_calls{0};
     Move best;
     SearchLimits limits;
     limits.infinite = true;
-    searcher.start(fen, {}, limits,
-                   [&](const SearchInfo&) {
-                     if (!signalled.exchange(true)) first_iteration.set_value();
-                   },
-                   [&](Move m, Move) {
-                     best = m;
-                     ++done_calls;
-                   });
+    searcher.start(
+        fen, {}, limits,
+        [&](const SearchInfo&) {
+          if (!signalled.exchange(true)) first_iteration.set_value();
+        },
+        [&](Move m, Move) {
+          best = m;
+          ++done_calls;
+        });
     first_iteration.get_future().wait();
     EXPECT_TRUE(searcher.running());
     searcher.stop();
@@ -200,11 +202,12 @@ TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
   SearchLimits limits;
   limits.ponder = true;
   limits.depth = 3;
-  searcher.start(std::string(Position::kStartFen), {}, limits,
-                 [&](const SearchInfo& info) {
-                   if (info.depth == 3) finished_depth.set_value();
-                 },
-                 [&](Move, Move) { ++done_calls; });
+  searcher.start(
+      std::string(Position::kStartFen), {}, limits,
+      [&](const SearchInfo& info) {
+        if (info.depth == 3) finished_depth.set_value();
+      },
+      [&](Move, Move) { ++done_calls; });
   finished_depth.get_future().wait();
   // The search is complete, yet it must hold its move until told.
   EXPECT_TRUE(searcher.running());

@@ -6,13 +6,13 @@ namespace corvane::tools {
 
 namespace {
 
-MoveList LegalMoves(const BoardPosition& position) {
+MoveList legal_moves(const BoardPosition& position) {
   MoveList list{};
   corvane_GetMove(&position, IsTrue(position.blackToMove) ? 1 : 0, &list);
   return list;
 }
 
-BoardPosition AfterMove(const BoardPosition& position, const MoveRec& move) {
+BoardPosition after_move(const BoardPosition& position, const MoveRec& move) {
   BoardPosition next = position;
   corvane_MakeMove(&next, &move);
   next.blackToMove = Not(next.blackToMove);
@@ -21,20 +21,21 @@ BoardPosition AfterMove(const BoardPosition& position, const MoveRec& move) {
 
 }  // namespace
 
-uint64_t ExportPerft(const BoardPosition& position, int depth) {
+uint64_t export_perft(const BoardPosition& position, int depth) {
   if (depth <= 0) return 1;
-  const MoveList list = LegalMoves(position);
+  const MoveList list = legal_moves(position);
   if (depth == 1) return list.count;
   uint64_t nodes = 0;
-  for (int i = 0; i < list.count; ++i) nodes += ExportPerft(AfterMove(position, list.moves[i]), depth - 1);
+  for (int i = 0; i < list.count; ++i)
+    nodes += export_perft(after_move(position, list.moves[i]), depth - 1);
   return nodes;
 }
 
-std::vector<ExportDivideEntry> ExportPerftDivide(const BoardPosition& position, int depth) {
+std::vector<ExportDivideEntry> export_perft_divide(const BoardPosition& position, int depth) {
   std::vector<ExportDivideEntry> split;
-  const MoveList list = LegalMoves(position);
+  const MoveList list = legal_moves(position);
   for (int i = 0; i < list.count; ++i)
-    split.push_back({list.moves[i], ExportPerft(AfterMove(position, list.moves[i]), depth - 1)});
+    split.push_back({list.moves[i], export_perft(after_move(position, list.moves[i]), depth - 1)});
   return split;
 }
 

@@ -10,12 +10,12 @@
 namespace corvane::tools {
 
 // Leaf count below position; the last ply is counted from the move list.
-uint64_t ExportPerft(const BoardPosition& position, int depth);
+uint64_t export_perft(const BoardPosition& position, int depth);
 
 struct ExportDivideEntry {
   MoveRec move;
   uint64_t nodes;
 };
-std::vector<ExportDivideEntry> ExportPerftDivide(const BoardPosition& position, int depth);
+std::vector<ExportDivideEntry> export_perft_divide(const BoardPosition& position, int depth);
 
 }  // namespace corvane::tools

@@ -43,9 +43,12 @@ int main(int argc, char** argv) {
   bool divide = false, exports = false;
   for (int i = 3; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--divide") divide = true;
-    else if (flag == "--exports") exports = true;
-    else return usage();
+    if (flag == "--divide")
+      divide = true;
+    else if (flag == "--exports")
+      exports = true;
+    else
+      return usage();
   }
 
   Position pos;
@@ -60,12 +63,12 @@ int main(int argc, char** argv) {
   if (exports) {
     const BoardPosition record = record_from_position(pos);
     if (divide) {
-      for (const auto& [move, count] : corvane::tools::ExportPerftDivide(record, depth)) {
+      for (const auto& [move, count] : corvane::tools::export_perft_divide(record, depth)) {
         std::printf("%s: %llu\n", record_move_text(move).c_str(), (unsigned long long)count);
         nodes += count;
       }
     } else {
-      nodes = corvane::tools::ExportPerft(record, depth);
+      nodes = corvane::tools::export_perft(record, depth);
     }
   } else if (divide) {
     for (const DivideEntry& e : perft_divide(pos, depth)) {
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("nodes %llu\ntime %.3f s\nspeed %.1f Mnodes/s\n", (unsigned long long)nodes,
-              seconds, seconds > 0 ? nodes / seconds / 1e6 : 0.0);
+  std::printf("nodes %llu\ntime %.3f s\nspeed %.1f Mnodes/s\n", (unsigned long long)nodes, seconds,
+              seconds > 0 ? nodes / seconds / 1e6 : 0.0);
   return 0;
 }

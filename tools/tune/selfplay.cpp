@@ -41,7 +41,7 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes) {
   int winning_plies = 0;
   int winning_side = 0;
 
-  searcher.newGame();
+  searcher.new_game();
   for (int ply = 0; ply < 300; ++ply) {
     const MoveList<kLegal> legal(pos);
     if (legal.size() == 0) {
@@ -57,9 +57,10 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes) {
       SearchLimits limits;
       limits.nodes = nodes;
       Value score = 0;
-      searcher.start(std::string(Position::kStartFen), moves, limits,
-                     [&score](const SearchInfo& info) { score = info.score; },
-                     [&move](Move best, Move) { move = best; });
+      searcher.start(
+          std::string(Position::kStartFen), moves, limits,
+          [&score](const SearchInfo& info) { score = info.score; },
+          [&move](Move best, Move) { move = best; });
       searcher.wait();
       const int white_view = pos.side_to_move() == kWhite ? score : -score;
       if (std::abs(white_view) > 1000) {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   for (int t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
       Searcher searcher;
-      searcher.setHashMb(8);
+      searcher.set_hash_mb(8);
       std::mt19937_64 rng(seed * 1000003 + uint64_t(t));
       for (int g = next++; g < games; g = next++) {
         const Game game = play_game(searcher, rng, nodes);
