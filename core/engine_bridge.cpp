@@ -66,6 +66,32 @@ void EndDiscardedAnswer() {
     ShowEngineIdle();
 }
 
+// A move line that cannot be played: the engine has moved on its own board
+// all the same, so it must be told the position again, and its turn is over.
+void refuse_engine_move() {
+  ShowEngineIdle();
+  Game.SetboardPending = kTrue;
+}
+
+// The user's selection stays when it still frames one of the user's pieces;
+// otherwise the engine's origin takes its place.
+void mark_engine_move(const MoveRec& move, Truth engine_is_black) {
+  if (move.castle != 0) {
+    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
+    Game.LastMoveMarkY = move.fromY;
+  } else {
+    Game.LastMoveMarkX = move.toX;
+    Game.LastMoveMarkY = move.toY;
+  }
+  const uint8_t selected = Game.mfx != 0 ? Game.CurrentPosition.At(Game.mfx, Game.mfy) : 0;
+  const bool users_piece =
+      selected != kEmpty && IsTrue(IsBlackPiece(selected)) != IsTrue(engine_is_black);
+  if (!users_piece) {
+    Game.mfx = move.fromX;
+    Game.mfy = move.fromY;
+  }
+}
+
 void PlayEngineMove(std::string_view line) {
   const size_t close = line.find("): ");
   const size_t open = line.rfind('(', close);
@@ -78,17 +104,13 @@ void PlayEngineMove(std::string_view line) {
     ShowEngineIdle();
     return;
   }
-  if (open == std::string_view::npos) return;
-  const long number = LeadingNumber(line.substr(open + 1, close - open - 1));
-  if (number != Game.PlyIndex / 2 + 1) return;
-  const std::string_view text = MoveTextOf(line);
-  if (text.empty()) return;
-
+  const bool number_due =
+      open != std::string_view::npos &&
+      LeadingNumber(line.substr(open + 1, close - open - 1)) == Game.PlyIndex / 2 + 1;
+  const std::string_view text = number_due ? MoveTextOf(line) : std::string_view{};
   MoveRec move{};
-  if (!FindLegalMove(text, move)) {
-    // Not a move of this position: the engine must be told the position again.
-    ShowEngineIdle();
-    Game.SetboardPending = kTrue;
+  if (text.empty() || !FindLegalMove(text, move)) {
+    refuse_engine_move();
     return;
   }
 
@@ -98,23 +120,15 @@ void PlayEngineMove(std::string_view line) {
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
   Game.CurrentPosition.blackToMove = Not(Game.CurrentPosition.blackToMove);
+  mark_engine_move(move, before.blackToMove);
 
-  if (move.castle != 0) {
-    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
-    Game.LastMoveMarkY = move.fromY;
-  } else {
-    Game.LastMoveMarkX = move.toX;
-    Game.LastMoveMarkY = move.toY;
-  }
-  const bool userMarkHolds = Game.mfx != 0 && Game.CurrentPosition.At(Game.mfx, Game.mfy) != kEmpty;
-  if (!userMarkHolds) {
-    Game.mfx = move.fromX;
-    Game.mfy = move.fromY;
-  }
-
+  // This line answers any "force" sent before it. One sent during the
+  // animation (a new game, a load, "Stop thinking") is still to be answered,
+  // and the state stays as that left it.
+  Game.ForceSent = kFalse;
   Window().AnimateMove(before, move, kTrue);
   Window().RedrawBoard();
-  ShowEngineIdle();
+  if (!IsTrue(Game.ForceSent)) ShowEngineIdle();
 }
 
 }  // namespace

@@ -35,6 +35,6 @@ void EngineOutputCallback(int32_t length);
 // "Black mates", "stalemate", "claim a draw"), a draw offer or resignation,
 // "analyze complete", and the move line ("Black(1): e5 "). The engine's move
 // is played only when its number is the one due and it is a legal move of
-// the position; a move that is not legal is dropped and the position marked
-// for re-sending.
+// the position; any other move line is dropped, the commands return to idle
+// and the position is marked for re-sending.
 void HandleEngineOutput(std::string_view line);

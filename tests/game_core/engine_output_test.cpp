@@ -2,6 +2,8 @@
 // the game-end phrases, and the command state they leave.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/engine_bridge.h"
 #include "core/game_control.h"
 #include "core/game_record.h"
@@ -15,11 +17,17 @@ using EngineOutputTest = GameCoreTest;
 
 constexpr const char* kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 
+enum class Outcome {
+  kPlayed,
+  kRefused,  // a move line that cannot be played: idle, position to be re-sent
+  kIgnored,  // not a move line at all
+};
+
 struct MoveLineCase {
   const char* name;
   std::vector<std::string> before;  // moves played first
   const char* line;
-  bool played;
+  Outcome outcome;
   friend void PrintTo(const MoveLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -32,25 +40,36 @@ TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   const std::string board = MakeFEN(Game.CurrentPosition);
   ShowEngineThinking();
   HandleEngineOutput(c.line);
-  if (c.played) {
-    EXPECT_EQ(Game.PlyIndex, ply + 1);
-    EXPECT_NE(MakeFEN(Game.CurrentPosition), board);
-    EXPECT_TRUE(window.NavigationOffered());
-  } else {
-    EXPECT_EQ(Game.PlyIndex, ply);
-    EXPECT_EQ(MakeFEN(Game.CurrentPosition), board);
-  }
+  EXPECT_EQ(Game.PlyIndex, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition) == board, c.outcome != Outcome::kPlayed);
+  EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
+  EXPECT_EQ(IsTrue(Game.SetboardPending), c.outcome == Outcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveLine,
-    ::testing::Values(MoveLineCase{"WhiteFirstMove", {}, "White(1): e4 \n", true},
-                      MoveLineCase{"WrongNumber", {}, "White(2): e4 \n", false},
-                      MoveLineCase{"BlackAnswerKeepsNumber", {"e4"}, "Black(1): e5 ", true},
-                      MoveLineCase{"BlanksBeforeNumber", {"e4"}, "Black( 1): e5 ", true},
-                      MoveLineCase{"NoBlankAfterMove", {}, "White(1): e4", false},
-                      MoveLineCase{"NoMoveLine", {}, "White 1: e4 ", false}),
+    ::testing::Values(
+        MoveLineCase{"WhiteFirstMove", {}, "White(1): e4 \n", Outcome::kPlayed},
+        MoveLineCase{"WrongNumber", {}, "White(2): e4 \n", Outcome::kRefused},
+        MoveLineCase{"NoNumber", {"e4"}, "Black(): e5 ", Outcome::kRefused},
+        MoveLineCase{"BlackAnswerKeepsNumber", {"e4"}, "Black(1): e5 ", Outcome::kPlayed},
+        MoveLineCase{"BlanksBeforeNumber", {"e4"}, "Black( 1): e5 ", Outcome::kPlayed},
+        MoveLineCase{"NoBlankAfterMove", {}, "White(1): e4", Outcome::kRefused},
+        MoveLineCase{"NoMoveLine", {}, "White 1: e4 ", Outcome::kIgnored}),
     [](const auto& info) { return info.param.name; });
+
+// After a refused line the engine is told the position before it plays again.
+TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
+  PlayMoves({"e4", "e5"});
+  ShowEngineThinking();
+  HandleEngineOutput("White(7): Nf3 ");
+  TakeQueued();
+  ComputerMove();
+  const std::vector<std::string> queued = TakeQueued();
+  ASSERT_FALSE(queued.empty());
+  EXPECT_EQ(queued.front().rfind("setboard ", 0), 0u) << queued.front();
+  EXPECT_EQ(queued.back(), "go");
+}
 
 TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   PlayMoves({"e4"});
@@ -97,6 +116,34 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
     EXPECT_EQ(Game.LastMoveMarkY, 1) << c.text;
     EXPECT_EQ(GetMoveCell(1, 2), c.text);
     EXPECT_EQ(Game.CurrentPosition.At(c.markX, 1), kBlackKing) << c.text;
+  }
+}
+
+// The selection framed before the engine's move stays only while it holds
+// one of the user's pieces; else the engine's origin is framed.
+TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
+  struct Case {
+    const char* name;
+    int selectedX, selectedY;  // the user's selection before the reply
+    int markedX, markedY;      // the selection afterwards
+  };
+  // After b7xa8=N the user's selection is b7, where Bc8-b7 lands.
+  for (const Case& c : {Case{"origin of the user's move", 2, 2, 3, 1},
+                        Case{"user's own knight", 1, 1, 1, 1}, Case{"nothing", 0, 0, 3, 1}}) {
+    SCOPED_TRACE(c.name);
+    StartPosition();
+    ReadFEN("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", Game.CurrentPosition);
+    Game.PlyIndex = 1;
+    Game.PlyCount = 1;
+    FillRecord({"-"});
+    Game.mfx = static_cast<int16_t>(c.selectedX);
+    Game.mfy = static_cast<int16_t>(c.selectedY);
+    ShowEngineThinking();
+    HandleEngineOutput("Black(1): Bb7 ");
+    EXPECT_EQ(Game.LastMoveMarkX, 2);
+    EXPECT_EQ(Game.LastMoveMarkY, 2);
+    EXPECT_EQ(Game.mfx, c.markedX);
+    EXPECT_EQ(Game.mfy, c.markedY);
   }
 }
 
@@ -178,6 +225,66 @@ TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(GetMove(1), "");
+}
+
+// A new game or a load chosen while the engine's move is animated replaces
+// the game; the engine is then asked again or stopped, and the commands
+// follow what it still owes rather than going idle after the animation.
+TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommandsLocked) {
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    bool engineOwesMove;  // a "go" followed the "force"
+  };
+  const Case cases[] = {
+      {"new game as White", [] { NewGame(0, ""); }, false},
+      {"new game as Black",
+       [] {
+         Game.UserPlaysWhite = kFalse;
+         NewGame(0, "");
+         ComputerMove();
+       },
+       true},
+      {"load",
+       [] {
+         NewGame(0, "");
+         FillRecord({"d4", "d5", "c4"});
+         MoveTAB(4, kFalse);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game = GameState{};
+    StartPosition();
+    PlayMoves({"e4"});
+    ShowEngineThinking();
+    TakeQueued();
+    window.onAnimate = c.replace;
+    HandleEngineOutput("Black(1): e5 ");
+    window.onAnimate = nullptr;
+    EXPECT_TRUE(IsTrue(Game.EngineThinking));
+    EXPECT_FALSE(window.NavigationOffered());
+    EXPECT_EQ(Queued().front(), "force");
+
+    HandleEngineOutput("analyze complete");  // the engine's answer to "force"
+    EXPECT_EQ(IsTrue(Game.EngineThinking), c.engineOwesMove);
+    EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
+    EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
+  }
+}
+
+// "Stop thinking" during the animation is answered by "analyze complete".
+TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnswer) {
+  PlayMoves({"e4"});
+  ShowEngineThinking();
+  TakeQueued();
+  window.onAnimate = [] { MoveTAB(6, kFalse); };
+  HandleEngineOutput("Black(1): e5 ");
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
+  EXPECT_FALSE(window.NavigationOffered());
+  HandleEngineOutput("analyze complete");
+  EXPECT_TRUE(window.NavigationOffered());
 }
 
 }  // namespace
