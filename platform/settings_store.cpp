@@ -2,8 +2,10 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,9 +16,15 @@
 namespace Platform {
 namespace {
 
-// The store is an INI file: "[section]" lines, then "key=value" lines.
-struct Entry {
-  std::string section, key, value;
+// The store is an INI file: "[section]" lines, then "key=value" lines. A
+// line that is neither (a comment, a blank line, a stray word) is kept as it
+// stands, in its place, so that a write never loses what it did not read.
+struct Line {
+  std::string section;  // the section the line stands in
+  std::string key, value;
+  std::string text;  // the whole line when it is not a key
+  bool is_entry = false;
+  bool is_header = false;
 };
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -38,52 +46,92 @@ std::string AppFolder(const std::string& app) {
 
 std::string StorePath(const std::string& app) { return AppFolder(app) + "/settings.ini"; }
 
-std::vector<Entry> ReadStore(const std::string& app) {
-  std::vector<Entry> entries;
-  std::ifstream in(StorePath(app));
-  std::string line, section;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      section = line.substr(1, line.size() - 2);
-    } else if (auto eq = line.find('='); eq != std::string::npos) {
-      entries.push_back({section, line.substr(0, eq), line.substr(eq + 1)});
-    }
+// Creates the folder and every missing folder above it.
+bool MakeFolders(const std::string& path) {
+  for (std::string::size_type slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (!prefix.empty() && mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) return true;
   }
-  return entries;
 }
 
-void WriteStore(const std::string& app, const std::vector<Entry>& entries) {
-  std::string folder = AppFolder(app);
-  mkdir(ConfigFolder().c_str(), 0700);
-  mkdir(folder.c_str(), 0700);
-  std::vector<std::string> sections;
-  for (const auto& e : entries) {
-    bool known = false;
-    for (const auto& s : sections) known = known || SameName(s, e.section);
-    if (!known) sections.push_back(e.section);
+std::vector<Line> ReadStore(const std::string& app) {
+  std::vector<Line> lines;
+  std::ifstream in(StorePath(app));
+  std::string text, section;
+  while (std::getline(in, text)) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    Line line;
+    line.text = text;
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+      section = text.substr(1, text.size() - 2);
+      line.is_header = true;
+    } else if (auto eq = text.find('='); eq != std::string::npos) {
+      line.key = text.substr(0, eq);
+      line.value = text.substr(eq + 1);
+      line.is_entry = true;
+    }
+    line.section = section;
+    lines.push_back(line);
   }
+  return lines;
+}
+
+std::string StoreText(const std::vector<Line>& lines) {
   std::ostringstream text;
-  for (const auto& s : sections) {
-    text << '[' << s << "]\n";
-    for (const auto& e : entries)
-      if (SameName(e.section, s)) text << e.key << '=' << e.value << '\n';
-  }
-  std::string path = StorePath(app), temp = path + ".tmp";
+  for (const auto& line : lines)
+    text << (line.is_entry ? line.key + '=' + line.value : line.text) << '\n';
+  return text.str();
+}
+
+// Writes the whole store to a temporary file beside it and renames that over
+// the store, so that a failed write leaves the old store and no leftovers.
+void WriteStore(const std::string& app, const std::vector<Line>& lines) {
+  if (!MakeFolders(AppFolder(app))) return;
+  const std::string path = StorePath(app), temp = path + ".tmp";
+  bool written = false;
   {
     std::ofstream out(temp, std::ios::trunc);
-    out << text.str();
-    if (!out.flush()) return;
+    out << StoreText(lines);
+    written = static_cast<bool>(out.flush());
   }
-  std::rename(temp.c_str(), path.c_str());
+  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) ::unlink(temp.c_str());
+}
+
+// Inserts an entry at the end of its section, adding the section when the
+// store has none of that name.
+void AddEntry(std::vector<Line>& lines, const std::string& section, const std::string& key,
+              const std::string& value) {
+  Line entry;
+  entry.key = key;
+  entry.value = value;
+  entry.is_entry = true;
+  entry.section = section;
+  auto end_of_section = lines.end();
+  bool found = false;
+  for (auto it = lines.begin(); it != lines.end(); ++it)
+    if (SameName(it->section, section) && (it->is_header || it->is_entry)) {
+      end_of_section = it + 1;
+      found = true;
+    }
+  if (!found) {
+    Line header;
+    header.text = '[' + section + ']';
+    header.section = section;
+    header.is_header = true;
+    lines.push_back(header);
+    end_of_section = lines.end();
+  }
+  lines.insert(end_of_section, entry);
 }
 
 }  // namespace
 
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& def) {
-  for (const auto& e : ReadStore(app))
-    if (SameName(e.section, section) && SameName(e.key, key)) return e.value;
+  for (const auto& line : ReadStore(app))
+    if (line.is_entry && SameName(line.section, section) && SameName(line.key, key))
+      return line.value;
   return def;
 }
 
@@ -93,16 +141,16 @@ void SaveSetting(const std::string& app, const std::string& section, const std::
   if (key.find_first_of("=\r\n[]") != std::string::npos ||
       value.find_first_of("\r\n") != std::string::npos)
     return;
-  auto entries = ReadStore(app);
+  auto lines = ReadStore(app);
   bool replaced = false;
-  for (auto& e : entries) {
-    if (SameName(e.section, section) && SameName(e.key, key)) {
-      e.value = value;
+  for (auto& line : lines) {
+    if (line.is_entry && SameName(line.section, section) && SameName(line.key, key)) {
+      line.value = value;
       replaced = true;
     }
   }
-  if (!replaced) entries.push_back({section, key, value});
-  WriteStore(app, entries);
+  if (!replaced) AddEntry(lines, section, key, value);
+  WriteStore(app, lines);
 }
 
 std::string SettingsFilePath() { return StorePath("Corvane Chess"); }

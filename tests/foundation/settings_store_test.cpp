@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,33 @@ TEST_F(SettingsStore, AnUnreadableStoreReadsAsDefaults) {
   std::filesystem::create_directories(folder_ / "corvane-chess" / "settings.ini");  // a folder
   EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "6");
   Platform::SaveSetting("Corvane Chess", "Settings", "Level", "2");  // ignored, no crash
+  // The failed write leaves nothing behind beside the store.
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder_ / "corvane-chess"))
+    names.push_back(item.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsStore, TheWholeFolderPathIsCreated) {
+  folder_ /= "not/yet/there";
+  setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "4");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "corvane-chess" / "settings.ini"));
+  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "Level", "6"), "4");
+}
+
+TEST_F(SettingsStore, AWriteKeepsTheLinesItDoesNotUnderstand) {
+  std::filesystem::create_directories(folder_ / "corvane-chess");
+  std::ofstream(Platform::SettingsFilePath())
+      << "; written by hand\n[Settings]\nLevel=3\n\nstray words\n[Other]\nKey=v\n";
+  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "5");
+  Platform::SaveSetting("Corvane Chess", "Settings", "Wsize", "2");
+  Platform::SaveSetting("Corvane Chess", "Third", "Key", "x");
+  std::ifstream in(Platform::SettingsFilePath());
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text,
+            "; written by hand\n[Settings]\nLevel=5\nWsize=2\n\nstray words\n[Other]\nKey=v\n"
+            "[Third]\nKey=x\n");
 }
 
 TEST_F(SettingsStore, ALineBreakCannotSmuggleInAnotherKey) {
