@@ -13,6 +13,7 @@
 #include "board_view/renderer.h"
 #include "core/game_state.h"
 #include "platform/fonts.h"
+#include "platform/program_title.h"
 #include "platform/raster_ops.h"
 #include "platform/settings_store.h"
 
@@ -21,7 +22,6 @@ std::array<QPoint, 17> PieceSpriteOrigin{};
 
 namespace {
 
-constexpr const char* kApp = "Corvane Chess";
 constexpr const char* kSection = "Settings";
 constexpr int kDefaultZoomIndex = 1;
 
@@ -122,7 +122,7 @@ void vw_Click(int16_t Index) {
     if (auto* label = qobject_cast<QLabel*>(image)) label->setScaledContents(true);
   if (Index >= 0 && Index < 8 && parts.vw[Index]) parts.vw[Index]->setChecked(true);
   // 3.
-  Platform::SaveSetting(kApp, kSection, "Wsize", std::to_string(Index));
+  Platform::SaveSetting(Platform::kProgramTitle, kSection, "Wsize", std::to_string(Index));
   // 4. An index outside the table keeps the zoom; the layout follows it.
   int level = -1;
   for (int i = 0; i < 8; ++i)
@@ -193,15 +193,15 @@ void ploca() {
   // 3.
   SetSwatchColour(QColor(255, 0, 0));
   // 4.
-  const int stored =
-      ParseZoomIndex(Platform::GetSetting(kApp, kSection, "WSize", std::to_string(kDefaultZoomIndex)));
+  const int stored = ParseZoomIndex(Platform::GetSetting(Platform::kProgramTitle, kSection, "WSize",
+                                                         std::to_string(kDefaultZoomIndex)));
   vw_Click(static_cast<int16_t>(stored >= 0 ? stored : kDefaultZoomIndex));
 }
 
 void Bitmaps_LoadPieces() {
   ControlPanel& panel = CtrlPanel;
-  Platform::BitBlt(panel.m_ppic, 0, 0, panel.m_ppic.width(), panel.m_ppic.height(), panel.o_ppic,
-                   0, 0, Platform::RasterOp::And);
+  Platform::BitBlt(panel.m_ppic, 0, 0, panel.m_ppic.width(), panel.m_ppic.height(), panel.o_ppic, 0,
+                   0, Platform::RasterOp::And);
   for (int k = 1; k <= 12; ++k)
     PieceSpriteOrigin[k] = k <= 6 ? QPoint(41 * (k - 1), 0) : QPoint(41 * (k - 7), 41);
 }

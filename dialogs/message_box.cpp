@@ -6,6 +6,7 @@
 #include "dialogs/message_state.h"
 #include "dialogs/message_window.h"
 #include "dialogs/message_window_instance.h"
+#include "platform/program_title.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void ClsMain::No_Button_Caption_color(Colour New_No_Button_Caption_Color) {
 
 void ClsMain::FillInTexts(const QString& strMessage, const QString& strTitle) {
   Prompt(strMessage + "  ");
-  Caption(strTitle.isEmpty() ? QApplication::applicationDisplayName() : strTitle);
+  Caption(strTitle.isEmpty() ? QString(Platform::kProgramTitle) : strTitle);
 }
 
 void ClsMain::FillInLook(int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture,

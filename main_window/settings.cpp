@@ -7,11 +7,12 @@
 #include "core/game_control.h"
 #include "core/game_state.h"
 #include "main_window/frm_board.h"
+#include "platform/program_title.h"
 #include "platform/settings_store.h"
 
 void FrmBoard::cs_Click(int16_t Index) {
   setlevel(Index);
-  Platform::SaveSetting("Corvane Chess", "Settings", "Level", std::to_string(Index));
+  Platform::SaveSetting(Platform::kProgramTitle, "Settings", "Level", std::to_string(Index));
 }
 
 void FrmBoard::pprom_Click(int16_t Index) {

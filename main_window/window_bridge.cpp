@@ -11,6 +11,7 @@
 #include "main_window/frm_board.h"
 #include "main_window/toolbar_image.h"
 #include "platform/message_pump.h"
+#include "platform/program_title.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void WindowBridge::ShowLastMove(const std::string& text) { ::ShowLastMove(text);
 void WindowBridge::ShowMessage(const std::string& text) {
   if (!messageBox_) messageBox_ = std::make_unique<ClsMain>();
   try {
-    messageBox_->MsgBoxXP(QString::fromStdString(text), "Corvane Chess", 0, 2, kFalse, nullptr, 0);
+    messageBox_->MsgBoxXP(QString::fromStdString(text), Platform::kProgramTitle, 0, 2, kFalse,
+                          nullptr, 0);
   } catch (const std::exception&) {
     // A box that cannot be shown is skipped, like any failing step.
   }

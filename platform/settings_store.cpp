@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/environment.h"
+#include "platform/program_title.h"
 
 namespace Platform {
 namespace {
@@ -153,6 +154,6 @@ void SaveSetting(const std::string& app, const std::string& section, const std::
   WriteStore(app, lines);
 }
 
-std::string SettingsFilePath() { return StorePath("Corvane Chess"); }
+std::string SettingsFilePath() { return StorePath(kProgramTitle); }
 
 }  // namespace Platform

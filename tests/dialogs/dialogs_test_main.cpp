@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   systemHandler = qInstallMessageHandler(DropMaskNotice);
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Corvane Chess");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,7 @@
+// The program's title: the application name its settings are stored under
+// and the title of a message box given none.
+#pragma once
+
+namespace Platform {
+inline constexpr const char* kProgramTitle = "Corvane Chess";
+}
