@@ -12,7 +12,8 @@ namespace {
 constexpr double kPromptLeft = 150;
 constexpr double kInputPromptWidth = 4000;
 constexpr double kMinimumWidth = 2000;
-constexpr double kCaptionDrop = 55;  // a caption's top below its button's
+constexpr double kCaptionDrop = 55;       // a caption's top below its button's
+constexpr double kFieldBelowPrompt = 60;  // the least gap between prompt and text field
 
 }  // namespace
 
@@ -147,8 +148,13 @@ void FrmMsg::PlaceInputPieces() {
   lbl_No->SetText("Cancel");
   lbl_No->Move(No_Button->Left() + 230, No_Button->Top() + kCaptionDrop);
 
+  // The field stands level with Cancel unless a prompt of many lines reaches
+  // further down; then it goes below the prompt (the window's height leaves
+  // room for it there).
+  const double promptBottom = lbl_Prompt->Top() + lbl_Prompt->Height();
   FraInput->show();
-  FraInput->SetBounds(70, No_Button->Top(), lbl_Prompt->Width() + 40, FraInput->Height());
+  FraInput->SetBounds(70, std::max(No_Button->Top(), promptBottom + kFieldBelowPrompt),
+                      lbl_Prompt->Width() + 40, FraInput->Height());
   const double frameWidth = FraInput->Width();
   TxtInput->SetBounds(70, 20, frameWidth - 30 - 120, TxtInput->Height());
   FraInput->SetHeight(TxtInput->Height() + 40);

@@ -42,6 +42,21 @@ TEST(InputBox, ShortPromptLayout) {
   EXPECT_EQ(AskName(cls), "");
 }
 
+TEST(InputBox, TheTextFieldStaysBelowALongPrompt) {
+  ClsMain cls;
+  QString prompt;
+  for (int i = 0; i < 40; ++i) prompt += "Please type the name the game file should carry. ";
+  WhenBoxShows act([](FrmMsg& box) {
+    const double promptBottom = box.lbl_Prompt->Top() + box.lbl_Prompt->Height();
+    EXPECT_GT(box.lbl_Prompt->Height(), 2000) << "the prompt wraps to many lines";
+    EXPECT_GE(box.FraInput->Top(), promptBottom);
+    EXPECT_LE(box.FraInput->Top() + box.FraInput->Height(), box.Height());
+    ClickOn(box.No_Button);
+  });
+  EXPECT_EQ(cls.InputBoxXP(prompt, "", 3, 1500, 1500, kFalse, nullptr, 0), "");
+  EXPECT_TRUE(act.Acted());
+}
+
 TEST(InputBox, OkHandsBackTheTypedTextAndEnterDoesNotClose) {
   ClsMain cls;
   WhenBoxShows act([](FrmMsg& box) {
