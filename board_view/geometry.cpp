@@ -141,12 +141,13 @@ void vw_Click(int16_t Index) {
   }
   // 6. The client area is fixed to the zoomed size first, so that the
   // window's layout lets the window shrink as well as grow; the window then
-  // adds its frame and menu bar.
+  // adds its frame and menu bar. The window keeps that size: the board does
+  // not grow with it, so a larger window would only show an empty margin.
   if (parts.client) parts.client->setFixedSize(layout.client.size());
   if (parts.window) {
     if (QLayout* windowLayout = parts.window->layout()) windowLayout->activate();
-    parts.window->resize(Zoomed(CtrlPanel.off_xw, CtrlPanel.ZoomFactor) + CtrlPanel.off_x,
-                         Zoomed(CtrlPanel.off_yh, CtrlPanel.ZoomFactor) + CtrlPanel.off_y);
+    parts.window->setFixedSize(Zoomed(CtrlPanel.off_xw, CtrlPanel.ZoomFactor) + CtrlPanel.off_x,
+                               Zoomed(CtrlPanel.off_yh, CtrlPanel.ZoomFactor) + CtrlPanel.off_y);
   }
   // 7.
   if (parts.Picture2) {

@@ -70,6 +70,9 @@ class FrmBoard : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window keeps the size of its zoom: a request to maximise it or fill
+  // the screen is turned back.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildParts();

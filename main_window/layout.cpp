@@ -1,10 +1,12 @@
 // The window design of FrmBoard: its parts and its menu tree.
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QProxyStyle>
 
 #include "board_view/board_art.h"
 #include "board_view/board_canvas.h"
@@ -53,6 +55,18 @@ QAction* AddEntry(QMenu* menu, const char* caption, bool checked = false) {
   return entry;
 }
 
+// The menu bar's entries stand without a gap between them (each keeps its
+// own padding), so that all five fit the window's width at 75 % instead of
+// the last ones falling behind the overflow button.
+class CompactMenuBarStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_MenuBarItemSpacing) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 void SetShortcut(QAction* entry, Qt::Key letter) {
   entry->setShortcut(QKeySequence(Qt::CTRL | letter));
 }
@@ -61,6 +75,10 @@ void SetShortcut(QAction* entry, Qt::Key letter) {
 
 FrmBoard::FrmBoard() {
   setWindowTitle("Corvane Chess v3.06");
+  // The zoom sets the window's size; it cannot be maximised.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(ApplicationIcon());
   BuildParts();
   BuildMenus();
@@ -102,6 +120,9 @@ void FrmBoard::BuildParts() {
 
 void FrmBoard::BuildMenus() {
   QMenuBar* bar = menuBar();
+  auto* style = new CompactMenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
 
   FileMenu = bar->addMenu("Game");
   SubFileMenu[0] = FileMenu->addAction("New Game as White");
@@ -177,6 +198,13 @@ BoardWindowParts FrmBoard::WindowParts() {
   parts.mdis = mdis;
   parts.Picture4 = Picture4;
   return parts;
+}
+
+void FrmBoard::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && (windowState() & kFilling))
+    setWindowState(windowState() & ~kFilling);
 }
 
 void FrmBoard::PrepareMainWindow() {

@@ -1,9 +1,13 @@
 // The Options menu and the settings that survive between runs.
 #include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 
 #include "board_view/ctrl_panel.h"
 #include "board_view/geometry.h"
 #include "core/game_state.h"
+#include "platform/message_pump.h"
 #include "tests/game_core/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -14,6 +18,38 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 using OptionsTest = WindowTest;
+
+// The window keeps the size of its zoom: resizing and maximising leave it
+// as it is, and the whole menu bar fits, without Qt's overflow button.
+class ZoomedWindow : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
+  const int index = GetParam();
+  StartWindow();
+  frm->vw[index]->trigger();
+  Platform::ProcessPendingMessages();
+  const QSize zoomed = frm->size();
+  EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
+  EXPECT_EQ(frm->minimumSize(), zoomed);
+  EXPECT_EQ(frm->maximumSize(), zoomed);
+  EXPECT_FALSE(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  frm->resize(zoomed + QSize(200, 150));
+  frm->showMaximized();
+  Platform::ProcessPendingMessages();
+  EXPECT_EQ(frm->size(), zoomed);
+  EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
+
+  QMenuBar* bar = frm->menuBar();
+  auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+  EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the overflow button shows";
+  for (QAction* entry : bar->actions()) {
+    const QRect place = bar->actionGeometry(entry);
+    EXPECT_FALSE(place.isEmpty()) << entry->text().toStdString();
+    EXPECT_TRUE(bar->rect().contains(place)) << entry->text().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow, ::testing::Values(0, 1, 7));
 
 TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   StartWindow();
