@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "board_view/mouse_input.h"
 #include "core/game_control.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
@@ -58,7 +59,11 @@ void FrmBoard::SubMovesMenu_Click(int16_t Index) {
   if (Index < 0 || Index >= static_cast<int16_t>(SubMovesMenu.size())) return;
   for (QAction* entry : SubMovesMenu) entry->setChecked(false);
   SubMovesMenu[Index]->setChecked(true);
-  MoveTAB(kMoveCommandOfEntry[Index], kFalse);
+  // A step through the game ends a drag: the dragged piece and the drag's
+  // copy of the board belong to the position left behind.
+  const int16_t command = kMoveCommandOfEntry[Index];
+  if (command >= 1 && command <= 4 && Game.pieceMov != 0) CancelPieceSel();
+  MoveTAB(command, kFalse);
 }
 
 void FrmBoard::poke_Click(int16_t Index) {

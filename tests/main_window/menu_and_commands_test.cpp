@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
+#include "board_view/board_canvas.h"
 #include "board_view/ctrl_panel.h"
 #include "core/game_state.h"
 #include "dialogs/skinnable_button.h"
@@ -206,6 +208,29 @@ TEST_F(MovesCommandsTest, ToolbarImagesRunTheirEntryAndMoveItsTick) {
   ClickOn(frm->poke[5]);
   EXPECT_EQ(TickedIndex(frm->SubMovesMenu), 6);
   EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
+}
+
+TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
+  StartWindow();
+  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
+  bool dragOnAfterStep = true;
+  QTimer::singleShot(0, frm.get(), [&] {
+    frm->SubMovesMenu[0]->trigger();  // "Back up one move"
+    dragOnAfterStep = Game.pieceMov != 0;
+    // The release ends the drag in any case, so that a failure cannot hang.
+    QCoreApplication::postEvent(
+        Canvas(), new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton, Qt::NoButton,
+                                  Qt::NoModifier));
+  });
+  QMouseEvent press(QEvent::MouseButtonPress, d2, d2, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(Canvas(), &press);
+  EXPECT_FALSE(dragOnAfterStep);
+  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_EQ(Game.mfx, 0) << "the selection went with the drag";
+  EXPECT_EQ(CtrlPanel.buf[3].copy(0, 0, 366, 366), CtrlPanel.buf[0].copy(0, 0, 366, 366))
+      << "the frame shown is the position stepped to";
 }
 
 using GameMenuTest = WindowTest;
