@@ -1,10 +1,13 @@
 #include "platform/codepage_text.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace Platform {
 namespace {
@@ -12,10 +15,9 @@ namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; 0 marks the five
 // unassigned bytes, which read as U+FFFD.
 constexpr char16_t kHighTable[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -52,6 +54,38 @@ char32_t NextUtf8(std::string_view s, size_t& i) {
   return c;
 }
 
+// The file a save to path replaces: path itself, or the file at the end of
+// its chain of symbolic links (which need not exist yet).
+std::string link_target(const std::string& path) {
+  std::filesystem::path target = path;
+  std::error_code error;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.string();
+}
+
+// The permission bits of the file being replaced; a new file gets the usual
+// ones (mkstemp makes its file private).
+mode_t permissions_for(const std::string& target) {
+  struct stat old {};
+  if (stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Makes the rename itself durable. The new file is in place by then, so a
+// folder that cannot be synced does not make the save a failure.
+void sync_folder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -81,43 +115,54 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::vector<std::string> split_lines(std::string_view bytes) {
   std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  while (!bytes.empty()) {
+    const size_t end = bytes.find_first_of("\r\n");
+    lines.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool cr_lf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    bytes.remove_prefix(end + (cr_lf ? 2 : 1));
   }
-  if (in.bad()) return std::nullopt;
   return lines;
 }
 
+std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return split_lines(bytes);
+}
+
 bool WriteCp1252LinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-  std::string folder = path.substr(0, path.rfind('/') + 1);
-  std::string base = path.substr(folder.size());
-  if (base.empty()) return false;
-  std::string temp = folder + "." + base + ".saving-XXXXXX";
-  int fd = mkstemp(temp.data());
+  const std::string target = link_target(path);
+  const std::string folder = target.substr(0, target.rfind('/') + 1);
+  if (target.size() == folder.size()) return false;
+  // A short name, so that any name the folder accepts can be saved.
+  std::string temp = folder + ".save-XXXXXX";
+  const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
-  // mkstemp makes the file private; a saved game gets the usual permissions.
-  mode_t mask = umask(0);
-  umask(mask);
-  bool ok = fchmod(fd, 0666 & ~mask) == 0;
+  bool ok = fchmod(fd, permissions_for(target)) == 0;
   for (const auto& line : lines) {
-    std::string bytes = line + "\r\n";
+    const std::string bytes = line + "\r\n";
     for (size_t done = 0; ok && done < bytes.size();) {
-      ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) ok = false;
-      else done += static_cast<size_t>(n);
+      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<size_t>(n);
     }
   }
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  sync_folder(folder);
+  return true;
 }
 
 }  // namespace Platform

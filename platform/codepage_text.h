@@ -1,5 +1,5 @@
-// Text in the 8-bit code page Windows-1252, and text files of such lines
-// ended by CR LF. Strings in the program are UTF-8.
+// Text in the 8-bit code page Windows-1252, and text files of such lines,
+// written with CR LF line ends. Strings in the program are UTF-8.
 #pragma once
 
 #include <optional>
@@ -13,12 +13,18 @@ namespace Platform {
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// The file's lines as raw bytes, without their CR LF or LF; nullopt when the
-// file cannot be opened or read.
+// The lines of the bytes, each ended by CR LF, LF or a lone CR (the line
+// ends of the three families of systems); a line end at the very end adds no
+// empty line.
+std::vector<std::string> split_lines(std::string_view bytes);
+
+// The file's lines as raw bytes, split as above; nullopt when the file
+// cannot be opened or read.
 std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path);
 // Writes the raw byte lines, each ended by CR LF, under a temporary name in
 // the same folder and renames it over path only when all of it is written,
-// so that a failure leaves an existing file as it was.
+// so that a failure leaves an existing file as it was. A symbolic link stays
+// and its target is replaced; an existing file keeps its permission bits.
 bool WriteCp1252LinesAtomically(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace Platform

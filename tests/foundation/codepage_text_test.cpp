@@ -1,5 +1,6 @@
 #include "platform/codepage_text.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,22 +10,43 @@
 
 namespace {
 
+// Every fsync of this program, noted as the inode it was given, and whether
+// that was a folder, before the real call.
+struct Synced {
+  ino_t inode;
+  bool folder;
+};
+std::vector<Synced> synced;
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) == 0) synced.push_back({st.st_ino, S_ISDIR(st.st_mode)});
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  return real(fd);
+}
+
+namespace {
+
 TEST(CodepageText, ConvertsBothWays) {
   struct Case {
     std::string utf8, bytes;
   } cases[] = {
       {"e4", "e4"},
-      {"\xC2\xBD", "\xBD"},            // one half, Latin-1 range
-      {"\xE2\x82\xAC", "\x80"},        // euro sign, the 0x80..0x9F table
-      {"\xC5\xBD", "\x8E"},            // Z with caron
-      {"\xE2\x80\x9C", "\x93"},        // left double quote
+      {"\xC2\xBD", "\xBD"},      // one half, Latin-1 range
+      {"\xE2\x82\xAC", "\x80"},  // euro sign, the 0x80..0x9F table
+      {"\xC5\xBD", "\x8E"},      // Z with caron
+      {"\xE2\x80\x9C", "\x93"},  // left double quote
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Platform::Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
     EXPECT_EQ(Platform::Cp1252ToUtf8(c.bytes), c.utf8) << c.utf8;
   }
-  EXPECT_EQ(Platform::Utf8ToCp1252("\xCB\x9D"), "?");   // U+02DD has no byte
-  EXPECT_EQ(Platform::Utf8ToCp1252("a\xFF" "b"), "a?b");  // malformed input
+  EXPECT_EQ(Platform::Utf8ToCp1252("\xCB\x9D"), "?");  // U+02DD has no byte
+  EXPECT_EQ(Platform::Utf8ToCp1252("a\xFF"
+                                   "b"),
+            "a?b");                                           // malformed input
   EXPECT_EQ(Platform::Cp1252ToUtf8("\x81"), "\xEF\xBF\xBD");  // unassigned byte
 }
 
@@ -45,15 +67,86 @@ class TextFiles : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST_F(TextFiles, WritesLinesWithCrLfAndReadsCrLfOrLf) {
+TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\r\nc", {"a", "b", "c"}},
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\r\rb", {"a", "", "b"}},  // two lone CRs end two lines
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
+      {"\r\n", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Platform::split_lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST_F(TextFiles, WritesLinesWithCrLfAndReadsAnyLineEnd) {
   auto path = (folder_ / "game.txt").string();
   ASSERT_TRUE(Platform::WriteCp1252LinesAtomically(path, {"\tWhite(You)\tBlack", "1.\te4\t"}));
   EXPECT_EQ(Read(path), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
-  std::ofstream(folder_ / "lf.txt", std::ios::binary) << "a\nb\r\nc";
-  auto lines = Platform::ReadCp1252Lines((folder_ / "lf.txt").string());
+  std::ofstream(folder_ / "cr.txt", std::ios::binary) << "a\rb\r\nc\nd";
+  auto lines = Platform::ReadCp1252Lines((folder_ / "cr.txt").string());
   ASSERT_TRUE(lines);
-  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_FALSE(Platform::ReadCp1252Lines((folder_ / "missing.txt").string()));
+}
+
+TEST_F(TextFiles, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directories(folder_ / "games");
+  const auto real = folder_ / "games" / "real.txt";
+  std::ofstream(real, std::ios::binary) << "old\r\n";
+  std::filesystem::create_directories(folder_ / "links");
+  const auto link = folder_ / "links" / "game.txt";
+  std::filesystem::create_symlink("../games/real.txt", link);
+  std::filesystem::create_symlink(link, folder_ / "second_link.txt");  // a chain of two
+
+  ASSERT_TRUE(
+      Platform::WriteCp1252LinesAtomically((folder_ / "second_link.txt").string(), {"new"}));
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "second_link.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "games"), {}), 1);
+}
+
+TEST_F(TextFiles, ReplacedFileKeepsItsPermissionBits) {
+  const auto path = folder_ / "game.txt";
+  std::ofstream(path, std::ios::binary) << "old\r\n";
+  for (mode_t mode : {0600, 0640, 0604}) {
+    chmod(path.c_str(), mode);
+    ASSERT_TRUE(Platform::WriteCp1252LinesAtomically(path.string(), {"new"}));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+}
+
+TEST_F(TextFiles, TheLongestNameTheFolderAcceptsCanBeSaved) {
+  const long longest = pathconf(folder_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 16);
+  const auto path = folder_ / std::string(static_cast<size_t>(longest), 'g');
+  ASSERT_TRUE(Platform::WriteCp1252LinesAtomically(path.string(), {"new"}));
+  EXPECT_EQ(Read(path), "new\r\n");
+}
+
+TEST_F(TextFiles, TheFolderIsSyncedAfterTheFile) {
+  const auto path = folder_ / "game.txt";
+  synced.clear();
+  ASSERT_TRUE(Platform::WriteCp1252LinesAtomically(path.string(), {"new"}));
+  struct stat file {
+  }, folder{};
+  ASSERT_EQ(stat(path.c_str(), &file), 0);
+  ASSERT_EQ(stat(folder_.c_str(), &folder), 0);
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_EQ(synced[0].inode, file.st_ino);
+  EXPECT_FALSE(synced[0].folder);
+  EXPECT_EQ(synced[1].inode, folder.st_ino);
+  EXPECT_TRUE(synced[1].folder);
 }
 
 TEST_F(TextFiles, AFailedWriteLeavesTheOldFileAsItWas) {
