@@ -1,6 +1,5 @@
 #include "notation/game_file.h"
 
-#include <optional>
 #include <string_view>
 
 #include "core/engine_library.h"
@@ -137,7 +136,8 @@ std::variant<LoadedGame, std::string> ReadGameFile(const std::vector<std::string
     if (number > INT16_MAX / 2) return std::string(kFileErrorMessage);
     game.rows.push_back({std::to_string(number) + ".", lastFields[1], lastFields[2]});
   }
-  if (lastFields.size() < 3) return std::string(kFileErrorMessage);
+  // A file without move lines is no game file, whatever its first line says.
+  if (game.rows.size() < 2 || lastFields.size() < 3) return std::string(kFileErrorMessage);
 
   const int moveRows = static_cast<int>(game.rows.size()) - 1;
   game.plyCount = static_cast<int16_t>(2 * moveRows - (lastFields[2].empty() ? 1 : 0));
@@ -151,14 +151,16 @@ void SaveGame(const FileNameQuestion& askFileName) {
     return;
   }
   const std::string name = askFileName(1, kSaveGameTitle);
-  if (name.empty() || !Platform::WriteCp1252LinesAtomically(
-                          name, GameFileLines(Game.UserPlaysWhite, Game.PlyIndex)))
+  if (name.empty()) return;  // cancelled
+  if (!Platform::WriteCp1252LinesAtomically(name,
+                                            GameFileLines(Game.UserPlaysWhite, Game.PlyIndex)))
     Window().ShowMessage(kFileErrorMessage);
 }
 
 void LoadGame(const FileNameQuestion& askFileName) {
   const std::string name = askFileName(0, kLoadGameTitle);
-  const auto lines = name.empty() ? std::nullopt : Platform::ReadCp1252Lines(name);
+  if (name.empty()) return;  // cancelled
+  const auto lines = Platform::ReadCp1252Lines(name);
   if (!lines) {
     Window().ShowMessage(kFileErrorMessage);
     return;

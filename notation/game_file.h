@@ -49,17 +49,17 @@ struct LoadedGame {
 // Reads the file's lines and replays every move from the start position
 // through the rules services. Gives the game, or the message for the user:
 // kIllegalMoveMessage for a line whose number is not the next one or a move
-// that does not replay, kFileErrorMessage for a file without a header or a
-// move line with fewer than three fields.
+// that does not replay, kFileErrorMessage for a file without a move line or
+// a move line with fewer than three fields.
 std::variant<LoadedGame, std::string> ReadGameFile(const std::vector<std::string>& lines);
 
 // "Save Game at current positon": asks for a name and writes the file under
 // a temporary name in the same folder, renamed over the old file only when
 // complete, so that a failed save leaves an existing file as it was.
-// Messages go to the window's message box.
+// Messages go to the window's message box; a cancelled question does nothing.
 void SaveGame(const FileNameQuestion& askFileName);
 
 // "Load Game": asks for a name, reads and checks the file and only then
 // replaces the game, turning the board to the colour the file names and
-// showing its last position.
+// showing its last position. A cancelled question does nothing.
 void LoadGame(const FileNameQuestion& askFileName);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace Platform {
 namespace {
@@ -130,7 +129,9 @@ std::vector<std::string> split_lines(std::string_view bytes) {
 std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char block[4096];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, in.gcount());
   if (in.bad()) return std::nullopt;
   return split_lines(bytes);
 }

@@ -112,7 +112,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   StartWindow();
   bridge->showRealBox = true;
   std::vector<Asked> asked;
-  AnswerDialogs(asked, "");  // cancelled
+  AnswerDialogs(asked, (folder / "missing" / "game").string());  // no such folder
   PlayMoves({"e4"});
 
   QString prompt, title;

@@ -132,7 +132,8 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
   EXPECT_FALSE(fs::exists(file));
 }
 
-TEST_F(GameFileTest, SaveReplacesAnExistingFileWithoutAsking) {
+// Whether to replace is the file dialog's question; the save itself replaces.
+TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
   PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
   SaveGame(Answer(file.string()));
@@ -140,10 +141,17 @@ TEST_F(GameFileTest, SaveReplacesAnExistingFileWithoutAsking) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(GameFileTest, CancelledSaveDialogShowsError) {
-  PlayMoves({"e4"});
+TEST_F(GameFileTest, CancelledDialogsDoNothing) {
+  PlayMoves({"e4", "e5"});
+  const GameState before = Game;
   SaveGame(Answer(""));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
+  LoadGame(Answer(""));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(Game.MoveTable, before.MoveTable);
+  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_EQ(Game.PlyCount, 2);
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -172,6 +180,26 @@ TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
   SaveGame(Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
+
+class LineEnds : public GameFileTest, public ::testing::WithParamInterface<const char*> {};
+
+// Files from other systems end their lines in LF or a lone CR.
+TEST_P(LineEnds, LoadTheSameGame) {
+  std::string bytes = kRuyLopez;
+  for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;)
+    bytes.replace(at, 2, GetParam()), at += std::strlen(GetParam());
+  WriteBytes(file, bytes);
+  LoadGame(Answer(file.string()));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Game.PlyCount, 5);
+  EXPECT_EQ(Game.PlyIndex, 5);
+  EXPECT_EQ(GetMoveCell(3, 1), "Bb5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds, ::testing::Values("\r\n", "\n", "\r"), [](const auto& info) {
+      return std::string(info.index == 0 ? "CrLf" : info.index == 1 ? "Lf" : "Cr");
+    });
 
 TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   WriteBytes(file, kRuyLopez);
@@ -303,19 +331,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"BlankLineInside", "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n\r\n2.\tNf3\t\r\n",
                     "Error!"},
         BadFileCase{"HeaderOnly", "\tWhite(You)\tBlack\r\n", "Error!"},
+        // One line of three fields, whatever they are, is a header without moves.
+        BadFileCase{"OneLineTable", "name\tage\tcity\r\n", "Error!"},
+        BadFileCase{"HeaderLineDeleted", "1.\te4\te5\r\n", "Error!"},
+        BadFileCase{"HeaderWithAnEmptyThirdField", "\tWhite(You)\tBlack\t\r\n", "Error!"},
         BadFileCase{"EmptyFile", "", "Error!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFileTest, MissingUnreadableOrUnnamedFilesShowErrorAndKeepTheGame) {
+TEST_F(GameFileTest, MissingOrUnreadableFilesShowErrorAndKeepTheGame) {
   PlayMoves({"e4", "e5"});
   const GameState before = Game;
-  for (const std::string& name :
-       {(folder / "no such file.txt").string(), folder.string() /* a folder */, std::string()}) {
+  for (const std::string& name : {(folder / "no such file.txt").string(), folder.string()}) {
     LoadGame(Answer(name));
     EXPECT_EQ(Game.MoveTable, before.MoveTable) << name;
     EXPECT_EQ(Game.PlyIndex, 2) << name;
   }
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!", "Error!"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!"}));
 }
 
 }  // namespace
