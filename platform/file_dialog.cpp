@@ -1,15 +1,30 @@
 #include "platform/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace Platform {
 namespace {
+
 FileDialogScript script;
+ReplaceFileScript replace_script;
+
+// The scripted dialog asks what Qt's save dialog asks before it accepts the
+// name of an existing file.
+std::string ScriptedAnswer(FileDialogMode mode, const std::string& title) {
+  const std::string path = script(mode, title);
+  const QFileInfo chosen(QString::fromStdString(path));
+  const bool asks =
+      mode == FileDialogMode::Save && !path.empty() && chosen.exists() && !chosen.isDir();
+  if (asks && !(replace_script && replace_script(path))) return {};
+  return path;
 }
+
+}  // namespace
 
 std::string ShowFileDialog(QWidget* owner, FileDialogMode mode, const std::string& title,
                            const std::string& filterDescription) {
-  if (script) return script(mode, title);
+  if (script) return ScriptedAnswer(mode, title);
   QFileDialog dialog(owner, QString::fromStdString(title));
   dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave
                                                     : QFileDialog::AcceptOpen);
@@ -21,11 +36,13 @@ std::string ShowFileDialog(QWidget* owner, FileDialogMode mode, const std::strin
   // shows only what stands before them.
   dialog.setNameFilter(QString::fromStdString(filterDescription) + " (*)");
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();
 }
 
-void SetFileDialogScript(FileDialogScript newScript) { script = std::move(newScript); }
+void SetFileDialogScript(FileDialogScript new_script, ReplaceFileScript replace) {
+  script = std::move(new_script);
+  replace_script = std::move(replace);
+}
 
 }  // namespace Platform

@@ -11,12 +11,17 @@ namespace Platform {
 enum class FileDialogMode { Open, Save };
 
 // Shows the dialog with its title and the one filter description (which
-// matches every file); the chosen path, or "" when cancelled.
+// matches every file); the chosen path, or "" when cancelled. The save
+// dialog asks before it chooses an existing file.
 std::string ShowFileDialog(QWidget* owner, FileDialogMode mode, const std::string& title,
                            const std::string& filterDescription);
 
-// Tests answer the dialog instead of a user; nullptr restores the real one.
+// Tests answer the dialog instead of a user: the path chosen ("" cancels)
+// and, when the save dialog's path names an existing file, whether to replace
+// it. Without a replace answer the question is answered No, which cancels.
+// nullptr restores the real dialog.
 using FileDialogScript = std::function<std::string(FileDialogMode, const std::string& title)>;
-void SetFileDialogScript(FileDialogScript script);
+using ReplaceFileScript = std::function<bool(const std::string& path)>;
+void SetFileDialogScript(FileDialogScript script, ReplaceFileScript replace = nullptr);
 
 }  // namespace Platform

@@ -3,13 +3,19 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/game_state.h"
 #include "dialogs/message_window.h"
+#include "dialogs/message_window_instance.h"
 #include "dialogs/skin_label.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
@@ -33,14 +39,47 @@ struct Asked {
   std::string title;
 };
 
-// Answers every dialog with answer and notes what was asked.
-void AnswerDialogs(std::vector<Asked>& asked, const std::string& answer) {
+// Answers every dialog with answer, and the question whether to replace an
+// existing file with replace, and notes what was asked.
+void AnswerDialogs(std::vector<Asked>& asked, const std::string& answer, bool replace = false) {
   Platform::SetFileDialogScript(
       [&asked, answer](Platform::FileDialogMode mode, const std::string& title) {
         asked.push_back({mode, title});
         return answer;
+      },
+      [&asked, replace](const std::string& path) {
+        asked.push_back({Platform::FileDialogMode::Save, "replace " + path});
+        return replace;
       });
 }
+
+// Runs the steps, in order, on the modal widget that is up, each once it
+// returns true; a guard closes whatever is still open after a long while, so
+// that a failing test ends instead of hanging.
+class DriveModalWidgets {
+ public:
+  using Step = std::function<bool(QWidget& modal)>;
+  explicit DriveModalWidgets(std::vector<Step> steps) : steps_(std::move(steps)) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (done_ < steps_.size() && modal && steps_[done_](*modal)) ++done_;
+    });
+    poll_.start();
+    guard_.setSingleShot(true);
+    QObject::connect(&guard_, &QTimer::timeout, [] {
+      while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    guard_.start(20000);
+  }
+  bool Finished() const { return done_ == steps_.size(); }
+
+ private:
+  std::vector<Step> steps_;
+  size_t done_ = 0;
+  QTimer poll_, guard_;
+};
 
 using FileNameDialogTest = WindowTest;
 
@@ -67,6 +106,51 @@ TEST_F(FileNameDialogTest, CancelledDialogGivesAnEmptyName) {
   EXPECT_EQ(AskFileName(kOpenFileDialog, "Open it"), "");
   AnswerDialogs(asked, "   ");
   EXPECT_EQ(AskFileName(kSaveFileDialog, "Save it"), "");
+}
+
+// The real save dialog, given the name of an existing file, asks whether to
+// replace it; No keeps the dialog open, Yes chooses the file.
+TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
+  const fs::path file = fs::temp_directory_path() / ("existing_" + std::to_string(getpid()));
+  std::ofstream(file) << "a saved game\n";
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    QString question;
+    bool stillOpen = false;
+    std::vector<DriveModalWidgets::Step> steps = {
+        [&](QWidget& modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(&modal);
+          if (!dialog) return false;
+          dialog->selectFile(QString::fromStdString(file.string()));
+          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+          return true;
+        },
+        [&](QWidget& modal) {
+          auto* box = qobject_cast<QMessageBox*>(&modal);
+          if (!box) return false;
+          question = box->text();
+          box->button(answer)->click();
+          return true;
+        }};
+    if (answer == QMessageBox::No)
+      steps.push_back([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        if (!dialog) return false;
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+        return true;
+      });
+    DriveModalWidgets drive(std::move(steps));
+    const std::string chosen = AskFileName(kSaveFileDialog, "Save it");
+    EXPECT_TRUE(drive.Finished());
+    EXPECT_TRUE(question.contains("replace")) << question.toStdString();
+    if (answer == QMessageBox::No) {
+      EXPECT_TRUE(stillOpen);
+      EXPECT_EQ(chosen, "");
+    } else {
+      EXPECT_EQ(chosen, file.string());
+    }
+  }
+  fs::remove(file);
 }
 
 class GameMenuFilesTest : public WindowTest {
@@ -106,6 +190,45 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   EXPECT_EQ(asked[0].title, "Enter a file name of your game to save.");
   EXPECT_EQ(asked[1].mode, Platform::FileDialogMode::Open);
   EXPECT_EQ(asked[1].title, "Enter a file name of your game to load.");
+}
+
+TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
+  StartWindow();
+  const fs::path file = folder / "game";
+  std::ofstream(file, std::ios::binary) << "an older game";
+  PlayMoves({"e4"});
+  std::vector<Asked> asked;
+
+  AnswerDialogs(asked, file.string(), false);
+  frm->SubFileMenu[3]->trigger();
+  EXPECT_EQ(ReadBytes(file), "an older game");
+  EXPECT_TRUE(bridge->messages.empty()) << "No cancels the dialog";
+
+  AnswerDialogs(asked, file.string(), true);
+  frm->SubFileMenu[3]->trigger();
+  EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
+
+  // Loading asks nothing of the kind.
+  frm->SubFileMenu[4]->trigger();
+  ASSERT_EQ(asked.size(), 5u);
+  EXPECT_EQ(asked[1].title, "replace " + file.string());
+  EXPECT_EQ(asked[3].title, "replace " + file.string());
+  EXPECT_EQ(asked[4].mode, Platform::FileDialogMode::Open);
+  EXPECT_TRUE(bridge->messages.empty());
+}
+
+TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
+  StartWindow();
+  bridge->showRealBox = true;
+  std::vector<Asked> asked;
+  AnswerDialogs(asked, "");
+  PlayMoves({"e4"});
+  frm->SubFileMenu[3]->trigger();
+  frm->SubFileMenu[4]->trigger();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_TRUE(bridge->messages.empty());
+  EXPECT_FALSE(MessageWindowLoaded() && MessageWindow().isVisible());
+  EXPECT_EQ(Game.PlyCount, 1);
 }
 
 TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
