@@ -16,11 +16,16 @@ namespace {
 // which may call MoveTAB again.
 Truth moveTabRunning = kFalse;
 
-// Applies the recorded half-move text to p unless it is a result token or
-// could not be read; m receives the move applied. Returns whether one was.
+// Applies the recorded half-move text to p; m receives the move applied.
+// Returns whether the side to move changes: it does for a move, for a text
+// that could not be read and for "-", White's missing first move, but not
+// for a result token (the reader would take "*" for a move to nowhere).
 bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
+  if (cell == "-") return true;
+  if (IsResultToken(cell)) return false;
   const std::string coord = SANToCoord(p, cell, p.blackToMove);
-  if (Game.MoveTextFailed != 0 || IsResultToken(coord)) return false;
+  if (Game.MoveTextFailed != 0) return true;
+  if (IsResultToken(coord)) return false;
   m = CoordToMove(p, coord);
   EngineLibrary::MakeMove(&p, &m);
   return true;
@@ -48,16 +53,14 @@ BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
     std::string cell;
     for (int i = 1; i <= targetPly; ++i) {
       cell = GetMove(i);
-      ApplyRecordedMove(p, cell, m);
-      p.blackToMove = Not(p.blackToMove);
+      if (ApplyRecordedMove(p, cell, m)) p.blackToMove = Not(p.blackToMove);
     }
     Window().ShowLastMove(cell);
   } else {
     p = Game.CurrentPosition;
     const std::string cell = GetMove(targetPly);
     Window().ShowLastMove(cell);
-    if (ApplyRecordedMove(p, cell, m) || Game.MoveTextFailed == 1)
-      p.blackToMove = Not(p.blackToMove);
+    if (ApplyRecordedMove(p, cell, m)) p.blackToMove = Not(p.blackToMove);
   }
   Game.LastReplayedMove = m;
   if (stopEngine) StopEngineForSetup();

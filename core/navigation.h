@@ -9,7 +9,8 @@
 // The position after targetPly half-moves. A full replay starts from
 // GameStartFen with White to move; a step-only replay applies just the
 // half-move targetPly to CurrentPosition (one step forward). A cell that
-// cannot be read still flips the side; a result token changes nothing. Shows
+// cannot be read still flips the side, as does "-" for White's missing first
+// move; a result token changes nothing. Shows
 // the last half-move read on the status line, sets Game.LastReplayedMove,
 // stops the engine for a new position when stopEngine is set, and clears
 // `result`.

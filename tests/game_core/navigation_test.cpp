@@ -58,6 +58,22 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
 }
 
+// Neither replay applies a closing token as a move or flips the side for it.
+TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
+  constexpr const char* kAfterE5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1";
+  for (const std::string token :
+       {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
+        std::string("1/2"), std::string(kDrawToken)}) {
+    FillRecord({"e4", "e5", token});
+    MoveTAB(4, kFalse);
+    ASSERT_EQ(Game.PlyIndex, 2) << token;
+    MoveTAB(3, kTrue);
+    EXPECT_EQ(Game.PlyIndex, 3) << token;
+    EXPECT_EQ(MakeFEN(Game.CurrentPosition), kAfterE5) << token << ", step";
+    EXPECT_EQ(MakeFEN(ReplayToPly(3, false, false)), kAfterE5) << token << ", full replay";
+  }
+}
+
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   FillRecord({"e4", "!", "d4"});
   MoveTAB(4, kFalse);
