@@ -61,7 +61,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
 // Neither replay applies a closing token as a move or flips the side for it.
 TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
   constexpr const char* kAfterE5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1";
-  for (const std::string token :
+  for (const std::string& token :
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
     FillRecord({"e4", "e5", token});
