@@ -18,18 +18,21 @@
 
 namespace {
 
-// Counts the pump calls; waiting goes to the real Qt pump.
+// Counts the pump calls. A wait only counts and returns, so that a callback
+// that waits when it must not fails its test instead of sleeping forever;
+// the test of the real sleep sends it to the Qt pump.
 class PumpWindow : public SilentWindow {
  public:
   int processed = 0, waited = 0;
   bool moveNowEnabled = true;
+  bool waits_for_real = false;
   void ProcessPendingMessages() override {
     ++processed;
     Platform::ProcessPendingMessages();
   }
   void WaitForMessage() override {
     ++waited;
-    Platform::WaitForMessage();
+    if (waits_for_real) Platform::WaitForMessage();
   }
   bool MovesMenuEnabled(int index) const override { return index == 5 && moveNowEnabled; }
 };
@@ -112,6 +115,7 @@ TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
     QMetaObject::invokeMethod(&receiver, [&] { arrived = true; }, Qt::QueuedConnection);
   });
   poster->start();
+  window_.waits_for_real = true;
   EngineInputCallback(0x10001);  // only the low 16 bits count
   EXPECT_TRUE(posted) << "returned before any message arrived";
   poster->wait();
