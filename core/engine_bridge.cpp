@@ -167,6 +167,8 @@ void StartProgram() {
   Window().ShowMainWindow();
   if (Game.EngineLibHandle != 0)
     EngineLibrary::EngineStart(EngineInputCallback, EngineOutputCallback);
+  else
+    Window().ShowMessage(EngineLibrary::MissingLibraryMessage());
 }
 
 void ReadEngineText(std::string& text) {

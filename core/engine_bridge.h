@@ -13,7 +13,8 @@
 // control panel (whose load handler runs Intialize_Program, queuing "new"
 // and the strength line), probes the engine library and shows the window.
 // With the library present it then runs the engine and does not return;
-// without it, it returns and the caller runs the ordinary event loop.
+// without it, it says so in a message box and returns, and the caller runs
+// the ordinary event loop.
 void StartProgram();
 
 // Processes window messages until more than `seconds` have passed.

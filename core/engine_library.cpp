@@ -74,6 +74,10 @@ std::string LibraryPath() {
   return Platform::ProgramFolder() + kEngineLibraryFile;
 }
 
+std::string MissingLibraryMessage() {
+  return "The engine library could not be loaded from " + LibraryPath();
+}
+
 void UseLibraryFileForTesting(const std::string& path) {
   testFile = path;
   exports = Exports{};

@@ -28,4 +28,8 @@ void MakeMove(BoardPosition* position, const MoveRec* move);
 std::string LibraryPath();
 void UseLibraryFileForTesting(const std::string& path);
 
+// What the user is told when the library is missing: nothing can be played
+// or replayed without it, and the path shows where it belongs.
+std::string MissingLibraryMessage();
+
 }  // namespace EngineLibrary

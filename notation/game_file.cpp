@@ -158,6 +158,11 @@ void SaveGame(const FileNameQuestion& askFileName) {
 }
 
 void LoadGame(const FileNameQuestion& askFileName) {
+  // Without the library no move replays: every file would look corrupted.
+  if (!EngineLibrary::Present()) {
+    Window().ShowMessage(EngineLibrary::MissingLibraryMessage());
+    return;
+  }
   const std::string name = askFileName(0, kLoadGameTitle);
   if (name.empty()) return;  // cancelled
   const auto lines = Platform::ReadCp1252Lines(name);

@@ -61,5 +61,6 @@ void SaveGame(const FileNameQuestion& askFileName);
 
 // "Load Game": asks for a name, reads and checks the file and only then
 // replaces the game, turning the board to the colour the file names and
-// showing its last position. A cancelled question does nothing.
+// showing its last position. A cancelled question does nothing. Without the
+// engine library it says so instead.
 void LoadGame(const FileNameQuestion& askFileName);

@@ -23,7 +23,7 @@ class Failure(Exception):
 
 
 class ProgramUnderTest:
-    def __init__(self, session, binary, work):
+    def __init__(self, session, binary, work, locate=True):
         self.session, self.work = session, work
         env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
         env.pop("NUMBER_OF_PROCESSORS", None)
@@ -35,7 +35,8 @@ class ProgramUnderTest:
             raise Failure("the main window did not appear")
         self.zoom = 1.0
         self.view = None
-        self.locate_board()
+        if locate:
+            self.locate_board()
 
     def locate_board(self, timeout=15.0):
         deadline = time.time() + timeout
@@ -127,6 +128,32 @@ def moved(board, origin, target):
 def expect(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def wait_for_message_box(session, windows_before, timeout=20.0):
+    """The program's message box: a new window of the box's size, as
+    (window, x, y, width, height); None when none appears."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for w in session.visible_windows():
+            if w in windows_before:
+                continue
+            gx, gy, gw, gh = session.geometry(w)
+            if 150 <= gw <= 260 and 80 <= gh <= 160:
+                return (w, gx, gy, gw, gh)
+        time.sleep(0.2)
+    return None
+
+
+def close_message_box(session, box):
+    """Clicks OK, which sits centred a little above the box's lower edge
+    however many lines the message has."""
+    window, bx, by, bw, bh = box
+    session.click(bx + bw // 2, by + bh - 30)
+    deadline = time.time() + 10
+    while time.time() < deadline and window in session.visible_windows():
+        time.sleep(0.2)
+    expect(window not in session.visible_windows(), "the message box did not close on OK")
 
 
 def play_a_game(session, binary, work):
@@ -238,26 +265,12 @@ def play_a_game(session, binary, work):
     windows_before = set(session.visible_windows())
     program.click_click("h5", "f7")
     program.wait_for("4. Qxf7#", lambda b: b["f7"] == "w" and b["h5"] == "")
-    deadline = time.time() + 20
-    box = None
-    while time.time() < deadline and box is None:
-        extra = [w for w in session.visible_windows() if w not in windows_before]
-        for w in extra:
-            gx, gy, gw, gh = session.geometry(w)
-            if 150 <= gw <= 260 and 80 <= gh <= 160:
-                box = (w, gx, gy, gw, gh)
-        time.sleep(0.2)
+    box = wait_for_message_box(session, windows_before)
     expect(box is not None, "no message box appeared after the mate")
     session.save_png(os.path.join(work, "checkmate.png"))
     expect(program.view.is_red(session.screenshot(), "e8"), "the mated king's square is not red")
     print("checkmate shown in the message box", box[3:], "and e8 is red")
-    _, bx, by, bw, bh = box
-    ok_x, ok_y = bx + round(827.5 / 15) + 36, by + round(1045 / 15) + 10
-    session.click(ok_x, ok_y)
-    deadline = time.time() + 10
-    while time.time() < deadline and box[0] in session.visible_windows():
-        time.sleep(0.2)
-    expect(box[0] not in session.visible_windows(), "the message box did not close on OK")
+    close_message_box(session, box)
     program.click_click("d2", "d3")  # the game is over: nothing moves
     time.sleep(0.5)
     expect(program.board()["d2"] == "w", "a move was accepted after the mate")
@@ -277,16 +290,31 @@ def without_library(session, binary, work):
     os.makedirs(lonely, exist_ok=True)
     copy = os.path.join(lonely, os.path.basename(binary))
     shutil.copy2(binary, copy)
-    program = ProgramUnderTest(session, copy, work)
+    windows_before = set(session.visible_windows())
+    program = ProgramUnderTest(session, copy, work, locate=False)
+    box = wait_for_message_box(session, windows_before | {program.window})
+    expect(box is not None, "no message named the missing library")
+    close_message_box(session, box)
+    print("without the library: the window opens with a message box", box[3:])
+    program.locate_board()
     program.wait_for("the start position", lambda b: b == start_position())
     program.click_click("e2", "e4")
     program.drag("d2", "d4")
     time.sleep(1.0)
     expect(program.board() == start_position(), "a move was accepted without the engine")
     expect(program.process.poll() is None, "the program ended without the engine")
+
+    windows_before = set(session.visible_windows())
+    program.menu(0, "Down", "Down", "Down", "Down", "Return")  # Load Game
+    box = wait_for_message_box(session, windows_before)
+    expect(box is not None, "Load Game without the library showed no message")
+    close_message_box(session, box)
+    expect(program.board() == start_position(), "Load Game changed the board without the engine")
+    print("Load Game without the library names it instead of asking for a file")
+
     session.request_close(program.window)
     program.process.wait(timeout=10)
-    print("without the library: the window opens, no move is accepted, nothing crashes")
+    print("without the library: no move is accepted, nothing crashes")
 
 
 def main():

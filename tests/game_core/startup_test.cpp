@@ -1,14 +1,17 @@
 // Start-up without the engine library: the window steps in order, the seven
-// queued lines with the thread count from NUMBER_OF_PROCESSORS, and a
-// return to the caller's own event loop.
+// queued lines with the thread count from NUMBER_OF_PROCESSORS, the message
+// naming the missing library, and a return to the caller's own event loop.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/engine_bridge.h"
 #include "core/engine_library.h"
+#include "core/game_record.h"
 #include "core/game_state.h"
+#include "notation/game_file.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
@@ -26,15 +29,25 @@ Lines Split(const std::string& queue) {
   return lines;
 }
 
-class StartUp : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+const std::string kMissingLibrary = Platform::ProgramFolder() + "no_engine_here.so";
+const std::string kMissingLibraryMessage =
+    "The engine library could not be loaded from " + kMissingLibrary;
+
+class WithoutLibrary {
  protected:
-  static void SetUpTestSuite() {
-    EngineLibrary::UseLibraryFileForTesting(Platform::ProgramFolder() + "no_engine_here.so");
+  static void UseMissingLibrary() {
+    EngineLibrary::UseLibraryFileForTesting(kMissingLibrary);
     const auto config =
         std::filesystem::temp_directory_path() / ("game_core_startup_" + std::to_string(getpid()));
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::filesystem::remove(Platform::SettingsFilePath());
   }
+};
+
+class StartUp : public ::testing::TestWithParam<std::pair<const char*, const char*>>,
+                protected WithoutLibrary {
+ protected:
+  static void SetUpTestSuite() { UseMissingLibrary(); }
 };
 
 TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
@@ -54,9 +67,9 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
   EXPECT_EQ(Game.CommandQueue, queueWhenShown) << "nothing is delivered without the engine";
-  EXPECT_EQ(window.calls,
-            (Lines{"PrepareMainWindow", "HidePonderItem", "ShowUserTurnMarker", "LoadControlPanel",
-                   "InitializeBoardView", "RedrawBoard", "ShowMainWindow"}));
+  EXPECT_EQ(window.calls, (Lines{"PrepareMainWindow", "HidePonderItem", "ShowUserTurnMarker",
+                                 "LoadControlPanel", "InitializeBoardView", "RedrawBoard",
+                                 "ShowMainWindow", "ShowMessage " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
   EXPECT_EQ(Game.EngineLibHandle, 0);
   EXPECT_TRUE(window.NavigationOffered());
@@ -68,6 +81,26 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
 INSTANTIATE_TEST_SUITE_P(ThreadCounts, StartUp,
                          ::testing::Values(std::pair{"16", "mt = 8"}, std::pair{"1", "mt = 1"},
                                            std::pair{"abc", "mt = 1"}, std::pair{"4", "mt = 4"}));
+
+class LoadWithoutLibrary : public ::testing::Test, protected WithoutLibrary {
+ protected:
+  static void SetUpTestSuite() { UseMissingLibrary(); }
+};
+
+// A good file would fail to replay and be called corrupted; the user is told
+// what is really missing instead, and the game stays as it was.
+TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
+  Game = GameState{};
+  RecordingWindow window;
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("game_core_startup_" + std::to_string(getpid()) + ".txt");
+  std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
+  LoadGame([&](int16_t, const std::string&) { return file.string(); });
+  std::filesystem::remove(file);
+  EXPECT_EQ(window.calls, Lines{"ShowMessage " + kMissingLibraryMessage});
+  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(GetMove(1), "");
+}
 
 TEST(ThreadCount, FollowsTheProcessorCountBetweenTwoAndEight) {
   struct Case {
