@@ -71,10 +71,7 @@ void EngineLoop::handle(const Command& command) {
       break;
     case CommandKind::kSetboard:
       stop_search_silently();
-      if (game_.set_fen(command.text))
-        game_over_ = false;
-      else
-        emit(error_line("illegal position"));
+      set_board(command);
       break;
     case CommandKind::kWhite:
       handle_side(kWhite);
@@ -113,6 +110,27 @@ void EngineLoop::handle(const Command& command) {
   }
   // Table sizes and threads are set between searches: now, or before the next.
   if (activity_ == Activity::kIdle) apply_settings();
+}
+
+void EngineLoop::set_board(const Command& command) {
+  EngineGame next;
+  if (!next.set_fen(command.text)) {
+    emit(error_line("illegal position"));
+    return;
+  }
+  // The moves make the history; the move number stays the FEN's.
+  const int ply = next.ply();
+  for (const std::string& text : command.moves) {
+    const Move move = move_from_san(next.position(), text);
+    if (!move) {
+      emit(error_line("illegal move after the position"));
+      return;
+    }
+    next.play(move);
+  }
+  next.set_ply(ply);
+  game_ = std::move(next);
+  game_over_ = false;
 }
 
 void EngineLoop::handle_force() {

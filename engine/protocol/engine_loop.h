@@ -41,6 +41,9 @@ class EngineLoop {
   };
 
   void handle(const Command& command);
+  // "setboard": the position and the moves played from it, or, when either
+  // is not legal, no change and an error line.
+  void set_board(const Command& command);
   void handle_force();
   void handle_go();
   void handle_move(const std::string& text);

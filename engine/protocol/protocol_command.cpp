@@ -76,7 +76,21 @@ bool looks_like_move(std::string_view s) {
 }
 
 Command command(CommandKind kind, int first = 0, int second = 0) {
-  return Command{kind, first, second, {}};
+  return Command{kind, first, second, {}, {}};
+}
+
+// "setboard FEN" or "setboard FEN moves M1 M2 ...": the FEN's fields are
+// joined again by single blanks.
+Command setboard_command(const std::vector<std::string_view>& w) {
+  const auto moves = std::find(w.begin() + 1, w.end(), "moves");
+  if (moves == w.begin() + 1) return {};
+  Command c = command(CommandKind::kSetboard);
+  for (auto field = w.begin() + 1; field != moves; ++field) {
+    if (!c.text.empty()) c.text += ' ';
+    c.text += *field;
+  }
+  if (moves != w.end()) c.moves.assign(moves + 1, w.end());
+  return c;
 }
 
 }  // namespace
@@ -95,8 +109,7 @@ Command parse_command(std::string_view raw) {
     if (line == "black") return command(CommandKind::kBlack);
     if (line == "computer") return command(CommandKind::kComputer);
   }
-  if (w[0] == "setboard" && w.size() > 1)
-    return Command{CommandKind::kSetboard, 0, 0, std::string(trim(line.substr(8)))};
+  if (w[0] == "setboard" && w.size() > 1) return setboard_command(w);
   if (w[0] == "movenumber" && w.size() == 2) {
     if (const auto n = integer(w[1]); n && *n >= 0)
       return command(CommandKind::kMoveNumber, clamp_int(*n, 0, 1'000'000));
@@ -129,7 +142,7 @@ Command parse_command(std::string_view raw) {
     return {};
   }
   if (w.size() == 1 && looks_like_move(line))
-    return Command{CommandKind::kMove, 0, 0, std::string(line)};
+    return Command{CommandKind::kMove, 0, 0, std::string(line), {}};
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::engine {
 
@@ -13,7 +14,7 @@ enum class CommandKind {
   kForce,
   kGo,
   kSync,
-  kSetboard,  // text: the FEN
+  kSetboard,  // text: the FEN; moves: those after "moves", to be played from it
   kWhite,
   kBlack,
   kMoveNumber,  // first: the ply
@@ -32,6 +33,7 @@ struct Command {
   int first = 0;
   int second = 0;
   std::string text;
+  std::vector<std::string> moves;
 };
 
 // Surrounding blanks are ignored. A line is a move when it is made only of

@@ -58,5 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"White(1): e4 ", K::kUnknown}, CommandCase{"Qh5 mates", K::kUnknown},
         CommandCase{"", K::kUnknown}, CommandCase{"   ", K::kUnknown}));
 
+TEST(ParseSetboardTest, SplitsThePositionFromTheMovesPlayedFromIt) {
+  struct Case {
+    const char* line;
+    CommandKind kind;
+    const char* fen;
+    std::vector<std::string> moves;
+  };
+  for (const Case& c : {
+           Case{"setboard 8/8/8/8/8/8/8/K1k5 w - - 0 1 moves Kb1 Kd2",
+                CommandKind::kSetboard,
+                "8/8/8/8/8/8/8/K1k5 w - - 0 1",
+                {"Kb1", "Kd2"}},
+           Case{"setboard  8/8/8/8/8/8/8/K1k5   w - -  moves  a1b1 ",
+                CommandKind::kSetboard,
+                "8/8/8/8/8/8/8/K1k5 w - -",
+                {"a1b1"}},
+           Case{"setboard 8/8/8/8/8/8/8/K1k5 w - - 0 1 moves",
+                CommandKind::kSetboard,
+                "8/8/8/8/8/8/8/K1k5 w - - 0 1",
+                {}},
+           Case{"setboard moves e4", CommandKind::kUnknown, "", {}},
+       }) {
+    const Command command = parse_command(c.line);
+    EXPECT_EQ(command.kind, c.kind) << c.line;
+    EXPECT_EQ(command.text, c.fen) << c.line;
+    EXPECT_EQ(command.moves, c.moves) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace corvane::engine

@@ -261,6 +261,52 @@ TEST_F(ProtocolTest, ThreefoldRepetitionCountsFromNewOrSetboard) {
   EXPECT_THAT(play(round_trip), ElementsAre("1/2-1/2 {Draw by repetition, I claim a draw}"));
 }
 
+// The moves after "setboard FEN moves" are the game's history: a step back
+// or a load keeps counting repetitions and the fifty moves across it.
+TEST_F(ProtocolTest, SetboardMovesCarryTheHistory) {
+  struct Case {
+    const char* name;
+    std::string setboard;
+    std::initializer_list<std::string> then;
+    const char* end;
+  };
+  const Case cases[] = {
+      {"third repetition",
+       std::string("setboard ") + kStartFen + " moves Nf3 Nf6 Ng1 Ng8 Nf3 Nf6",
+       {"Ng1", "Ng8"},
+       "1/2-1/2 {Draw by repetition, I claim a draw}"},
+      {"fiftieth move",
+       "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 96 60 moves Ra2 Kd8",
+       {"Ra1", "Ke8"},
+       "1/2-1/2 {Draw by fifty-move rule, I claim a draw}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    play({"new", "force"});
+    EXPECT_THAT(play({c.setboard}), IsEmpty());
+    std::vector<std::string> out = play(c.then);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), c.end);
+  }
+}
+
+// The moves do not number the engine's move lines: the FEN does, and then
+// "movenumber"; an illegal move leaves the game as it was.
+TEST_F(ProtocolTest, SetboardMovesKeepTheNumberAndAreAllOrNothing) {
+  std::vector<std::string> out =
+      play({std::string("setboard ") + kStartFen + " moves e4 e5", "sync", "go"});
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].rfind("White(1): ", 0), 0u) << out[0];
+
+  play({"new"});
+  EXPECT_THAT(play({"setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1 moves Ra2 Ra2"}),
+              ElementsAre(testing::StartsWith("Error: ")));
+  EngineGame start;
+  out = play({"sync", user_move(start)});
+  ASSERT_EQ(out.size(), 1u);
+  expect_engine_move(out[0], start);
+}
+
 TEST_F(ProtocolTest, DrawByTheEnginesOwnMoveIsReportedAfterItsMoveLine) {
   struct Case {
     const char* fen;
