@@ -1,5 +1,6 @@
 #include "notation/game_file.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/engine_library.h"
@@ -53,17 +54,25 @@ std::vector<std::string> ReadItems(const std::vector<std::string>& lines) {
   return items;
 }
 
-// An item's fields, split at tabs and decoded; an empty item has none.
-std::vector<std::string> SplitFields(std::string_view item) {
-  std::vector<std::string> fields;
+// An item's fields, split at tabs, as bytes; an empty item has none.
+std::vector<std::string_view> SplitFields(std::string_view item) {
+  std::vector<std::string_view> fields;
   if (item.empty()) return fields;
   for (;;) {
     const auto tab = item.find('\t');
-    fields.push_back(FromFileBytes(item.substr(0, tab)));
+    fields.push_back(item.substr(0, tab));
     if (tab == std::string_view::npos) break;
     item.remove_prefix(tab + 1);
   }
   return fields;
+}
+
+// The move text of a field; nullopt for a byte that is no character of the
+// code page, which no saved game holds and which would not save back alike.
+std::optional<std::string> MoveText(std::string_view field) {
+  std::string text = FromFileBytes(field);
+  if (ToFileBytes(text) != field) return std::nullopt;
+  return text;
 }
 
 const std::string& HalfMoveCell(const std::vector<MoveRow>& rows, int ply) {
@@ -123,7 +132,7 @@ std::variant<LoadedGame, std::string> ReadGameFile(const std::vector<std::string
   if (items.empty()) return std::string(kFileErrorMessage);
 
   LoadedGame game;
-  std::vector<std::string> lastFields = SplitFields(items[0]);
+  std::vector<std::string_view> lastFields = SplitFields(items[0]);
   game.userPlaysWhite = ToTruth(!lastFields.empty() && lastFields[0] == kUserWhiteField);
 
   for (size_t i = 1; i < items.size(); ++i) {
@@ -134,7 +143,10 @@ std::variant<LoadedGame, std::string> ReadGameFile(const std::vector<std::string
       return std::string(kIllegalMoveMessage);
     if (lastFields.size() < 3) return std::string(kFileErrorMessage);
     if (number > INT16_MAX / 2) return std::string(kFileErrorMessage);
-    game.rows.push_back({std::to_string(number) + ".", lastFields[1], lastFields[2]});
+    const auto white = MoveText(lastFields[1]);
+    const auto black = MoveText(lastFields[2]);
+    if (!white || !black) return std::string(kIllegalMoveMessage);
+    game.rows.push_back({std::to_string(number) + ".", *white, *black});
   }
   // A file without move lines is no game file, whatever its first line says.
   if (game.rows.size() < 2 || lastFields.size() < 3) return std::string(kFileErrorMessage);

@@ -325,6 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
         // After the comma the rest of the line is read as the next line.
         BadFileCase{"CommaInsideALine", "\tWhite(You)\tBlack\r\n1.\te4\te5, Nf3\tNc6\r\n",
                     "File corrupted. Illegal move"},
+        // The reader would take "g5=" and a stray byte for g5, but 0x81 is no
+        // character of the code page and could not be saved back.
+        BadFileCase{"ByteOutsideTheCodePage", "\tWhite(You)\tBlack\r\n1.\th4\tg5=\x81\r\n",
+                    "File corrupted. Illegal move"},
         BadFileCase{"CommaCuttingTheFields", "\tWhite(You)\tBlack\r\n1.\te4,\te5\r\n", "Error!"},
         BadFileCase{"FewerThanThreeFields", "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\r\n",
                     "Error!"},

@@ -1,0 +1,47 @@
+// libFuzzer target for the game-file reader: the input is the file's bytes.
+// A file the reader takes must describe a game it can write back, and the
+// written lines must read back as the same game.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+#include "core/game_state.h"
+#include "notation/game_file.h"
+#include "platform/codepage_text.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool SameGame(const LoadedGame& a, const LoadedGame& b) {
+  return a.userPlaysWhite == b.userPlaysWhite && a.rows == b.rows && a.plyCount == b.plyCount;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto read = ReadGameFile(Platform::split_lines(bytes));
+  const auto* game = std::get_if<LoadedGame>(&read);
+  if (!game) {
+    const std::string& message = std::get<std::string>(read);
+    Check(message == kFileErrorMessage || message == kIllegalMoveMessage);
+    return 0;
+  }
+
+  // At least one move line; the last one's Black field is empty exactly when
+  // the count is odd.
+  const int move_rows = static_cast<int>(game->rows.size()) - 1;
+  Check(move_rows >= 1);
+  Check(game->plyCount == 2 * move_rows || game->plyCount == 2 * move_rows - 1);
+  Check(game->rows.back()[2].empty() == (game->plyCount % 2 == 1));
+
+  Game.MoveTable = game->rows;
+  const auto again = ReadGameFile(GameFileLines(game->userPlaysWhite, game->plyCount));
+  const auto* reread = std::get_if<LoadedGame>(&again);
+  Check(reread && SameGame(*game, *reread));
+  return 0;
+}
