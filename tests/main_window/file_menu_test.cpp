@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -111,26 +112,38 @@ TEST_F(FileNameDialogTest, CancelledDialogGivesAnEmptyName) {
 // The real save dialog, given the name of an existing file, asks whether to
 // replace it; No keeps the dialog open, Yes chooses the file.
 TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
-  const fs::path file = fs::temp_directory_path() / ("existing_" + std::to_string(getpid()));
+  const fs::path folder = fs::temp_directory_path() / ("existing_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "game";
   std::ofstream(file) << "a saved game\n";
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     QString question;
     bool stillOpen = false;
-    std::vector<DriveModalWidgets::Step> steps = {
-        [&](QWidget& modal) {
-          auto* dialog = qobject_cast<QFileDialog*>(&modal);
-          if (!dialog) return false;
+    // The name is typed as a user would (selecting it in the list depends on
+    // the folder's listing, made in the background) and accepted until the
+    // question comes; the accept runs in the dialog's own loop, the question
+    // in one inside it.
+    bool accepting = false;
+    std::vector<DriveModalWidgets::Step> steps = {[&](QWidget& modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        question = box->text();
+        box->button(answer)->click();
+        return true;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      if (dialog && !accepting) {
+        accepting = true;
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+          name->setText(QString::fromStdString(file.string()));
+        else
           dialog->selectFile(QString::fromStdString(file.string()));
-          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-          return true;
-        },
-        [&](QWidget& modal) {
-          auto* box = qobject_cast<QMessageBox*>(&modal);
-          if (!box) return false;
-          question = box->text();
-          box->button(answer)->click();
-          return true;
-        }};
+        QTimer::singleShot(0, dialog, [&, dialog] {
+          static_cast<QDialog*>(dialog)->accept();  // public there
+          accepting = false;
+        });
+      }
+      return false;
+    }};
     if (answer == QMessageBox::No)
       steps.push_back([&](QWidget& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&modal);
@@ -150,7 +163,7 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
       EXPECT_EQ(chosen, file.string());
     }
   }
-  fs::remove(file);
+  fs::remove_all(folder);
 }
 
 class GameMenuFilesTest : public WindowTest {
