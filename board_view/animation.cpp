@@ -22,6 +22,10 @@ std::function<uint32_t()> tickSource;
 
 uint32_t Ticks() { return tickSource ? tickSource() : Platform::TickCount(); }
 
+// The least time between two frames of a slide: the piece moves on with the
+// clock, so a frame drawn sooner would show the same point again.
+constexpr int kFramePeriodMs = 10;
+
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void CopyRect(QImage& dest, const QImage& src, const QRect& r) {
@@ -53,9 +57,9 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
   // 6. Buffer 1: the last frame without the moving piece (and its marks).
   CopyPicture(panel.buf[1], panel.buf[2]);
   const int mark = static_cast<int>(Geometry.MarkSize);
-  const QRect originSquare(
-      Round((sFromX - 1) * Geometry.SquareSize + Geometry.BoardOrigin),
-      Round((sFromY - 1) * Geometry.SquareSize + Geometry.BoardOrigin), mark, mark);
+  const QRect originSquare(Round((sFromX - 1) * Geometry.SquareSize + Geometry.BoardOrigin),
+                           Round((sFromY - 1) * Geometry.SquareSize + Geometry.BoardOrigin), mark,
+                           mark);
   CopyRect(panel.buf[0], panel.buf[1], originSquare);
   BitBlt(panel.buf[1], 0, 0, static_cast<int>(Geometry.BufferWidth),
          static_cast<int>(Geometry.BufferHeight), panel.buf[0], 0, 0, RasterOp::Copy);
@@ -69,7 +73,9 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
   // 9-10.
   const uint32_t start = Ticks();
   double prevX = curX, prevY = curY;
+  int elapsed = 0;
   while (true) {
+    const uint32_t frameStart = Platform::TickCount();
     const QRect dirty(Round(std::min(prevX, curX)), Round(std::min(prevY, curY)),
                       Round(Geometry.PieceSize + std::fabs(curX - prevX)),
                       Round(Geometry.PieceSize + std::fabs(curY - prevY)));
@@ -78,9 +84,14 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
     CopyRect(panel.buf[3], panel.buf[0], dirty);
     PresentFrame();
     prevX = curX, prevY = curY;
+    // Wait, keeping the window alive, for the next frame's time (or the end
+    // of the slide, if that comes first).
+    const int spent = static_cast<int>(Platform::TickCount() - frameStart);
+    const int wait = std::min(kFramePeriodMs - spent, duration - elapsed);
+    if (wait > 0) Platform::ProcessMessagesFor(wait);
     const int64_t elapsed64 = static_cast<int32_t>(Ticks() - start);
     if (elapsed64 < 0) return SlideResult::Failed;
-    const int elapsed = static_cast<int>(std::min<int64_t>(elapsed64, duration));
+    elapsed = static_cast<int>(std::min<int64_t>(elapsed64, duration));
     curX = originX + elapsed * dx / duration;
     curY = originY + elapsed * dy / duration;
     if (elapsed == duration) return SlideResult::Done;
@@ -102,7 +113,8 @@ void AnimateMove(const BoardPosition& position, const MoveRec& move, Truth keepM
     fromX = 5, fromY = row, toX = move.castle == 1 ? 7 : 3, toY = row;
   }
   // 3.
-  if (!IsTrue(keepMarks)) Game.mfx = static_cast<int16_t>(fromX), Game.mfy = static_cast<int16_t>(fromY);
+  if (!IsTrue(keepMarks))
+    Game.mfx = static_cast<int16_t>(fromX), Game.mfy = static_cast<int16_t>(fromY);
   // 4-11.
   const SlideResult slid = Slide(position, fromX, fromY, toX, toY);
   if (slid == SlideResult::NoPiece) return;

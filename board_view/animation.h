@@ -12,7 +12,8 @@
 // Slides the piece of position's origin square to the destination, 50 ms
 // per square along the longer axis, then redraws. position is the position
 // before the move (Game.CurrentPosition already holds the one after it).
-// Castling slides the king only. Unless keepMarks, the move's origin becomes
+// Castling slides the king only. Frames stand at least 10 ms apart; the
+// window's messages are handled in between. Unless keepMarks, the move's origin becomes
 // the selection and its destination the last-move mark.
 void AnimateMove(const BoardPosition& position, const MoveRec& move, Truth keepMarks);
 

@@ -2,7 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QTimer>
 
 namespace Platform {
 
@@ -15,6 +17,21 @@ void ProcessPendingMessages() {
 void WaitForMessage() {
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
     dispatcher->processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProcessMessagesFor(int milliseconds) {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher) return;
+  const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+  // The timer wakes the wait when no message comes before the deadline.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  while (!deadline.hasExpired()) {
+    wake.start(static_cast<int>(deadline.remainingTime()));
+    dispatcher->processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -8,5 +8,8 @@ void ProcessPendingMessages();
 // Sleeps until a window message arrives and handles it; uses no CPU while
 // it waits.
 void WaitForMessage();
+// Handles window messages as they arrive for the given time, sleeping
+// between them; uses no CPU while none arrives.
+void ProcessMessagesFor(int milliseconds);
 
 }  // namespace Platform

@@ -1,16 +1,18 @@
 // The move animation, timed by a scripted clock, and the drag loop.
+#include "board_view/animation.h"
+
 #include <QTimer>
 #include <functional>
 #include <vector>
 
 #include "board_fixture.h"
-#include "board_view/animation.h"
 #include "board_view/ctrl_panel.h"
 #include "board_view/geometry.h"
 #include "board_view/mouse_input.h"
 #include "board_view/renderer.h"
 #include "core/game_state.h"
 #include "notation/position_text.h"
+#include "platform/tick_count.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ TEST_F(AnimationTest, TakesFiftyMillisecondsPerSquareOfTheLongerAxis) {
     uint32_t duration;
   } cases[] = {
       {"e2-e4", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", Move(5, 7, 5, 5), 100},
-      {"knight g1-f3", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-       Move(7, 8, 6, 6), 100},
+      {"knight g1-f3", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", Move(7, 8, 6, 6),
+       100},
       {"a1-h8", "8/7k/8/8/8/8/8/B6K w - - 0 1", Move(1, 8, 8, 1), 350},
   };
   for (const Case& c : cases) {
@@ -64,6 +66,21 @@ TEST_F(AnimationTest, TakesFiftyMillisecondsPerSquareOfTheLongerAxis) {
     AnimateMove(Game.CurrentPosition, c.move, kTrue);
     EXPECT_EQ(clock.reads, 3) << c.name;
   }
+}
+
+TEST_F(AnimationTest, FramesWaitForTheClockInsteadOfRepeatingAMillisecond) {
+  SetPosition("8/7k/8/8/8/8/8/B6K w - - 0 1");
+  std::vector<uint32_t> reads;
+  SetAnimationTickSource([&reads] {
+    reads.push_back(Platform::TickCount());
+    return reads.back();
+  });
+  AnimateMove(Game.CurrentPosition, Move(1, 8, 8, 1), kTrue);  // 350 ms
+  SetAnimationTickSource(nullptr);
+  for (size_t i = 1; i < reads.size(); ++i)
+    ASSERT_GT(reads[i], reads[i - 1]) << "frame " << i << " repeats the millisecond before it";
+  // Frames stand at least 9 ms apart (10, less the clock's rounding).
+  EXPECT_LE(reads.size(), 350 / 9 + 2);
 }
 
 TEST_F(AnimationTest, FlippedE2E4SlidesDownTheScreen) {
@@ -123,7 +140,8 @@ TEST_F(AnimationTest, CastlingSlidesOnlyTheKing) {
     EXPECT_EQ(Game.LastMoveMarkX, c.kingToX) << c.name;
     EXPECT_EQ(Game.LastMoveMarkY, c.row) << c.name;
     EXPECT_EQ(Game.mfx, 5) << c.name;
-    EXPECT_EQ(SquareImage(CtrlPanel.buf[0], c.rookFromX, c.row), ExpectedSquare(c.rookFromX, c.row, 0))
+    EXPECT_EQ(SquareImage(CtrlPanel.buf[0], c.rookFromX, c.row),
+              ExpectedSquare(c.rookFromX, c.row, 0))
         << c.name << ": the final frame shows the rook moved";
   }
 }
