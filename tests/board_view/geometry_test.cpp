@@ -6,6 +6,7 @@
 #include <map>
 
 #include "board_fixture.h"
+#include "board_view/board_art.h"
 #include "board_view/board_canvas.h"
 #include "board_view/ctrl_panel.h"
 #include "board_view/geometry.h"
@@ -158,6 +159,38 @@ TEST_F(ZoomTest, BoardPictureAndPieceCells) {
   EXPECT_EQ(PieceSpriteOrigin[kBlackPawn], QPoint(0, 41));
   EXPECT_EQ(PieceSpriteOrigin[0], QPoint(0, 0));
   EXPECT_EQ(CtrlPanel.buf[3].size(), QSize(800, 800));
+}
+
+// The selection and last-move frames are stamped over the outer 4 pixels of
+// a square; the pieces keep out of that band, and the black ones carry a
+// light rim so that their outline reads on the dark squares.
+TEST(PieceArt, PiecesKeepOutOfTheFrameBandAndBlackOnesHaveALightRim) {
+  const QImage pieces = PieceSheetPicture(), silhouettes = SilhouetteSheetPicture();
+  ASSERT_EQ(pieces.size(), QSize(246, 82));
+  ASSERT_EQ(silhouettes.size(), QSize(246, 82));
+  constexpr int kBand = 4, kCell = 41;
+  auto inside = [&](int x, int y) { return (silhouettes.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 6; ++col) {
+      int inBand = 0, edge = 0, lightEdge = 0;
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          const int sx = col * kCell + x, sy = row * kCell + y;
+          if (!inside(sx, sy)) continue;
+          if (x < kBand || y < kBand || x >= kCell - kBand || y >= kCell - kBand) ++inBand;
+          const bool onEdge = !inside(sx - 1, sy) || !inside(sx + 1, sy) ||
+                              !inside(sx, sy - 1) || !inside(sx, sy + 1);
+          if (!onEdge) continue;
+          ++edge;
+          if (qGray(pieces.pixel(sx, sy)) >= 150) ++lightEdge;
+        }
+      }
+      EXPECT_EQ(inBand, 0) << "row " << row << " column " << col;
+      ASSERT_GT(edge, 0) << "row " << row << " column " << col;
+      if (row == 1)
+        EXPECT_GE(lightEdge * 10, edge * 9) << "black piece " << col << ": rim not light";
+    }
+  }
 }
 
 }  // namespace

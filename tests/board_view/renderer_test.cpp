@@ -116,9 +116,9 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
     EXPECT_EQ(Working(at.x() + 2, at.y() + 2), c.corner) << c.status;
     EXPECT_EQ(Working(at.x() + 38, at.y() + 38), c.corner) << c.status;
     // The king is drawn over the mark.
-    const QRgb kingPixel = CtrlPanel.o_ppic.pixel(PieceSpriteOrigin[kWhiteKing] + QPoint(20, 36));
+    const QRgb kingPixel = CtrlPanel.o_ppic.pixel(PieceSpriteOrigin[kWhiteKing] + QPoint(20, 30));
     if (c.kingY == 8) {
-      EXPECT_EQ(Working(at.x() + 20, at.y() + 36), kingPixel & 0xFFFFFF) << c.status;
+      EXPECT_EQ(Working(at.x() + 20, at.y() + 30), kingPixel & 0xFFFFFF) << c.status;
     }
   }
 }
@@ -163,7 +163,7 @@ TEST_F(RendererTest, PieceDrawingKeepsEveryPixelOutsideTheSilhouette) {
         }
       }
     }
-    EXPECT_GT(inside, 250) << "piece " << code << " has a silhouette of its own";
+    EXPECT_GT(inside, 200) << "piece " << code << " has a silhouette of its own";
   }
 }
 

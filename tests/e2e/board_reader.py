@@ -56,10 +56,14 @@ class BoardView:
                     other.append(p)
         if len(other) < 0.15 * (background + len(other)):
             return ""
-        # A white piece shows its light body; a black one hardly a light
-        # pixel, whatever the smoothing at other zooms blends into its edges.
-        light = sum(0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] > 190 for p in other)
-        return "w" if light > 0.1 * (background + len(other)) else "b"
+        # A white piece shows more of its light body than of its dark
+        # outline; a black one more of its dark body than of its light rim
+        # and inner lines.
+        def luminance(p):
+            return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]
+        bright = sum(luminance(p) > 190 for p in other)
+        dark = sum(luminance(p) < 70 for p in other)
+        return "w" if bright > dark else "b"
 
     def read(self, shot):
         """The 64 squares as a dict 'e4' -> '', 'w' or 'b'."""

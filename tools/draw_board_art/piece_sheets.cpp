@@ -7,31 +7,81 @@
 namespace {
 
 constexpr int kCell = 41;
+// The selection and last-move frames cover the outer 4 pixels of a square;
+// every piece stays inside them.
+constexpr int kFrameBand = 4;
+const QRectF kPieceArea(kFrameBand, kFrameBand, kCell - 2 * kFrameBand, kCell - 2 * kFrameBand);
+
+constexpr double kOutlineWidth = 3.6, kDetailWidth = 2.6;  // design units
+constexpr double kRimPixels = 1.2;                         // the light rim around a black piece
 
 struct Palette {
   QColor fill, outline, detail;
+  QColor rim;  // invalid: no rim
 };
 
-const Palette kWhite{QColor(252, 249, 240), QColor(24, 22, 20), QColor(24, 22, 20)};
-const Palette kBlack{QColor(40, 38, 36), QColor(8, 8, 8), QColor(214, 208, 196)};
+const Palette kWhite{QColor(252, 249, 240), QColor(24, 22, 20), QColor(24, 22, 20), QColor()};
+// The black pieces' dark outline would vanish on the dark squares; a light
+// rim around it keeps the shape readable there.
+const Palette kBlack{QColor(40, 38, 36), QColor(8, 8, 8), QColor(214, 208, 196),
+                     QColor(232, 224, 206)};
+
+const PieceKind kKinds[] = {PieceKind::Pawn, PieceKind::Knight, PieceKind::Bishop,
+                            PieceKind::Rook, PieceKind::Queen,  PieceKind::King};
+
+// One scale for all pieces, so that they keep their sizes to each other:
+// the largest design, with its outline and rim, fits the piece area (less
+// half a pixel of smoothing on each side), centred on the design's middle
+// line and standing on the area's bottom.
+struct CellFit {
+  double scale = 1;  // pixels per design unit
+  QPointF offset;    // pixel position of design (0, 0)
+};
+
+CellFit FitDesigns() {
+  QRectF bounds;
+  for (PieceKind kind : kKinds) bounds = bounds.united(DesignPiece(kind).body.boundingRect());
+  const QRectF area = kPieceArea.adjusted(0.5, 0.5, -0.5, -0.5);
+  // The outline and the rim stand out of the body by this many pixels.
+  auto fits = [&](double scale) {
+    const double out = kOutlineWidth / 2 * scale + kRimPixels;
+    return bounds.width() * scale + 2 * out <= area.width() &&
+           bounds.height() * scale + 2 * out <= area.height();
+  };
+  CellFit fit;
+  fit.scale = area.height() / bounds.height();
+  while (!fits(fit.scale)) fit.scale *= 0.995;
+  const double out = kOutlineWidth / 2 * fit.scale + kRimPixels;
+  fit.offset = QPointF(area.center().x() - 50 * fit.scale,
+                       area.bottom() - out - bounds.bottom() * fit.scale);
+  return fit;
+}
 
 // A coverage of at least half a pixel counts as part of the piece; such
 // edge pixels get the piece's own colour at full strength, so that no
 // fringe blended with the sheet's white shows on the dark squares.
 constexpr int kInsideAlpha = 110;
 
-QImage RenderPiece(PieceKind kind, const Palette& colours) {
+QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit) {
   QImage art(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
   art.fill(Qt::transparent);
   QPainter p(&art);
   p.setRenderHint(QPainter::Antialiasing);
-  p.scale(kCell / 100.0, kCell / 100.0);
+  p.setClipRect(kPieceArea);
+  p.translate(fit.offset);
+  p.scale(fit.scale, fit.scale);
   const PieceDesign design = DesignPiece(kind);
-  p.setPen(QPen(colours.outline, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (colours.rim.isValid()) {
+    const double rimWidth = kOutlineWidth + 2 * kRimPixels / fit.scale;
+    p.setPen(QPen(colours.rim, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(colours.rim);
+    p.drawPath(design.body);
+  }
+  p.setPen(QPen(colours.outline, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(colours.fill);
   p.drawPath(design.body);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(colours.detail, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(colours.detail, kDetailWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const QPainterPath& line : design.details) p.drawPath(line);
   p.setPen(Qt::NoPen);
   p.setBrush(colours.detail);
@@ -46,11 +96,10 @@ PieceSheets DrawPieceSheets() {
                      QImage(6 * kCell, 2 * kCell, QImage::Format_RGB32)};
   sheets.pieces.fill(QColor(255, 255, 255));
   sheets.silhouettes.fill(QColor(0, 0, 0));
-  const PieceKind kinds[] = {PieceKind::Pawn,  PieceKind::Knight, PieceKind::Bishop,
-                             PieceKind::Rook,  PieceKind::Queen,  PieceKind::King};
+  const CellFit fit = FitDesigns();
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 6; ++col) {
-      const QImage art = RenderPiece(kinds[col], row == 0 ? kWhite : kBlack)
+      const QImage art = RenderPiece(kKinds[col], row == 0 ? kWhite : kBlack, fit)
                              .convertToFormat(QImage::Format_ARGB32);
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
