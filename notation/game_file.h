@@ -9,9 +9,10 @@
 // the shown position follows a White move, the last line's Black field is
 // empty. The draw token "˝-˝" is stored as the bytes BD 2D BD.
 //
-// Loading reads and checks the whole file before it touches the game: every
-// move must replay legally from the start position, otherwise the game on the
-// board stays as it was.
+// Loading reads and checks the whole file before it touches the game: there
+// must be at least one move line, and every move must replay legally from the
+// start position, otherwise the game on the board stays as it was. Lines read
+// may end in CR LF, LF or a lone CR.
 #pragma once
 
 #include <cstdint>
