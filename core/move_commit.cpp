@@ -8,9 +8,13 @@
 #include "notation/move_text.h"
 
 std::string MoveCheckSuffix(const std::string& text) {
+  return MoveCheckSuffix(Game.CurrentPosition, text);
+}
+
+std::string MoveCheckSuffix(const BoardPosition& position, const std::string& text) {
   if (text.find('#') != std::string::npos || IsResultToken(text)) return "";
-  const Truth mover = Game.CurrentPosition.blackToMove;
-  BoardPosition after = Game.CurrentPosition;
+  const Truth mover = position.blackToMove;
+  BoardPosition after = position;
   MoveRec move = CoordToMove(after, text);
   EngineLibrary::MakeMove(&after, &move);
   if (!IsTrue(KingInCheck(after, Not(mover)))) return "";

@@ -18,6 +18,8 @@ void CommitMove(const std::string& text);
 // "#" when the move mates, "+" when it checks, else "" (also for a text
 // holding "#" or a result token, without asking the library).
 std::string MoveCheckSuffix(const std::string& text);
+// The same for a move made in position by its side to move.
+std::string MoveCheckSuffix(const BoardPosition& position, const std::string& text);
 
 // Two castling records are equal when their castle fields are; any other
 // pair when squares, promotion and en-passant fields all are.

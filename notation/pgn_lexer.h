@@ -1,0 +1,58 @@
+// The tokens of PGN text, with the line each starts on. Comments ("{...}",
+// "; ..." to the line's end) and escape lines ("%" in the first column)
+// are passed over; so is a UTF-8 byte order mark at the start.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::notation {
+
+enum class PgnTokenKind {
+  kSymbol,  // a move, a move number, a result, a tag name: letters, digits and "_+#=:-/"
+  kString,  // a tag value, its escapes undone
+  kLeftBracket,
+  kRightBracket,
+  kLeftParen,
+  kRightParen,
+  kPeriod,
+  kAsterisk,
+  kAnnotation,  // "$12", "!", "?!" and the like
+  kEnd,
+  kFault,  // text: why the text is not PGN
+};
+
+struct PgnToken {
+  PgnTokenKind kind = PgnTokenKind::kEnd;
+  std::string text;
+  int line = 1;
+};
+
+// PGN's limit for a symbol and for a tag value.
+inline constexpr size_t kPgnTokenLimit = 255;
+
+class PgnLexer {
+ public:
+  explicit PgnLexer(std::string_view text);
+
+  // The next token; kEnd at the end of the text and from then on. A kFault
+  // ends the reading: what comes after it is not defined. Bytes below 32
+  // other than blanks and line ends are faults anywhere, so are bytes above
+  // 127 outside comments and tag values.
+  PgnToken next();
+
+ private:
+  // Passes over blanks, line ends, comments and escape lines; a fault when
+  // a comment is not closed or holds a control byte.
+  bool skip_space(PgnToken& fault);
+  PgnToken string_token();
+  PgnToken symbol_token();
+  PgnToken fault(std::string reason, int line) const;
+  bool at_line_start() const;
+
+  std::string_view text_;
+  size_t at_ = 0;
+  int line_ = 1;
+};
+
+}  // namespace corvane::notation

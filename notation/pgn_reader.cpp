@@ -1,0 +1,178 @@
+#include "notation/pgn_reader.h"
+
+#include <optional>
+
+#include "notation/checked_move.h"
+#include "notation/fen_check.h"
+#include "notation/pgn_lexer.h"
+
+namespace corvane::notation {
+namespace {
+
+constexpr size_t kShownMoveLength = 20;
+
+bool is_result(std::string_view text) {
+  return text == "1-0" || text == "0-1" || text == "1/2-1/2" || text == "*";
+}
+
+bool is_move_number(std::string_view text) {
+  return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string shown_move(const std::string& text) {
+  return text.size() <= kShownMoveLength ? text : text.substr(0, kShownMoveLength) + "...";
+}
+
+// One reading of one game: the tag section, then the move text.
+class PgnGameReader {
+ public:
+  explicit PgnGameReader(std::string_view text) : lexer_(text) {}
+
+  PgnReadResult read();
+
+ private:
+  std::optional<PgnFault> read_tags();
+  std::optional<PgnFault> keep_tag(const std::string& name, std::string value, int line);
+  std::optional<PgnFault> set_start();
+  std::optional<PgnFault> read_move_text();
+  std::optional<PgnFault> play(const PgnToken& token);
+  std::optional<PgnFault> end_with(const std::string& result, int line);
+
+  PgnLexer lexer_;
+  PgnToken token_;  // the token being looked at
+  PgnGame game_;
+  BoardPosition position_{};
+  std::vector<std::string> tag_names_;
+  std::optional<std::string> result_tag_;
+  std::optional<PgnToken> fen_tag_, setup_tag_;
+  bool found_ = false;  // a tag, a move or a result has been read
+};
+
+PgnReadResult PgnGameReader::read() {
+  token_ = lexer_.next();
+  if (auto fault = read_tags()) return *fault;
+  if (auto fault = set_start()) return *fault;
+  if (auto fault = read_move_text()) return *fault;
+  if (!found_) return PgnFault{token_.line, "the text holds no game"};
+  return std::move(game_);
+}
+
+std::optional<PgnFault> PgnGameReader::read_tags() {
+  while (token_.kind == PgnTokenKind::kLeftBracket) {
+    found_ = true;
+    const int line = token_.line;
+    const PgnToken name = lexer_.next();
+    if (name.kind == PgnTokenKind::kFault) return PgnFault{name.line, name.text};
+    if (name.kind != PgnTokenKind::kSymbol) return PgnFault{name.line, "a tag without a name"};
+    const PgnToken value = lexer_.next();
+    if (value.kind == PgnTokenKind::kFault) return PgnFault{value.line, value.text};
+    if (value.kind != PgnTokenKind::kString)
+      return PgnFault{value.line, "the tag " + name.text + " has no value in double quotes"};
+    const PgnToken close = lexer_.next();
+    if (close.kind == PgnTokenKind::kFault) return PgnFault{close.line, close.text};
+    if (close.kind != PgnTokenKind::kRightBracket)
+      return PgnFault{close.line, "the tag " + name.text + " is not closed by ']'"};
+    if (auto fault = keep_tag(name.text, value.text, line)) return fault;
+    token_ = lexer_.next();
+  }
+  return std::nullopt;
+}
+
+std::optional<PgnFault> PgnGameReader::keep_tag(const std::string& name, std::string value,
+                                                int line) {
+  for (const std::string& seen : tag_names_)
+    if (seen == name) return PgnFault{line, "the tag " + name + " appears twice"};
+  tag_names_.push_back(name);
+  if (name == "Result")
+    result_tag_ = std::move(value);
+  else if (name == "FEN")
+    fen_tag_ = PgnToken{PgnTokenKind::kString, std::move(value), line};
+  else if (name == "SetUp")
+    setup_tag_ = PgnToken{PgnTokenKind::kString, std::move(value), line};
+  else
+    game_.tags.emplace_back(name, std::move(value));
+  return std::nullopt;
+}
+
+std::optional<PgnFault> PgnGameReader::set_start() {
+  if (!fen_tag_ && setup_tag_ && setup_tag_->text == "1")
+    return PgnFault{setup_tag_->line, "SetUp \"1\" without a FEN tag"};
+  const std::string_view fen = fen_tag_ ? std::string_view(fen_tag_->text) : kStandardStartFen;
+  auto checked = check_fen(fen);
+  if (const auto* reason = std::get_if<std::string>(&checked))
+    return PgnFault{fen_tag_ ? fen_tag_->line : 1, "the FEN tag: " + *reason};
+  const CheckedFen& start = std::get<CheckedFen>(checked);
+  position_ = start.position;
+  game_.start_fen = start.fen;
+  return std::nullopt;
+}
+
+std::optional<PgnFault> PgnGameReader::read_move_text() {
+  int depth = 0;   // of the variation being passed over; 0 on the main line
+  int opened = 0;  // the line of the outermost open variation
+  for (;; token_ = lexer_.next()) {
+    switch (token_.kind) {
+      case PgnTokenKind::kFault:
+        return PgnFault{token_.line, token_.text};
+      case PgnTokenKind::kPeriod:
+      case PgnTokenKind::kAnnotation:
+        break;
+      case PgnTokenKind::kSymbol:
+        if (is_result(token_.text)) {
+          if (depth > 0) return PgnFault{token_.line, "a result inside a variation"};
+          found_ = true;
+          return end_with(token_.text, token_.line);
+        }
+        found_ = true;
+        if (depth == 0 && !is_move_number(token_.text))
+          if (auto fault = play(token_)) return fault;
+        break;
+      case PgnTokenKind::kAsterisk:
+        if (depth > 0) return PgnFault{token_.line, "a result inside a variation"};
+        found_ = true;
+        return end_with("*", token_.line);
+      case PgnTokenKind::kLeftParen:
+        if (depth == 0 && game_.moves.empty())
+          return PgnFault{token_.line, "a variation before the first move"};
+        if (depth++ == 0) opened = token_.line;
+        break;
+      case PgnTokenKind::kRightParen:
+        if (depth == 0) return PgnFault{token_.line, "')' without a variation to close"};
+        --depth;
+        break;
+      case PgnTokenKind::kLeftBracket:  // the next game's tags: this one had no result
+      case PgnTokenKind::kEnd:
+        if (depth > 0) return PgnFault{opened, "the variation that opens here is not closed"};
+        return end_with(result_tag_ && is_result(*result_tag_) ? *result_tag_ : "*", token_.line);
+      case PgnTokenKind::kString:
+        return PgnFault{token_.line, "a text in double quotes outside a tag"};
+      case PgnTokenKind::kRightBracket:
+        return PgnFault{token_.line, "']' outside a tag"};
+    }
+  }
+}
+
+std::optional<PgnFault> PgnGameReader::play(const PgnToken& token) {
+  const std::optional<MoveRec> move = legal_move_of_text(position_, token.text);
+  if (!move) return PgnFault{token.line, "illegal move " + shown_move(token.text)};
+  if (game_.moves.size() == kPgnMaxPlies)
+    return PgnFault{token.line,
+                    "the game is longer than " + std::to_string(kPgnMaxPlies) + " half-moves"};
+  game_.moves.push_back(record_san(position_, *move));
+  play_move(position_, *move);
+  return std::nullopt;
+}
+
+std::optional<PgnFault> PgnGameReader::end_with(const std::string& result, int line) {
+  if (result_tag_ && is_result(*result_tag_) && *result_tag_ != result)
+    return PgnFault{
+        line, "the result " + result + " differs from the Result tag \"" + *result_tag_ + "\""};
+  game_.result = result;
+  return std::nullopt;
+}
+
+}  // namespace
+
+PgnReadResult read_pgn(std::string_view text) { return PgnGameReader(text).read(); }
+
+}  // namespace corvane::notation

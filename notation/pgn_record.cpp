@@ -1,0 +1,146 @@
+#include "notation/pgn_record.h"
+
+#include <ctime>
+
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_window.h"
+#include "core/navigation.h"
+#include "core/rules.h"
+#include "notation/checked_move.h"
+#include "notation/fen_check.h"
+#include "notation/position_text.h"
+
+namespace corvane::notation {
+namespace {
+
+constexpr std::string_view kRecordMissingMove = "-";
+
+// The record's result tokens in PGN's four.
+std::string pgn_result_of_token(std::string_view token) {
+  if (token == "1-0" || token == "0-1" || token == "*") return std::string(token);
+  if (token == "1/2-1/2" || token == "1/2" || token == kDrawToken) return "1/2-1/2";
+  return "*";
+}
+
+// The start of the record's replay: GameStartFen, with Black to move when
+// the record's first White cell is the missing move.
+CheckedFen record_start() {
+  auto checked = check_fen(Game.GameStartFen);
+  CheckedFen start;
+  if (auto* fen = std::get_if<CheckedFen>(&checked)) {
+    start = std::move(*fen);
+  } else {
+    ReadFEN(Game.GameStartFen, start.position);  // the replay reads it leniently too
+  }
+  start.position.blackToMove = ToTruth(GetMove(1) == kRecordMissingMove);
+  start.fen = fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
+  return start;
+}
+
+// What the position says of a game that has ended there, or "*".
+std::string result_on_board(const BoardPosition& position, bool at_record_end) {
+  const Truth side = position.blackToMove;
+  if (GetLegalMoves(position, side).count == 0) {
+    if (!IsTrue(KingInCheck(position, side))) return "1/2-1/2";
+    return IsTrue(side) ? "1-0" : "0-1";
+  }
+  // The flag is set by a mate, a stalemate or a draw the engine claimed.
+  return at_record_end && IsTrue(result()) ? "1/2-1/2" : "*";
+}
+
+void show_user_side(const PgnGame& game) {
+  Truth user_plays_white = Game.UserPlaysWhite;
+  if (tag_value(game, "White") == kPgnUserName)
+    user_plays_white = kTrue;
+  else if (tag_value(game, "Black") == kPgnUserName)
+    user_plays_white = kFalse;
+  if (IsTrue(user_plays_white) == IsTrue(Game.UserPlaysWhite)) return;
+  Game.UserPlaysWhite = user_plays_white;
+  Window().FlipBoard();
+}
+
+}  // namespace
+
+std::string pgn_date_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y.%m.%d", &local);
+  return date;
+}
+
+PgnGame pgn_game_of_record(std::string_view date) {
+  PgnGame game;
+  const bool user_white = IsTrue(Game.UserPlaysWhite);
+  game.tags = {{"Event", std::string(kPgnEventName)},
+               {"Site", "?"},
+               {"Date", std::string(date)},
+               {"Round", "-"},
+               {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
+               {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
+
+  const CheckedFen start = record_start();
+  game.start_fen = start.fen;
+  BoardPosition position = start.position;
+  const int first = GetMove(1) == kRecordMissingMove ? 2 : 1;
+  for (int ply = first; ply <= Game.PlyIndex; ++ply) {
+    const std::string cell = GetMove(ply);
+    if (IsResultToken(cell)) {
+      game.result = pgn_result_of_token(cell);
+      return game;
+    }
+    const auto move = legal_move_of_text(position, cell);
+    if (!move) break;  // the replay skips such a cell; the game ends before it
+    game.moves.push_back(record_san(position, *move));
+    play_move(position, *move);
+  }
+  const int next = Game.PlyIndex + 1;
+  if (next == Game.PlyCount && IsResultToken(GetMove(next)))
+    game.result = pgn_result_of_token(GetMove(next));
+  else
+    game.result = result_on_board(position, Game.PlyIndex == Game.PlyCount);
+  return game;
+}
+
+RecordRows record_rows_of(const PgnGame& game) {
+  std::vector<std::string> cells;
+  const auto checked = check_fen(game.start_fen);
+  const auto* start = std::get_if<CheckedFen>(&checked);
+  if (start && IsTrue(start->position.blackToMove)) cells.emplace_back(kRecordMissingMove);
+  cells.insert(cells.end(), game.moves.begin(), game.moves.end());
+  if (game.result != "*") cells.push_back(game.result);
+
+  RecordRows record;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const size_t row = i / 2 + 1;
+    if (i % 2 == 0)
+      record.rows.push_back({std::to_string(row) + ".", cells[i], ""});
+    else
+      record.rows[row][2] = cells[i];
+  }
+  record.ply_count = static_cast<int16_t>(cells.size());
+  return record;
+}
+
+void show_pgn_game(const PgnGame& game) {
+  const RecordRows record = record_rows_of(game);
+  show_user_side(game);
+  ClearMoveTable();
+  NewGame(0, "");
+  Game.GameStartFen = game.start_fen;
+  for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
+    SetMoveRowLabel(row, record.rows[row][0]);
+    SetMoveCell(row, 1, record.rows[row][1]);
+    SetMoveCell(row, 2, record.rows[row][2]);
+  }
+  Game.PlyCount = record.ply_count;
+  // The board shows the last move; a closing result is not stepped onto.
+  const bool closed = game.result != "*";
+  Game.PlyIndex = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
+  Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, false);
+  Window().RedrawBoard();
+}
+
+}  // namespace corvane::notation

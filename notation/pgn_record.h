@@ -1,0 +1,44 @@
+// The game record and PGN: the game up to the shown position as a PgnGame
+// for saving or copying, and a PgnGame made the game on the board.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "notation/pgn_game.h"
+
+namespace corvane::notation {
+
+inline constexpr std::string_view kPgnEventName = "Corvane Chess game";
+inline constexpr std::string_view kPgnUserName = "You";
+inline constexpr std::string_view kPgnEngineName = "Corvane Chess";
+
+// Today's date as PGN writes it, "2026.12.18", in local time.
+std::string pgn_date_today();
+
+// The game from Game.GameStartFen to the shown position (Game.PlyIndex):
+// every move replayed and written in SAN with its sign, the roster's tags
+// with date, the user's side named kPgnUserName and the engine's
+// kPgnEngineName. The result is the record's result token when one follows
+// the shown position or is reached by it, else what the shown position
+// says (mate, stalemate, or a draw the engine has claimed), else "*".
+PgnGame pgn_game_of_record(std::string_view date);
+
+// The game record a PgnGame fills: rows as in Game.MoveTable ("-" for a
+// missing first White move, the result as last entry unless it is "*")
+// and the number of half-moves they hold.
+struct RecordRows {
+  std::vector<MoveRow> rows = std::vector<MoveRow>(1);
+  int16_t ply_count = 0;
+};
+RecordRows record_rows_of(const PgnGame& game);
+
+// Replaces the game on the board with game: a new game from its start
+// position, its moves in the record, the board at its last move. The user
+// takes the side the game names kPgnUserName, if it names one.
+void show_pgn_game(const PgnGame& game);
+
+}  // namespace corvane::notation
