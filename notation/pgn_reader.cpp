@@ -53,7 +53,7 @@ PgnReadResult PgnGameReader::read() {
   if (auto fault = read_tags()) return *fault;
   if (auto fault = set_start()) return *fault;
   if (auto fault = read_move_text()) return *fault;
-  if (!found_) return PgnFault{token_.line, "the text holds no game"};
+  if (!found_) return PgnFault{1, "the text holds no game"};
   return std::move(game_);
 }
 

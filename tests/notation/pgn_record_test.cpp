@@ -1,0 +1,161 @@
+// The game record as PGN and back: saving the game up to the shown
+// position, loading a file's first game onto the board, and keeping the
+// game when a file is refused.
+#include "notation/pgn_record.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/game_record.h"
+#include "notation/pgn_game_file.h"
+#include "notation/pgn_reader.h"
+#include "notation/position_text.h"
+#include "tests/game_core/game_fixture.h"
+
+namespace corvane::notation {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PgnRecord : public GameCoreTest {
+ protected:
+  void SetUp() override {
+    GameCoreTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("pgn_record_test_" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string File(const std::string& name, const std::string& bytes = {}) {
+    const std::string path = (folder_ / name).string();
+    if (!bytes.empty()) std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const auto& call : window.calls)
+      if (call.rfind("ShowMessage ", 0) == 0) messages.push_back(call.substr(12));
+    return messages;
+  }
+  static PgnGame ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    PgnReadResult read = read_pgn(bytes.str());
+    EXPECT_TRUE(std::holds_alternative<PgnGame>(read)) << std::get<PgnFault>(read).message();
+    return std::holds_alternative<PgnGame>(read) ? std::get<PgnGame>(read) : PgnGame{};
+  }
+  static std::string Board(const BoardPosition& position) {
+    const std::string fen = MakeFEN(position);
+    return fen.substr(0, fen.find(' '));
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
+  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  ShowPly(3);
+  const PgnGame game = pgn_game_of_record("2026.12.18");
+  EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+  EXPECT_EQ(game.result, "*");
+  EXPECT_EQ(game.start_fen, kStandardStartFen);
+  EXPECT_EQ(tag_value(game, "Date"), "2026.12.18");
+  EXPECT_EQ(tag_value(game, "White"), kPgnUserName);
+  EXPECT_EQ(tag_value(game, "Black"), kPgnEngineName);
+}
+
+TEST_F(PgnRecord, ResultOfTheShownPosition) {
+  PlayMoves({"f3", "e5", "g4", "Qh4#"});
+  EXPECT_EQ(pgn_game_of_record("").result, "0-1");
+  ShowPly(3);
+  EXPECT_EQ(pgn_game_of_record("").result, "*");
+
+  // A result token closing the record belongs to the position before it.
+  StartPosition();
+  FillRecord({"e4", "e5", "1-0"});
+  ShowPly(2);
+  EXPECT_EQ(pgn_game_of_record("").result, "1-0");
+  FillRecord({"e4", "e5", "\xCB\x9D-\xCB\x9D"});
+  EXPECT_EQ(pgn_game_of_record("").result, "1/2-1/2");
+}
+
+TEST_F(PgnRecord, RecordRowsHoldTheMissingWhiteMoveAndTheResult) {
+  PgnGame game;
+  game.start_fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30";
+  game.moves = {"Kd7", "Kd2", "Ke8"};
+  game.result = "1/2-1/2";
+  const RecordRows record = record_rows_of(game);
+  ASSERT_EQ(record.rows.size(), 4u);
+  EXPECT_EQ(record.rows[1], (MoveRow{"1.", "-", "Kd7"}));
+  EXPECT_EQ(record.rows[2], (MoveRow{"2.", "Kd2", "Ke8"}));
+  EXPECT_EQ(record.rows[3], (MoveRow{"3.", "1/2-1/2", ""}));
+  EXPECT_EQ(record.ply_count, 5);
+}
+
+// A game from a position with Black to move, its user playing Black, ended
+// by a result the board does not show: loaded and saved, it comes back.
+TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
+  const std::string pgn =
+      "[Event \"Club\"]\n[White \"Corvane Chess\"]\n[Black \"You\"]\n[Result \"1-0\"]\n"
+      "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3\"]\n\n"
+      "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
+  load_pgn_file(File("in.pgn", pgn));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_EQ(Game.PlyCount, 5);  // "-", three moves, the result
+  EXPECT_EQ(Game.PlyIndex, 4);
+  EXPECT_EQ(GetMoveCell(1, 1), "-");
+  EXPECT_EQ(Board(Game.CurrentPosition),
+            "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
+  EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
+  EXPECT_TRUE(IsTrue(Game.SetboardPending));
+
+  const std::string saved = File("out.pgn");
+  ASSERT_TRUE(save_pgn_file(saved));
+  const PgnGame game = ReadFile(saved);
+  EXPECT_EQ(game.start_fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3");
+  EXPECT_EQ(game.moves, (std::vector<std::string>{"Nf6", "Nc3", "Bb4"}));
+  EXPECT_EQ(game.result, "1-0");
+  EXPECT_EQ(tag_value(game, "Black"), kPgnUserName);
+
+  // Stepped back to the start, the board shows the start with Black to move.
+  ShowPly(1);
+  EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
+}
+
+TEST_F(PgnRecord, PositionWithoutMovesLoads) {
+  load_pgn_file(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n"));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Game.PlyCount, 1);
+  EXPECT_EQ(Game.PlyIndex, 1);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+}
+
+TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
+  PlayMoves({"d4", "d5"});
+  const auto record = Game.MoveTable;
+  const std::string board = MakeFEN(Game.CurrentPosition);
+
+  load_pgn_file(
+      File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n"));
+  load_pgn_file(File("missing.pgn"));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
+  EXPECT_EQ(Game.MoveTable, record);
+  EXPECT_EQ(Game.PlyCount, 2);
+  EXPECT_EQ(MakeFEN(Game.CurrentPosition), board);
+}
+
+TEST_F(PgnRecord, PgnFileNames) {
+  EXPECT_TRUE(is_pgn_file_name("/home/u/game.pgn"));
+  EXPECT_TRUE(is_pgn_file_name("GAME.PGN"));
+  EXPECT_FALSE(is_pgn_file_name("game.pgn.txt"));
+  EXPECT_FALSE(is_pgn_file_name("pgn"));
+}
+
+}  // namespace
+}  // namespace corvane::notation
