@@ -31,7 +31,7 @@ void EngineLoop::run() {
     poll_search();
     if (activity_ != Activity::kIdle) {
       auto until = Clock::now() + kPollInterval;
-      if (activity_ == Activity::kThinking && !stop_sent_) until = std::min(until, deadline_);
+      if (awaits_result() && !stop_sent_) until = std::min(until, deadline_);
       wait_for_search(until);
       poll_search();
     }
@@ -50,6 +50,9 @@ void EngineLoop::emit(std::string line) {
 }
 
 void EngineLoop::handle(const Command& command) {
+  // Any other line ends a hint search first, so that every line keeps its
+  // meaning; a repeated "hint" is answered by the running search.
+  if (activity_ == Activity::kHinting && command.kind != CommandKind::kHint) end_hint_early();
   switch (command.kind) {
     case CommandKind::kNew:
       stop_search_silently();
@@ -100,6 +103,9 @@ void EngineLoop::handle(const Command& command) {
       pawn_hash_mb_ = command.first;
       break;
     case CommandKind::kComputer:
+      break;
+    case CommandKind::kHint:
+      handle_hint();
       break;
     case CommandKind::kMove:
       handle_move(command.text);
@@ -221,7 +227,9 @@ void EngineLoop::apply_settings() {
   if (hash_mb_ != applied_hash_mb_) searcher_.set_hash_mb(applied_hash_mb_ = hash_mb_);
   if (pawn_hash_mb_ != applied_pawn_hash_mb_)
     searcher_.set_pawn_hash_mb(applied_pawn_hash_mb_ = pawn_hash_mb_);
-  if (skill_percent_ != applied_skill_) searcher_.set_skill(applied_skill_ = skill_percent_);
+  // The level's weakening is for the engine's own moves, not for its advice.
+  const int skill = activity_ == Activity::kHinting ? kHintSkill : skill_percent_;
+  if (skill != applied_skill_) searcher_.set_skill(applied_skill_ = skill);
 }
 
 void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
@@ -279,15 +287,18 @@ void EngineLoop::wait_for_search(Clock::time_point until) {
   std::unique_lock lock(result_mutex_);
   // A ponder search that has finished early waits for the reply, so only a
   // real search's result ends the wait.
-  result_arrived_.wait_until(lock, until, [this] {
-    return activity_ == Activity::kThinking && result_.search_id == search_id_;
-  });
+  result_arrived_.wait_until(lock, until,
+                             [this] { return awaits_result() && result_.search_id == search_id_; });
 }
 
 void EngineLoop::poll_search() {
-  if (activity_ != Activity::kThinking) return;  // a finished ponder waits for the reply
+  if (!awaits_result()) return;  // a finished ponder waits for the reply
   SearchResult result;
   if (take_result(result)) {
+    if (activity_ == Activity::kHinting) {
+      answer_hint(result.best);
+      return;
+    }
     activity_ = Activity::kIdle;
     if (result.best)
       play_engine_move(result.best, result.ponder, true);

@@ -34,7 +34,9 @@ class EngineLoop {
 
  private:
   using Clock = std::chrono::steady_clock;
-  enum class Activity { kIdle, kThinking, kPondering };
+  // Hinting: searching the position for the side to move's best move, to
+  // be answered as a hint line and not played.
+  enum class Activity { kIdle, kThinking, kPondering, kHinting };
   struct SearchResult {
     unsigned search_id = 0;  // 0: none yet
     Move best, ponder;
@@ -48,6 +50,14 @@ class EngineLoop {
   void handle_go();
   void handle_move(const std::string& text);
   void handle_side(Color to_move);
+  // The hint search (engine_loop_hint.cpp).
+  void handle_hint();
+  void end_hint_early();
+  void answer_hint(Move best);
+  // A search whose result is awaited and answered: thinking or hinting.
+  bool awaits_result() const {
+    return activity_ == Activity::kThinking || activity_ == Activity::kHinting;
+  }
 
   void start_thinking();
   void start_pondering(Move expected);
@@ -85,7 +95,9 @@ class EngineLoop {
 
   Searcher searcher_;
   Activity activity_ = Activity::kIdle;
-  Move expected_;  // the reply being pondered on
+  Move expected_;                         // the reply being pondered on
+  bool ponder_after_hint_ = false;        // a hint interrupted pondering on expected_
+  static constexpr int kHintSkill = 100;  // a hint is searched at full strength
   Clock::time_point deadline_;
   bool stop_sent_ = false;
   unsigned search_id_ = 0;

@@ -31,6 +31,8 @@ std::string illegal_move_line(std::string_view move) {
   return "Illegal move: " + std::string(move);
 }
 
+std::string hint_line(std::string_view san) { return "Hint: " + std::string(san); }
+
 std::string error_line(std::string_view reason) { return "Error: " + std::string(reason); }
 
 }  // namespace corvane::engine

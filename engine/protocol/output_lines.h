@@ -25,6 +25,9 @@ std::string game_end_line(GameEnd end);
 // move characters and cannot carry a phrase).
 std::string illegal_move_line(std::string_view move);
 
+// "Hint: <san>": the move the engine suggests for the side to move.
+std::string hint_line(std::string_view san);
+
 // "Error: <reason>" for reasons of the engine's own wording, never an echo.
 std::string error_line(std::string_view reason);
 

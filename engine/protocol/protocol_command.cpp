@@ -108,6 +108,7 @@ Command parse_command(std::string_view raw) {
     if (line == "white") return command(CommandKind::kWhite);
     if (line == "black") return command(CommandKind::kBlack);
     if (line == "computer") return command(CommandKind::kComputer);
+    if (line == "hint") return command(CommandKind::kHint);
   }
   if (w[0] == "setboard" && w.size() > 1) return setboard_command(w);
   if (w[0] == "movenumber" && w.size() == 2) {

@@ -24,6 +24,7 @@ enum class CommandKind {
   kHash,        // first: MiB
   kPawnHash,    // first: MiB
   kComputer,
+  kHint,
   kMove,     // text: the move as sent
   kUnknown,  // unknown or malformed: changes nothing
 };

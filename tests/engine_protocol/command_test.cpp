@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"new game", K::kUnknown}, CommandCase{"force", K::kForce},
         CommandCase{"go", K::kGo}, CommandCase{"sync", K::kSync}, CommandCase{"white", K::kWhite},
         CommandCase{"black", K::kBlack}, CommandCase{"computer", K::kComputer},
+        CommandCase{" hint ", K::kHint}, CommandCase{"hint e4", K::kUnknown},
         CommandCase{"setboard 8/8/8/8/8/8/8/K1k5 w - - 0 1", K::kSetboard, 0, 0,
                     "8/8/8/8/8/8/8/K1k5 w - - 0 1"},
         CommandCase{"setboard", K::kUnknown}, CommandCase{"movenumber 7", K::kMoveNumber, 7},

@@ -433,5 +433,122 @@ TEST_F(ProtocolTest, SearchKeepsToHalfASecondAtTimeFive) {
   EXPECT_THAT(search, testing::Not(testing::Contains(testing::Truly(is_wait))));
 }
 
+// "hint": the side to move's best move at the level's time, not played.
+
+// The move a hint line names, checked to be legal in the referee's position.
+std::string hinted_move(const std::string& line, EngineGame& referee) {
+  const std::string prefix = "Hint: ";
+  if (line.rfind(prefix, 0) != 0) return "not a hint line: " + line;
+  const std::string san = line.substr(prefix.size());
+  const Move m = move_from_san(referee.position(), san);
+  if (!m) return "not a legal move: " + line;
+  if (move_to_san(referee.position(), m) != san) return "not SAN as written: " + line;
+  return san;
+}
+
+TEST_F(ProtocolTest, HintNamesTheBestMoveEvenAtTheWeakestLevelAndPlaysNothing) {
+  // Only Kf7 mates in two; the weakest level searches one move deep and
+  // picks among its best six, so it would rarely name it three times.
+  const std::string setboard = "setboard 7k/8/5K2/8/8/8/8/6R1 w - - 0 1";
+  play({"skill 1 3"});
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(play({setboard, "hint"}), ElementsAre("Hint: Kf7"));
+  // The position is as it was: White is still to move.
+  EXPECT_THAT(play({"skill 100 3", "hint", "sync", "go"}),
+              ElementsAre("Hint: Kf7", "White(1): Kf7 "));
+  play({"skill 100 1"});
+}
+
+TEST_F(ProtocolTest, HintKeepsTheSideTheEnginePlays) {
+  EngineGame referee;
+  const std::vector<std::string> hint = play({"hint"});
+  ASSERT_EQ(hint.size(), 1u);
+  EXPECT_EQ(hinted_move(hint[0], referee).find(' '), std::string::npos) << hint[0];
+  // The engine still plays Black and answers the user's move once.
+  const std::vector<std::string> out = play({"sync", user_move(referee)});
+  ASSERT_EQ(out.size(), 1u);
+  expect_engine_move(out[0], referee);
+}
+
+TEST_F(ProtocolTest, HintWithNoMoveToHintIsAnError) {
+  EXPECT_THAT(play({"setboard 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "hint"}),
+              ElementsAre("Error: no move to hint"));  // stalemate
+  EXPECT_THAT(play({"setboard 6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", "Ra8", "hint"}),
+              ElementsAre("1-0 {White mates}", "Error: no move to hint"));
+}
+
+TEST_F(ProtocolTest, HintWhileThinkingIsRefused) {
+  EngineGame referee;
+  play({"skill 100 600"});
+  engine.send("sync");
+  engine.send("go");
+  engine.wait_until_polling();
+  engine.send("hint");
+  engine.wait_for_output([](const std::string& l) { return l == "Error: busy thinking"; });
+  engine.send("force");
+  engine.run_until_idle();
+  const std::vector<std::string> out = engine.output();
+  engine.clear_events();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], "Error: busy thinking");
+  expect_engine_move(out[1], referee);
+  play({"skill 100 1"});
+}
+
+TEST_F(ProtocolTest, AnyLineDuringAHintSearchIsAnsweredAfterTheHint) {
+  // A minute-long hint search: each line ends it at once with the move found
+  // so far, and then means what it always means.
+  EngineGame referee;
+  play({"skill 100 600"});
+  for (const char* line : {"force", "go"}) {
+    engine.send("hint");
+    engine.wait_until_polling();
+    engine.send("hint");  // answered by the running search
+    engine.send(line);
+    if (std::string(line) == "go") {
+      engine.wait_until_polling();
+      engine.send("force");
+    }
+    engine.run_until_idle();
+    const std::vector<std::string> out = engine.output();
+    engine.clear_events();
+    ASSERT_EQ(out.size(), 2u) << line;
+    EXPECT_EQ(hinted_move(out[0], referee).find(' '), std::string::npos) << out[0];
+    if (std::string(line) == "force")
+      EXPECT_EQ(out[1], "analyze complete");
+    else
+      expect_engine_move(out[1], referee);
+  }
+  play({"skill 100 1"});
+}
+
+TEST_F(ProtocolTest, HintWhilePonderingAnswersAndPondersOn) {
+  EngineGame referee;
+  play({"ponder on"});
+  engine.send("sync");
+  engine.send(user_move(referee));
+  MoveLineParts parts;
+  engine.wait_for_output([&](const std::string& l) { return parse_move_line(l, parts); });
+  expect_engine_move(engine.output()[0], referee);
+  engine.clear_events();
+
+  engine.send("hint");
+  engine.wait_for_output_count(1);
+  const std::vector<std::string> hint = engine.output();
+  ASSERT_EQ(hint.size(), 1u);
+  EXPECT_EQ(hinted_move(hint[0], referee).find(' '), std::string::npos) << hint[0];
+  engine.wait_until_polling();  // pondering again, not asleep
+  engine.clear_events();
+
+  // Pondering goes on after each user move, so the engine never idles.
+  engine.send("sync");
+  engine.send(user_move(referee));
+  engine.wait_for_output_count(1);
+  const std::vector<std::string> out = engine.output();
+  engine.clear_events();
+  ASSERT_EQ(out.size(), 1u);
+  expect_engine_move(out[0], referee);
+  EXPECT_THAT(play({"force"}), ElementsAre("analyze complete"));
+}
+
 }  // namespace
 }  // namespace corvane::engine
