@@ -435,15 +435,14 @@ TEST_F(ProtocolTest, SearchKeepsToHalfASecondAtTimeFive) {
 
 // "hint": the side to move's best move at the level's time, not played.
 
-// The move a hint line names, checked to be legal in the referee's position.
-std::string hinted_move(const std::string& line, EngineGame& referee) {
+// Checks a hint line: a legal move of the referee's side to move, in SAN.
+void expect_hint(const std::string& line, EngineGame& referee) {
   const std::string prefix = "Hint: ";
-  if (line.rfind(prefix, 0) != 0) return "not a hint line: " + line;
+  ASSERT_EQ(line.rfind(prefix, 0), 0u) << "not a hint line: " << line;
   const std::string san = line.substr(prefix.size());
   const Move m = move_from_san(referee.position(), san);
-  if (!m) return "not a legal move: " + line;
-  if (move_to_san(referee.position(), m) != san) return "not SAN as written: " + line;
-  return san;
+  ASSERT_TRUE(m) << "not a legal move: " << line;
+  EXPECT_EQ(move_to_san(referee.position(), m), san) << "not SAN as written: " << line;
 }
 
 TEST_F(ProtocolTest, HintNamesTheBestMoveEvenAtTheWeakestLevelAndPlaysNothing) {
@@ -462,7 +461,7 @@ TEST_F(ProtocolTest, HintKeepsTheSideTheEnginePlays) {
   EngineGame referee;
   const std::vector<std::string> hint = play({"hint"});
   ASSERT_EQ(hint.size(), 1u);
-  EXPECT_EQ(hinted_move(hint[0], referee).find(' '), std::string::npos) << hint[0];
+  expect_hint(hint[0], referee);
   // The engine still plays Black and answers the user's move once.
   const std::vector<std::string> out = play({"sync", user_move(referee)});
   ASSERT_EQ(out.size(), 1u);
@@ -512,7 +511,7 @@ TEST_F(ProtocolTest, AnyLineDuringAHintSearchIsAnsweredAfterTheHint) {
     const std::vector<std::string> out = engine.output();
     engine.clear_events();
     ASSERT_EQ(out.size(), 2u) << line;
-    EXPECT_EQ(hinted_move(out[0], referee).find(' '), std::string::npos) << out[0];
+    expect_hint(out[0], referee);
     if (std::string(line) == "force")
       EXPECT_EQ(out[1], "analyze complete");
     else
@@ -535,7 +534,7 @@ TEST_F(ProtocolTest, HintWhilePonderingAnswersAndPondersOn) {
   engine.wait_for_output_count(1);
   const std::vector<std::string> hint = engine.output();
   ASSERT_EQ(hint.size(), 1u);
-  EXPECT_EQ(hinted_move(hint[0], referee).find(' '), std::string::npos) << hint[0];
+  expect_hint(hint[0], referee);
   engine.wait_until_polling();  // pondering again, not asleep
   engine.clear_events();
 
