@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/command_queue.h"
+#include "core/engine_position.h"
 #include "core/game_record.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
@@ -149,7 +150,7 @@ void StopEngineForSetup() {
 void SendPosition(const BoardPosition& p) {
   const BoardPosition position = p;  // p may be CurrentPosition itself
   StopThinkingEngine();
-  QueueEngineCommand("setboard " + MakeFEN(position));
+  QueueEngineCommand(setboard_line(position));
   QueueEngineCommand(IsTrue(position.blackToMove) ? "black" : "white");
   QueueEngineCommand("movenumber " + std::to_string(Game.PlyIndex));
 }

@@ -55,8 +55,8 @@ void ForceEngine();
 // Stops a thinking engine and marks the position for re-sending.
 void StopEngineForSetup();
 
-// Stops a thinking engine; queues "setboard <FEN>", the side to move and
-// "movenumber <PlyIndex>".
+// Stops a thinking engine; queues "setboard", the position with the moves
+// that led to it (setboard_line), the side to move and "movenumber <PlyIndex>".
 void SendPosition(const BoardPosition& p);
 
 // Disables Moves menu items 0..6 and hides toolbar images 0..5.

@@ -5,6 +5,7 @@ add_library(corvane_game_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/move_commit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_position.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_bridge.cpp)
 target_link_libraries(corvane_game_core
   PUBLIC corvane_game_state corvane_records

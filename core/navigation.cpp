@@ -16,21 +16,6 @@ namespace {
 // which may call MoveTAB again.
 Truth moveTabRunning = kFalse;
 
-// Applies the recorded half-move text to p; m receives the move applied.
-// Returns whether the side to move changes: it does for a move, for a text
-// that could not be read and for "-", White's missing first move, but not
-// for a result token (the reader would take "*" for a move to nowhere).
-bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
-  if (cell == "-") return true;
-  if (IsResultToken(cell)) return false;
-  const std::string coord = SANToCoord(p, cell, p.blackToMove);
-  if (Game.MoveTextFailed != 0) return true;
-  if (IsResultToken(coord)) return false;
-  m = CoordToMove(p, coord);
-  EngineLibrary::MakeMove(&p, &m);
-  return true;
-}
-
 void Rebuild() {
   Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, false);
   Game.mfx = 0;
@@ -43,6 +28,19 @@ void Rebuild() {
 int16_t FirstPly() { return GetMove(1) == "-" ? 1 : 0; }
 
 }  // namespace
+
+// The reader would take "*" for a move to nowhere: result tokens are kept
+// from it.
+bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
+  if (cell == "-") return true;
+  if (IsResultToken(cell)) return false;
+  const std::string coord = SANToCoord(p, cell, p.blackToMove);
+  if (Game.MoveTextFailed != 0) return true;
+  if (IsResultToken(coord)) return false;
+  m = CoordToMove(p, coord);
+  EngineLibrary::MakeMove(&p, &m);
+  return true;
+}
 
 BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
   BoardPosition p{};

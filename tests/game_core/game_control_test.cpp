@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/engine_position.h"
 #include "core/game_record.h"
 #include "core/navigation.h"
 #include "notation/position_text.h"
@@ -107,7 +108,7 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   EXPECT_TRUE(Queued().empty()) << "an idle engine needs no force";
   MoveTAB(5, kFalse);
   EXPECT_EQ(TakeQueued(),
-            (Lines{"setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1",
+            (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
   EXPECT_FALSE(IsTrue(Game.SetboardPending));
 
@@ -116,6 +117,49 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   EXPECT_EQ(TakeQueued(), Lines{"force"});
   EXPECT_TRUE(IsTrue(Game.SetboardPending));
   EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
+}
+
+// The engine is told the moves that led to the shown position, so that it
+// counts repetitions and the fifty moves across a step back or a load.
+TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
+  constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  struct Case {
+    const char* name;
+    std::vector<std::string> record;
+    int shown;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"start", {"Nf3", "Nf6"}, 0, std::string("setboard ") + kStart},
+      {"stepped back",
+       {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3"},
+       4,
+       std::string("setboard ") + kStart + " moves Nf3 Nf6 Ng1 Ng8"},
+      {"checks and captures in SAN",
+       {"e4", "d5", "exd5", "Qxd5", "Nc3", "Qe5+"},
+       6,
+       std::string("setboard ") + kStart + " moves e4 d5 exd5 Qxd5 Nc3 Qe5"},
+      {"Black's first move",
+       {"-", "e5", "Nf3"},
+       3,
+       "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1 moves e5 Nf3"},
+      {"unreadable half-move",
+       {"e4", "Zz9", "d4", "d5"},
+       4,
+       "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1 moves d4 d5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition();
+    FillRecord(c.record);
+    ShowPly(c.shown);
+    EXPECT_EQ(setboard_line(Game.CurrentPosition), c.line);
+  }
+
+  // A position the record does not lead to goes alone.
+  BoardPosition elsewhere{};
+  ReadFEN("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
+  EXPECT_EQ(setboard_line(elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {

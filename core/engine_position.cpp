@@ -1,0 +1,49 @@
+#include "core/engine_position.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/navigation.h"
+#include "notation/move_text.h"
+#include "notation/position_text.h"
+
+namespace {
+
+bool same_squares(const BoardPosition& a, const BoardPosition& b) {
+  return std::memcmp(a.squares, b.squares, sizeof a.squares) == 0;
+}
+
+}  // namespace
+
+std::string setboard_line(const BoardPosition& shown) {
+  BoardPosition p{};
+  ReadFEN(Game.GameStartFen, p);
+  p.blackToMove = kFalse;  // the record always begins with White's column
+  BoardPosition start = p;
+  std::vector<std::string> moves;
+  for (int i = 1; i <= Game.PlyIndex; ++i) {
+    const BoardPosition before = p;
+    MoveRec move{};
+    if (!ApplyRecordedMove(p, GetMove(i), move)) continue;
+    if (same_squares(before, p)) {
+      // The side changes without a move, which the engine cannot be told.
+      p.blackToMove = Not(p.blackToMove);
+      start = p;
+      start.epFile = 0;  // a double step before the gap is no longer the last move
+      moves.clear();
+      continue;
+    }
+    moves.push_back(CoordToSAN(before, MoveToCoord(before, move), before.blackToMove));
+    p.blackToMove = Not(p.blackToMove);
+  }
+
+  const std::string reached = MakeFEN(p);
+  if (reached != MakeFEN(shown)) return "setboard " + MakeFEN(shown);
+  std::string line = "setboard " + MakeFEN(start);
+  if (moves.empty()) return line;
+  line += " moves";
+  for (const std::string& move : moves) line += " " + move;
+  return line;
+}
