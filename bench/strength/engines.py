@@ -1,6 +1,7 @@
 """Engine players for the match runner: UCI and xboard engines as child
 processes, asked for one move at a time with a fixed time per move."""
 
+import os
 import queue
 import shlex
 import shutil
@@ -36,6 +37,7 @@ class EngineSpec:
     """What a name on the command line stands for.
 
     Forms: "corvane" (our UCI front end), "corvane:Skill=30,Threads=2",
+    "corvane@BUILD" (the front end of another build folder),
     "sf1800" (Stockfish with UCI_Elo 1800), "stockfish", "toga2", ... and
     any of these with ":Option=value,..." for UCI options.
     """
@@ -49,6 +51,11 @@ class EngineSpec:
             self.options[key] = value
         if name == "corvane":
             self.command, self.protocol, self.package = corvane_uci, "uci", None
+        elif name.startswith("corvane@"):
+            # Another build of ours, e.g. the previous one kept for comparison.
+            build = name[len("corvane@"):]
+            self.command, self.protocol, self.package = (
+                shlex.quote(os.path.join(build, "bin", "corvane-uci")), "uci", None)
         elif name.startswith("sf") and name[2:].isdigit():
             self.command, self.protocol, self.package = KNOWN_ENGINES["stockfish"]
             self.options = {"UCI_LimitStrength": "true", "UCI_Elo": name[2:], **self.options}

@@ -1,13 +1,16 @@
 // Plays fast games of the engine against itself and writes sampled quiet
 // positions with the game's result, for the tuner.
 //
-//   corvane_selfplay OUT.txt [games=2000] [threads=4] [nodes=4000] [seed=1]
+//   corvane_selfplay OUT.txt [games=2000] [threads=4] [nodes=4000] [seed=1] [keep=4]
 //
-// Each line is "FEN;R" with R the result from White's side (1, 0.5, 0).
+// Each line is "FEN;R;S" with R the result from White's side (1, 0.5, 0)
+// and S the search's score of the position from White's side; about one
+// quiet position in keep is written.
 // Openings are eight random legal plies from the start position, so that
 // the games differ; a game ends by the rules, by adjudication when one side
 // has been winning by more than ten pawns for eight plies, or after 300 plies.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +35,7 @@ struct Game {
   double white_score = 0.5;
 };
 
-Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes) {
+Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes, unsigned keep) {
   Game game;
   std::deque<StateInfo> states(1);
   Position pos;
@@ -76,8 +79,8 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes) {
       }
       // Quiet positions only: the evaluation is fitted to static values.
       if (!pos.in_check() && !pos.capture_or_promotion(move) && std::abs(score) < 800 &&
-          rng() % 4 == 0)
-        game.samples.push_back(pos.fen());
+          rng() % keep == 0)
+        game.samples.push_back(pos.fen() + ';' + std::to_string(white_view));
     }
     moves.push_back(move);
     states.emplace_back();
@@ -90,13 +93,15 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: corvane_selfplay OUT.txt [games] [threads] [nodes] [seed]\n");
+    std::fprintf(stderr,
+                 "usage: corvane_selfplay OUT.txt [games] [threads] [nodes] [seed] [keep]\n");
     return 2;
   }
   const int games = argc > 2 ? std::atoi(argv[2]) : 2000;
   const int threads = argc > 3 ? std::atoi(argv[3]) : 4;
   const uint64_t nodes = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 4000;
   const uint64_t seed = argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 1;
+  const unsigned keep = argc > 6 ? unsigned(std::max(1, std::atoi(argv[6]))) : 4;
 
   std::ofstream out(argv[1]);
   std::mutex out_mutex;
@@ -108,9 +113,13 @@ int main(int argc, char** argv) {
       searcher.set_hash_mb(8);
       std::mt19937_64 rng(seed * 1000003 + uint64_t(t));
       for (int g = next++; g < games; g = next++) {
-        const Game game = play_game(searcher, rng, nodes);
+        const Game game = play_game(searcher, rng, nodes, keep);
         std::lock_guard lock(out_mutex);
-        for (const std::string& fen : game.samples) out << fen << ';' << game.white_score << '\n';
+        for (const std::string& sample : game.samples) {
+          const size_t score_at = sample.rfind(';');
+          out << sample.substr(0, score_at) << ';' << game.white_score << sample.substr(score_at)
+              << '\n';
+        }
         if ((g + 1) % 100 == 0) std::fprintf(stderr, "%d games\n", g + 1);
       }
     });
