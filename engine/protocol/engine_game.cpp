@@ -8,8 +8,6 @@
 namespace corvane::engine {
 namespace {
 
-constexpr Bitboard kDarkSquares = 0xAA55AA55AA55AA55ULL;
-
 std::vector<std::string> split_fields(std::string_view text) {
   std::istringstream in{std::string(text)};
   std::vector<std::string> fields;
@@ -41,12 +39,6 @@ bool playable(const Position& pos) {
 }
 
 }  // namespace
-
-bool only_same_coloured_bishops(const Position& pos) {
-  const Bitboard bishops = pos.pieces(kBishop);
-  if (pos.pieces() != (bishops | pos.pieces(kKing)) || !bishops) return false;
-  return !(bishops & kDarkSquares) || !(bishops & ~kDarkSquares);
-}
 
 EngineGame::EngineGame() { reset(); }
 
@@ -109,8 +101,7 @@ GameEnd EngineGame::end() const {
   }
   if (is_threefold()) return GameEnd::kRepetition;
   if (pos.rule50() >= 100) return GameEnd::kFiftyMoves;
-  if (pos.is_insufficient_material() || only_same_coloured_bishops(pos))
-    return GameEnd::kInsufficientMaterial;
+  if (pos.is_insufficient_material()) return GameEnd::kInsufficientMaterial;
   return GameEnd::kNone;
 }
 

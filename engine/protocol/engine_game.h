@@ -66,8 +66,4 @@ class EngineGame {
   int ply_ = 0;
 };
 
-// Bishops only (besides the kings), all on squares of one colour: neither
-// side can mate, even with help. Lone minor pieces are the rules core's.
-bool only_same_coloured_bishops(const Position& pos);
-
 }  // namespace corvane::engine

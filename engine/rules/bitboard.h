@@ -20,6 +20,7 @@ inline constexpr Bitboard kRank5 = kRank1 << 32;
 inline constexpr Bitboard kRank6 = kRank1 << 40;
 inline constexpr Bitboard kRank7 = kRank1 << 48;
 inline constexpr Bitboard kRank8 = kRank1 << 56;
+inline constexpr Bitboard kDarkSquares = 0xAA55AA55AA55AA55ULL;
 
 constexpr Bitboard square_bb(Square s) { return 1ULL << s; }
 constexpr Bitboard file_bb(int file) { return kFileA << file; }

@@ -629,7 +629,6 @@ bool Position::is_insufficient_material() const {
   const Bitboard minors = pieces(kKnight, kBishop);
   if (!more_than_one(minors)) return true;
   // Bishops only, all on squares of one colour: no mate is possible.
-  constexpr Bitboard kDarkSquares = 0xAA55AA55AA55AA55ULL;
   return !pieces(kKnight) && (!(minors & kDarkSquares) || !(minors & ~kDarkSquares));
 }
 

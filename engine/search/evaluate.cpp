@@ -62,9 +62,9 @@ class Evaluator {
     king_attackers_[them] = 0;
     // Squares worth counting for mobility: not held by our king or our
     // blocked pawns, not attacked by their pawns.
-    mobility_area_[us] = ~(pos_.pieces(us, kKing) | pawns_.attacks[them] |
-                           (pos_.pieces(us, kPawn) & (us == kWhite ? pos_.pieces() >> 8
-                                                                   : pos_.pieces() << 8)));
+    mobility_area_[us] =
+        ~(pos_.pieces(us, kKing) | pawns_.attacks[them] |
+          (pos_.pieces(us, kPawn) & (us == kWhite ? pos_.pieces() >> 8 : pos_.pieces() << 8)));
   }
 
   void material_and_squares(Color us) {
@@ -82,8 +82,8 @@ class Evaluator {
   void pieces(Color us) {
     const Color them = ~us;
     const Bitboard occupied = pos_.pieces();
-    const Bitboard outpost_ranks = us == kWhite ? (kRank4 | kRank5 | kRank6)
-                                                : (kRank5 | kRank4 | kRank3);
+    const Bitboard outpost_ranks =
+        us == kWhite ? (kRank4 | kRank5 | kRank6) : (kRank5 | kRank4 | kRank3);
     for (Bitboard b = pos_.pieces(us, Pt); b;) {
       const Square s = pop_lsb(b);
       Bitboard att;
@@ -156,7 +156,8 @@ class Evaluator {
     const Bitboard rook_lines = rook_attacks(ksq, occupied);
     acc_.add(them, kSafeCheck + kKnight,
              popcount(knight_attacks(ksq) & attacked_by_[them][kKnight] & safe));
-    acc_.add(them, kSafeCheck + kBishop, popcount(bishop_lines & attacked_by_[them][kBishop] & safe));
+    acc_.add(them, kSafeCheck + kBishop,
+             popcount(bishop_lines & attacked_by_[them][kBishop] & safe));
     acc_.add(them, kSafeCheck + kRook, popcount(rook_lines & attacked_by_[them][kRook] & safe));
     acc_.add(them, kSafeCheck + kQueen,
              popcount((bishop_lines | rook_lines) & attacked_by_[them][kQueen] & safe));
@@ -172,8 +173,9 @@ class Evaluator {
       acc_.add(us, kThreatByMinor + type_of(pos_.piece_on(pop_lsb(b))));
     for (Bitboard b = attacked_by_[us][kRook] & pos_.pieces(them) & ~pos_.pieces(them, kKing); b;)
       acc_.add(us, kThreatByRook + type_of(pos_.piece_on(pop_lsb(b))));
-    acc_.add(us, kHangingPiece,
-             popcount(pos_.pieces(them) & ~pos_.pieces(them, kKing) & attacked_[us] & ~attacked_[them]));
+    acc_.add(
+        us, kHangingPiece,
+        popcount(pos_.pieces(them) & ~pos_.pieces(them, kKing) & attacked_[us] & ~attacked_[them]));
   }
 
   void passed_pawns(Color us) {
@@ -208,8 +210,7 @@ class Evaluator {
     const Bitboard bishops = pos_.pieces(kBishop);
     if (strong_npm == kPieceValue[kBishop] && weak_npm == kPieceValue[kBishop] &&
         popcount(bishops) == 2) {
-      constexpr Bitboard kDark = 0xAA55AA55AA55AA55ULL;
-      if (popcount(bishops & kDark) == 1) return 32;  // opposite colours
+      if (popcount(bishops & kDarkSquares) == 1) return 32;  // opposite colours
     }
     return 64;
   }
