@@ -62,7 +62,8 @@ void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done)
   shared.stop = true;
 
   Move best = Move::none(), ponder = Move::none();
-  const Worker& chosen = skill.full_strength() ? pool.best_worker(active) : pool.main();
+  // The main worker's move is played: the helpers only fill the table for it.
+  const Worker& chosen = pool.main();
   const std::vector<RootMove>& moves =
       skill.full_strength() ? chosen.root_moves() : chosen.completed_root_moves();
   if (!moves.empty()) {

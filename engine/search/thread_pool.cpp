@@ -26,11 +26,7 @@ void ThreadPool::set_root(int active, const std::string& fen, const std::vector<
 void ThreadPool::start_helpers(int active, SearchShared& shared) {
   for (int i = 1; i < active; ++i) {
     Worker& w = *workers_[size_t(i)];
-    w.set_searching(true);
-    threads_.emplace_back([&w, &shared] {
-      w.search_root(shared, nullptr);
-      w.set_searching(false);
-    });
+    threads_.emplace_back([&w, &shared] { w.search_root(shared, nullptr); });
   }
 }
 
@@ -43,18 +39,6 @@ uint64_t ThreadPool::nodes(int active) const {
   uint64_t total = 0;
   for (int i = 0; i < active; ++i) total += workers_[size_t(i)]->nodes();
   return total;
-}
-
-const Worker& ThreadPool::best_worker(int active) const {
-  const Worker* best = workers_[0].get();
-  for (int i = 1; i < active; ++i) {
-    const Worker& w = *workers_[size_t(i)];
-    if (w.searching() || w.root_moves().empty() || best->root_moves().empty()) continue;
-    if (w.completed_depth() > best->completed_depth() &&
-        w.root_moves()[0].score > best->root_moves()[0].score)
-      best = &w;
-  }
-  return *best;
 }
 
 }  // namespace corvane::engine

@@ -29,10 +29,6 @@ class ThreadPool {
   void start_helpers(int active, SearchShared& shared);
   void join_helpers();
   uint64_t nodes(int active) const;
-  // The worker whose result to play: the main one unless a helper that
-  // has already returned finished a deeper iteration with a better score.
-  // Helpers still winding down are not waited for.
-  const Worker& best_worker(int active) const;
 
  private:
   std::vector<std::unique_ptr<Worker>> workers_;
