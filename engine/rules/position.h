@@ -115,6 +115,10 @@ class Position {
   bool gives_check(Move m) const;
   bool capture(Move m) const;
   bool capture_or_promotion(Move m) const { return m.kind() == kPromotion || capture(m); }
+  // The type m captures: a pawn for en passant, kNoPieceType for no capture.
+  PieceType captured_type(Move m) const {
+    return m.kind() == kEnPassant ? kPawn : type_of(piece_on(m.to()));
+  }
 
   void do_move(Move m, StateInfo& new_st) { do_move(m, new_st, gives_check(m)); }
   void do_move(Move m, StateInfo& new_st, bool gives_check);

@@ -2,10 +2,6 @@
 
 namespace corvane::engine {
 
-namespace {
-constexpr int kVictimValue[kPieceTypeCount] = {0, 100, 320, 330, 500, 950, 0};
-}
-
 MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, int ply,
                        Move counter, const History::ContinuationTable* const cont[2])
     : pos_(pos), history_(history), tt_move_(tt_move), counter_(counter) {
@@ -23,11 +19,14 @@ MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history
   }
 }
 
-MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history)
-    : pos_(pos), history_(history), tt_move_(tt_move) {
+MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, bool with_checks)
+    : pos_(pos), history_(history), tt_move_(tt_move), with_checks_(with_checks) {
   stage_ = pos.in_check() ? kStageEvasionTTMove : kStageQTTMove;
-  // Outside check only captures are searched, so only a capture hash move is of use.
-  if (!tt_move_ || !usable(tt_move_) || (!pos.in_check() && !pos.capture_or_promotion(tt_move_))) {
+  // Outside check only captures and checks are searched: a quiet hash move
+  // is of use only as a check.
+  if (!tt_move_ || !usable(tt_move_) ||
+      (!pos.in_check() && !pos.capture_or_promotion(tt_move_) &&
+       !(with_checks && pos.gives_check(tt_move_)))) {
     tt_move_ = Move::none();
     stage_ = Stage(stage_ + 1);
   }
@@ -38,10 +37,9 @@ bool MovePicker::usable(Move m) const { return pos_.pseudo_legal(m) && pos_.lega
 void MovePicker::score_captures() {
   for (ExtMove* m = cur_; m != end_; ++m) {
     const Piece moved = pos_.moved_piece(m->move);
-    const PieceType victim =
-        m->move.kind() == kEnPassant ? kPawn : type_of(pos_.piece_on(m->move.to()));
-    m->value = 16 * kVictimValue[victim] + history_.capture[moved][m->move.to()][victim] / 16;
-    if (m->move.kind() == kPromotion) m->value += 16 * kVictimValue[m->move.promotion_type()];
+    const PieceType victim = pos_.captured_type(m->move);
+    m->value = 16 * kPieceValue[victim] + history_.capture[moved][m->move.to()][victim] / 16;
+    if (m->move.kind() == kPromotion) m->value += 16 * kPieceValue[m->move.promotion_type()];
   }
 }
 
@@ -117,19 +115,18 @@ Move MovePicker::next(bool skip_quiets) {
 
     case kStageGenQuiets:
       stage_ = kStageQuiets;
-      if (!skip_quiets) {
-        cur_ = end_;  // after the captures in the buffer
-        end_ = generate<kQuiets>(pos_, cur_);
-        score_quiets(cur_, end_);
-      } else {
-        cur_ = end_;
-      }
+      cur_ = end_;  // after the captures in the buffer
+      end_ = generate<kQuiets>(pos_, cur_);
+      score_quiets(cur_, end_);
       [[fallthrough]];
 
     case kStageQuiets:
-      while (!skip_quiets && cur_ < end_) {
-        const Move m = pick_best(cur_, end_);
+      while (cur_ < end_) {
+        // Once the search skips the late quiet moves, checks still come:
+        // a quiet check may be a mate.
+        const Move m = skip_quiets ? (cur_++)->move : pick_best(cur_, end_);
         if (m == tt_move_ || m == killers_[0] || m == killers_[1] || m == counter_) continue;
+        if (skip_quiets && !pos_.gives_check(m)) continue;
         return m;
       }
       stage_ = kStageBadCaptures;
@@ -148,6 +145,24 @@ Move MovePicker::next(bool skip_quiets) {
       while (cur_ < end_) {
         const Move m = pick_best(cur_, end_);
         if (m != tt_move_) return m;
+      }
+      if (!with_checks_) {
+        stage_ = kStageDone;
+        return Move::none();
+      }
+      stage_ = kStageQGenChecks;
+      [[fallthrough]];
+
+    case kStageQGenChecks:
+      cur_ = moves_;
+      end_ = generate<kQuiets>(pos_, moves_);
+      stage_ = kStageQChecks;
+      [[fallthrough]];
+
+    case kStageQChecks:
+      while (cur_ < end_) {
+        const Move m = (cur_++)->move;
+        if (m != tt_move_ && m.kind() != kPromotion && pos_.gives_check(m)) return m;
       }
       stage_ = kStageDone;
       return Move::none();

@@ -16,18 +16,34 @@ class MovePicker {
   // back (either may be null).
   MovePicker(const Position& pos, Move tt_move, const History& history, int ply, Move counter,
              const History::ContinuationTable* const cont[2]);
-  // For quiescence: hash move and captures; all evasions when in check.
-  MovePicker(const Position& pos, Move tt_move, const History& history);
+  // For quiescence: hash move and captures, then with_checks the quiet
+  // moves that give check; all evasions when in check.
+  MovePicker(const Position& pos, Move tt_move, const History& history, bool with_checks);
 
   // The next move, or Move::none() when there are no more. With
-  // skip_quiets, quiet moves not yet handed out are skipped.
+  // skip_quiets, the quiet moves not yet handed out are skipped, except
+  // those that give check.
   Move next(bool skip_quiets = false);
 
  private:
   enum Stage {
-    kStageTTMove, kStageGenCaptures, kStageGoodCaptures, kStageKiller1, kStageKiller2,
-    kStageCounter, kStageGenQuiets, kStageQuiets, kStageBadCaptures, kStageQTTMove,
-    kStageQGenCaptures, kStageQCaptures, kStageEvasionTTMove, kStageGenEvasions, kStageEvasions,
+    kStageTTMove,
+    kStageGenCaptures,
+    kStageGoodCaptures,
+    kStageKiller1,
+    kStageKiller2,
+    kStageCounter,
+    kStageGenQuiets,
+    kStageQuiets,
+    kStageBadCaptures,
+    kStageQTTMove,
+    kStageQGenCaptures,
+    kStageQCaptures,
+    kStageQGenChecks,
+    kStageQChecks,
+    kStageEvasionTTMove,
+    kStageGenEvasions,
+    kStageEvasions,
     kStageDone
   };
 
@@ -43,6 +59,7 @@ class MovePicker {
   Move killers_[2];
   Move counter_;
   Stage stage_;
+  bool with_checks_ = false;
   ExtMove moves_[kMaxMoves];
   ExtMove* cur_ = moves_;
   ExtMove* end_ = moves_;

@@ -28,6 +28,11 @@ int reduction(int depth, int move_count) {
 
 constexpr int kCheckInterval = 1024;
 
+// Table depths of quiescence entries: with the quiet checks of its first
+// ply, and captures only.
+constexpr int kQsDepthChecks = 0;
+constexpr int kQsDepthNoChecks = -1;
+
 }  // namespace
 
 void Worker::set_root(const std::string& fen, const std::vector<Move>& moves) {
@@ -81,6 +86,10 @@ void Worker::update_quiet_stats(Stack* ss, Move best, const Move* quiets, int qu
   if (prev->move.is_ok()) history_.counter[prev->moved][prev->move.to()] = best;
 }
 
+void Worker::update_capture_history(Move m, int bonus) {
+  History::update(history_.capture[pos_.moved_piece(m)][m.to()][pos_.captured_type(m)], bonus);
+}
+
 void Worker::update_continuation(Stack* ss, Piece moved, Square to, int bonus) {
   for (int back : {1, 2})
     if ((ss - back)->cont) History::update((*(ss - back)->cont)[moved][to], bonus);
@@ -95,7 +104,7 @@ int Worker::quiet_history(const Stack* ss, Move m) const {
 }
 
 template <Worker::NodeType Nt>
-Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
+Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
   constexpr bool kIsPv = Nt != kNonPV;
   const int ply = ss->ply;
   if (kIsPv) {
@@ -113,7 +122,10 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
   const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
-  if (!kIsPv && tt_hit && tt_value != kValueNone &&
+  // An entry counts when it looked at least as far: at checks too, if
+  // this node does.
+  const int tt_depth = depth == 0 ? kQsDepthChecks : kQsDepthNoChecks;
+  if (!kIsPv && tt_hit && tte.depth >= tt_depth && tt_value != kValueNone &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
@@ -128,13 +140,16 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
       best_value = tt_value;
     if (best_value >= beta) {
       if (!tt_hit)
-        tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, -1, Move::none());
+        tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, kQsDepthNoChecks,
+                 Move::none());
       return best_value;
     }
     alpha = std::max(alpha, best_value);
   }
 
-  MovePicker picker(pos_, tt_hit ? tte.move : Move::none(), history_);
+  // The first ply also tries the quiet checks: a mate there is often the
+  // point of the move before.
+  MovePicker picker(pos_, tt_hit ? tte.move : Move::none(), history_, depth == 0);
   Move best_move = Move::none();
   int move_count = 0;
   StateInfo st;
@@ -144,8 +159,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
     if (!in_check && best_value > -kValueMateInMaxPly) {
       // Delta pruning: even winning the piece would not reach alpha.
       if (!gives_check && m.kind() != kPromotion) {
-        const PieceType victim = m.kind() == kEnPassant ? kPawn : type_of(pos_.piece_on(m.to()));
-        if (stand_pat + kPieceValue[victim] + 200 <= alpha) continue;
+        if (stand_pat + kPieceValue[pos_.captured_type(m)] + 200 <= alpha) continue;
       }
       if (!pos_.see_ge(m, 0)) continue;
     }
@@ -154,7 +168,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
     ss->cont = &history_.continuation[ss->moved][m.to()];
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
-    const Value v = -qsearch < Nt == kRoot ? kPV : Nt > (-beta, -alpha, ss + 1);
+    const Value v = -qsearch<(Nt == kRoot ? kPV : Nt)>(-beta, -alpha, ss + 1, depth - 1);
     pos_.undo_move(m);
     if (shared_->stop.load(std::memory_order_relaxed)) return 0;
     if (v > best_value) {
@@ -173,7 +187,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss) {
            best_value >= beta   ? kBoundLower
            : kIsPv && best_move ? kBoundExact
                                 : kBoundUpper,
-           0, best_move);
+           tt_depth, best_move);
   return best_value;
 }
 
@@ -181,7 +195,7 @@ template <Worker::NodeType Nt>
 Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* ss) {
   constexpr bool kIsPv = Nt != kNonPV;
   constexpr bool kIsRoot = Nt == kRoot;
-  if (depth <= 0) return qsearch < kIsPv ? kPV : kNonPV > (alpha, beta, ss);
+  if (depth <= 0) return qsearch<(kIsPv ? kPV : kNonPV)>(alpha, beta, ss);
 
   const int ply = ss->ply;
   const Color us = pos_.side_to_move();
@@ -371,14 +385,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     if (!pos_.capture_or_promotion(best_move)) {
       update_quiet_stats(ss, best_move, quiets, quiet_count, depth);
     } else {
-      const PieceType victim = type_of(pos_.piece_on(best_move.to()));
-      History::update(history_.capture[pos_.moved_piece(best_move)][best_move.to()][victim], bonus);
+      update_capture_history(best_move, bonus);
     }
-    for (int i = 0; i < capture_count; ++i) {
-      const PieceType victim = type_of(pos_.piece_on(captures[i].to()));
-      History::update(history_.capture[pos_.moved_piece(captures[i])][captures[i].to()][victim],
-                      -bonus);
-    }
+    for (int i = 0; i < capture_count; ++i) update_capture_history(captures[i], -bonus);
   }
 
   if (!kIsRoot || pv_index_ == 0)

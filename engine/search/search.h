@@ -34,7 +34,7 @@ struct SearchShared {
   SearchLimits limits;
   TimeManager time;
   SearchClock clock;
-  std::atomic<int64_t> start_ms{0};   // the time counts from here (reset by ponderhit)
+  std::atomic<int64_t> start_ms{0};  // the time counts from here (reset by ponderhit)
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
   int multi_pv = 1;
@@ -61,11 +61,6 @@ class Worker {
   void search_root(SearchShared& shared, const std::function<void(const SearchInfo&)>& on_info);
 
   uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
-  // False once search_root has returned; its results may then be read from
-  // another thread.
-  bool searching() const { return searching_.load(std::memory_order_acquire); }
-  void set_searching(bool on) { searching_.store(on, std::memory_order_release); }
-  int completed_depth() const { return completed_depth_; }
   const std::vector<RootMove>& root_moves() const { return root_moves_; }
   // The root moves as the last completed iteration left them: every score
   // of the same depth, which a weakened level's choice needs.
@@ -79,21 +74,22 @@ class Worker {
     Piece moved = kNoPiece;
     History::ContinuationTable* cont = nullptr;  // the table of replies to this move
     Value static_eval = kValueNone;
-    Move excluded;
     int ply = 0;
-    int cutoffs = 0;
   };
   enum NodeType { kNonPV, kPV, kRoot };
 
   template <NodeType Nt>
   Value search(Value alpha, Value beta, int depth, bool cut_node, Stack* ss);
   template <NodeType Nt>
-  Value qsearch(Value alpha, Value beta, Stack* ss);
+  // depth is 0 at the first quiescence ply, below zero after it.
+  Value qsearch(Value alpha, Value beta, Stack* ss, int depth = 0);
   Value eval();
   void check_limits();
   void update_pv(int ply, Move m);
   void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);
   void update_continuation(Stack* ss, Piece moved, Square to, int bonus);
+  // The capture history is read and written under the captured type.
+  void update_capture_history(Move m, int bonus);
   int quiet_history(const Stack* ss, Move m) const;
   SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
 
@@ -111,7 +107,6 @@ class Worker {
   int completed_depth_ = 0;
   int sel_depth_ = 0;
   std::atomic<uint64_t> nodes_{0};
-  std::atomic<bool> searching_{false};
   int check_countdown_ = 0;
   Move pv_[kMaxPly + 2][kMaxPly + 2];
   int pv_length_[kMaxPly + 2] = {};

@@ -141,6 +141,20 @@ TEST_F(RandomGames, CapturesAndQuietsSplitTheLegalMoves) {
   });
 }
 
+TEST_F(RandomGames, CapturedTypeNamesThePieceTheMoveRemoves) {
+  // En passant included: the history tables are written and read under it.
+  play(30, 120, [](Position& pos) {
+    for (const ExtMove& e : MoveList<kLegal>(pos)) {
+      const PieceType predicted = pos.captured_type(e.move);
+      StateInfo st;
+      pos.do_move(e.move, st);
+      EXPECT_EQ(predicted, type_of(pos.captured_piece()))
+          << pos.fen() << " " << move_to_uci(e.move);
+      pos.undo_move(e.move);
+    }
+  });
+}
+
 // Plays a line of coordinate moves on top of pos, keeping the states.
 void play_line(Position& pos, std::deque<StateInfo>& states, std::initializer_list<const char*> line) {
   for (const char* text : line) {

@@ -3,10 +3,12 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <sstream>
 
 #include "engine/rules/movegen.h"
 #include "engine/rules/position.h"
 #include "engine/search/searcher.h"
+#include "tests/engine_search/mate_positions.h"
 #include "tests/engine_search/search_fixture.h"
 
 namespace corvane::engine {
@@ -82,6 +84,75 @@ INSTANTIATE_TEST_SUITE_P(
         TacticCase{"PawnPromotesToAQueen", "8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", 6, "e7e8q", 500},
         TacticCase{"BlackMatesInOne", "3r2k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4, "d8d1", mate_in(1)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string fen_of(const char* fen) {
+  return fen == std::string("startpos") ? std::string(Position::kStartFen) : fen;
+}
+
+std::vector<Move> game_moves(const std::string& fen, const char* texts) {
+  std::vector<std::string> words;
+  std::istringstream in(texts);
+  for (std::string w; in >> w;) words.push_back(w);
+  return game_moves(fen, words);
+}
+
+class MateTest : public ::testing::TestWithParam<testing::MatePosition> {};
+
+TEST_P(MateTest, FoundAtEveryDepthFromTwo) {
+  const testing::MatePosition& c = GetParam();
+  const std::string fen = fen_of(c.fen);
+  const std::vector<Move> moves = game_moves(fen, c.moves);
+  Searcher searcher;
+  for (int depth = 2; depth <= 9; ++depth) {
+    searcher.new_game();
+    const SearchResult r = search_to_depth(searcher, fen, depth, moves);
+    EXPECT_EQ(r.score(), mate_in(2 * c.mate_in - 1)) << "depth " << depth;
+    if (c.best) {
+      EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, MateTest, ::testing::ValuesIn(testing::kMatePositions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the opponent can mate at once after the game's moves and reply.
+bool allows_mate_in_one(const std::string& fen, std::vector<Move> moves, Move reply) {
+  moves.push_back(reply);
+  std::deque<StateInfo> states(1);
+  Position pos;
+  pos.set_fen(fen, states.back());
+  for (Move m : moves) {
+    states.emplace_back();
+    pos.do_move(m, states.back());
+  }
+  for (const ExtMove& e : MoveList<kLegal>(pos)) {
+    StateInfo st;
+    pos.do_move(e.move, st);
+    const bool mate = pos.in_check() && MoveList<kLegal>(pos).size() == 0;
+    pos.undo_move(e.move);
+    if (mate) return true;
+  }
+  return false;
+}
+
+class MateThreatTest : public ::testing::TestWithParam<testing::MateThreat> {};
+
+TEST_P(MateThreatTest, ParriedAtEveryDepthFromTwo) {
+  const testing::MateThreat& c = GetParam();
+  const std::string fen = fen_of(c.fen);
+  const std::vector<Move> moves = game_moves(fen, c.moves);
+  Searcher searcher;
+  for (int depth = 2; depth <= 9; ++depth) {
+    searcher.new_game();
+    const SearchResult r = search_to_depth(searcher, fen, depth, moves);
+    EXPECT_FALSE(allows_mate_in_one(fen, moves, r.best))
+        << "depth " << depth << ": " << uci(r.best);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, MateThreatTest, ::testing::ValuesIn(testing::kMateThreats),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchTest, NoLegalMoveReportsNoneOnce) {
   Searcher searcher;
