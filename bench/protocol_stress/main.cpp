@@ -31,12 +31,12 @@ struct Worker {
 
 template <typename T>
 T symbol(void* library, const char* name) {
-  void* symbol = dlsym(library, name);
-  if (symbol == nullptr) {
+  void* address = dlsym(library, name);
+  if (address == nullptr) {
     std::fprintf(stderr, "missing export %s\n", name);
     _exit(2);
   }
-  return reinterpret_cast<T>(symbol);
+  return reinterpret_cast<T>(address);
 }
 
 [[noreturn]] void run_worker(const std::string& library_path, StressOptions options) {

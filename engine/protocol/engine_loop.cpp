@@ -264,7 +264,8 @@ void EngineLoop::stop_and_await_result() {
     }
     input_(0);
   }
-  searcher_.wait();
+  // The search thread still joins its helpers; the searcher lets the next
+  // start wait for that, not this thread.
 }
 
 void EngineLoop::stop_search_silently() {

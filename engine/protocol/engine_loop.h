@@ -93,7 +93,8 @@ class EngineLoop {
   // What the searcher was last given; settings reach it only between searches.
   int applied_threads_ = 0, applied_hash_mb_ = 0, applied_pawn_hash_mb_ = 0, applied_skill_ = 0;
 
-  Searcher searcher_;
+  // The window program is served from this thread while the search runs.
+  Searcher searcher_{Searcher::Priority::kBelowCaller};
   Activity activity_ = Activity::kIdle;
   Move expected_;                         // the reply being pondered on
   bool ponder_after_hint_ = false;        // a hint interrupted pondering on expected_

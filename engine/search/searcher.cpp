@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/search/search.h"
 #include "engine/search/skill.h"
 #include "engine/search/thread_pool.h"
+#include "engine/search/thread_priority.h"
 #include "engine/search/transposition_table.h"
 
 namespace corvane::engine {
@@ -23,6 +25,7 @@ int64_t steady_ms() {
 
 struct Searcher::Impl {
   TranspositionTable tt;
+  std::mutex tt_mutex;  // held while the table is resized or cleared
   ThreadPool pool;
   std::atomic<int> skill_percent{100};
   Skill skill;  // the level of the running search, fixed at its start
@@ -32,22 +35,88 @@ struct Searcher::Impl {
   int threads = 1;
   size_t pawn_mb = 8;
 
-  std::thread search_thread;
-  std::mutex join_mutex;  // one joiner at a time
-  std::mutex wake_mutex;
-  std::condition_variable wake;  // stop or ponderhit while the finished search waits
-  std::atomic<bool> running{false};
+  // The control thread runs the tasks in order: searches and the settings
+  // that must wait for a search to end. Callers never wait for them.
+  std::mutex task_mutex;
+  std::condition_variable task_posted, tasks_done;
+  std::deque<std::function<void()>> tasks;
+  bool task_running = false;
+  bool quitting = false;
 
-  void join() {
-    std::lock_guard lock(join_mutex);
-    if (search_thread.joinable() && search_thread.get_id() != std::this_thread::get_id())
-      search_thread.join();
+  mutable std::mutex
+      wake_mutex;                // guards the fields below and the stop and ponder flags at a start
+  std::condition_variable wake;  // stop or ponderhit while the finished search waits
+  unsigned last_started = 0;     // searches are numbered from 1 as start() posts them
+  unsigned last_stopped = 0;     // every search up to this one is told to stop
+  unsigned last_ponderhit = 0;   // and up to this one has had its ponderhit
+  int64_t ponderhit_ms = 0;
+  std::atomic<unsigned> last_reported{0};  // the last search that has called on_done
+
+  std::thread control;  // last: it starts once everything it uses exists
+
+  explicit Impl(Priority priority)
+      : control([this, priority] {
+          // The helpers are started from this thread and inherit its priority.
+          if (priority == Priority::kBelowCaller) lower_this_thread_priority();
+          control_loop();
+        }) {}
+  ~Impl() {
+    {
+      std::lock_guard lock(task_mutex);
+      quitting = true;
+    }
+    task_posted.notify_all();
+    control.join();
   }
 
-  void run(int active, InfoCallback on_info, DoneCallback on_done);
+  void post(std::function<void()> task) {
+    {
+      std::lock_guard lock(task_mutex);
+      tasks.push_back(std::move(task));
+    }
+    task_posted.notify_all();
+  }
+
+  void control_loop() {
+    std::unique_lock lock(task_mutex);
+    for (;;) {
+      task_posted.wait(lock, [this] { return quitting || !tasks.empty(); });
+      if (tasks.empty()) return;  // quitting with nothing left to do
+      std::function<void()> task = std::move(tasks.front());
+      tasks.pop_front();
+      task_running = true;
+      lock.unlock();
+      task();
+      lock.lock();
+      task_running = false;
+      if (tasks.empty()) tasks_done.notify_all();
+    }
+  }
+
+  void wait_idle() {
+    std::unique_lock lock(task_mutex);
+    tasks_done.wait(lock, [this] { return tasks.empty() && !task_running; });
+  }
+
+  void resize_table(size_t mb) {
+    std::lock_guard lock(tt_mutex);
+    tt.resize(mb);
+  }
+
+  void begin(unsigned id, int64_t posted_ms, const SearchLimits& limits);
+  void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
 };
 
-void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done) {
+void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
+  // A stop or ponderhit may have come while this search waited its turn.
+  std::lock_guard lock(wake_mutex);
+  shared.stop = last_stopped >= id;
+  const bool hit = last_ponderhit >= id;
+  shared.pondering = limits.ponder && !hit;
+  shared.start_ms = limits.ponder && hit ? ponderhit_ms : posted_ms;
+}
+
+void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
@@ -72,85 +141,97 @@ void Searcher::Impl::run(int active, InfoCallback on_info, DoneCallback on_done)
                                          [best](const RootMove& rm) { return rm.move == best; });
     if (line.pv.size() >= 2) ponder = line.pv[1];
   }
-  running = false;
+  last_reported = id;
   if (on_done) on_done(best, ponder);
   // Joined only after reporting: on a busy machine a helper may wait a while
   // for a processor to notice the stop, and the move must not wait with it.
   pool.join_helpers();
 }
 
-Searcher::Searcher() : impl_(std::make_unique<Impl>()) {
+Searcher::Searcher(Priority priority) : impl_(std::make_unique<Impl>(priority)) {
   impl_->tt.resize(48);
   impl_->shared.tt = &impl_->tt;
 }
 
 Searcher::~Searcher() {
   stop();
-  impl_->join();
+  impl_->wait_idle();
 }
 
 void Searcher::set_threads(int threads) {
   stop();
-  wait();
-  impl_->threads = std::clamp(threads, 1, 64);
-  impl_->pool.resize(impl_->threads, impl_->pawn_mb);
+  Impl& s = *impl_;
+  s.post([&s, threads] {
+    s.threads = std::clamp(threads, 1, 64);
+    s.pool.resize(s.threads, s.pawn_mb);
+  });
 }
 
 void Searcher::set_hash_mb(int mb) {
   stop();
-  wait();
-  impl_->tt.resize(size_t(std::clamp(mb, 1, 65536)));
+  Impl& s = *impl_;
+  s.post([&s, mb] { s.resize_table(size_t(std::clamp(mb, 1, 65536))); });
 }
 
 void Searcher::set_pawn_hash_mb(int mb) {
   stop();
-  wait();
-  impl_->pawn_mb = size_t(std::clamp(mb, 1, 1024));
-  impl_->pool.set_pawn_hash(impl_->pawn_mb);
+  Impl& s = *impl_;
+  s.post([&s, mb] {
+    s.pawn_mb = size_t(std::clamp(mb, 1, 1024));
+    s.pool.set_pawn_hash(s.pawn_mb);
+  });
 }
 
 void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
 
 void Searcher::new_game() {
   stop();
-  wait();
-  impl_->tt.clear();
-  impl_->pool.clear();
+  Impl& s = *impl_;
+  s.post([&s] {
+    {
+      std::lock_guard lock(s.tt_mutex);
+      s.tt.clear();
+    }
+    s.pool.clear();
+  });
 }
 
 void Searcher::start(const std::string& start_fen, const std::vector<Move>& moves,
                      const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done) {
   stop();
-  impl_->join();
   Impl& s = *impl_;
-  s.skill.set(s.skill_percent);
-  // A weakened level is one worker's choice among its best lines.
-  const int active = s.skill.full_strength() ? s.threads : 1;
-  s.pool.set_root(active, start_fen, moves);
+  unsigned id;
+  {
+    std::lock_guard lock(s.wake_mutex);
+    id = ++s.last_started;
+  }
+  // The time counts from now, whatever the search waits for.
+  const int64_t posted_ms = s.clock();
+  s.post([&s, id, posted_ms, start_fen, moves, limits, on_info = std::move(on_info),
+          on_done = std::move(on_done)]() mutable {
+    s.skill.set(s.skill_percent);
+    // A weakened level is one worker's choice among its best lines.
+    const int active = s.skill.full_strength() ? s.threads : 1;
+    s.pool.set_root(active, start_fen, moves);
 
-  SearchShared& shared = s.shared;
-  shared.limits = limits;
-  const SkillPlan plan = s.skill.plan();
-  if (plan.depth)
-    shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
-  shared.multi_pv = plan.multi_pv;
-  shared.time.init(limits, s.pool.main().root().side_to_move());
-  shared.clock = s.clock;
-  shared.start_ms = s.clock();
-  shared.stop = false;
-  shared.pondering = limits.ponder;
-  shared.total_nodes = [&s, active] { return s.pool.nodes(active); };
-
-  s.running = true;
-  s.search_thread = std::thread(
-      [&s, active, on_info = std::move(on_info), on_done = std::move(on_done)]() mutable {
-        s.run(active, std::move(on_info), std::move(on_done));
-      });
+    SearchShared& shared = s.shared;
+    shared.limits = limits;
+    const SkillPlan plan = s.skill.plan();
+    if (plan.depth)
+      shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
+    shared.multi_pv = plan.multi_pv;
+    shared.time.init(limits, s.pool.main().root().side_to_move());
+    shared.clock = s.clock;
+    shared.total_nodes = [&s, active] { return s.pool.nodes(active); };
+    s.begin(id, posted_ms, limits);
+    s.run(id, active, std::move(on_info), std::move(on_done));
+  });
 }
 
 void Searcher::stop() {
   {
     std::lock_guard lock(impl_->wake_mutex);
+    impl_->last_stopped = impl_->last_started;
     impl_->shared.stop = true;
   }
   impl_->wake.notify_all();
@@ -159,19 +240,26 @@ void Searcher::stop() {
 void Searcher::ponderhit() {
   {
     std::lock_guard lock(impl_->wake_mutex);
-    impl_->shared.start_ms = impl_->clock();
+    impl_->last_ponderhit = impl_->last_started;
+    impl_->ponderhit_ms = impl_->clock();
+    impl_->shared.start_ms = impl_->ponderhit_ms;
     impl_->shared.pondering = false;
   }
   impl_->wake.notify_all();
 }
 
-void Searcher::wait() { impl_->join(); }
+void Searcher::wait() { impl_->wait_idle(); }
 
-bool Searcher::running() const { return impl_->running; }
+bool Searcher::running() const {
+  std::lock_guard lock(impl_->wake_mutex);
+  return impl_->last_reported < impl_->last_started;
+}
 
 Move Searcher::hash_move(const Position& pos) const {
+  // Never waits for a table being resized: the reply is only a guess.
+  std::unique_lock lock(impl_->tt_mutex, std::try_to_lock);
   TTData data;
-  return impl_->tt.probe(pos.key(), data) ? data.move : Move::none();
+  return lock && impl_->tt.probe(pos.key(), data) ? data.move : Move::none();
 }
 
 void Searcher::set_clock_for_testing(SearchClock clock) {

@@ -53,13 +53,19 @@ class Searcher {
   // best is Move::none() when the root has no legal move; ponder may be none.
   using DoneCallback = std::function<void(Move best, Move ponder)>;
 
-  Searcher();
-  ~Searcher();  // stops and joins the workers
+  // Who runs the search's threads beside the caller: a caller that must
+  // answer promptly while the search runs gets its threads a lower
+  // priority than its own.
+  enum class Priority { kEqual, kBelowCaller };
+
+  explicit Searcher(Priority priority = Priority::kEqual);
+  ~Searcher();  // stops the search and joins every thread
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
   // Settings take effect from the next start(). These four stop a running
-  // search first (it still calls on_done) and wait for it.
+  // search first (it still calls on_done); they and start() return at once,
+  // and the searcher carries them out in order on a thread of its own.
   void set_threads(int threads);  // clamped to 1..64
   void set_hash_mb(int mb);       // main table, clamped to 1..65536 MiB
   void set_pawn_hash_mb(int mb);  // pawn table of each thread, clamped to 1..1024 MiB
@@ -75,8 +81,10 @@ class Searcher {
   // a move that is not legal ends the replay there. on_info and on_done are
   // called from a worker thread; on_done exactly once per start(), after the
   // last on_info; the search counts as finished (running() is false) by
-  // then. The callbacks run on the search thread and must not call back
-  // into the Searcher. A search still running is stopped (and reports) first.
+  // then, unless another start() has come. The callbacks run on the search
+  // thread and must not call back into the Searcher. A search still running
+  // is stopped (and reports) first. The time of the limits counts from this
+  // call, also while the searcher finishes earlier work.
   void start(const std::string& start_fen, const std::vector<Move>& moves,
              const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done);
   // Ends the search promptly; it still reports its best move so far.
@@ -84,11 +92,12 @@ class Searcher {
   // The expected move was played: the ponder search becomes a normal one
   // whose time counts from now.
   void ponderhit();
-  // Blocks until the current search (if any) has called on_done.
+  // Blocks until every search and setting given so far is done.
   void wait();
   bool running() const;
   // The move the transposition table keeps for pos (none when it keeps
-  // none): the reply to expect when the principal variation ends early.
+  // none, or is being resized): the reply to expect when the principal
+  // variation ends early.
   Move hash_move(const Position& pos) const;
 
   // Replaces the wall clock, for tests of time discipline.

@@ -1,7 +1,7 @@
 #include "engine/search/transposition_table.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -25,8 +25,16 @@ void TranspositionTable::resize(size_t mb) {
     clear();
     return;
   }
+  // The old table goes first, so that both need not fit at once; when the
+  // new size does not fit, the old size is taken again.
+  const size_t old_clusters = cluster_count_;
   table_.reset();
   void* memory = std::aligned_alloc(64, clusters * sizeof(Cluster));
+  if (!memory && old_clusters) {
+    clusters = old_clusters;
+    mb = size_mb_;
+    memory = std::aligned_alloc(64, clusters * sizeof(Cluster));
+  }
   if (!memory) throw std::bad_alloc();
   table_.reset(static_cast<Cluster*>(memory));
   cluster_count_ = clusters;
@@ -55,7 +63,8 @@ bool TranspositionTable::probe(Key key, TTData& data) const {
   return false;
 }
 
-void TranspositionTable::store(Key key, Value value, Value eval, Bound bound, int depth, Move move) {
+void TranspositionTable::store(Key key, Value value, Value eval, Bound bound, int depth,
+                               Move move) {
   const uint16_t key16 = uint16_t(key >> 48);
   Cluster* cluster = cluster_of(key);
   Entry* victim = &cluster->entry[0];

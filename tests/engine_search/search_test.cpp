@@ -288,6 +288,31 @@ TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
   EXPECT_EQ(done_calls, 1);
 }
 
+TEST(SearchTest, StopAndPonderhitCountForASearchStillWaitingItsTurn) {
+  // A large table is being set up when these come: the search has not begun.
+  for (const bool ponder : {false, true}) {
+    Searcher searcher;
+    searcher.set_hash_mb(512);
+    std::promise<Move> done;
+    SearchLimits limits;
+    limits.infinite = !ponder;
+    limits.ponder = ponder;
+    limits.depth = ponder ? 3 : 0;
+    searcher.start(std::string(Position::kStartFen), {}, limits, nullptr,
+                   [&done](Move best, Move) { done.set_value(best); });
+    if (ponder)
+      searcher.ponderhit();
+    else
+      searcher.stop();
+    std::future<Move> best = done.get_future();
+    // Without them the search would never report.
+    ASSERT_EQ(best.wait_for(std::chrono::minutes(1)), std::future_status::ready) << ponder;
+    EXPECT_TRUE(best.get()) << ponder;
+    searcher.wait();
+    EXPECT_FALSE(searcher.running());
+  }
+}
+
 TEST(SearchTest, NewStartStopsTheRunningSearchWhichStillReports) {
   Searcher searcher;
   std::atomic<int> done_first{0}, done_second{0};

@@ -1,0 +1,152 @@
+// poll_gaps: the longest time the engine keeps the window program waiting
+// between two calls of its input callback, for the commands that used to
+// make it wait: a thread count right after start, a large hash table, a new
+// game with a large table, and a search on many threads. Each case runs in
+// a process of its own, as the engine loop never returns.
+//
+//   poll_gaps [--lib PATH] [--hash 4G] [--threads 15]
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/engine_exports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Case {
+  std::string name;
+  std::vector<std::string> lines;  // handed over one per call, as the command queue does
+  bool until_move = false;         // observe until the engine's move line, not only a while
+  int observe_ms = 0;              // after the last line (and the move line)
+};
+
+struct Engine {
+  void (*start)(InputCallback, OutputCallback);
+  void (*get_txt)(char*);
+  void (*receive_txt)(const char*);
+};
+
+// The state of the one case this process runs.
+struct Run {
+  Engine engine;
+  Case c;
+  size_t next_line = 0;
+  bool moved = false;
+  Clock::time_point last_return, observe_from;
+  double longest_ms = 0;
+  int result_fd = 1;
+} run_state;
+
+void finish() {
+  char text[64];
+  const int n = std::snprintf(text, sizeof text, "%.1f\n", run_state.longest_ms);
+  if (write(run_state.result_fd, text, size_t(n)) != n) _exit(1);
+  _exit(0);
+}
+
+void on_input(int32_t) {
+  Run& r = run_state;
+  const Clock::time_point now = Clock::now();
+  if (r.next_line > 0)
+    r.longest_ms = std::max(r.longest_ms,
+                            std::chrono::duration<double, std::milli>(now - r.last_return).count());
+  if (r.next_line < r.c.lines.size()) {
+    r.engine.receive_txt(r.c.lines[r.next_line++].c_str());
+    if (r.next_line == r.c.lines.size()) r.observe_from = now;
+  } else if ((!r.c.until_move || r.moved) &&
+             now - r.observe_from >= std::chrono::milliseconds(r.c.observe_ms)) {
+    finish();
+  }
+  r.last_return = Clock::now();
+}
+
+void on_output(int32_t length) {
+  std::string buffer(size_t(length) + 1, ' ');
+  run_state.engine.get_txt(buffer.data());
+  // A move line: "White(" or "Black(" and the move number.
+  if (buffer.rfind("White(", 0) == 0 || buffer.rfind("Black(", 0) == 0) {
+    run_state.moved = true;
+    run_state.observe_from = Clock::now();
+  }
+}
+
+template <typename T>
+T export_named(void* library, const char* name) {
+  void* address = dlsym(library, name);
+  if (address == nullptr) {
+    std::fprintf(stderr, "missing export %s\n", name);
+    _exit(2);
+  }
+  return reinterpret_cast<T>(address);
+}
+
+// The longest gap of one case in milliseconds, or a negative value when
+// the child failed.
+double measure(const std::string& library_path, const Case& c) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    void* library = dlopen(library_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) _exit(2);
+    run_state.engine = {export_named<decltype(Engine::start)>(library, "corvane_EngineStart"),
+                        export_named<decltype(Engine::get_txt)>(library, "corvane_GetTxt"),
+                        export_named<decltype(Engine::receive_txt)>(library, "corvane_ReceiveTxt")};
+    run_state.c = c;
+    run_state.result_fd = fds[1];
+    run_state.engine.start(&on_input, &on_output);
+    _exit(3);
+  }
+  close(fds[1]);
+  char text[64] = {};
+  const ssize_t n = read(fds[0], text, sizeof text - 1);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(text) : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string library =
+      (std::filesystem::path(argv[0]).parent_path() / kEngineLibraryFile).string();
+  std::string hash = "4G";
+  int threads = 15;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--lib")) library = argv[i + 1];
+    if (!std::strcmp(argv[i], "--hash")) hash = argv[i + 1];
+    if (!std::strcmp(argv[i], "--threads")) threads = std::atoi(argv[i + 1]);
+  }
+  const std::string mt = "mt = " + std::to_string(threads);
+  const Case cases[] = {
+      {"\"mt = 8\" right after start", {"mt = 8"}, false, 500},
+      {"\"hash=" + hash + "\"", {"hash=" + hash}, false, 3000},
+      {"\"new\" with a " + hash + " table", {"hash=" + hash, "new"}, false, 3000},
+      {"search on " + std::to_string(threads) + " threads, 3 s",
+       {mt, "skill 100 30", "go"},
+       true,
+       300},
+  };
+  std::printf("%-36s %s\n", "case", "longest gap between polls (ms)");
+  for (const Case& c : cases) {
+    const double ms = measure(library, c);
+    if (ms < 0)
+      std::printf("%-36s failed\n", c.name.c_str());
+    else
+      std::printf("%-36s %.1f\n", c.name.c_str(), ms);
+    std::fflush(stdout);
+  }
+  return 0;
+}
