@@ -13,14 +13,14 @@
 #include "platform/raster_ops.h"
 #include "platform/tick_count.h"
 
-using Platform::BitBlt;
-using Platform::RasterOp;
+using corvane::platform::RasterOp;
+using corvane::platform::transfer_block;
 
 namespace {
 
 std::function<uint32_t()> tickSource;
 
-uint32_t Ticks() { return tickSource ? tickSource() : Platform::TickCount(); }
+uint32_t Ticks() { return tickSource ? tickSource() : corvane::platform::tick_count(); }
 
 // The least time between two frames of a slide: the piece moves on with the
 // clock, so a frame drawn sooner would show the same point again.
@@ -29,7 +29,7 @@ constexpr int kFramePeriodMs = 10;
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void CopyRect(QImage& dest, const QImage& src, const QRect& r) {
-  BitBlt(dest, r.x(), r.y(), r.width(), r.height(), src, r.x(), r.y(), RasterOp::Copy);
+  transfer_block(dest, r.x(), r.y(), r.width(), r.height(), src, r.x(), r.y(), RasterOp::kCopy);
 }
 
 // Board pixel of a piece on screen square (col, row), counted from 1.
@@ -61,8 +61,8 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
                            Round((sFromY - 1) * Geometry.SquareSize + Geometry.BoardOrigin), mark,
                            mark);
   CopyRect(panel.buf[0], panel.buf[1], originSquare);
-  BitBlt(panel.buf[1], 0, 0, static_cast<int>(Geometry.BufferWidth),
-         static_cast<int>(Geometry.BufferHeight), panel.buf[0], 0, 0, RasterOp::Copy);
+  transfer_block(panel.buf[1], 0, 0, static_cast<int>(Geometry.BufferWidth),
+                 static_cast<int>(Geometry.BufferHeight), panel.buf[0], 0, 0, RasterOp::kCopy);
   // 7.
   const int code = position.At(fromX, fromY);
   if (code == 0) return SlideResult::NoPiece;
@@ -75,7 +75,7 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
   double prevX = curX, prevY = curY;
   int elapsed = 0;
   while (true) {
-    const uint32_t frameStart = Platform::TickCount();
+    const uint32_t frameStart = corvane::platform::tick_count();
     const QRect dirty(Round(std::min(prevX, curX)), Round(std::min(prevY, curY)),
                       Round(Geometry.PieceSize + std::fabs(curX - prevX)),
                       Round(Geometry.PieceSize + std::fabs(curY - prevY)));
@@ -86,9 +86,9 @@ SlideResult Slide(const BoardPosition& position, int fromX, int fromY, int toX, 
     prevX = curX, prevY = curY;
     // Wait, keeping the window alive, for the next frame's time (or the end
     // of the slide, if that comes first).
-    const int spent = static_cast<int>(Platform::TickCount() - frameStart);
+    const int spent = static_cast<int>(corvane::platform::tick_count() - frameStart);
     const int wait = std::min(kFramePeriodMs - spent, duration - elapsed);
-    if (wait > 0) Platform::ProcessMessagesFor(wait);
+    if (wait > 0) corvane::platform::process_messages_for(wait);
     const int64_t elapsed64 = static_cast<int32_t>(Ticks() - start);
     if (elapsed64 < 0) return SlideResult::Failed;
     elapsed = static_cast<int>(std::min<int64_t>(elapsed64, duration));
@@ -155,12 +155,12 @@ void MovePiece(int16_t /*Button*/, int16_t /*Shift*/, float X0, float Y0) {
       panel.OldY = static_cast<int16_t>(panel.Ypos);
       CopyRect(panel.buf[3], panel.buf[1], dirty);
       PresentFrame();
-      BitBlt(panel.buf[1], sx, sy, size, size, panel.buf[0], sx, sy, RasterOp::Copy);
+      transfer_block(panel.buf[1], sx, sy, size, size, panel.buf[0], sx, sy, RasterOp::kCopy);
     }
-    Platform::ProcessPendingMessages();
+    corvane::platform::process_pending_messages();
     // Nothing to repaint until the next message: sleep instead of spinning.
     const bool still = Round(panel.PointerX) == panel.OldX && Round(panel.PointerY) == panel.OldY;
-    if (still && Game.pieceMov != 0) Platform::WaitForMessage();
+    if (still && Game.pieceMov != 0) corvane::platform::wait_for_message();
   }
   // 6.
   RedrawBoard();

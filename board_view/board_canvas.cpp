@@ -88,11 +88,12 @@ void BoardCanvas::Present(const QImage& frame, const QRect& source, const QRect&
       target;
   // A clip costs more than it saves when most of the frame changed.
   const bool most = 2 * changed.width() * changed.height() > source.width() * source.height();
-  Platform::StretchHalftone(image_, target, frame, source, most ? QRect() : clip);
+  corvane::platform::stretch_block(image_, target, frame, source, most ? QRect() : clip);
 
   if (comparable) {
-    Platform::BitBlt(shownFrame_, changed.x(), changed.y(), changed.width(), changed.height(),
-                     frame, changed.x(), changed.y(), Platform::RasterOp::Copy);
+    corvane::platform::transfer_block(shownFrame_, changed.x(), changed.y(), changed.width(),
+                                      changed.height(), frame, changed.x(), changed.y(),
+                                      corvane::platform::RasterOp::kCopy);
   } else {
     shownFrame_ = frame.copy();
     shownSource_ = source;

@@ -31,7 +31,8 @@ void TakeDesignPictures() {
 void SetSwatchColour(const QColor& colour) { CtrlPanel.pquad2.fill(colour); }
 
 void CopyPicture(QImage& dest, const QImage& src) {
-  Platform::BitBlt(dest, 0, 0, dest.width(), dest.height(), src, 0, 0, Platform::RasterOp::Copy);
+  corvane::platform::transfer_block(dest, 0, 0, dest.width(), dest.height(), src, 0, 0,
+                                    corvane::platform::RasterOp::kCopy);
 }
 
 void InitializeBoardView() {

@@ -56,7 +56,8 @@ void LoadBoard_S() {
   g.PieceTrimY = 7 * g.BaseScale;
   g.DragHotspot = 22 * g.BaseScale;
   Geometry = g;
-  CtrlPanel.bufFont = Platform::DesignFont(Platform::FontFace::Arial, 9 * g.BaseScale, true);
+  CtrlPanel.bufFont =
+      corvane::platform::design_font(corvane::platform::FontFace::kArial, 9 * g.BaseScale, true);
 }
 
 QPoint ScreenCell(int x, int y) {
@@ -122,7 +123,8 @@ void vw_Click(int16_t Index) {
     if (auto* label = qobject_cast<QLabel*>(image)) label->setScaledContents(true);
   if (Index >= 0 && Index < 8 && parts.vw[Index]) parts.vw[Index]->setChecked(true);
   // 3.
-  Platform::SaveSetting(Platform::kProgramTitle, kSection, "Wsize", std::to_string(Index));
+  corvane::platform::write_setting(corvane::platform::kProgramTitle, kSection, "Wsize",
+                                   std::to_string(Index));
   // 4. An index outside the table keeps the zoom; the layout follows it.
   int level = -1;
   for (int i = 0; i < 8; ++i)
@@ -185,8 +187,8 @@ void ploca() {
   for (int c = 0; c < 8; ++c) {
     for (int r = 0; r < 8; ++r) {
       SetSwatchColour(IsTrue(light) ? QColor(209, 160, 120) : QColor(131, 66, 38));
-      Platform::BitBlt(panel.Picture1, 41 * c + 18, 41 * r + 18, size, size, panel.pquad2, 0, 0,
-                       Platform::RasterOp::Copy);
+      corvane::platform::transfer_block(panel.Picture1, 41 * c + 18, 41 * r + 18, size, size,
+                                        panel.pquad2, 0, 0, corvane::platform::RasterOp::kCopy);
       light = Not(light);
     }
     light = Not(light);
@@ -194,15 +196,15 @@ void ploca() {
   // 3.
   SetSwatchColour(QColor(255, 0, 0));
   // 4.
-  const int stored = ParseZoomIndex(Platform::GetSetting(Platform::kProgramTitle, kSection, "WSize",
-                                                         std::to_string(kDefaultZoomIndex)));
+  const int stored = ParseZoomIndex(corvane::platform::read_setting(
+      corvane::platform::kProgramTitle, kSection, "WSize", std::to_string(kDefaultZoomIndex)));
   vw_Click(static_cast<int16_t>(stored >= 0 ? stored : kDefaultZoomIndex));
 }
 
 void Bitmaps_LoadPieces() {
   ControlPanel& panel = CtrlPanel;
-  Platform::BitBlt(panel.m_ppic, 0, 0, panel.m_ppic.width(), panel.m_ppic.height(), panel.o_ppic, 0,
-                   0, Platform::RasterOp::And);
+  corvane::platform::transfer_block(panel.m_ppic, 0, 0, panel.m_ppic.width(), panel.m_ppic.height(),
+                                    panel.o_ppic, 0, 0, corvane::platform::RasterOp::kAnd);
   for (int k = 1; k <= 12; ++k)
     PieceSpriteOrigin[k] = k <= 6 ? QPoint(41 * (k - 1), 0) : QPoint(41 * (k - 7), 41);
 }

@@ -10,8 +10,8 @@
 #include "platform/message_pump.h"
 #include "platform/raster_ops.h"
 
-using Platform::BitBlt;
-using Platform::RasterOp;
+using corvane::platform::RasterOp;
+using corvane::platform::transfer_block;
 
 namespace {
 
@@ -20,7 +20,7 @@ int Px(float value) { return static_cast<int>(value); }
 void StampMark(int x, int y, RasterOp op) {
   const QPoint at = MarkOrigin(x, y);
   const int size = Px(Geometry.MarkSize);
-  BitBlt(CtrlPanel.buf[0], at.x(), at.y(), size, size, CtrlPanel.pquad, 0, 0, op);
+  transfer_block(CtrlPanel.buf[0], at.x(), at.y(), size, size, CtrlPanel.pquad, 0, 0, op);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void DrawPiece(QImage& dest, int code, int x, int y) {
   if (code < 0 || code >= static_cast<int>(PieceSpriteOrigin.size())) return;
   const QPoint cell = PieceSpriteOrigin[code];
   const int size = Px(Geometry.PieceSize);
-  BitBlt(dest, x, y, size, size, CtrlPanel.o_ppic, cell.x(), cell.y(), RasterOp::And);
-  BitBlt(dest, x, y, size, size, CtrlPanel.m_ppic, cell.x(), cell.y(), RasterOp::Or);
+  transfer_block(dest, x, y, size, size, CtrlPanel.o_ppic, cell.x(), cell.y(), RasterOp::kAnd);
+  transfer_block(dest, x, y, size, size, CtrlPanel.m_ppic, cell.x(), cell.y(), RasterOp::kOr);
 }
 
 void PresentFrame() {
@@ -40,7 +40,7 @@ void PresentFrame() {
                        Zoomed(Geometry.BufferHeight, CtrlPanel.ZoomFactor));
     canvas->Present(CtrlPanel.buf[3], source, target);
   }
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
 }
 
 void RedrawBoard() { DrawBoard(Game.CurrentPosition); }
@@ -54,7 +54,8 @@ void DrawBoard(const BoardPosition& position) {
   DrawCheckMark();
   // 4. Merge-paint turns the stamp's black frame white and leaves the board
   // inside it untouched.
-  if (Game.LastMoveMarkX > 0) StampMark(Game.LastMoveMarkX, Game.LastMoveMarkY, RasterOp::MergePaint);
+  if (Game.LastMoveMarkX > 0)
+    StampMark(Game.LastMoveMarkX, Game.LastMoveMarkY, RasterOp::kMergePaint);
   // 5. Screen columns and rows; the square under each depends on the view.
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
@@ -67,10 +68,10 @@ void DrawBoard(const BoardPosition& position) {
     }
   }
   // 6. AND keeps the stamp's black frame over whatever lies beneath.
-  if (Game.mfx != 0) StampMark(Game.mfx, Game.mfy, RasterOp::And);
+  if (Game.mfx != 0) StampMark(Game.mfx, Game.mfy, RasterOp::kAnd);
   // 7-9.
-  BitBlt(panel.buf[3], 0, 0, Px(Geometry.BufferWidth), Px(Geometry.BufferHeight), panel.buf[0], 0,
-         0, RasterOp::Copy);
+  transfer_block(panel.buf[3], 0, 0, Px(Geometry.BufferWidth), Px(Geometry.BufferHeight),
+                 panel.buf[0], 0, 0, RasterOp::kCopy);
   PresentFrame();
 }
 
@@ -87,9 +88,11 @@ void DrawCheckMark() {
       if (Game.CurrentPosition.At(x, y) != king) continue;
       const QPoint at = MarkOrigin(x, y);
       if (last == '+')
-        BitBlt(CtrlPanel.buf[0], at.x(), at.y(), size, size, QImage(), 0, 0, RasterOp::Invert);
+        transfer_block(CtrlPanel.buf[0], at.x(), at.y(), size, size, QImage(), 0, 0,
+                       RasterOp::kInvert);
       else
-        BitBlt(CtrlPanel.buf[0], at.x(), at.y(), size, size, CtrlPanel.pquad2, 0, 0, RasterOp::Copy);
+        transfer_block(CtrlPanel.buf[0], at.x(), at.y(), size, size, CtrlPanel.pquad2, 0, 0,
+                       RasterOp::kCopy);
       return;
     }
   }
@@ -105,10 +108,10 @@ void BuildBoardBackground() {
   const QString ranks = flipped ? "87654321" : "12345678";
   const float s = Geometry.BaseScale;
   for (int i = 1; i <= 8; ++i) {
-    Platform::TextOut(panel.buf[0], Px(7 * s), Px(((8 - i) * 41 + 32) * s), ranks.mid(i - 1, 1),
-                      panel.bufFont, Qt::white);
-    Platform::TextOut(panel.buf[0], Px(((i - 1) * 41 + 35) * s), Px(3 * s), files.mid(i - 1, 1),
-                      panel.bufFont, Qt::white);
+    corvane::platform::draw_text(panel.buf[0], Px(7 * s), Px(((8 - i) * 41 + 32) * s),
+                                 ranks.mid(i - 1, 1), panel.bufFont, Qt::white);
+    corvane::platform::draw_text(panel.buf[0], Px(((i - 1) * 41 + 35) * s), Px(3 * s),
+                                 files.mid(i - 1, 1), panel.bufFont, Qt::white);
   }
   // 4-5.
   for (int i = 1; i <= 2; ++i) {

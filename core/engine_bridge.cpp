@@ -141,18 +141,18 @@ int16_t ThreadCountFromProcessors(std::string_view text) {
 
 void WaitSeconds(float seconds) {
   const uint32_t limit = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
-  const uint32_t start = Platform::TickCount();
+  const uint32_t start = corvane::platform::tick_count();
   do {
     Window().ProcessPendingMessages();
     // Pumping without a pause would burn a core for the whole wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (Platform::TickCount() - start <= limit);
+  } while (corvane::platform::tick_count() - start <= limit);
 }
 
 void StartProgram() {
   Window().PrepareMainWindow();
   Window().HidePonderItem();
-  Game.ThreadCount = ThreadCountFromProcessors(Platform::NumberOfProcessors());
+  Game.ThreadCount = ThreadCountFromProcessors(corvane::platform::number_of_processors());
   Window().ShowUserTurnMarker();
   Game.MoveTimeTenths = 10;
   Game.SkillPercent = 100;

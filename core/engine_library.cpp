@@ -21,14 +21,14 @@ std::string testFile;
 
 template <typename F>
 F Resolve(const char* name) {
-  return reinterpret_cast<F>(Platform::ModuleFunction(exports.module, name));
+  return reinterpret_cast<F>(corvane::platform::module_function(exports.module, name));
 }
 
 // Loaded once; the handle is kept for the whole run.
 const Exports& Library() {
   if (!exports.tried) {
     exports.tried = true;
-    exports.module = Platform::LoadModule(LibraryPath());
+    exports.module = corvane::platform::load_module(LibraryPath());
     exports.engineStart = Resolve<decltype(exports.engineStart)>("corvane_EngineStart");
     exports.getTxt = Resolve<decltype(exports.getTxt)>("corvane_GetTxt");
     exports.receiveTxt = Resolve<decltype(exports.receiveTxt)>("corvane_ReceiveTxt");
@@ -71,7 +71,7 @@ void MakeMove(BoardPosition* position, const MoveRec* move) {
 
 std::string LibraryPath() {
   if (!testFile.empty()) return testFile;
-  return Platform::ProgramFolder() + kEngineLibraryFile;
+  return corvane::platform::program_folder() + kEngineLibraryFile;
 }
 
 std::string MissingLibraryMessage() {

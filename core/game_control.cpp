@@ -123,8 +123,8 @@ void ComputerMove() {
 void EngineNewGame() {
   StopThinkingEngine();
   QueueEngineCommand("new");
-  const int level = StoredLevel(
-      Platform::GetSetting("Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
+  const int level = StoredLevel(corvane::platform::read_setting(
+      "Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
     setlevel(static_cast<int16_t>(level));
   } else {

@@ -101,7 +101,7 @@ void ClsMain::No_Button_Caption_color(Colour New_No_Button_Caption_Color) {
 
 void ClsMain::FillInTexts(const QString& strMessage, const QString& strTitle) {
   Prompt(strMessage + "  ");
-  Caption(strTitle.isEmpty() ? QString(Platform::kProgramTitle) : strTitle);
+  Caption(strTitle.isEmpty() ? QString(corvane::platform::kProgramTitle) : strTitle);
 }
 
 void ClsMain::FillInLook(int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture,

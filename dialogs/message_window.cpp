@@ -42,8 +42,9 @@ bool IsMouseEvent(const QEvent* event) {
 
 FrmMsg::FrmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
-  const QFont verdana = Platform::DesignFont(Platform::FontFace::Verdana, 8.25);
-  const QFont verdanaBold = Platform::DesignFont(Platform::FontFace::Verdana, 8.25, true);
+  const QFont verdana = corvane::platform::design_font(corvane::platform::FontFace::kVerdana, 8.25);
+  const QFont verdanaBold =
+      corvane::platform::design_font(corvane::platform::FontFace::kVerdana, 8.25, true);
 
   Ok_Static = Skin::Picture("button_static");
   Ok_Over = Skin::Picture("button_over");

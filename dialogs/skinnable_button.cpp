@@ -21,8 +21,9 @@ const QString kDefaultCaption = "Caption";
 ctrl_SkinableButton::ctrl_SkinableButton(QWidget* parent)
     : QWidget(parent), pic_Buttons(Skin::ButtonStrip()) {
   pic_Button = new SkinImage(this, false);
-  lbl_Caption = new SkinLabel(this, Platform::DesignFont(Platform::FontFace::Tahoma, 8.25),
-                              LabelSizing::Fixed, true);
+  lbl_Caption = new SkinLabel(
+      this, corvane::platform::design_font(corvane::platform::FontFace::kTahoma, 8.25),
+      LabelSizing::Fixed, true);
   lbl_Caption->SetAlignment(Qt::AlignHCenter);
   lbl_Caption->SetTextColour(RGB(192, 255, 255));
   lbl_Caption->SetText(caption_);
@@ -70,8 +71,9 @@ void ctrl_SkinableButton::PaintFace(int capX, int tileX, int endX, double captio
   face_ = QImage(widthPixels, ButtonFace::kHeight, QImage::Format_RGB32);
   face_.fill(palette().color(QPalette::Window));
   for (const auto& copy : ButtonFace::FaceCopies(width(), {capX, tileX, endX})) {
-    Platform::BitBlt(face_, copy.destX, 0, copy.width, ButtonFace::kHeight, pic_Buttons,
-                     copy.sourceX, 0, Platform::RasterOp::Copy);
+    corvane::platform::transfer_block(face_, copy.destX, 0, copy.width, ButtonFace::kHeight,
+                                      pic_Buttons, copy.sourceX, 0,
+                                      corvane::platform::RasterOp::kCopy);
   }
   pic_Button->SetPicture(QPixmap::fromImage(face_));
   lbl_Caption->SetBounds(0, captionTop, Twips::FromPixels(width()),

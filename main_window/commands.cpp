@@ -80,7 +80,7 @@ void FrmBoard::ctrl_SkinableButton1_Click() { Picture1->hide(); }
 
 // The address is chosen when the program is built (CORVANE_HOME_PAGE); a page
 // that cannot be opened shows nothing.
-void FrmBoard::hpg_Click() { Platform::OpenUrl(CORVANE_HOME_PAGE); }
+void FrmBoard::hpg_Click() { corvane::platform::open_url(CORVANE_HOME_PAGE); }
 
 void FrmBoard::Form_QueryUnload() {
   // Every setting is stored the moment it is chosen, so nothing is left to

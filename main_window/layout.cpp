@@ -100,14 +100,15 @@ void FrmBoard::BuildParts() {
   for (auto& marker : Picture4) marker = FilledArea(client, QColor(128, 255, 128), 9, 9);
 
   mdis = TransparentLabel(client, "Welcome", Qt::white,
-                          Platform::DesignFont(Platform::FontFace::Tahoma, 8));
+                          corvane::platform::design_font(corvane::platform::FontFace::kTahoma, 8));
   mdis->resize(153, 17);
 
   Picture1 = new QLabel(client);
   static_cast<QLabel*>(Picture1)->setPixmap(QPixmap::fromImage(PaperTexture()));
   Picture1->resize(kPanelSize, kPanelSize);
-  Label1 = TransparentLabel(Picture1, QString::fromStdString(WelcomeText()), Qt::black,
-                            Platform::DesignFont(Platform::FontFace::Tahoma, 8.25));
+  Label1 =
+      TransparentLabel(Picture1, QString::fromStdString(WelcomeText()), Qt::black,
+                       corvane::platform::design_font(corvane::platform::FontFace::kTahoma, 8.25));
   Label1->setGeometry(16, 48, 233, 225);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

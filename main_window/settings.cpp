@@ -12,7 +12,8 @@
 
 void FrmBoard::cs_Click(int16_t Index) {
   setlevel(Index);
-  Platform::SaveSetting(Platform::kProgramTitle, "Settings", "Level", std::to_string(Index));
+  corvane::platform::write_setting(corvane::platform::kProgramTitle, "Settings", "Level",
+                                   std::to_string(Index));
 }
 
 void FrmBoard::pprom_Click(int16_t Index) {

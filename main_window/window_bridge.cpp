@@ -37,8 +37,8 @@ void WindowBridge::LoadControlPanel() { ::Form_Load(); }
 void WindowBridge::InitializeBoardView() { ::InitializeBoardView(); }
 void WindowBridge::ShowMainWindow() { window_.show(); }
 
-void WindowBridge::ProcessPendingMessages() { Platform::ProcessPendingMessages(); }
-void WindowBridge::WaitForMessage() { Platform::WaitForMessage(); }
+void WindowBridge::ProcessPendingMessages() { corvane::platform::process_pending_messages(); }
+void WindowBridge::WaitForMessage() { corvane::platform::wait_for_message(); }
 
 void WindowBridge::SetMovesMenuEnabled(int index, bool enabled) {
   if (QAction* entry = Entry(window_.SubMovesMenu, index)) entry->setEnabled(enabled);
@@ -70,8 +70,8 @@ void WindowBridge::ShowLastMove(const std::string& text) { ::ShowLastMove(text);
 void WindowBridge::ShowMessage(const std::string& text) {
   if (!messageBox_) messageBox_ = std::make_unique<ClsMain>();
   try {
-    messageBox_->MsgBoxXP(QString::fromStdString(text), Platform::kProgramTitle, 0, 2, kFalse,
-                          nullptr, 0);
+    messageBox_->MsgBoxXP(QString::fromStdString(text), corvane::platform::kProgramTitle, 0, 2,
+                          kFalse, nullptr, 0);
   } catch (const std::exception&) {
     // A box that cannot be shown is skipped, like any failing step.
   }

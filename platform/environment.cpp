@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <thread>
 
-namespace Platform {
+namespace corvane::platform {
 
-std::optional<std::string> EnvironmentVariable(const char* name) {
+std::optional<std::string> environment_variable(const char* name) {
   const char* value = std::getenv(name);
   if (!value) return std::nullopt;
   return std::string(value);
 }
 
-std::string NumberOfProcessors() {
-  if (auto set = EnvironmentVariable("NUMBER_OF_PROCESSORS")) return *set;
+std::string number_of_processors() {
+  if (auto set = environment_variable("NUMBER_OF_PROCESSORS")) return *set;
   return std::to_string(std::thread::hardware_concurrency());
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

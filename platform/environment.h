@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-namespace Platform {
+namespace corvane::platform {
 
-std::optional<std::string> EnvironmentVariable(const char* name);
+std::optional<std::string> environment_variable(const char* name);
 // NUMBER_OF_PROCESSORS as it stands when set (a number or not); otherwise
 // the number of processors the system reports, as decimal text.
-std::string NumberOfProcessors();
+std::string number_of_processors();
 
-}  // namespace Platform
+}  // namespace corvane::platform

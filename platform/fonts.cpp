@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Platform {
+namespace corvane::platform {
 
-QFont DesignFont(FontFace face, double pointSize, bool bold) {
+QFont design_font(FontFace face, double point_size, bool bold) {
   // Verdana's wide humanist shapes are closest to DejaVu Sans; Liberation
   // Sans has Arial's metrics and comes near Tahoma's narrower ones.
-  QFont font(face == FontFace::Verdana ? "DejaVu Sans" : "Liberation Sans");
+  QFont font(face == FontFace::kVerdana ? "DejaVu Sans" : "Liberation Sans");
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * 96.0 / 72.0))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(point_size * 96.0 / 72.0))));
   font.setBold(bold);
   return font;
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

@@ -5,9 +5,9 @@
 
 #include <QFont>
 
-namespace Platform {
+namespace corvane::platform {
 
-enum class FontFace { Tahoma, Verdana, Arial };
-QFont DesignFont(FontFace face, double pointSize, bool bold = false);
+enum class FontFace { kTahoma, kVerdana, kArial };
+QFont design_font(FontFace face, double point_size, bool bold = false);
 
-}  // namespace Platform
+}  // namespace corvane::platform

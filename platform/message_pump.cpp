@@ -6,21 +6,21 @@
 #include <QEvent>
 #include <QTimer>
 
-namespace Platform {
+namespace corvane::platform {
 
-void ProcessPendingMessages() {
+void process_pending_messages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Outside a running event loop deleteLater() would otherwise never happen.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void WaitForMessage() {
+void wait_for_message() {
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
     dispatcher->processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ProcessMessagesFor(int milliseconds) {
+void process_messages_for(int milliseconds) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
   if (!dispatcher) return;
   const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
@@ -35,4 +35,4 @@ void ProcessMessagesFor(int milliseconds) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

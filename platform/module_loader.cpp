@@ -5,9 +5,9 @@
 
 #include <climits>
 
-namespace Platform {
+namespace corvane::platform {
 
-std::string ProgramFolder() {
+std::string program_folder() {
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
   if (n <= 0) return {};
@@ -15,14 +15,14 @@ std::string ProgramFolder() {
   return full.substr(0, full.rfind('/') + 1);
 }
 
-void* LoadModule(const std::string& path) {
+void* load_module(const std::string& path) {
   // A path without a slash would make dlopen search the library path.
   if (path.find('/') == std::string::npos) return nullptr;
   return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-void* ModuleFunction(void* module, const char* name) {
+void* module_function(void* module, const char* name) {
   return module ? dlsym(module, name) : nullptr;
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

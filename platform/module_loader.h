@@ -3,12 +3,12 @@
 
 #include <string>
 
-namespace Platform {
+namespace corvane::platform {
 
 // The folder holding the running program, with a trailing '/'.
-std::string ProgramFolder();
+std::string program_folder();
 // nullptr when the file cannot be loaded. The handle is never released.
-void* LoadModule(const std::string& path);
-void* ModuleFunction(void* module, const char* name);
+void* load_module(const std::string& path);
+void* module_function(void* module, const char* name);
 
-}  // namespace Platform
+}  // namespace corvane::platform

@@ -3,13 +3,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace Platform {
+namespace corvane::platform {
 
-bool OpenUrl(const std::string& address) {
+bool open_url(const std::string& address) {
   QUrl url(QString::fromStdString(address), QUrl::StrictMode);
   // Only web addresses: a file or other scheme would run whatever handles it.
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
   return QDesktopServices::openUrl(url);
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

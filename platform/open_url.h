@@ -3,6 +3,6 @@
 
 #include <string>
 
-namespace Platform {
-bool OpenUrl(const std::string& address);
-}
+namespace corvane::platform {
+bool open_url(const std::string& address);
+}  // namespace corvane::platform

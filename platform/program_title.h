@@ -2,6 +2,6 @@
 // and the title of a message box given none.
 #pragma once
 
-namespace Platform {
+namespace corvane::platform {
 inline constexpr const char* kProgramTitle = "Corvane Chess";
-}
+}  // namespace corvane::platform

@@ -2,28 +2,33 @@
 
 #include <QPainter>
 
-namespace Platform {
+namespace corvane::platform {
 namespace {
 
-QPainter::CompositionMode ModeOf(RasterOp op) {
+QPainter::CompositionMode composition_mode(RasterOp op) {
   switch (op) {
-    case RasterOp::And: return QPainter::RasterOp_SourceAndDestination;
-    case RasterOp::Or: return QPainter::RasterOp_SourceOrDestination;
-    case RasterOp::MergePaint: return QPainter::RasterOp_NotSourceOrDestination;
-    case RasterOp::Invert: return QPainter::RasterOp_NotDestination;
-    case RasterOp::Copy: break;
+    case RasterOp::kAnd:
+      return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::kOr:
+      return QPainter::RasterOp_SourceOrDestination;
+    case RasterOp::kMergePaint:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case RasterOp::kInvert:
+      return QPainter::RasterOp_NotDestination;
+    case RasterOp::kCopy:
+      break;
   }
   return QPainter::CompositionMode_Source;
 }
 
 }  // namespace
 
-void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
-            RasterOp op) {
+void transfer_block(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy,
+                    RasterOp op) {
   if (w <= 0 || h <= 0 || dst.isNull()) return;
   QPainter painter(&dst);
-  painter.setCompositionMode(ModeOf(op));
-  if (op == RasterOp::Invert) {
+  painter.setCompositionMode(composition_mode(op));
+  if (op == RasterOp::kInvert) {
     painter.fillRect(QRect(dx, dy, w, h), Qt::black);  // the colour is ignored by NOT D
     return;
   }
@@ -31,18 +36,18 @@ void BitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
   painter.drawImage(QPoint(dx, dy), src, QRect(sx, sy, w, h));
 }
 
-void StretchHalftone(QImage& dst, const QRect& dstRect, const QImage& src, const QRect& srcRect,
-                     const QRect& clip) {
+void stretch_block(QImage& dst, const QRect& target_rect, const QImage& src,
+                   const QRect& source_rect, const QRect& clip) {
   if (dst.isNull() || src.isNull()) return;
   QPainter painter(&dst);
   if (clip.isValid()) painter.setClipRect(clip);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter.drawImage(dstRect, src, srcRect);
+  painter.drawImage(target_rect, src, source_rect);
 }
 
-void TextOut(QImage& dst, int x, int y, const QString& text, const QFont& font,
-             const QColor& color) {
+void draw_text(QImage& dst, int x, int y, const QString& text, const QFont& font,
+               const QColor& color) {
   if (dst.isNull()) return;
   QPainter painter(&dst);
   painter.setFont(font);
@@ -50,4 +55,4 @@ void TextOut(QImage& dst, int x, int y, const QString& text, const QFont& font,
   painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

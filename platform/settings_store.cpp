@@ -14,7 +14,7 @@
 #include "platform/environment.h"
 #include "platform/program_title.h"
 
-namespace Platform {
+namespace corvane::platform {
 namespace {
 
 // The store is an INI file: "[section]" lines, then "key=value" lines. A
@@ -28,27 +28,27 @@ struct Line {
   bool is_header = false;
 };
 
-bool SameName(const std::string& a, const std::string& b) {
+bool same_name(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
-std::string ConfigFolder() {
-  if (auto xdg = EnvironmentVariable("XDG_CONFIG_HOME"); xdg && !xdg->empty()) return *xdg;
-  if (auto home = EnvironmentVariable("HOME"); home && !home->empty()) return *home + "/.config";
+std::string config_folder() {
+  if (auto xdg = environment_variable("XDG_CONFIG_HOME"); xdg && !xdg->empty()) return *xdg;
+  if (auto home = environment_variable("HOME"); home && !home->empty()) return *home + "/.config";
   return ".";
 }
 
 // "Corvane Chess" keeps its settings in the folder "corvane-chess".
-std::string AppFolder(const std::string& app) {
+std::string app_folder(const std::string& app) {
   std::string name;
   for (char c : app) name += (c == ' ') ? '-' : static_cast<char>(std::tolower(c));
-  return ConfigFolder() + "/" + name;
+  return config_folder() + "/" + name;
 }
 
-std::string StorePath(const std::string& app) { return AppFolder(app) + "/settings.ini"; }
+std::string store_path(const std::string& app) { return app_folder(app) + "/settings.ini"; }
 
 // Creates the folder and every missing folder above it.
-bool MakeFolders(const std::string& path) {
+bool make_folders(const std::string& path) {
   for (std::string::size_type slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = path.substr(0, slash);
     if (!prefix.empty() && mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -56,9 +56,9 @@ bool MakeFolders(const std::string& path) {
   }
 }
 
-std::vector<Line> ReadStore(const std::string& app) {
+std::vector<Line> read_store(const std::string& app) {
   std::vector<Line> lines;
-  std::ifstream in(StorePath(app));
+  std::ifstream in(store_path(app));
   std::string text, section;
   while (std::getline(in, text)) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -78,7 +78,7 @@ std::vector<Line> ReadStore(const std::string& app) {
   return lines;
 }
 
-std::string StoreText(const std::vector<Line>& lines) {
+std::string store_text(const std::vector<Line>& lines) {
   std::ostringstream text;
   for (const auto& line : lines)
     text << (line.is_entry ? line.key + '=' + line.value : line.text) << '\n';
@@ -87,13 +87,13 @@ std::string StoreText(const std::vector<Line>& lines) {
 
 // Writes the whole store to a temporary file beside it and renames that over
 // the store, so that a failed write leaves the old store and no leftovers.
-void WriteStore(const std::string& app, const std::vector<Line>& lines) {
-  if (!MakeFolders(AppFolder(app))) return;
-  const std::string path = StorePath(app), temp = path + ".tmp";
+void write_store(const std::string& app, const std::vector<Line>& lines) {
+  if (!make_folders(app_folder(app))) return;
+  const std::string path = store_path(app), temp = path + ".tmp";
   bool written = false;
   {
     std::ofstream out(temp, std::ios::trunc);
-    out << StoreText(lines);
+    out << store_text(lines);
     written = static_cast<bool>(out.flush());
   }
   if (!written || std::rename(temp.c_str(), path.c_str()) != 0) ::unlink(temp.c_str());
@@ -101,8 +101,8 @@ void WriteStore(const std::string& app, const std::vector<Line>& lines) {
 
 // Inserts an entry at the end of its section, adding the section when the
 // store has none of that name.
-void AddEntry(std::vector<Line>& lines, const std::string& section, const std::string& key,
-              const std::string& value) {
+void add_entry(std::vector<Line>& lines, const std::string& section, const std::string& key,
+               const std::string& value) {
   Line entry;
   entry.key = key;
   entry.value = value;
@@ -111,7 +111,7 @@ void AddEntry(std::vector<Line>& lines, const std::string& section, const std::s
   auto end_of_section = lines.end();
   bool found = false;
   for (auto it = lines.begin(); it != lines.end(); ++it)
-    if (SameName(it->section, section) && (it->is_header || it->is_entry)) {
+    if (same_name(it->section, section) && (it->is_header || it->is_entry)) {
       end_of_section = it + 1;
       found = true;
     }
@@ -128,32 +128,32 @@ void AddEntry(std::vector<Line>& lines, const std::string& section, const std::s
 
 }  // namespace
 
-std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                       const std::string& def) {
-  for (const auto& line : ReadStore(app))
-    if (line.is_entry && SameName(line.section, section) && SameName(line.key, key))
+std::string read_setting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& fallback) {
+  for (const auto& line : read_store(app))
+    if (line.is_entry && same_name(line.section, section) && same_name(line.key, key))
       return line.value;
-  return def;
+  return fallback;
 }
 
-void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                 const std::string& value) {
+void write_setting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) {
   // Keys and values stay on one line of the file.
   if (key.find_first_of("=\r\n[]") != std::string::npos ||
       value.find_first_of("\r\n") != std::string::npos)
     return;
-  auto lines = ReadStore(app);
+  auto lines = read_store(app);
   bool replaced = false;
   for (auto& line : lines) {
-    if (line.is_entry && SameName(line.section, section) && SameName(line.key, key)) {
+    if (line.is_entry && same_name(line.section, section) && same_name(line.key, key)) {
       line.value = value;
       replaced = true;
     }
   }
-  if (!replaced) AddEntry(lines, section, key, value);
-  WriteStore(app, lines);
+  if (!replaced) add_entry(lines, section, key, value);
+  write_store(app, lines);
 }
 
-std::string SettingsFilePath() { return StorePath(kProgramTitle); }
+std::string settings_file_path() { return store_path(kProgramTitle); }
 
-}  // namespace Platform
+}  // namespace corvane::platform

@@ -6,15 +6,15 @@
 
 #include <string>
 
-namespace Platform {
+namespace corvane::platform {
 
-// The stored value, or def when there is none or it cannot be read.
-std::string GetSetting(const std::string& app, const std::string& section,
-                       const std::string& key, const std::string& def);
+// The stored value, or fallback when there is none or it cannot be read.
+std::string read_setting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& fallback);
 // Stores the value at once; a failing write is ignored.
-void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                 const std::string& value);
+void write_setting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value);
 // Path of the store file (for tests and the README).
-std::string SettingsFilePath();
+std::string settings_file_path();
 
-}  // namespace Platform
+}  // namespace corvane::platform

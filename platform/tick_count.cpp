@@ -2,12 +2,12 @@
 
 #include <time.h>
 
-namespace Platform {
+namespace corvane::platform {
 
-uint32_t TickCount() {
+uint32_t tick_count() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + ts.tv_nsec / 1000000);
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

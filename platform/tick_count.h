@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-namespace Platform {
-uint32_t TickCount();
-}
+namespace corvane::platform {
+uint32_t tick_count();
+}  // namespace corvane::platform

@@ -97,7 +97,7 @@ void BM_AnimationFrames(benchmark::State& state) {
   int64_t reads = 0;
   SetAnimationTickSource([&reads] {
     ++reads;
-    return Platform::TickCount();
+    return corvane::platform::tick_count();
   });
   int64_t animations = 0;
   for (auto _ : state) {

@@ -72,7 +72,7 @@ TEST_F(AnimationTest, FramesWaitForTheClockInsteadOfRepeatingAMillisecond) {
   SetPosition("8/7k/8/8/8/8/8/B6K w - - 0 1");
   std::vector<uint32_t> reads;
   SetAnimationTickSource([&reads] {
-    reads.push_back(Platform::TickCount());
+    reads.push_back(corvane::platform::tick_count());
     return reads.back();
   });
   AnimateMove(Game.CurrentPosition, Move(1, 8, 8, 1), kTrue);  // 350 ms

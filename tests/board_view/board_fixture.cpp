@@ -29,8 +29,8 @@ class BoardOnlyWindow final : public GameWindow {
   void LoadControlPanel() override {}
   void InitializeBoardView() override { ::InitializeBoardView(); }
   void ShowMainWindow() override {}
-  void ProcessPendingMessages() override { Platform::ProcessPendingMessages(); }
-  void WaitForMessage() override { Platform::WaitForMessage(); }
+  void ProcessPendingMessages() override { corvane::platform::process_pending_messages(); }
+  void WaitForMessage() override { corvane::platform::wait_for_message(); }
   void SetMovesMenuEnabled(int, bool) override {}
   bool MovesMenuEnabled(int) const override { return true; }
   void SetToolbarImageVisible(int, bool) override {}
@@ -58,7 +58,7 @@ void BoardViewTest::SetUp() {
   result(kFalse);
   // Every animation ends after its first frame unless a test says otherwise.
   SetAnimationTickSource([clock = 0u]() mutable { return clock += 100000; });
-  Platform::SaveSetting("Corvane Chess", "Settings", "WSize", "1");
+  corvane::platform::write_setting("Corvane Chess", "Settings", "WSize", "1");
 
   window = std::make_unique<QMainWindow>();
   QMenu* zoom = window->menuBar()->addMenu("Options");
@@ -80,7 +80,7 @@ void BoardViewTest::SetUp() {
   parts.Picture4[1]->hide();
   AttachBoardView(parts);
   window->show();
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
   CtrlPanel.off_xw = parts.client->width();
   CtrlPanel.off_yh = parts.client->height();
   CtrlPanel.off_x = window->width() - parts.client->width();

@@ -129,7 +129,7 @@ TEST_F(ZoomTest, PresentsTheBoardStretchedAt250Percent) {
 
 TEST_F(ZoomTest, StoredZoomIsRestoredAndGarbageOpensAt100Percent) {
   vw_Click(3);
-  EXPECT_EQ(Platform::GetSetting("Corvane Chess", "Settings", "WSize", ""), "3");
+  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "WSize", ""), "3");
   CtrlPanel.ZoomFactor = 1;
   ploca();
   EXPECT_EQ(CtrlPanel.ZoomFactor, 1.5f);
@@ -137,9 +137,9 @@ TEST_F(ZoomTest, StoredZoomIsRestoredAndGarbageOpensAt100Percent) {
   EXPECT_TRUE(parts.vw[3]->isChecked());
 
   for (const char* garbage : {"abc", "9", "-1", ""}) {
-    Platform::SaveSetting("Corvane Chess", "Settings", "Wsize", garbage);
+    corvane::platform::write_setting("Corvane Chess", "Settings", "Wsize", garbage);
     vw_Click(5);
-    Platform::SaveSetting("Corvane Chess", "Settings", "Wsize", garbage);
+    corvane::platform::write_setting("Corvane Chess", "Settings", "Wsize", garbage);
     ploca();
     EXPECT_EQ(CtrlPanel.ZoomFactor, 1.0f) << garbage;
     EXPECT_EQ(parts.client->size(), QSize(361, 362)) << garbage;

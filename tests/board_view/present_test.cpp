@@ -23,8 +23,8 @@ class PresentTest : public BoardViewTest {
   static QImage FullStretch() {
     QImage image = Canvas()->Image().copy();
     const int side = Zoomed(366, CtrlPanel.ZoomFactor);
-    Platform::StretchHalftone(image, QRect(0, 0, side, side), CtrlPanel.buf[3],
-                              QRect(0, 0, 366, 366));
+    corvane::platform::stretch_block(image, QRect(0, 0, side, side), CtrlPanel.buf[3],
+                                     QRect(0, 0, 366, 366));
     return image;
   }
 };

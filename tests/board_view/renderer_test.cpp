@@ -22,7 +22,7 @@ constexpr QRgb kWhiteFrame = 0xFFFFFF, kBlackFrame = 0x000000;
 // with the coordinates' font at (x, y).
 bool ShowsGlyph(const QRect& rect, const QString& text, int x, int y) {
   QImage expected = CtrlPanel.Picture1.copy();
-  Platform::TextOut(expected, x, y, text, CtrlPanel.bufFont, Qt::white);
+  corvane::platform::draw_text(expected, x, y, text, CtrlPanel.bufFont, Qt::white);
   return CtrlPanel.buf[0].copy(rect) == expected.copy(rect);
 }
 

@@ -28,11 +28,11 @@ class PumpWindow : public SilentWindow {
   bool waits_for_real = false;
   void ProcessPendingMessages() override {
     ++processed;
-    Platform::ProcessPendingMessages();
+    corvane::platform::process_pending_messages();
   }
   void WaitForMessage() override {
     ++waited;
-    if (waits_for_real) Platform::WaitForMessage();
+    if (waits_for_real) corvane::platform::wait_for_message();
   }
   bool MovesMenuEnabled(int index) const override { return index == 5 && moveNowEnabled; }
 };
@@ -42,7 +42,7 @@ class CommandQueue : public ::testing::Test {
   void SetUp() override {
     Game = GameState{};
     SetGameWindow(&window_);
-    std::string path = Platform::ProgramFolder() + "librecording_engine_double.so";
+    std::string path = corvane::platform::program_folder() + "librecording_engine_double.so";
     EngineLibrary::UseLibraryFileForTesting(path);
     ASSERT_TRUE(EngineLibrary::Present());
     // The same handle the program holds, to read what the double received.
@@ -121,7 +121,7 @@ TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
   poster->wait();
   delete poster;
   EXPECT_EQ(window_.waited, 1);
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
   EXPECT_TRUE(arrived);
 }
 

@@ -17,7 +17,8 @@ BoardPosition Filled() {
 }
 
 TEST(EngineLibrary, MissingLibraryKeepsEveryBuffer) {
-  EngineLibrary::UseLibraryFileForTesting(Platform::ProgramFolder() + "no-such-library.so");
+  EngineLibrary::UseLibraryFileForTesting(corvane::platform::program_folder() +
+                                          "no-such-library.so");
   EXPECT_FALSE(EngineLibrary::Present());
 
   MoveList list{};
@@ -38,7 +39,7 @@ TEST(EngineLibrary, MissingLibraryKeepsEveryBuffer) {
 }
 
 TEST(EngineLibrary, AbsentFunctionsOfAPresentLibraryKeepTheirBuffers) {
-  EngineLibrary::UseLibraryFileForTesting(Platform::ProgramFolder() +
+  EngineLibrary::UseLibraryFileForTesting(corvane::platform::program_folder() +
                                           "libpartial_engine_double.so");
   ASSERT_TRUE(EngineLibrary::Present());
 
@@ -56,10 +57,11 @@ TEST(EngineLibrary, AbsentFunctionsOfAPresentLibraryKeepTheirBuffers) {
 
 TEST(EngineLibrary, LoadsOnlyFromTheProgramFolder) {
   EngineLibrary::UseLibraryFileForTesting("");
-  EXPECT_EQ(EngineLibrary::LibraryPath(), Platform::ProgramFolder() + "libCorvaneChess.so");
+  EXPECT_EQ(EngineLibrary::LibraryPath(),
+            corvane::platform::program_folder() + "libCorvaneChess.so");
   // A bare file name would be searched for on the library path: refused.
-  EXPECT_EQ(Platform::LoadModule("libpartial_engine_double.so"), nullptr);
-  EXPECT_EQ(Platform::LoadModule("libc.so.6"), nullptr);
+  EXPECT_EQ(corvane::platform::load_module("libpartial_engine_double.so"), nullptr);
+  EXPECT_EQ(corvane::platform::load_module("libc.so.6"), nullptr);
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ QRgb Rgb(QRgb v) { return v & 0xFFFFFF; }
 TEST(RasterOps, EachOperationCombinesTheColourBits) {
   const QRgb s = 0x00F0CC0F, d = 0x003355AA;
   struct Case {
-    Platform::RasterOp op;
+    corvane::platform::RasterOp op;
     QRgb expected;
   } cases[] = {
-      {Platform::RasterOp::Copy, s},
-      {Platform::RasterOp::And, s & d},
-      {Platform::RasterOp::Or, s | d},
-      {Platform::RasterOp::MergePaint, (~s | d) & 0xFFFFFF},
-      {Platform::RasterOp::Invert, ~d & 0xFFFFFF},
+      {corvane::platform::RasterOp::kCopy, s},
+      {corvane::platform::RasterOp::kAnd, s & d},
+      {corvane::platform::RasterOp::kOr, s | d},
+      {corvane::platform::RasterOp::kMergePaint, (~s | d) & 0xFFFFFF},
+      {corvane::platform::RasterOp::kInvert, ~d & 0xFFFFFF},
   };
   for (const auto& c : cases) {
     QImage dst = Filled(d), src = Filled(s);
-    Platform::BitBlt(dst, 1, 1, 2, 2, src, 0, 0, c.op);
+    corvane::platform::transfer_block(dst, 1, 1, 2, 2, src, 0, 0, c.op);
     EXPECT_EQ(Rgb(dst.pixel(1, 1)), c.expected) << int(c.op);
     EXPECT_EQ(Rgb(dst.pixel(2, 2)), c.expected) << int(c.op);
     EXPECT_EQ(Rgb(dst.pixel(0, 0)), d) << "outside the block";
@@ -42,8 +42,9 @@ TEST(RasterOps, PieceDrawingLeavesPixelsOutsideTheSilhouette) {
   QImage mask = Filled(0x00FFFFFF, 2, 1), sprite = Filled(0x00000000, 2, 1);
   mask.setPixel(1, 0, 0x00123456);
   sprite.setPixel(1, 0, 0x00123456);
-  Platform::BitBlt(dst, 0, 0, 2, 1, mask, 0, 0, Platform::RasterOp::And);
-  Platform::BitBlt(dst, 0, 0, 2, 1, sprite, 0, 0, Platform::RasterOp::Or);
+  corvane::platform::transfer_block(dst, 0, 0, 2, 1, mask, 0, 0, corvane::platform::RasterOp::kAnd);
+  corvane::platform::transfer_block(dst, 0, 0, 2, 1, sprite, 0, 0,
+                                    corvane::platform::RasterOp::kOr);
   EXPECT_EQ(Rgb(dst.pixel(0, 0)), 0x00D1A078u);
   EXPECT_EQ(Rgb(dst.pixel(1, 0)), 0x00123456u);
 }
@@ -53,7 +54,7 @@ TEST(RasterOps, StretchAveragesNeighbours) {
   src.setPixel(0, 0, 0x00000000);
   src.setPixel(1, 0, 0x00FFFFFF);
   QImage dst = Filled(0, 5, 1);
-  Platform::StretchHalftone(dst, QRect(0, 0, 5, 1), src, QRect(0, 0, 2, 1));
+  corvane::platform::stretch_block(dst, QRect(0, 0, 5, 1), src, QRect(0, 0, 2, 1));
   int middle = qRed(dst.pixel(2, 0));
   EXPECT_GT(middle, 40);
   EXPECT_LT(middle, 215);

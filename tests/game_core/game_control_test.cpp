@@ -44,7 +44,7 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
   };
   for (const Case& c : {Case{nullptr, "skill 100 10"}, Case{"0", "skill 10 5"},
                         Case{"8", "skill 100 50"}, Case{"x", "skill 100 50"}}) {
-    if (c.stored) Platform::SaveSetting("Corvane Chess", "Settings", "Level", c.stored);
+    if (c.stored) corvane::platform::write_setting("Corvane Chess", "Settings", "Level", c.stored);
     NewGame(0, "");
     EXPECT_EQ(TakeQueued(), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
   }

@@ -18,7 +18,7 @@ void GameCoreTest::SetUp() {
       (std::filesystem::temp_directory_path() / ("game_core_config_" + std::to_string(getpid())))
           .string();
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-  std::filesystem::remove(Platform::SettingsFilePath());
+  std::filesystem::remove(corvane::platform::settings_file_path());
   StartPosition();
 }
 

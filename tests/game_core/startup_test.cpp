@@ -29,7 +29,7 @@ Lines Split(const std::string& queue) {
   return lines;
 }
 
-const std::string kMissingLibrary = Platform::ProgramFolder() + "no_engine_here.so";
+const std::string kMissingLibrary = corvane::platform::program_folder() + "no_engine_here.so";
 const std::string kMissingLibraryMessage =
     "The engine library could not be loaded from " + kMissingLibrary;
 
@@ -40,7 +40,7 @@ class WithoutLibrary {
     const auto config =
         std::filesystem::temp_directory_path() / ("game_core_startup_" + std::to_string(getpid()));
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    std::filesystem::remove(Platform::SettingsFilePath());
+    std::filesystem::remove(corvane::platform::settings_file_path());
   }
 };
 

@@ -230,7 +230,8 @@ void PlayWholeGame(Scenario scenario) {
       std::filesystem::temp_directory_path() / ("game_core_whole_" + std::to_string(getpid()));
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("NUMBER_OF_PROCESSORS", "2", 1);
-  Platform::SaveSetting("Corvane Chess", "Settings", "Level", "5");  // full strength, 0.5 s
+  corvane::platform::write_setting("Corvane Chess", "Settings", "Level",
+                                   "5");  // full strength, 0.5 s
 
   Game = GameState{};
   RecordingWindow window;
@@ -248,8 +249,8 @@ void PlayWholeGame(Scenario scenario) {
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
-  void* library = Platform::LoadModule(EngineLibrary::LibraryPath());
-  if (!library || !Platform::ModuleFunction(library, "corvane_EngineStart"))
+  void* library = corvane::platform::load_module(EngineLibrary::LibraryPath());
+  if (!library || !corvane::platform::module_function(library, "corvane_EngineStart"))
     GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(PlayWholeGame(GetParam()), ::testing::ExitedWithCode(0), "mate after");

@@ -27,7 +27,7 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   const int index = GetParam();
   StartWindow();
   frm->vw[index]->trigger();
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
   const QSize zoomed = frm->size();
   EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
   EXPECT_EQ(frm->minimumSize(), zoomed);
@@ -35,7 +35,7 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   EXPECT_FALSE(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   frm->resize(zoomed + QSize(200, 150));
   frm->showMaximized();
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
   EXPECT_EQ(frm->size(), zoomed);
   EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
 

@@ -21,7 +21,7 @@ void RecordingBridge::ShowMessage(const std::string& text) {
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
-  std::filesystem::remove(Platform::SettingsFilePath());
+  std::filesystem::remove(corvane::platform::settings_file_path());
   Game = GameState{};
   frm = std::make_unique<FrmBoard>();
   bridge = std::make_unique<RecordingBridge>(*frm);
@@ -35,7 +35,7 @@ void WindowTest::TearDown() {
   SetGameWindow(nullptr);
   bridge.reset();
   frm.reset();
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
 }
 
 void WindowTest::StartWindow() {
@@ -46,7 +46,7 @@ void WindowTest::StartWindow() {
   bridge->LoadControlPanel();
   ShowEngineIdle();
   bridge->ShowMainWindow();
-  Platform::ProcessPendingMessages();
+  corvane::platform::process_pending_messages();
 }
 
 void WindowTest::Restart() {
@@ -60,9 +60,9 @@ void WindowTest::Restart() {
 }
 
 void StoreSetting(const std::string& key, const std::string& value) {
-  Platform::SaveSetting("Corvane Chess", "Settings", key, value);
+  corvane::platform::write_setting("Corvane Chess", "Settings", key, value);
 }
 
 std::string StoredSetting(const std::string& key) {
-  return Platform::GetSetting("Corvane Chess", "Settings", key, "(none)");
+  return corvane::platform::read_setting("Corvane Chess", "Settings", key, "(none)");
 }
