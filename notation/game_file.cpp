@@ -12,6 +12,7 @@
 #include "core/navigation.h"
 #include "core/rules.h"
 #include "notation/move_text.h"
+#include "notation/pgn_game_file.h"
 #include "notation/position_text.h"
 #include "platform/codepage_text.h"
 
@@ -164,9 +165,10 @@ void SaveGame(const FileNameQuestion& askFileName) {
   }
   const std::string name = askFileName(1, kSaveGameTitle);
   if (name.empty()) return;  // cancelled
-  if (!Platform::WriteCp1252LinesAtomically(name,
-                                            GameFileLines(Game.UserPlaysWhite, Game.PlyIndex)))
-    Window().ShowMessage(kFileErrorMessage);
+  const std::vector<std::string> lines = corvane::notation::is_pgn_file_name(name)
+                                             ? corvane::notation::pgn_file_lines()
+                                             : GameFileLines(Game.UserPlaysWhite, Game.PlyIndex);
+  if (!Platform::WriteCp1252LinesAtomically(name, lines)) Window().ShowMessage(kFileErrorMessage);
 }
 
 void LoadGame(const FileNameQuestion& askFileName) {
@@ -180,6 +182,10 @@ void LoadGame(const FileNameQuestion& askFileName) {
   const auto lines = Platform::ReadCp1252Lines(name);
   if (!lines) {
     Window().ShowMessage(kFileErrorMessage);
+    return;
+  }
+  if (corvane::notation::is_pgn_file_name(name)) {
+    if (const auto fault = corvane::notation::load_pgn_lines(*lines)) Window().ShowMessage(*fault);
     return;
   }
   auto read = ReadGameFile(*lines);

@@ -58,10 +58,11 @@ std::variant<LoadedGame, std::string> ReadGameFile(const std::vector<std::string
 // a temporary name in the same folder, renamed over the old file only when
 // complete, so that a failed save leaves an existing file as it was.
 // Messages go to the window's message box; a cancelled question does nothing.
+// A name ending in ".pgn" gets the game as PGN (notation/pgn_game_file.h).
 void SaveGame(const FileNameQuestion& askFileName);
 
 // "Load Game": asks for a name, reads and checks the file and only then
 // replaces the game, turning the board to the colour the file names and
 // showing its last position. A cancelled question does nothing. Without the
-// engine library it says so instead.
+// engine library it says so instead. A name ending in ".pgn" is read as PGN.
 void LoadGame(const FileNameQuestion& askFileName);

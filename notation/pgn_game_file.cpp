@@ -1,14 +1,10 @@
 #include "notation/pgn_game_file.h"
 
 #include <cctype>
-#include <optional>
 
-#include "core/game_window.h"
-#include "notation/game_file.h"
 #include "notation/pgn_reader.h"
 #include "notation/pgn_record.h"
 #include "notation/pgn_writer.h"
-#include "platform/codepage_text.h"
 
 namespace corvane::notation {
 
@@ -22,25 +18,17 @@ bool is_pgn_file_name(std::string_view name) {
   return true;
 }
 
-bool save_pgn_file(const std::string& name) {
-  return Platform::WriteCp1252LinesAtomically(name,
-                                              pgn_lines(pgn_game_of_record(pgn_date_today())));
+std::vector<std::string> pgn_file_lines() {
+  return pgn_lines(pgn_game_of_record(pgn_date_today()));
 }
 
-void load_pgn_file(const std::string& name) {
-  const std::optional<std::vector<std::string>> lines = Platform::ReadCp1252Lines(name);
-  if (!lines) {
-    Window().ShowMessage(kFileErrorMessage);
-    return;
-  }
+std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : *lines) text += line + "\n";
+  for (const std::string& line : lines) text += line + "\n";
   const PgnReadResult read = read_pgn(text);
-  if (const auto* fault = std::get_if<PgnFault>(&read)) {
-    Window().ShowMessage(fault->message());
-    return;
-  }
+  if (const auto* fault = std::get_if<PgnFault>(&read)) return fault->message();
   show_pgn_game(std::get<PgnGame>(read));
+  return std::nullopt;
 }
 
 }  // namespace corvane::notation

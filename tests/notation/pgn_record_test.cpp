@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/game_record.h"
+#include "notation/game_file.h"
 #include "notation/pgn_game_file.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
@@ -34,6 +35,10 @@ class PgnRecord : public GameCoreTest {
     const std::string path = (folder_ / name).string();
     if (!bytes.empty()) std::ofstream(path, std::ios::binary) << bytes;
     return path;
+  }
+  // The file-name question, answered with path.
+  static FileNameQuestion Answer(const std::string& path) {
+    return [path](int16_t, const std::string&) { return path; };
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
@@ -104,7 +109,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
       "[Event \"Club\"]\n[White \"Corvane Chess\"]\n[Black \"You\"]\n[Result \"1-0\"]\n"
       "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3\"]\n\n"
       "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
-  load_pgn_file(File("in.pgn", pgn));
+  LoadGame(Answer(File("in.pgn", pgn)));
   EXPECT_TRUE(Messages().empty());
   EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(Game.PlyCount, 5);  // "-", three moves, the result
@@ -115,8 +120,9 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
   EXPECT_TRUE(IsTrue(Game.SetboardPending));
 
-  const std::string saved = File("out.pgn");
-  ASSERT_TRUE(save_pgn_file(saved));
+  const std::string saved = File("out.PGN");
+  SaveGame(Answer(saved));
+  EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
   EXPECT_EQ(game.start_fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3");
   EXPECT_EQ(game.moves, (std::vector<std::string>{"Nf6", "Nc3", "Bb4"}));
@@ -129,7 +135,8 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
-  load_pgn_file(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n"));
+  LoadGame(
+      Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyCount, 1);
   EXPECT_EQ(Game.PlyIndex, 1);
@@ -141,9 +148,9 @@ TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
   const auto record = Game.MoveTable;
   const std::string board = MakeFEN(Game.CurrentPosition);
 
-  load_pgn_file(
-      File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n"));
-  load_pgn_file(File("missing.pgn"));
+  LoadGame(
+      Answer(File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n")));
+  LoadGame(Answer(File("missing.pgn")));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
   EXPECT_EQ(Game.MoveTable, record);
   EXPECT_EQ(Game.PlyCount, 2);
