@@ -121,6 +121,7 @@ void PlayEngineMove(std::string_view line) {
   // a loaded game started meanwhile must keep its own side to move.
   Game.CurrentPosition.blackToMove = Not(Game.CurrentPosition.blackToMove);
   mark_engine_move(move, before.blackToMove);
+  if (Game.CurrentPosition.blackToMove == Game.UserPlaysWhite) stop_ponder_without_reply();
 
   // This line answers any "force" sent before it. One sent during the
   // animation (a new game, a load, "Stop thinking") is still to be answered,

@@ -168,6 +168,13 @@ void ShowEngineThinking() {
   Game.GoQueuedAfterForce = kTrue;
 }
 
+void stop_ponder_without_reply() {
+  if (!IsTrue(Game.PonderEnabled)) return;
+  // "ponder off" ends the ponder search at once; the choice itself stays on.
+  QueueEngineCommand("ponder off");
+  QueueEngineCommand("ponder on");
+}
+
 void ShowEngineIdle() {
   Game.EngineThinking = kFalse;
   Window().SetMovesMenuEnabled(kStopThinkingItem, false);

@@ -67,5 +67,10 @@ void DisableMoveCommands();
 // being answered.
 void ShowEngineThinking();
 
+// After "Move now" played the user's side the engine ponders on a reply
+// that only the computer may make, which never comes: this ends that ponder
+// search and keeps the ponder choice.
+void stop_ponder_without_reply();
+
 // The idle state; sends a pending ponder change.
 void ShowEngineIdle();

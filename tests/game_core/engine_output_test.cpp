@@ -14,6 +14,7 @@
 namespace {
 
 using EngineOutputTest = GameCoreTest;
+using Lines = std::vector<std::string>;
 
 constexpr const char* kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 
@@ -225,6 +226,34 @@ TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(GetMove(1), "");
+}
+
+// The engine ponders on the reply it expects; only the user's reply can
+// come, so a ponder on the computer's own turn is ended.
+TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
+  struct Case {
+    const char* name;
+    bool userPlaysWhite;
+    bool ponderEnabled;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"Move now for the user's side", true, true, Lines{"ponder off", "ponder on"}},
+      {"ponder off", true, false, Lines{}},
+      {"the computer's own move", false, true, Lines{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition();
+    Game.UserPlaysWhite = ToTruth(c.userPlaysWhite);
+    Game.PonderEnabled = ToTruth(c.ponderEnabled);
+    ShowEngineIdle();
+    ComputerMove();
+    TakeQueued();
+    HandleEngineOutput("White(1): e4 ");
+    ASSERT_EQ(Game.PlyIndex, 1);
+    EXPECT_EQ(TakeQueued(), c.after);
+  }
 }
 
 // A new game or a load chosen while the engine's move is animated replaces
