@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
+#include "notation/move_text.h"
 #include "notation/position_text.h"
 
 namespace corvane::notation {
@@ -49,6 +50,39 @@ std::string result_on_board(const BoardPosition& position, bool at_record_end) {
   return at_record_end && IsTrue(result()) ? "1/2-1/2" : "*";
 }
 
+// The record replayed from its start to the shown position, as the
+// navigation replays it.
+struct ShownGame {
+  CheckedFen start;
+  std::vector<std::string> moves;  // SAN with signs
+  BoardPosition position{};        // after them
+  int halfmove_clock = 0;
+  std::string result_token;  // a result token that ended the replay, if one did
+};
+
+ShownGame replay_shown_game() {
+  ShownGame shown;
+  shown.start = record_start();
+  shown.position = shown.start.position;
+  shown.halfmove_clock = shown.start.halfmove_clock;
+  const int first = GetMove(1) == kRecordMissingMove ? 2 : 1;
+  for (int ply = first; ply <= Game.PlyIndex; ++ply) {
+    const std::string cell = GetMove(ply);
+    if (IsResultToken(cell)) {
+      shown.result_token = cell;
+      break;
+    }
+    const auto move = legal_move_of_text(shown.position, cell);
+    if (!move) break;  // the replay skips such a cell; the game ends before it
+    const bool resets_clock = IsTrue(IsPieceKind(shown.position.At(move->fromX, move->fromY), 1)) ||
+                              shown.position.At(move->toX, move->toY) != kEmpty || move->epX != 0;
+    shown.halfmove_clock = resets_clock ? 0 : shown.halfmove_clock + 1;
+    shown.moves.push_back(record_san(shown.position, *move));
+    play_move(shown.position, *move);
+  }
+  return shown;
+}
+
 void show_user_side(const PgnGame& game) {
   Truth user_plays_white = Game.UserPlaysWhite;
   if (tag_value(game, "White") == kPgnUserName)
@@ -81,27 +115,25 @@ PgnGame pgn_game_of_record(std::string_view date) {
                {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
                {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
 
-  const CheckedFen start = record_start();
-  game.start_fen = start.fen;
-  BoardPosition position = start.position;
-  const int first = GetMove(1) == kRecordMissingMove ? 2 : 1;
-  for (int ply = first; ply <= Game.PlyIndex; ++ply) {
-    const std::string cell = GetMove(ply);
-    if (IsResultToken(cell)) {
-      game.result = pgn_result_of_token(cell);
-      return game;
-    }
-    const auto move = legal_move_of_text(position, cell);
-    if (!move) break;  // the replay skips such a cell; the game ends before it
-    game.moves.push_back(record_san(position, *move));
-    play_move(position, *move);
-  }
+  const ShownGame shown = replay_shown_game();
+  game.start_fen = shown.start.fen;
+  game.moves = shown.moves;
   const int next = Game.PlyIndex + 1;
-  if (next == Game.PlyCount && IsResultToken(GetMove(next)))
+  if (!shown.result_token.empty())
+    game.result = pgn_result_of_token(shown.result_token);
+  else if (next == Game.PlyCount && IsResultToken(GetMove(next)))
     game.result = pgn_result_of_token(GetMove(next));
   else
-    game.result = result_on_board(position, Game.PlyIndex == Game.PlyCount);
+    game.result = result_on_board(shown.position, Game.PlyIndex == Game.PlyCount);
   return game;
+}
+
+std::string shown_position_fen() {
+  const ShownGame shown = replay_shown_game();
+  const bool black_began = IsTrue(shown.start.position.blackToMove);
+  const int black_moves = static_cast<int>(shown.moves.size() + (black_began ? 1 : 0)) / 2;
+  return fen_with_counters(shown.position, shown.halfmove_clock,
+                           shown.start.fullmove_number + black_moves);
 }
 
 RecordRows record_rows_of(const PgnGame& game) {

@@ -27,6 +27,11 @@ std::string pgn_date_today();
 // says (mate, stalemate, or a draw the engine has claimed), else "*".
 PgnGame pgn_game_of_record(std::string_view date);
 
+// The position on the board as position text, with the half-move clock and
+// the move number the game has reached (MakeFEN writes 0 and 1): the text
+// to copy.
+std::string shown_position_fen();
+
 // The game record a PgnGame fills: rows as in Game.MoveTable ("-" for a
 // missing first White move, the result as last entry unless it is "*")
 // and the number of half-moves they hold.

@@ -74,6 +74,14 @@ TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
   EXPECT_EQ(tag_value(game, "Black"), kPgnEngineName);
 }
 
+TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
+  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  EXPECT_EQ(shown_position_fen(),
+            "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+  ShowPly(1);
+  EXPECT_EQ(shown_position_fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+}
+
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
   PlayMoves({"f3", "e5", "g4", "Qh4#"});
   EXPECT_EQ(pgn_game_of_record("").result, "0-1");
@@ -119,6 +127,8 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
   EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
   EXPECT_TRUE(IsTrue(Game.SetboardPending));
+  EXPECT_EQ(shown_position_fen(),
+            "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 
   const std::string saved = File("out.PGN");
   SaveGame(Answer(saved));
