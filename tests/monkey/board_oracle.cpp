@@ -1,0 +1,157 @@
+#include "tests/monkey/board_oracle.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "board_view/geometry.h"
+#include "core/engine_library.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "notation/move_text.h"
+#include "notation/position_text.h"
+
+namespace corvane::monkey {
+
+namespace {
+
+std::string SquareName(int x, int y) {
+  return std::string(1, static_cast<char>('a' + x - 1)) + static_cast<char>('0' + 9 - y);
+}
+
+std::string WithoutCheckSign(std::string text) {
+  while (!text.empty() && (text.back() == '+' || text.back() == '#')) text.pop_back();
+  return text;
+}
+
+// The legal move of the side to move whose SAN is san, if any.
+bool FindMoveBySan(const BoardPosition& position, const std::string& san, MoveRec& found) {
+  const MoveList moves = GetLegalMoves(position, position.blackToMove);
+  for (int i = 0; i < moves.count; ++i) {
+    const std::string coord = MoveToCoord(position, moves.moves[i]);
+    if (CoordToSAN(position, coord, position.blackToMove) == san) {
+      found = moves.moves[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+char LookOf(uint8_t code) {
+  if (code >= kWhitePawn && code <= kWhiteKing) return 'w';
+  if (code >= kBlackPawn && code <= kBlackKing) return 'b';
+  return '.';
+}
+
+// Board colours of the light and dark squares.
+constexpr QRgb kLightSquare = qRgb(209, 160, 120);
+constexpr QRgb kDarkSquare = qRgb(131, 66, 38);
+
+bool Close(QRgb a, QRgb b, int tolerance = 8) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Samples the middle of a square: mostly square colour means empty; a white
+// piece shows its light body, a black one hardly a light pixel.
+char ReadSquare(const QImage& client, QPoint centre, int radius) {
+  int background = 0, other = 0, light = 0;
+  for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+    for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+      const QRgb p = client.pixel(x, y);
+      if (Close(p, kLightSquare) || Close(p, kDarkSquare)) {
+        ++background;
+      } else {
+        ++other;
+        if (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p) > 190) ++light;
+      }
+    }
+  }
+  const int all = background + other;
+  if (other < 0.15 * all) return '.';
+  return light > 0.1 * all ? 'w' : 'b';
+}
+
+}  // namespace
+
+Replay ReplayGameRecord() {
+  Replay replay;
+  ReadFEN(Game.StandardStartFen, replay.position);
+  replay.position.blackToMove = kFalse;
+  for (int ply = 1; ply <= Game.PlyIndex; ++ply) {
+    const std::string cell = GetMove(ply);
+    if (cell == "-") {
+      replay.position.blackToMove = Not(replay.position.blackToMove);
+      continue;
+    }
+    if (IsResultToken(cell)) continue;
+    MoveRec move{};
+    if (!FindMoveBySan(replay.position, WithoutCheckSign(cell), move)) {
+      replay.fault = "half-move " + std::to_string(ply) + " \"" + cell + "\" is no legal move";
+      return replay;
+    }
+    EngineLibrary::MakeMove(&replay.position, &move);
+    replay.position.blackToMove = Not(replay.position.blackToMove);
+  }
+  return replay;
+}
+
+std::string PositionDifference(const BoardPosition& expected, const BoardPosition& shown) {
+  std::string difference;
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      if (expected.At(x, y) != shown.At(x, y)) {
+        difference += SquareName(x, y) + ": " + std::to_string(shown.At(x, y)) + " shown, " +
+                      std::to_string(expected.At(x, y)) + " expected; ";
+      }
+    }
+  }
+  if (IsTrue(expected.blackToMove) != IsTrue(shown.blackToMove))
+    difference += std::string(IsTrue(shown.blackToMove) ? "Black" : "White") + " to move shown";
+  return difference;
+}
+
+QPoint SquareCentre(int x, int y, float zoom, bool flipped) {
+  const int column = flipped ? 8 - x : x - 1;
+  const int row = flipped ? 8 - y : y - 1;
+  return QPoint(static_cast<int>(std::lround(
+                    (Geometry.BoardOrigin + Geometry.SquareSize * (column + 0.5)) * zoom)),
+                static_cast<int>(std::lround(
+                    (Geometry.BoardOrigin + Geometry.SquareSize * (row + 0.5)) * zoom)));
+}
+
+SquareLooks ExpectedLooks(const BoardPosition& position) {
+  SquareLooks looks{};
+  for (int y = 1; y <= 8; ++y)
+    for (int x = 1; x <= 8; ++x) looks[(x - 1) + 8 * (y - 1)] = LookOf(position.At(x, y));
+  return looks;
+}
+
+SquareLooks ReadLooks(const QImage& client, float zoom, bool flipped, QRect hidden) {
+  const int radius = std::max(5, static_cast<int>(std::lround(7 * zoom)));
+  SquareLooks looks{};
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      const QPoint centre = SquareCentre(x, y, zoom, flipped);
+      const QRect sampled(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
+      looks[(x - 1) + 8 * (y - 1)] =
+          sampled.intersects(hidden) ? ' ' : ReadSquare(client, centre, radius);
+    }
+  }
+  return looks;
+}
+
+std::string LooksDifference(const SquareLooks& expected, const SquareLooks& shown) {
+  std::string difference;
+  for (int y = 1; y <= 8; ++y) {
+    for (int x = 1; x <= 8; ++x) {
+      const char seen = shown[(x - 1) + 8 * (y - 1)];
+      const char due = expected[(x - 1) + 8 * (y - 1)];
+      if (seen != ' ' && seen != due)
+        difference += SquareName(x, y) + ": " + seen + " shown, " + due + " expected; ";
+    }
+  }
+  return difference;
+}
+
+}  // namespace corvane::monkey

@@ -1,0 +1,427 @@
+#include "tests/monkey/monkey.h"
+
+#include <stdlib.h>
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board_view/ctrl_panel.h"
+#include "core/engine_bridge.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "core/rules.h"
+#include "dialogs/message_box.h"
+#include "dialogs/message_window.h"
+#include "dialogs/message_window_instance.h"
+#include "dialogs/skinnable_button.h"
+#include "main_window/frm_board.h"
+#include "main_window/toolbar_image.h"
+#include "platform/program_title.h"
+#include "platform/settings_store.h"
+#include "tests/dialogs/box_driver.h"
+#include "tests/monkey/board_oracle.h"
+#include "tests/monkey/fault_report.h"
+#include "tests/monkey/file_dialog_answers.h"
+#include "tests/monkey/url_catcher.h"
+#include "tests/monkey/watched_program.h"
+
+namespace corvane::monkey {
+
+namespace {
+
+constexpr int kTickMilliseconds = 2;
+constexpr int kSilentSeconds = 30;
+// Turns nested deeper than this only wait, so that the stack stays bounded.
+constexpr int kDeepestDelivery = 24;
+constexpr size_t kRecentActions = 16;
+// Turns allowed after the last action for the program to come to rest.
+constexpr long kSettlingTurns = 20000;
+
+class Monkey {
+ public:
+  Monkey(WatchedApplication& app, FrmBoard& frm, WatchedBridge& bridge,
+         const MonkeyOptions& options, RunProgress& progress, std::string folder)
+      : app_(app),
+        frm_(frm),
+        bridge_(bridge),
+        options_(options),
+        progress_(progress),
+        folder_(std::move(folder)),
+        rng_(options.seed),
+        started_ms_(SteadyMilliseconds()) {
+    AddMenuEntries();
+  }
+
+  // Each turn schedules the next one before it acts, so that a turn can
+  // come while the program is busy inside an earlier action (a drag loop,
+  // an animation, a modal box), as a user's next input does.
+  void Start() {
+    QTimer::singleShot(0, [this] { Turn(); });
+  }
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+ private:
+  using Step = std::function<void()>;
+  struct MenuEntry {
+    QAction* action;
+    std::string name;
+    double weight;  // chance that a pick of this entry is acted on
+  };
+
+  void AddMenuEntries();
+  void Turn();
+  void Act();
+  bool AtRest() const;
+  bool BoxShown() const { return MessageWindowLoaded() && MessageWindow().isVisible(); }
+  bool UsersTurn() const {
+    return IsTrue(Game.CurrentPosition.blackToMove) != IsTrue(Game.UserPlaysWhite);
+  }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  void Log(std::string text);
+
+  void CheckBoard();
+  [[noreturn]] void Fail(const std::string& what);
+  [[noreturn]] void Finish(int status);
+
+  // The actions, each one thing a user can do.
+  void AnswerBox();
+  void PlanMove();
+  void MouseAction();
+  void Press(Qt::MouseButton button, QPoint at);
+  void MoveTo(QPoint at);
+  void Release(QPoint at);
+  void PressKey();
+  void ChooseMenuEntry();
+  void ClickToolbarImage();
+  void ClickPanelButton();
+
+  QPoint SquareCentre(int x, int y) const {
+    return monkey::SquareCentre(x, y, CtrlPanel.ZoomFactor, !IsTrue(Game.UserPlaysWhite));
+  }
+  QPoint RandomPoint();
+  QPoint Jitter() { return QPoint(Pick(13) - 6, Pick(13) - 6); }
+  QWindow* Window() const { return frm_.windowHandle(); }
+  QPoint InWindow(QPoint client_point) const { return frm_.client->mapTo(&frm_, client_point); }
+
+  WatchedApplication& app_;
+  FrmBoard& frm_;
+  WatchedBridge& bridge_;
+  MonkeyOptions options_;
+  RunProgress& progress_;
+  std::string folder_;
+  std::mt19937_64 rng_;
+  std::vector<MenuEntry> menu_entries_;
+  std::deque<Step> plan_;  // the rest of a move being made
+  std::deque<std::string> recent_;
+  Qt::MouseButton held_ = Qt::NoButton;
+  long actions_ = 0, checks_ = 0, settling_turns_ = 0;
+  long moves_seen_ = 0, games_ = 1;
+  int last_ply_count_ = 0;
+  bool check_due_ = true, checking_ = false;
+  int64_t started_ms_;
+};
+
+void Monkey::AddMenuEntries() {
+  // New games and loads end the game in play; they are taken less often so
+  // that games grow long enough to reach their ends.
+  const std::vector<std::pair<int, std::string>> file_entries = {
+      {0, "New Game as White"}, {1, "New Game as Black"}, {3, "Save Game"}, {4, "Load Game"}};
+  for (const auto& [index, name] : file_entries)
+    menu_entries_.push_back({frm_.SubFileMenu[index], name, index == 3 ? 0.5 : 0.1});
+  const std::vector<std::pair<int, std::string>> moves_entries = {
+      {0, "Back up one move"}, {1, "Forward one move"}, {2, "Back to start"},
+      {3, "Forward to end"},   {5, "Move now"},         {6, "Stop thinking"}};
+  for (const auto& [index, name] : moves_entries)
+    menu_entries_.push_back({frm_.SubMovesMenu[index], name, index == 2 ? 0.3 : 1.0});
+  for (int i = 0; i < 8; ++i)
+    menu_entries_.push_back({frm_.vw[i], "Zoom " + std::to_string(i), 0.3});
+  for (int i = 0; i < 10; ++i)
+    menu_entries_.push_back({frm_.cs[i], "Level " + std::to_string(i + 1), 0.2});
+  for (int i = 0; i < 4; ++i)
+    menu_entries_.push_back({frm_.pprom[i], "Promote to " + std::to_string(i), 0.3});
+  menu_entries_.push_back({frm_.hlp, "Help", 0.3});
+  menu_entries_.push_back({frm_.hpg, "HomePage", 0.1});
+}
+
+void Monkey::Turn() {
+  progress_.last_tick_ms = SteadyMilliseconds();
+  QTimer::singleShot(kTickMilliseconds, [this] { Turn(); });
+  if (!frm_.isVisible() || checking_) return;
+  if (check_due_ && AtRest()) {
+    check_due_ = false;
+    CheckBoard();
+  }
+  if (actions_ >= options_.actions) {
+    // Done: let the program come to rest for a last check, answering a box
+    // and letting go of a button if need be.
+    if (AtRest() && !check_due_) Finish(0);
+    if (++settling_turns_ > kSettlingTurns) Finish(0);
+    if (BoxShown()) AnswerBox();
+    if (held_ != Qt::NoButton) Release(RandomPoint());
+    return;
+  }
+  if (app_.delivery_depth() > kDeepestDelivery) return;
+  if (Chance(0.5)) return;  // the user pauses; the engine and the animations go on
+  Act();
+}
+
+void Monkey::Act() {
+  ++actions_;
+  progress_.action = actions_;
+  check_due_ = true;
+  if (BoxShown() && Chance(0.7)) return AnswerBox();
+  if (!plan_.empty() && Chance(0.8)) {
+    Step step = std::move(plan_.front());
+    plan_.pop_front();
+    return step();
+  }
+  const int roll = Pick(100);
+  if (roll < 30) return PlanMove();
+  if (roll < 50) return MouseAction();
+  if (roll < 65) return PressKey();
+  if (roll < 85) return ChooseMenuEntry();
+  if (roll < 95) return ClickToolbarImage();
+  ClickPanelButton();
+}
+
+bool Monkey::AtRest() const {
+  return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
+         QApplication::activeModalWidget() == nullptr &&
+         QApplication::activePopupWidget() == nullptr && Game.pieceMov == 0 &&
+         held_ == Qt::NoButton;
+}
+
+void Monkey::Log(std::string text) {
+  recent_.push_back(std::to_string(actions_) + " " + std::move(text));
+  if (recent_.size() > kRecentActions) recent_.pop_front();
+}
+
+void Monkey::CheckBoard() {
+  checking_ = true;
+  ++checks_;
+  if (Game.PlyCount > last_ply_count_) moves_seen_ += Game.PlyCount - last_ply_count_;
+  last_ply_count_ = Game.PlyCount;
+  if (Game.PlyIndex < 0 || Game.PlyIndex > Game.PlyCount)
+    Fail("ply " + std::to_string(Game.PlyIndex) + " shown of " + std::to_string(Game.PlyCount));
+  const Replay replay = ReplayGameRecord();
+  if (!replay.fault.empty()) Fail("game record: " + replay.fault);
+  const std::string position = PositionDifference(replay.position, Game.CurrentPosition);
+  if (!position.empty()) Fail("the game state is not the record's position: " + position);
+  const QRect hidden = frm_.Picture1->isVisible() ? frm_.Picture1->geometry() : QRect();
+  const SquareLooks shown = ReadLooks(frm_.client->grab().toImage(), CtrlPanel.ZoomFactor,
+                                      !IsTrue(Game.UserPlaysWhite), hidden);
+  const std::string pixels = LooksDifference(ExpectedLooks(replay.position), shown);
+  if (!pixels.empty()) Fail("the board shown is not the record's position: " + pixels);
+  checking_ = false;
+}
+
+void Monkey::Fail(const std::string& what) {
+  std::fprintf(stderr, "FAULT at action %ld (seed %llu): %s\nrecent actions:\n", actions_,
+               static_cast<unsigned long long>(options_.seed), what.c_str());
+  for (const std::string& action : recent_) std::fprintf(stderr, "  %s\n", action.c_str());
+  Finish(1);
+}
+
+void Monkey::Finish(int status) {
+  const double seconds = (SteadyMilliseconds() - started_ms_) / 1000.0;
+  std::printf(
+      "monkey: seed %llu, %ld actions, %ld board checks, %ld half-moves played, %ld games, "
+      "%.1f s, %.0f actions per second%s\n",
+      static_cast<unsigned long long>(options_.seed), actions_, checks_, moves_seen_, games_,
+      seconds, seconds > 0 ? actions_ / seconds : 0.0, status == 0 ? "" : ", FAULT");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+  std::_Exit(status);
+}
+
+void Monkey::AnswerBox() {
+  FrmMsg& box = MessageWindow();
+  const int way = Pick(10);
+  if (way < 7 || !box.CloseButton->isVisible()) {
+    Log("box: OK");
+    ClickOn(box.Ok);
+  } else if (way < 9) {
+    Log("box: close button");
+    ClickOn(box.CloseButton);
+  } else {
+    Log("box: Return key");
+    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+  }
+}
+
+void Monkey::PlanMove() {
+  if (held_ != Qt::NoButton || !UsersTurn()) return MouseAction();
+  const MoveList moves = GetLegalMoves(Game.CurrentPosition, Game.CurrentPosition.blackToMove);
+  if (moves.count == 0) return MouseAction();
+  const MoveRec move = moves.moves[Pick(moves.count)];
+  const QPoint from = SquareCentre(move.fromX, move.fromY) + Jitter();
+  const QPoint to = SquareCentre(move.toX, move.toY) + Jitter();
+  plan_.clear();
+  if (Chance(0.5)) {  // click, click
+    plan_.push_back([this, from] { Release(from); });
+    plan_.push_back([this, to] { Press(Qt::LeftButton, to); });
+    plan_.push_back([this, to] { Release(to); });
+  } else {  // drag and drop
+    const QPoint middle = (from + to) / 2 + Jitter();
+    plan_.push_back([this, middle] { MoveTo(middle); });
+    plan_.push_back([this, to] { MoveTo(to); });
+    plan_.push_back([this, to] { Release(to); });
+  }
+  Press(Qt::LeftButton, from);
+}
+
+void Monkey::MouseAction() {
+  if (held_ != Qt::NoButton) {
+    if (Chance(0.6)) return MoveTo(RandomPoint());
+    return Release(RandomPoint());
+  }
+  const int roll = Pick(20);
+  Press(roll < 16 ? Qt::LeftButton : roll < 19 ? Qt::RightButton : Qt::MiddleButton, RandomPoint());
+}
+
+void Monkey::Press(Qt::MouseButton button, QPoint at) {
+  if (held_ != Qt::NoButton) return Release(at);
+  // Set first: the press may start a drag loop, inside which the next turns
+  // come and must know that the button is down.
+  held_ = button;
+  Log("press " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
+      std::to_string(at.y()));
+  QTest::mousePress(Window(), button, {}, InWindow(at));
+}
+
+void Monkey::MoveTo(QPoint at) {
+  Log("move to " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+  QTest::mouseMove(Window(), InWindow(at));
+}
+
+void Monkey::Release(QPoint at) {
+  if (held_ == Qt::NoButton) return Log("release (no button held)");
+  const Qt::MouseButton button = held_;
+  held_ = Qt::NoButton;
+  Log("release " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
+      std::to_string(at.y()));
+  QTest::mouseRelease(Window(), button, {}, InWindow(at));
+}
+
+void Monkey::PressKey() {
+  static constexpr Qt::Key kShortcuts[] = {Qt::Key_B, Qt::Key_F, Qt::Key_S,
+                                           Qt::Key_E, Qt::Key_M, Qt::Key_H};
+  if (Chance(0.9)) {
+    const Qt::Key key = kShortcuts[Pick(6)];
+    Log(std::string("Ctrl+") + static_cast<char>(key));
+    QTest::keyClick(Window(), key, Qt::ControlModifier);
+  } else {
+    static constexpr Qt::Key kOthers[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
+    const Qt::Key key = kOthers[Pick(3)];
+    Log("key " + std::to_string(key));
+    QTest::keyClick(Window(), key);
+  }
+}
+
+void Monkey::ChooseMenuEntry() {
+  // The menus cannot be reached while a box is up or a button is held.
+  if (QApplication::activeModalWidget() != nullptr || held_ != Qt::NoButton) return PressKey();
+  const MenuEntry& entry = menu_entries_[Pick(static_cast<int>(menu_entries_.size()))];
+  if (!Chance(entry.weight)) return MouseAction();
+  if (!entry.action->isVisible() || !entry.action->isEnabled()) {
+    Log("menu " + entry.name + " (not offered)");
+    return;
+  }
+  Log("menu " + entry.name);
+  if (entry.name.rfind("New Game", 0) == 0) ++games_;
+  // The slow levels are tried, then left at once, so that games go on.
+  if (entry.action == frm_.cs[6] || entry.action == frm_.cs[7] || entry.action == frm_.cs[8] ||
+      entry.action == frm_.cs[9]) {
+    plan_.push_front([this] {
+      Log("menu Level 1");
+      frm_.cs[0]->trigger();
+    });
+  }
+  entry.action->trigger();
+}
+
+void Monkey::ClickToolbarImage() {
+  if (held_ != Qt::NoButton) return MouseAction();
+  const int index = Pick(6);
+  if (!frm_.poke[index]->isVisible()) {
+    Log("toolbar " + std::to_string(index) + " (hidden)");
+    return;
+  }
+  Log("toolbar " + std::to_string(index));
+  ClickOn(frm_.poke[index]);
+}
+
+void Monkey::ClickPanelButton() {
+  if (held_ != Qt::NoButton || !frm_.Picture1->isVisible()) return MouseAction();
+  Log("panel OK");
+  ClickOn(frm_.ctrl_SkinableButton1);
+}
+
+QPoint Monkey::RandomPoint() {
+  if (Chance(0.7)) return SquareCentre(1 + Pick(8), 1 + Pick(8)) + Jitter();
+  const QRect area = frm_.client->rect().adjusted(-15, -15, 15, 15);
+  return QPoint(area.left() + Pick(area.width()), area.top() + Pick(area.height()));
+}
+
+// The offscreen platform's notes on what it cannot do, and QTest's on
+// pointer positions outside the window (which the monkey means), are left
+// out; every other message is shown.
+void ShowMessagesOfNote(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith("This plugin does not support") || text.contains("outside target window"))
+    return;
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+}
+
+std::string PrivateFolder() {
+  char name[] = "/tmp/corvane-monkey-XXXXXX";
+  if (mkdtemp(name) == nullptr) {
+    std::perror("mkdtemp");
+    std::_Exit(1);
+  }
+  return name;
+}
+
+}  // namespace
+
+void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
+  const std::string folder = PrivateFolder();
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  Platform::SaveSetting(Platform::kProgramTitle, "Settings", "Level", "0");  // Level 1
+
+  qInstallMessageHandler(ShowMessagesOfNote);
+  WatchedApplication app(argc, argv);
+  FrmBoard frm;
+  WatchedBridge bridge(frm);
+  SetGameWindow(&bridge);
+  ClsMain::SetOwnerWindow(&frm);
+  UrlCatcher urls;
+
+  static RunProgress progress;
+  progress.seed = options.seed;
+  ReportCrashes(progress);
+  WatchForSilence(progress, kSilentSeconds);
+
+  Monkey monkey(app, frm, bridge, options, progress, folder);
+  AnswerFileDialogs(folder, [&monkey](int n) { return monkey.Pick(n); });
+  monkey.Start();
+  // With the engine library the program lives inside its callbacks from
+  // here on; the monkey ends the process.
+  StartProgram();
+  std::fprintf(stderr, "The engine library is missing: the monkey needs it\n");
+  std::_Exit(1);
+}
+
+}  // namespace corvane::monkey

@@ -1,0 +1,6 @@
+// A few thousand random actions with a fixed seed; fails on the first fault.
+#include "tests/monkey/monkey.h"
+
+int main(int argc, char** argv) {
+  corvane::monkey::RunMonkey(argc, argv, {.seed = 20261219, .actions = 3000});
+}

@@ -1,0 +1,16 @@
+#include "tests/monkey/url_catcher.h"
+
+#include <QDesktopServices>
+
+namespace corvane::monkey {
+
+UrlCatcher::UrlCatcher() {
+  for (const char* scheme : {"http", "https"})
+    QDesktopServices::setUrlHandler(scheme, this, "Open");
+}
+
+UrlCatcher::~UrlCatcher() {
+  for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+}  // namespace corvane::monkey

@@ -1,0 +1,28 @@
+// Takes the web addresses the program asks to open, so that a run never
+// starts a browser.
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+namespace corvane::monkey {
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  // Becomes the handler of http and https addresses.
+  UrlCatcher();
+  ~UrlCatcher() override;
+  int opened() const { return opened_; }
+
+  Q_INVOKABLE void Open(const QUrl& address) {
+    (void)address;
+    ++opened_;
+  }
+
+ private:
+  int opened_ = 0;
+};
+
+}  // namespace corvane::monkey
