@@ -52,24 +52,27 @@ bool Close(QRgb a, QRgb b, int tolerance = 8) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// Samples the middle of a square: mostly square colour means empty; a white
-// piece shows its light body, a black one hardly a light pixel.
+// Samples the middle of a square: mostly square colour means empty. A white
+// piece shows at least half as much of its light body as of its dark
+// outline (the smoothed edge against a dark square counts as dark too); a
+// black one about a quarter as much of its light rim as of its dark body.
 char ReadSquare(const QImage& client, QPoint centre, int radius) {
-  int background = 0, other = 0, light = 0;
+  int background = 0, other = 0, bright = 0, dark = 0;
   for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
     for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
       const QRgb p = client.pixel(x, y);
       if (Close(p, kLightSquare) || Close(p, kDarkSquare)) {
         ++background;
-      } else {
-        ++other;
-        if (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p) > 190) ++light;
+        continue;
       }
+      ++other;
+      const double luminance = 0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p);
+      if (luminance > 190) ++bright;
+      if (luminance < 70) ++dark;
     }
   }
-  const int all = background + other;
-  if (other < 0.15 * all) return '.';
-  return light > 0.1 * all ? 'w' : 'b';
+  if (other < 0.15 * (background + other)) return '.';
+  return 2 * bright >= dark ? 'w' : 'b';
 }
 
 }  // namespace

@@ -218,10 +218,16 @@ void Monkey::CheckBoard() {
   const std::string position = PositionDifference(replay.position, Game.CurrentPosition);
   if (!position.empty()) Fail("the game state is not the record's position: " + position);
   const QRect hidden = frm_.Picture1->isVisible() ? frm_.Picture1->geometry() : QRect();
-  const SquareLooks shown = ReadLooks(frm_.client->grab().toImage(), CtrlPanel.ZoomFactor,
-                                      !IsTrue(Game.UserPlaysWhite), hidden);
+  const QImage picture = frm_.client->grab().toImage();
+  const SquareLooks shown =
+      ReadLooks(picture, CtrlPanel.ZoomFactor, !IsTrue(Game.UserPlaysWhite), hidden);
   const std::string pixels = LooksDifference(ExpectedLooks(replay.position), shown);
-  if (!pixels.empty()) Fail("the board shown is not the record's position: " + pixels);
+  if (!pixels.empty()) {
+    const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
+                              std::to_string(actions_) + ".png";
+    picture.save(QString::fromStdString(saved));
+    Fail("the board shown is not the record's position (picture in " + saved + "): " + pixels);
+  }
   checking_ = false;
 }
 
