@@ -405,7 +405,7 @@ void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
   const std::string folder = PrivateFolder();
   setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Platform::SaveSetting(Platform::kProgramTitle, "Settings", "Level", "0");  // Level 1
+  platform::write_setting(platform::kProgramTitle, "Settings", "Level", "0");  // Level 1
 
   qInstallMessageHandler(ShowMessagesOfNote);
   WatchedApplication app(argc, argv);
