@@ -4,15 +4,19 @@
 #include <QIcon>
 #include <QImage>
 
-// The toolbar image poke(index), 16 x 16: S < > E M H for index 0..5; a
-// null image for any other index.
-QImage ToolbarIcon(int index);
-// The information panel's 273 x 273 paper texture.
-QImage PaperTexture();
-// The program's icon (a knight) in 64, 128 and 256 pixels.
-QIcon ApplicationIcon();
+namespace corvane::board_view {
 
-// The control panel's design pictures.
-QImage PieceSheetPicture();       // o_ppic
-QImage SilhouetteSheetPicture();  // m_ppic
-QImage FrameStampPicture();       // pquad
+// The toolbar picture of button index, 16 x 16: S < > E M H for index 0..5;
+// a null image for any other index.
+QImage toolbar_icon(int index);
+// The help panel's 273 x 273 paper texture.
+QImage paper_texture();
+// The program's icon (a knight) in 64, 128 and 256 pixels.
+QIcon application_icon();
+
+// The board's design pictures.
+QImage piece_sheet_picture();
+QImage silhouette_sheet_picture();
+QImage frame_stamp_picture();
+
+}  // namespace corvane::board_view

@@ -1,30 +1,55 @@
-// Moves by mouse: click the piece, then its target square, or drag it there.
-// The three handlers take client pixels of the board widget; ClickOnBoard
-// filters each press (mode 0) and release (mode 1), keeps the selection,
-// and turns a press or release on a target square into a legal move, which
-// it commits, tells the engine, applies and (for a press) animates.
+// Moves by mouse: click the piece, then its target square, or drag it
+// there. The handlers take board pixels; click_on_board filters each press
+// and release, keeps the selection, and turns a press or release on a
+// target square into a legal move, which it commits, tells the engine,
+// applies and (for a press) animates.
 #pragma once
 
-#include <cstdint>
+#include <QPoint>
+#include <QPointF>
+#include <Qt>
 
+#include "board_view/board_screen.h"
+#include "board_view/move_slide.h"
+#include "board_view/piece_drag.h"
+#include "board_view/status_line.h"
 #include "core/records.h"
 
-// Mouse buttons as the handlers receive them.
-inline constexpr int16_t kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+namespace corvane::board_view {
 
-// A user's move is being committed; a second commit is refused meanwhile.
-extern Truth CommitBusy;
+enum class ClickKind { kPress, kRelease };
 
-void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
-// Stores the pointer position for the drag loop; nothing else.
-void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
-// Ends a drag in progress and, when a square is selected, passes the
-// release to ClickOnBoard.
-void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+class MouseInput {
+ public:
+  MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, const StatusLine& status)
+      : screen_(screen), drag_(drag), slide_(slide), status_(status) {}
 
-// X, Y: board pixels, overwritten with the square's file and row once the
-// click has passed the first filters. mode 0 press, 1 release.
-void ClickOnBoard(int16_t Button, int16_t Shift, float& X, float& Y, int16_t mode);
+  void press(Qt::MouseButton button, QPointF board_point);
+  // Stores the pointer position for the drag loop; nothing else.
+  void move(QPointF board_point) { drag_.follow_pointer(board_point); }
+  // Ends a drag in progress and, when a square is selected, passes the
+  // release to click_on_board.
+  void release(Qt::MouseButton button, QPointF board_point);
+  // Any button but the right one selects and moves.
+  void click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind);
+  // Drops the selection and any drag, and redraws.
+  void cancel_selection();
 
-// Drops the selection and any drag, and redraws.
-void CancelPieceSel();
+  // The square of the last press or release that passed the filters.
+  QPoint last_click_square() const { return last_click_square_; }
+  void set_last_click_square(QPoint square) { last_click_square_ = square; }
+  // A user's move is being committed; a second commit is refused meanwhile.
+  bool committing() const { return committing_; }
+
+ private:
+  void commit_user_move(MoveRec move, ClickKind kind);
+
+  BoardScreen& screen_;
+  PieceDrag& drag_;
+  MoveSlide& slide_;
+  const StatusLine& status_;
+  QPoint last_click_square_;
+  bool committing_ = false;
+};
+
+}  // namespace corvane::board_view

@@ -1,29 +1,36 @@
-// The board renderer: every frame is composed from scratch in buffer 0 in a
-// fixed order (background, check or mate mark, last-move frame, pieces,
-// selection frame), copied to buffer 3 and stretched onto the window.
+// The board renderer: every frame is composed from scratch in the working
+// frame in a fixed order (background, check or mate mark, last-move frame,
+// pieces, selection frame) and copied to the presented frame. Presenting it
+// on the window is the view's job.
 #pragma once
 
-#include <QImage>
+#include <QString>
 
+#include "board_view/board_pictures.h"
 #include "core/records.h"
+#include "platform/raster_ops.h"
 
-// Draws Game.CurrentPosition: the one way to ask for a redraw.
-void RedrawBoard();
-// Composes and presents the frame for position.
-void DrawBoard(const BoardPosition& position);
-// Inverts the king's square after a check ("+" ending the status line) or
-// paints it red after a mate ("#"); the king is that of the side to move
-// after PlyIndex half-moves.
-void DrawCheckMark();
-// Rebuilds the clean background (buffer 2): squares and the coordinates of
-// the current orientation.
-void BuildBoardBackground();
-// Shows the board from the other side.
-void FlipBoard();
+namespace corvane::board_view {
 
-// Draws the piece of code at (x, y) of dest: the piece sheet's cell with
-// AND, then the silhouette sheet's with OR. Codes above 16 draw nothing.
-void DrawPiece(QImage& dest, int code, int x, int y);
-// Stretches buffer 3 onto the window at the current zoom, refreshes the
-// window and processes pending window messages.
-void PresentFrame();
+class BoardRenderer {
+ public:
+  explicit BoardRenderer(BoardPictures& pictures) : pictures_(pictures) {}
+
+  // Composes the frame for position with the game's marks. status_text is
+  // the status line as shown: its last character decides the check mark.
+  void compose(const BoardPosition& position, bool flipped, const QString& status_text);
+  // Rebuilds the clean background: squares and the coordinates of the
+  // orientation.
+  void build_background(bool flipped);
+
+ private:
+  // Inverts the king's square after a check ("+" ending the status line) or
+  // paints it red after a mate ("#"); the king is that of the side to move
+  // after the shown half-moves.
+  void draw_check_mark(const QString& status_text, bool flipped);
+  void stamp_mark(int x, int y, bool flipped, corvane::platform::RasterOp op);
+
+  BoardPictures& pictures_;
+};
+
+}  // namespace corvane::board_view

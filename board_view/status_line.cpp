@@ -1,51 +1,43 @@
 #include "board_view/status_line.h"
 
-#include <QLabel>
-#include <array>
-
-#include "board_view/board_canvas.h"
 #include "core/game_state.h"
 
-namespace {
+namespace corvane::board_view {
 
-// What the line and the markers show, kept for a window without them.
-QString shownText = "Welcome";
-std::array<bool, 2> markerShown{true, false};
+StatusLine::StatusLine(QLabel* line, const std::array<QWidget*, 2>& turn_markers)
+    : line_(line), turn_markers_{turn_markers[0], turn_markers[1]} {}
 
-void SetMarker(int index, bool shown) {
-  markerShown[index] = shown;
-  if (QWidget* marker = BoardWindow().Picture4[index]) marker->setVisible(shown);
+void StatusLine::set_marker(int index, bool shown) {
+  marker_shown_[index] = shown;
+  if (QWidget* marker = turn_markers_[index]) marker->setVisible(shown);
 }
 
-}  // namespace
-
-void ShowMoveStatus(const std::string& text) {
-  // 1.
-  shownText = "Move: " + QString::fromStdString(text);
-  if (QLabel* line = BoardWindow().mdis) line->setText(shownText);
-  // 2.
+void StatusLine::show_move(const std::string& text) {
+  shown_text_ = "Move: " + QString::fromStdString(text);
+  if (line_) line_->setText(shown_text_);
   if (!text.empty() && text.back() == '#') {
-    SetMarker(0, false);
-    SetMarker(1, false);
+    set_marker(kUserTurnMarker, false);
+    set_marker(kComputerTurnMarker, false);
     return;
   }
-  // 3-4. The user is to move after an even number of half-moves when
-  // playing White, after an odd number when playing Black.
-  const int userParity = IsTrue(Game.UserPlaysWhite) ? 0 : 1;
-  const bool userToMove = Game.PlyIndex % 2 == userParity;
-  SetMarker(userToMove ? 1 : 0, false);
-  SetMarker(userToMove ? 0 : 1, true);
+  // The user is to move after an even number of half-moves when playing
+  // White, after an odd number when playing Black.
+  const int user_parity = IsTrue(Game.UserPlaysWhite) ? 0 : 1;
+  const bool user_to_move = Game.PlyIndex % 2 == user_parity;
+  set_marker(user_to_move ? kComputerTurnMarker : kUserTurnMarker, false);
+  set_marker(user_to_move ? kUserTurnMarker : kComputerTurnMarker, true);
 }
 
-void ShowLastMove(const std::string& text) { ShowMoveStatus(text.empty() ? "none" : text); }
-
-QString StatusLineText() {
-  if (QLabel* line = BoardWindow().mdis) return line->text();
-  return shownText;
+void StatusLine::show_last_move(const std::string& text) {
+  show_move(text.empty() ? "none" : text);
 }
 
-bool TurnMarkerShown(int index) {
+QString StatusLine::text() const { return line_ ? line_->text() : shown_text_; }
+
+bool StatusLine::turn_marker_shown(int index) const {
   if (index < 0 || index > 1) return false;
-  if (QWidget* marker = BoardWindow().Picture4[index]) return !marker->isHidden();
-  return markerShown[index];
+  if (const QWidget* marker = turn_markers_[index]) return !marker->isHidden();
+  return marker_shown_[index];
 }
+
+}  // namespace corvane::board_view

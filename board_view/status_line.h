@@ -1,18 +1,48 @@
-// The status line mdis, naming the last move, and the two turn markers:
-// Picture4(0) beside the bottom row when the user is to move, Picture4(1)
-// beside the top row when the computer is; both hidden after a mate.
+// The status line, naming the last move, and the two turn markers: the
+// user's beside the bottom row when the user is to move, the computer's
+// beside the top row when the computer is; both hidden after a mate. The
+// main window owns the widgets; without them the line keeps what it would
+// show.
 #pragma once
 
+#include <QLabel>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <string>
 
-// Shows "Move: " and text; hides both markers when text ends in "#",
-// otherwise shows the marker of the side to move after PlyIndex half-moves.
-void ShowMoveStatus(const std::string& text);
-// ShowMoveStatus, with "none" for an empty text.
-void ShowLastMove(const std::string& text);
+namespace corvane::board_view {
 
-// The status line's text as shown (read back by the check mark).
-QString StatusLineText();
-// Whether turn marker Picture4(index) is shown.
-bool TurnMarkerShown(int index);
+enum TurnMarker { kUserTurnMarker = 0, kComputerTurnMarker = 1 };
+
+class StatusLine {
+ public:
+  StatusLine() = default;
+  StatusLine(QLabel* line, const std::array<QWidget*, 2>& turn_markers);
+
+  // Shows "Move: " and text; hides both markers when text ends in "#",
+  // otherwise shows the marker of the side to move after the shown
+  // half-moves.
+  void show_move(const std::string& text);
+  // show_move, with "none" for an empty text.
+  void show_last_move(const std::string& text);
+
+  // The text as shown.
+  QString text() const;
+  // Whether turn marker index (a TurnMarker) is shown.
+  bool turn_marker_shown(int index) const;
+  // Both markers hidden: the game ended by mate.
+  bool shows_mate() const {
+    return !turn_marker_shown(kUserTurnMarker) && !turn_marker_shown(kComputerTurnMarker);
+  }
+
+ private:
+  void set_marker(int index, bool shown);
+
+  QPointer<QLabel> line_;
+  std::array<QPointer<QWidget>, 2> turn_markers_;
+  QString shown_text_ = "Welcome";
+  std::array<bool, 2> marker_shown_{true, false};
+};
+
+}  // namespace corvane::board_view

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "board_view/mouse_input.h"
+#include "board_view/board_view.h"
 #include "core/game_control.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
@@ -62,7 +62,8 @@ void FrmBoard::SubMovesMenu_Click(int16_t Index) {
   // A step through the game ends a drag: the dragged piece and the drag's
   // copy of the board belong to the position left behind.
   const int16_t command = kMoveCommandOfEntry[Index];
-  if (command >= 1 && command <= 4 && Game.pieceMov != 0) CancelPieceSel();
+  if (command >= 1 && command <= 4 && Game.pieceMov != 0)
+    board_view->mouse_input().cancel_selection();
   MoveTAB(command, kFalse);
 }
 

@@ -10,13 +10,14 @@
 #include <array>
 #include <cstdint>
 
-#include "board_view/window_parts.h"
-
 class QAction;
 class QLabel;
 class QMenu;
 class ToolbarImage;
 class ctrl_SkinableButton;
+namespace corvane::board_view {
+class BoardView;
+}
 
 class FrmBoard : public QMainWindow {
  public:
@@ -31,6 +32,7 @@ class FrmBoard : public QMainWindow {
   std::array<ToolbarImage*, 6> poke{};
   std::array<QWidget*, 2> Picture4{};  // turn markers: 0 user to move, 1 computer to move
   QLabel* mdis = nullptr;              // status line
+  corvane::board_view::BoardView* board_view = nullptr;  // at the client origin, beneath the rest
 
   // --- Menu tree ----------------------------------------------------------
   QMenu* FileMenu = nullptr;
@@ -48,8 +50,11 @@ class FrmBoard : public QMainWindow {
   QAction* hlp = nullptr;
   QAction* hpg = nullptr;
 
-  // The parts the board view places and reads.
-  BoardWindowParts WindowParts();
+  // The frame of the window, measured when start-up prepares it: the client
+  // width and height it had, and the extra width and height of its frame,
+  // title bar and menu bar. The zoom sizes the window from them.
+  int frame_extra_width = 0, frame_extra_height = 0;
+  int client_width = 361, client_height = 362;
 
   // First start-up step: hides the information panel and the "Stop
   // thinking" image and records the frame size the zoom works from.
@@ -64,6 +69,12 @@ class FrmBoard : public QMainWindow {
   void hpg_Click();
   void cs_Click(int16_t Index);
   void pprom_Click(int16_t Index);
+  // The Zoom command (index 0..7): ticks the item, stores the index, sizes
+  // the window, places its parts and redraws the board at the zoom.
+  void choose_zoom(int index);
+  // Restores the stored zoom; 100 % when none is stored or the stored value
+  // is not an index 0..7.
+  void restore_saved_zoom();
   // Closing ends the program at once: nothing is asked, saved or sent to the
   // engine.
   [[noreturn]] void Form_QueryUnload();

@@ -9,9 +9,7 @@
 #include <QProxyStyle>
 
 #include "board_view/board_art.h"
-#include "board_view/board_canvas.h"
-#include "board_view/ctrl_panel.h"
-#include "board_view/geometry.h"
+#include "board_view/board_view.h"
 #include "core/game_control.h"
 #include "dialogs/skinnable_button.h"
 #include "main_window/frm_board.h"
@@ -79,11 +77,15 @@ FrmBoard::FrmBoard() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(ApplicationIcon());
+  setWindowIcon(corvane::board_view::application_icon());
   BuildParts();
   BuildMenus();
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  AttachBoardView(WindowParts());
+  board_view = new corvane::board_view::BoardView(
+      client, corvane::board_view::StatusLine(mdis, {Picture4[0], Picture4[1]}));
+  board_view->move(0, 0);
+  board_view->lower();
+  board_view->show();
 }
 
 void FrmBoard::BuildParts() {
@@ -92,7 +94,8 @@ void FrmBoard::BuildParts() {
 
   Picture2 = FilledArea(client, QColor(192, 64, 0), 128, 16);
   for (int i = 0; i < 6; ++i) {
-    poke[i] = new ToolbarImage(QPixmap::fromImage(ToolbarIcon(i)), kToolbarTips[i], Picture2);
+    poke[i] = new ToolbarImage(QPixmap::fromImage(corvane::board_view::toolbar_icon(i)),
+                               kToolbarTips[i], Picture2);
     poke[i]->resize(16, 16);
     poke[i]->SetClickHandler([this, i] { poke_Click(static_cast<int16_t>(i)); });
   }
@@ -104,7 +107,8 @@ void FrmBoard::BuildParts() {
   mdis->resize(153, 17);
 
   Picture1 = new QLabel(client);
-  static_cast<QLabel*>(Picture1)->setPixmap(QPixmap::fromImage(PaperTexture()));
+  static_cast<QLabel*>(Picture1)->setPixmap(
+      QPixmap::fromImage(corvane::board_view::paper_texture()));
   Picture1->resize(kPanelSize, kPanelSize);
   Label1 =
       TransparentLabel(Picture1, QString::fromStdString(WelcomeText()), Qt::black,
@@ -160,7 +164,7 @@ void FrmBoard::BuildMenus() {
                                             "175 %", "200 %", "225 %", "250 %"};
   for (int i = 0; i < 8; ++i) {
     vw[i] = AddEntry(vwewe3ee3, zooms[i], i == 1);
-    connect(vw[i], &QAction::triggered, this, [i] { vw_Click(static_cast<int16_t>(i)); });
+    connect(vw[i], &QAction::triggered, this, [this, i] { choose_zoom(i); });
   }
   cs3e3e = ededeeede->addMenu("Computer strength");
   const std::array<const char*, 10> levels = {
@@ -188,19 +192,6 @@ void FrmBoard::BuildMenus() {
   connect(hpg, &QAction::triggered, this, [this] { hpg_Click(); });
 }
 
-BoardWindowParts FrmBoard::WindowParts() {
-  BoardWindowParts parts;
-  parts.window = this;
-  parts.client = client;
-  parts.vw = vw;
-  parts.Picture2 = Picture2;
-  for (int i = 0; i < 6; ++i) parts.poke[i] = poke[i];
-  parts.Picture1 = Picture1;
-  parts.mdis = mdis;
-  parts.Picture4 = Picture4;
-  return parts;
-}
-
 void FrmBoard::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -213,8 +204,8 @@ void FrmBoard::PrepareMainWindow() {
   poke[5]->hide();
   // The zoom sizes the window as its client area plus what the menu bar takes.
   layout()->activate();
-  CtrlPanel.off_xw = client->width();
-  CtrlPanel.off_yh = client->height();
-  CtrlPanel.off_x = width() - client->width();
-  CtrlPanel.off_y = height() - client->height();
+  client_width = client->width();
+  client_height = client->height();
+  frame_extra_width = width() - client->width();
+  frame_extra_height = height() - client->height();
 }

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <exception>
 
-#include "board_view/animation.h"
-#include "board_view/ctrl_panel.h"
-#include "board_view/renderer.h"
-#include "board_view/status_line.h"
+#include "board_view/board_view.h"
+#include "core/game_control.h"
 #include "dialogs/message_box.h"
 #include "main_window/frm_board.h"
 #include "main_window/toolbar_image.h"
@@ -33,8 +31,12 @@ void WindowBridge::ShowUserTurnMarker() {
   window_.Picture4[1]->hide();
 }
 
-void WindowBridge::LoadControlPanel() { ::Form_Load(); }
-void WindowBridge::InitializeBoardView() { ::InitializeBoardView(); }
+void WindowBridge::LoadControlPanel() { Intialize_Program(); }
+
+void WindowBridge::InitializeBoardView() {
+  window_.board_view->initialize();
+  window_.restore_saved_zoom();
+}
 void WindowBridge::ShowMainWindow() { window_.show(); }
 
 void WindowBridge::ProcessPendingMessages() { corvane::platform::process_pending_messages(); }
@@ -59,13 +61,17 @@ void WindowBridge::SetLevelChecked(int index, bool checked) {
 
 bool WindowBridge::PonderChecked() const { return window_.pnd->isChecked(); }
 
-void WindowBridge::RedrawBoard() { ::RedrawBoard(); }
+void WindowBridge::RedrawBoard() { window_.board_view->redraw(); }
 void WindowBridge::AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) {
-  ::AnimateMove(before, move, keepMarks);
+  window_.board_view->animate_move(before, move, IsTrue(keepMarks));
 }
-void WindowBridge::FlipBoard() { ::FlipBoard(); }
-void WindowBridge::ShowMoveStatus(const std::string& text) { ::ShowMoveStatus(text); }
-void WindowBridge::ShowLastMove(const std::string& text) { ::ShowLastMove(text); }
+void WindowBridge::FlipBoard() { window_.board_view->flip(); }
+void WindowBridge::ShowMoveStatus(const std::string& text) {
+  window_.board_view->status_line().show_move(text);
+}
+void WindowBridge::ShowLastMove(const std::string& text) {
+  window_.board_view->status_line().show_last_move(text);
+}
 
 void WindowBridge::ShowMessage(const std::string& text) {
   if (!messageBox_) messageBox_ = std::make_unique<ClsMain>();

@@ -4,43 +4,31 @@
 #include <stdlib.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <memory>
 
-#include "board_view/animation.h"
-#include "board_view/board_canvas.h"
-#include "board_view/ctrl_panel.h"
-#include "board_view/geometry.h"
-#include "board_view/renderer.h"
+#include "board_view/board_view.h"
+#include "board_view/zoom.h"
 #include "core/game_state.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
 namespace {
 
-// A main window with just the pieces the board view places.
+using corvane::board_view::BoardView;
+
+// A window with just the board view.
 struct BoardWindowFixture {
   std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
-  BoardWindowParts parts;
+  BoardView* view = nullptr;
 
   BoardWindowFixture() {
-    QMenu* zoom = window->menuBar()->addMenu("Options");
-    for (auto& item : parts.vw) item = zoom->addAction("zoom");
-    parts.window = window.get();
-    parts.client = new QWidget;
-    window->setCentralWidget(parts.client);
-    parts.client->setFixedSize(361, 362);
-    parts.Picture2 = new QWidget(parts.client);
-    for (auto& image : parts.poke) image = new QLabel(parts.Picture2);
-    parts.Picture1 = new QWidget(parts.client);
-    parts.Picture1->hide();
-    parts.mdis = new QLabel("Welcome", parts.client);
-    for (auto& marker : parts.Picture4) marker = new QWidget(parts.client);
-    AttachBoardView(parts);
+    auto* client = new QWidget;
+    window->setCentralWidget(client);
+    client->setFixedSize(361, 362);
+    view = new BoardView(client);
     window->show();
-    InitializeBoardView();
+    view->initialize();
     ReadFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
             Game.CurrentPosition);
     Game.mfx = 5;
@@ -50,20 +38,21 @@ struct BoardWindowFixture {
   }
 };
 
-BoardWindowFixture& Board() {
+BoardView& Board(int zoom_index) {
   static BoardWindowFixture fixture;
-  return fixture;
+  fixture.view->set_zoom(corvane::board_view::kZoomTable.at(zoom_index).factor);
+  fixture.view->redraw();
+  return *fixture.view;
 }
 
 // A redraw after a click: the selection moves between two squares, so each
 // frame differs from the last in two squares.
 void BM_RedrawBoard(benchmark::State& state) {
-  Board();
-  vw_Click(static_cast<int16_t>(state.range(0)));
+  BoardView& view = Board(static_cast<int>(state.range(0)));
   bool flip = false;
   for (auto _ : state) {
     Game.mfy = (flip = !flip) ? 7 : 5;
-    RedrawBoard();
+    view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
 }
@@ -72,8 +61,7 @@ BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // A redraw in which every square changes: the worst case (a new game after
 // a long one, a loaded game).
 void BM_RedrawWholeBoard(benchmark::State& state) {
-  Board();
-  vw_Click(static_cast<int16_t>(state.range(0)));
+  BoardView& view = Board(static_cast<int>(state.range(0)));
   BoardPosition positions[2] = {};
   ReadFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
   ReadFEN("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
@@ -81,7 +69,7 @@ void BM_RedrawWholeBoard(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     Game.CurrentPosition = positions[i ^= 1];
-    RedrawBoard();
+    view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
 }
@@ -90,22 +78,21 @@ BENCHMARK(BM_RedrawWholeBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // Frames drawn while a1-h8 slides for its 350 ms: the animation reads the
 // clock once per frame, plus once at its start.
 void BM_AnimationFrames(benchmark::State& state) {
-  Board();
-  vw_Click(static_cast<int16_t>(state.range(0)));
+  BoardView& view = Board(static_cast<int>(state.range(0)));
   BoardPosition before{};
   ReadFEN("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
   int64_t reads = 0;
-  SetAnimationTickSource([&reads] {
+  view.set_tick_source([&reads] {
     ++reads;
     return corvane::platform::tick_count();
   });
   int64_t animations = 0;
   for (auto _ : state) {
     Game.CurrentPosition = before;
-    AnimateMove(before, MoveRec{1, 8, 8, 1, 0, 0, 0, 0}, kTrue);
+    view.animate_move(before, MoveRec{1, 8, 8, 1, 0, 0, 0, 0}, true);
     ++animations;
   }
-  SetAnimationTickSource(nullptr);
+  view.set_tick_source(nullptr);
   state.counters["frames"] = static_cast<double>(reads - animations) / animations;
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
 }

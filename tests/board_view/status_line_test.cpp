@@ -1,8 +1,9 @@
 // The status line's text and the turn markers it sets.
+#include "board_view/status_line.h"
+
 #include <QLabel>
 
-#include "board_fixture.h"
-#include "board_view/status_line.h"
+#include "board_view_fixture.h"
 #include "core/game_state.h"
 
 namespace {
@@ -12,11 +13,11 @@ using StatusLineTest = BoardViewTest;
 TEST_F(StatusLineTest, MarkersFollowTheTurnAndAMateHidesBoth) {
   const struct Case {
     const char* name;
-    bool userWhite;
-    int plyIndex;
+    bool user_white;
+    int ply_index;
     const char* text;
     const char* shown;
-    bool userMarker, computerMarker;
+    bool user_marker, computer_marker;
   } cases[] = {
       {"1. e4 by the user as White", true, 1, "e4", "Move: e4", false, true},
       {"White to move, user White", true, 2, "e5", "Move: e5", true, false},
@@ -27,21 +28,21 @@ TEST_F(StatusLineTest, MarkersFollowTheTurnAndAMateHidesBoth) {
       {"an empty text", true, 0, "", "Move: ", true, false},
   };
   for (const Case& c : cases) {
-    Game.UserPlaysWhite = ToTruth(c.userWhite);
-    Game.PlyIndex = static_cast<int16_t>(c.plyIndex);
-    ShowMoveStatus(c.text);
-    EXPECT_EQ(parts.mdis->text(), c.shown) << c.name;
-    EXPECT_EQ(!parts.Picture4[0]->isHidden(), c.userMarker) << c.name;
-    EXPECT_EQ(!parts.Picture4[1]->isHidden(), c.computerMarker) << c.name;
-    EXPECT_EQ(TurnMarkerShown(0), c.userMarker) << c.name;
+    Game.UserPlaysWhite = ToTruth(c.user_white);
+    Game.PlyIndex = static_cast<int16_t>(c.ply_index);
+    view_->status_line().show_move(c.text);
+    EXPECT_EQ(status_label_->text(), c.shown) << c.name;
+    EXPECT_EQ(!turn_markers_[0]->isHidden(), c.user_marker) << c.name;
+    EXPECT_EQ(!turn_markers_[1]->isHidden(), c.computer_marker) << c.name;
+    EXPECT_EQ(view_->status_line().turn_marker_shown(0), c.user_marker) << c.name;
   }
 }
 
 TEST_F(StatusLineTest, LastMoveShowsNoneForAnEmptyText) {
-  ShowLastMove("");
-  EXPECT_EQ(parts.mdis->text(), "Move: none");
-  ShowLastMove("Nf3");
-  EXPECT_EQ(StatusLineText(), "Move: Nf3");
+  view_->status_line().show_last_move("");
+  EXPECT_EQ(status_label_->text(), "Move: none");
+  view_->status_line().show_last_move("Nf3");
+  EXPECT_EQ(view_->status_line().text(), "Move: Nf3");
 }
 
 }  // namespace

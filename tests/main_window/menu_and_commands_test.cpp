@@ -7,8 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board_view/board_canvas.h"
-#include "board_view/ctrl_panel.h"
+#include "board_view/board_view.h"
 #include "core/game_state.h"
 #include "dialogs/skinnable_button.h"
 #include "main_window/toolbar_image.h"
@@ -111,10 +110,10 @@ TEST_F(MenuTreeTest, StartUpHidesThePanelTheStopImageAndPonder) {
   EXPECT_EQ(Game.ptp, 5);
 
   // The zoom works from the client area that the window had at start-up.
-  EXPECT_EQ(CtrlPanel.off_xw, 361);
-  EXPECT_EQ(CtrlPanel.off_yh, 362);
+  EXPECT_EQ(frm->client_width, 361);
+  EXPECT_EQ(frm->client_height, 362);
   EXPECT_EQ(frm->client->size(), QSize(361, 362));
-  EXPECT_EQ(CtrlPanel.off_y, frm->height() - 362);
+  EXPECT_EQ(frm->frame_extra_height, frm->height() - 362);
 
   const QString text = frm->Label1->text();
   EXPECT_TRUE(text.endsWith("  Good luck. Have a fun.\n\n" + QString(CORVANE_SIGNATURE)))
@@ -220,16 +219,16 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
     dragOnAfterStep = Game.pieceMov != 0;
     // The release ends the drag in any case, so that a failure cannot hang.
     QCoreApplication::postEvent(
-        Canvas(), new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton, Qt::NoButton,
+        frm->board_view, new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton, Qt::NoButton,
                                   Qt::NoModifier));
   });
   QMouseEvent press(QEvent::MouseButtonPress, d2, d2, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QCoreApplication::sendEvent(Canvas(), &press);
+  QCoreApplication::sendEvent(frm->board_view, &press);
   EXPECT_FALSE(dragOnAfterStep);
   EXPECT_EQ(Game.PlyIndex, 3);
   EXPECT_EQ(Game.mfx, 0) << "the selection went with the drag";
-  EXPECT_EQ(CtrlPanel.buf[3].copy(0, 0, 366, 366), CtrlPanel.buf[0].copy(0, 0, 366, 366))
+  EXPECT_EQ(frm->board_view->pictures().presented_frame.copy(0, 0, 366, 366), frm->board_view->pictures().working_frame.copy(0, 0, 366, 366))
       << "the frame shown is the position stepped to";
 }
 
@@ -243,7 +242,7 @@ TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   frm->SubFileMenu[0]->trigger();
 
   EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
-  EXPECT_FALSE(IsTrue(CtrlPanel.BoardFlipped));
+  EXPECT_FALSE(frm->board_view->flipped());
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(frm->mdis->text(), "Move: none");
@@ -258,7 +257,7 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   frm->SubFileMenu[1]->trigger();
 
   EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
-  EXPECT_TRUE(IsTrue(CtrlPanel.BoardFlipped));
+  EXPECT_TRUE(frm->board_view->flipped());
   EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
   EXPECT_TRUE(IsTrue(Game.EngineThinking));
   EXPECT_TRUE(frm->SubMovesMenu[6]->isEnabled());
@@ -270,10 +269,10 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
 
   // Again as Black: the board stays turned.
   frm->SubFileMenu[1]->trigger();
-  EXPECT_TRUE(IsTrue(CtrlPanel.BoardFlipped));
+  EXPECT_TRUE(frm->board_view->flipped());
   // And as White it turns back.
   frm->SubFileMenu[0]->trigger();
-  EXPECT_FALSE(IsTrue(CtrlPanel.BoardFlipped));
+  EXPECT_FALSE(frm->board_view->flipped());
   EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
 }
 

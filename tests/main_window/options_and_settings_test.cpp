@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "board_view/ctrl_panel.h"
-#include "board_view/geometry.h"
+#include "board_view/board_view.h"
+#include "main_window/window_layout.h"
 #include "core/game_state.h"
 #include "platform/message_pump.h"
 #include "tests/game_core/game_fixture.h"
@@ -29,7 +29,7 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   frm->vw[index]->trigger();
   corvane::platform::process_pending_messages();
   const QSize zoomed = frm->size();
-  EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
+  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(index).client.size());
   EXPECT_EQ(frm->minimumSize(), zoomed);
   EXPECT_EQ(frm->maximumSize(), zoomed);
   EXPECT_FALSE(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -37,7 +37,7 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   frm->showMaximized();
   corvane::platform::process_pending_messages();
   EXPECT_EQ(frm->size(), zoomed);
-  EXPECT_EQ(frm->client->size(), LayoutAtZoom(index).client.size());
+  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(index).client.size());
 
   QMenuBar* bar = frm->menuBar();
   auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
@@ -56,7 +56,7 @@ TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   EXPECT_EQ(TickedIndex(frm->vw), 1);
   EXPECT_EQ(TickedIndex(frm->cs), 6);
   EXPECT_EQ(TickedIndex(frm->pprom), 3);
-  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.0f);
+  EXPECT_EQ(frm->board_view->zoom(), 1.0f);
   EXPECT_EQ(frm->client->size(), QSize(361, 362));
   EXPECT_EQ(Game.ptp, 5);
   EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
@@ -75,8 +75,8 @@ TEST_F(OptionsTest, ChosenLevelAndZoomSurviveARestart) {
   EXPECT_EQ(TickedIndex(frm->cs), 2);
   EXPECT_TRUE(Contains(Queued(), "skill 30 5"));
   EXPECT_EQ(TickedIndex(frm->vw), 3);
-  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.5f);
-  EXPECT_EQ(frm->client->size(), LayoutAtZoom(3).client.size());
+  EXPECT_EQ(frm->board_view->zoom(), 1.5f);
+  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(3).client.size());
   // Every new game starts at the stored level.
   TakeQueued();
   frm->SubFileMenu[0]->trigger();
@@ -92,7 +92,7 @@ TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
   EXPECT_EQ(TickedIndex(frm->cs), 6);
   EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
   EXPECT_EQ(TickedIndex(frm->vw), 1);
-  EXPECT_EQ(CtrlPanel.ZoomFactor, 1.0f);
+  EXPECT_EQ(frm->board_view->zoom(), 1.0f);
   EXPECT_EQ(frm->client->size(), QSize(361, 362));
 }
 

@@ -1,0 +1,85 @@
+// The board widget: it owns the board's pictures and buffers, the zoom and
+// the orientation, and the parts that draw and move pieces: the renderer,
+// the move slide, the drag loop and the mouse input. It sits at the client
+// origin of the main window, beneath the window's other parts, and shows
+// the frames presented at the zoom.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "board_view/board_pictures.h"
+#include "board_view/board_screen.h"
+#include "board_view/mouse_input.h"
+#include "board_view/move_slide.h"
+#include "board_view/piece_drag.h"
+#include "board_view/presented_image.h"
+#include "board_view/renderer.h"
+#include "board_view/status_line.h"
+#include "core/records.h"
+
+namespace corvane::board_view {
+
+class BoardView final : public QWidget, private BoardScreen {
+ public:
+  // status_line: the main window's status line and turn markers, which the
+  // board view writes after each move and reads for the check mark and the
+  // end of the game.
+  explicit BoardView(QWidget* parent, StatusLine status_line = {});
+
+  // The board view's part of the start-up: the buffers, the board picture,
+  // the clean background and the piece sheets.
+  void initialize();
+
+  // Draws the game's current position: the one way to ask for a redraw.
+  void redraw() override;
+  // See MoveSlide::animate.
+  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) {
+    slide_.animate(before, move, keep_marks);
+  }
+  // Shows the board from the other side.
+  void flip();
+  bool flipped() const override { return flipped_; }
+  // Sets the zoom factor and sizes the image to the zoomed board; the
+  // caller redraws.
+  void set_zoom(float factor);
+  float zoom() const { return zoom_; }
+
+  StatusLine& status_line() { return status_line_; }
+  const StatusLine& status_line() const { return status_line_; }
+  MouseInput& mouse_input() { return mouse_input_; }
+  PieceDrag& piece_drag() { return piece_drag_; }
+  BoardPictures& pictures() { return pictures_; }
+  // The image on the window, which shows the frames presented.
+  const QImage& image() const { return presented_.image(); }
+  // The millisecond clock of the move slide; null restores the system's.
+  void set_tick_source(std::function<uint32_t()> ticks) {
+    slide_.set_tick_source(std::move(ticks));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Passed on to the mouse input in board pixels.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void present_frame() override;
+  QPointF to_board_pixels(const QMouseEvent& event) const;
+
+  BoardPictures pictures_;
+  StatusLine status_line_;
+  PresentedImage presented_;
+  float zoom_ = 1;
+  bool flipped_ = false;  // true: Black at the bottom
+  BoardRenderer renderer_{pictures_};
+  MoveSlide slide_{pictures_, *this};
+  PieceDrag piece_drag_{pictures_, *this};
+  MouseInput mouse_input_{*this, piece_drag_, slide_, status_line_};
+};
+
+}  // namespace corvane::board_view

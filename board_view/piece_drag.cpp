@@ -1,0 +1,57 @@
+#include "board_view/piece_drag.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "board_view/board_geometry.h"
+#include "core/game_state.h"
+#include "platform/message_pump.h"
+#include "platform/raster_ops.h"
+
+namespace corvane::board_view {
+
+namespace {
+
+int round_to_int(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+void PieceDrag::run(QPointF press) {
+  BoardPictures& p = pictures_;
+  screen_.redraw();
+  if (Game.pieceMov == 0) return;
+  // The press point less the hotspot differs from the pointer, so the
+  // first pass always repaints.
+  const int hotspot = static_cast<int>(kBoardGeometry.drag_hotspot);
+  const int size = static_cast<int>(kBoardGeometry.piece_size);
+  last_drawn_ = QPoint(round_to_int(press.x() - kBoardGeometry.drag_hotspot),
+                       round_to_int(press.y() - kBoardGeometry.drag_hotspot));
+  copy_picture(p.scratch, p.working_frame);
+  while (Game.pieceMov != 0) {
+    const QPoint at(round_to_int(pointer_.x()), round_to_int(pointer_.y()));
+    if (at != last_drawn_) {
+      const int sx = at.x() - hotspot, sy = at.y() - hotspot;
+      p.draw_piece(p.scratch, Game.pieceMov, sx, sy);
+      const QRect dirty(
+          std::min(last_drawn_.x(), at.x()) - hotspot, std::min(last_drawn_.y(), at.y()) - hotspot,
+          size + std::abs(at.x() - last_drawn_.x()), size + std::abs(at.y() - last_drawn_.y()));
+      last_drawn_ = at;
+      corvane::platform::transfer_block(p.presented_frame, dirty.x(), dirty.y(), dirty.width(),
+                                        dirty.height(), p.scratch, dirty.x(), dirty.y(),
+                                        corvane::platform::RasterOp::kCopy);
+      screen_.present_frame();
+      corvane::platform::transfer_block(p.scratch, sx, sy, size, size, p.working_frame, sx, sy,
+                                        corvane::platform::RasterOp::kCopy);
+    }
+    corvane::platform::process_pending_messages();
+    // Nothing to repaint until the next message: sleep instead of spinning.
+    const bool still =
+        QPoint(round_to_int(pointer_.x()), round_to_int(pointer_.y())) == last_drawn_;
+    if (still && Game.pieceMov != 0) corvane::platform::wait_for_message();
+  }
+  screen_.redraw();
+}
+
+}  // namespace corvane::board_view

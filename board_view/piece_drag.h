@@ -1,0 +1,37 @@
+// The drag loop: the piece being dragged follows the pointer over the board
+// until the drag ends, repainting only the rectangle that changed.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+
+#include "board_view/board_pictures.h"
+#include "board_view/board_screen.h"
+
+namespace corvane::board_view {
+
+class PieceDrag {
+ public:
+  PieceDrag(BoardPictures& pictures, BoardScreen& screen) : pictures_(pictures), screen_(screen) {}
+
+  // Runs while the game's dragged piece is set (the release, the right
+  // button or a move attempt clears it). press: board pixels of the press.
+  // Waits for the next window message while the pointer stands still.
+  void run(QPointF press);
+  // The last pointer position over the board, in board pixels; the loop
+  // draws the piece there.
+  void follow_pointer(QPointF board_point) { pointer_ = board_point; }
+  QPointF pointer() const { return pointer_; }
+  // Where the pointer stood at the last repaint; (0, 0) once a release
+  // ended the drag.
+  QPoint last_drawn() const { return last_drawn_; }
+  void forget_last_drawn() { last_drawn_ = QPoint(0, 0); }
+
+ private:
+  BoardPictures& pictures_;
+  BoardScreen& screen_;
+  QPointF pointer_;
+  QPoint last_drawn_;
+};
+
+}  // namespace corvane::board_view

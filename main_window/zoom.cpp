@@ -1,0 +1,89 @@
+// The Zoom command: the board stretched by the chosen factor, the window
+// sized to it and its parts placed; and the zoom kept across runs.
+#include "board_view/zoom.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "board_view/board_view.h"
+#include "main_window/frm_board.h"
+#include "main_window/toolbar_image.h"
+#include "main_window/window_layout.h"
+#include "platform/program_title.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+using corvane::board_view::kDefaultZoomIndex;
+using corvane::board_view::kZoomTable;
+using corvane::board_view::zoomed;
+
+constexpr const char* kSection = "Settings";
+
+// A stored zoom index, or -1 when the text is not a whole number 0..7.
+int parse_zoom_index(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first < last && *first == ' ') ++first;
+  while (last > first && last[-1] == ' ') --last;
+  int value = -1;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || value < 0 || value > 7) return -1;
+  return value;
+}
+
+}  // namespace
+
+void FrmBoard::choose_zoom(int index) {
+  const bool known = index >= 0 && index < static_cast<int>(kZoomTable.size());
+  // Tick the chosen item alone; the toolbar pictures stretch over their size.
+  for (QAction* item : vw) item->setChecked(false);
+  for (ToolbarImage* image : poke) image->setScaledContents(true);
+  if (known) vw[index]->setChecked(true);
+  // The zoom is written under "Wsize" and read under "WSize": the store's
+  // keys ignore case, so both name one entry.
+  corvane::platform::write_setting(corvane::platform::kProgramTitle, kSection, "Wsize",
+                                   std::to_string(index));
+  // An index outside the table keeps the zoom; the layout follows it.
+  int level = -1;
+  for (int i = 0; i < static_cast<int>(kZoomTable.size()); ++i)
+    if (kZoomTable[i].factor == board_view->zoom()) level = i;
+  if (known) level = index;
+  if (level < 0) level = kDefaultZoomIndex;
+  const float factor = kZoomTable[level].factor;
+  const corvane::main_window::WindowLayout places = corvane::main_window::layout_at_zoom(level);
+  QFont font = mdis->font();
+  font.setPixelSize(static_cast<int>(std::lround(kZoomTable[level].font_size * 96.0 / 72.0)));
+  mdis->setFont(font);
+  // The client area is fixed to the zoomed size first, so that the window's
+  // layout lets the window shrink as well as grow; the window then adds its
+  // frame and menu bar. The window keeps that size: the board does not grow
+  // with it, so a larger window would only show an empty margin.
+  client->setFixedSize(places.client.size());
+  if (QLayout* window_layout = layout()) window_layout->activate();
+  setFixedSize(zoomed(client_width, factor) + frame_extra_width,
+               zoomed(client_height, factor) + frame_extra_height);
+  // The strip stays hidden while its pictures move.
+  Picture2->hide();
+  Picture2->setGeometry(places.toolbar_strip);
+  // The help panel is centred, keeping its size.
+  const QSize panel = Picture1->size();
+  Picture1->move(static_cast<int>(std::floor((places.client.width() - panel.width()) / 2.0)) - 1,
+                 static_cast<int>(std::floor((places.client.height() - panel.height()) / 2.0)));
+  for (int i = 0; i < 6; ++i) poke[i]->setGeometry(places.toolbar_buttons[i]);
+  for (int i = 0; i < 2; ++i) Picture4[i]->setGeometry(places.turn_markers[i]);
+  mdis->setGeometry(places.status_line);
+  board_view->set_zoom(factor);
+  board_view->redraw();
+  Picture2->show();
+}
+
+void FrmBoard::restore_saved_zoom() {
+  const int stored = parse_zoom_index(corvane::platform::read_setting(
+      corvane::platform::kProgramTitle, kSection, "WSize", std::to_string(kDefaultZoomIndex)));
+  choose_zoom(stored >= 0 ? stored : kDefaultZoomIndex);
+}

@@ -1,0 +1,91 @@
+#include "board_view_fixture.h"
+
+#include "board_view/board_geometry.h"
+#include "board_view/zoom.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "notation/position_text.h"
+#include "platform/message_pump.h"
+
+using corvane::board_view::BoardView;
+
+namespace {
+
+// The game core's window: the board view, and nothing else.
+class BoardOnlyWindow final : public SilentWindow {
+ public:
+  BoardView* view = nullptr;
+  void InitializeBoardView() override { view->initialize(); }
+  void ProcessPendingMessages() override { corvane::platform::process_pending_messages(); }
+  void WaitForMessage() override { corvane::platform::wait_for_message(); }
+  bool MovesMenuEnabled(int) const override { return true; }
+  void RedrawBoard() override { view->redraw(); }
+  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override {
+    view->animate_move(before, move, IsTrue(keepMarks));
+  }
+  void FlipBoard() override { view->flip(); }
+  void ShowMoveStatus(const std::string& text) override { view->status_line().show_move(text); }
+  void ShowLastMove(const std::string& text) override { view->status_line().show_last_move(text); }
+};
+
+BoardOnlyWindow board_only_window;
+
+}  // namespace
+
+void BoardViewTest::SetUp() {
+  SetGameWindow(&board_only_window);
+  Game = GameState{};
+  result(kFalse);
+
+  window_ = std::make_unique<QMainWindow>();
+  auto* client = new QWidget;
+  window_->setCentralWidget(client);
+  client->setFixedSize(361, 362);
+  status_label_ = new QLabel("Welcome", client);
+  for (QWidget*& marker : turn_markers_) marker = new QWidget(client);
+  turn_markers_[1]->hide();
+  view_ = new BoardView(client, corvane::board_view::StatusLine(status_label_, turn_markers_));
+  view_->lower();
+  board_only_window.view = view_;
+  // Every slide ends after its first frame unless a test says otherwise.
+  view_->set_tick_source([clock = 0u]() mutable { return clock += 100000; });
+  window_->show();
+  corvane::platform::process_pending_messages();
+
+  view_->initialize();
+  zoom_to(corvane::board_view::kDefaultZoomIndex);
+  set_position(Game.StandardStartFen);
+}
+
+void BoardViewTest::TearDown() {
+  window_.reset();
+  board_only_window.view = nullptr;
+  SetGameWindow(nullptr);
+}
+
+void BoardViewTest::set_position(std::string_view fen) {
+  ReadFEN(fen, Game.CurrentPosition);
+  view_->redraw();
+}
+
+void BoardViewTest::zoom_to(int index) {
+  view_->set_zoom(corvane::board_view::kZoomTable.at(index).factor);
+  view_->redraw();
+}
+
+QImage BoardViewTest::square_image(const QImage& image, int x, int y) const {
+  const QPoint at = corvane::board_view::mark_origin(x, y, view_->flipped());
+  return image.copy(at.x(), at.y(), 41, 41);
+}
+
+QImage BoardViewTest::expected_square(int x, int y, int code) const {
+  QImage square = square_image(pictures().clean_background, x, y);
+  if (code != 0) pictures().draw_piece(square, code, 0, 0);
+  return square;
+}
+
+QRgb BoardViewTest::working(int px, int py) const {
+  return pictures().working_frame.pixel(px, py) & 0xFFFFFF;
+}

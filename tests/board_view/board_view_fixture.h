@@ -1,0 +1,41 @@
+// A window with the board view at its client origin, the status line and
+// turn markers it writes, the board view initialised as at start-up, and the
+// standard start on the board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "board_view/board_view.h"
+
+class BoardViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Sets the game's current position from position text and redraws.
+  void set_position(std::string_view fen);
+  // Stretches the board by zoom table entry index and redraws.
+  void zoom_to(int index);
+  // The 41 x 41 block at square (x, y)'s mark origin in an image.
+  QImage square_image(const QImage& image, int x, int y) const;
+  // What a square shows with only the clean background and, unless code is
+  // 0, the piece drawn on it.
+  QImage expected_square(int x, int y, int code) const;
+  // Colour of a pixel of the working frame, without alpha.
+  QRgb working(int px, int py) const;
+  corvane::board_view::BoardPictures& pictures() const { return view_->pictures(); }
+
+  std::unique_ptr<QMainWindow> window_;
+  QLabel* status_label_ = nullptr;
+  std::array<QWidget*, 2> turn_markers_{};
+  corvane::board_view::BoardView* view_ = nullptr;
+};
+
+inline constexpr QRgb kLight = 0xD1A078, kDark = 0x834226;

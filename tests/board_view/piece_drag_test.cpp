@@ -1,0 +1,54 @@
+// The drag loop: the dragged piece follows the pointer until a release or
+// the right button ends the drag.
+#include "board_view/piece_drag.h"
+
+#include <QTimer>
+#include <functional>
+
+#include "board_view_fixture.h"
+#include "core/game_state.h"
+
+namespace {
+
+using PieceDragTest = BoardViewTest;
+
+TEST_F(PieceDragTest, PieceHangsBelowTheStillPointerUntilTheDragEnds) {
+  Game.mfx = 5, Game.mfy = 7;
+  Game.pieceMov = kWhitePawn;
+  view_->piece_drag().follow_pointer(QPointF(120, 300));
+  bool sprite_shown = false, origin_empty = false;
+  // Looks once the loop has made its first repaint, then releases.
+  std::function<void()> look = [&] {
+    if (view_->piece_drag().last_drawn().x() != 120) {
+      QTimer::singleShot(1, look);
+      return;
+    }
+    QImage expected = pictures().working_frame.copy(98, 278, 41, 41);
+    pictures().draw_piece(expected, kWhitePawn, 0, 0);
+    sprite_shown = pictures().presented_frame.copy(98, 278, 41, 41) == expected;
+    const QImage e2 = square_image(pictures().presented_frame, 5, 7);
+    origin_empty = e2.copy(4, 4, 33, 33) == expected_square(5, 7, 0).copy(4, 4, 33, 33);
+    view_->mouse_input().release(Qt::LeftButton, QPointF(120, 300));
+  };
+  QTimer::singleShot(0, look);
+  view_->piece_drag().run(QPointF(120, 300));
+  EXPECT_TRUE(sprite_shown) << "the pointer 22 pixels right of and below the piece's corner";
+  EXPECT_TRUE(origin_empty);
+  EXPECT_EQ(Game.pieceMov, 0);
+  EXPECT_TRUE(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33) ==
+              expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
+      << "the final redraw puts the piece back";
+}
+
+TEST_F(PieceDragTest, RightButtonEndsTheDragAndClearsTheSelection) {
+  Game.mfx = 5, Game.mfy = 7;
+  Game.pieceMov = kWhitePawn;
+  view_->piece_drag().follow_pointer(QPointF(200, 200));
+  QTimer::singleShot(0, [this] { view_->mouse_input().press(Qt::RightButton, QPointF(200, 200)); });
+  view_->piece_drag().run(QPointF(200, 280));
+  EXPECT_EQ(Game.pieceMov, 0);
+  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(square_image(pictures().working_frame, 5, 7), expected_square(5, 7, kWhitePawn));
+}
+
+}  // namespace
