@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board_view/geometry.h"
+#include "board_view/board_geometry.h"
 #include "core/engine_library.h"
 #include "core/game_record.h"
 #include "core/game_state.h"
@@ -117,10 +117,10 @@ std::string PositionDifference(const BoardPosition& expected, const BoardPositio
 QPoint SquareCentre(int x, int y, float zoom, bool flipped) {
   const int column = flipped ? 8 - x : x - 1;
   const int row = flipped ? 8 - y : y - 1;
-  return QPoint(static_cast<int>(std::lround(
-                    (Geometry.BoardOrigin + Geometry.SquareSize * (column + 0.5)) * zoom)),
-                static_cast<int>(std::lround(
-                    (Geometry.BoardOrigin + Geometry.SquareSize * (row + 0.5)) * zoom)));
+  const corvane::board_view::BoardGeometry& g = corvane::board_view::kBoardGeometry;
+  return QPoint(
+      static_cast<int>(std::lround((g.board_origin + g.square_size * (column + 0.5)) * zoom)),
+      static_cast<int>(std::lround((g.board_origin + g.square_size * (row + 0.5)) * zoom)));
 }
 
 SquareLooks ExpectedLooks(const BoardPosition& position) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "board_view/ctrl_panel.h"
+#include "board_view/board_view.h"
 #include "core/engine_bridge.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
@@ -106,7 +106,7 @@ class Monkey {
   void ClickPanelButton();
 
   QPoint SquareCentre(int x, int y) const {
-    return monkey::SquareCentre(x, y, CtrlPanel.ZoomFactor, !IsTrue(Game.UserPlaysWhite));
+    return monkey::SquareCentre(x, y, frm_.board_view->zoom(), !IsTrue(Game.UserPlaysWhite));
   }
   QPoint RandomPoint();
   QPoint Jitter() { return QPoint(Pick(13) - 6, Pick(13) - 6); }
@@ -220,7 +220,7 @@ void Monkey::CheckBoard() {
   const QRect hidden = frm_.Picture1->isVisible() ? frm_.Picture1->geometry() : QRect();
   const QImage picture = frm_.client->grab().toImage();
   const SquareLooks shown =
-      ReadLooks(picture, CtrlPanel.ZoomFactor, !IsTrue(Game.UserPlaysWhite), hidden);
+      ReadLooks(picture, frm_.board_view->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
   const std::string pixels = LooksDifference(ExpectedLooks(replay.position), shown);
   if (!pixels.empty()) {
     const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
