@@ -4,14 +4,14 @@
 
 #include "dialogs/twips.h"
 
-namespace ButtonFace {
+namespace corvane::dialogs::button_face {
 
-std::vector<SliceCopy> FaceCopies(double widthPixels, const Slices& slices) {
-  std::vector<SliceCopy> copies = {{0, slices.capX, kSliceWidth}};
-  const int tiles = Twips::RoundHalfEven(std::fabs(widthPixels / kSliceWidth));
-  for (int i = 1; i <= tiles; ++i) copies.push_back({kSliceWidth * i, slices.tileX, kSliceWidth});
-  copies.push_back({Twips::RoundHalfEven(widthPixels) - kEndWidth, slices.endX, kEndWidth});
+std::vector<SliceCopy> face_copies(double width_pixels, const Slices& slices) {
+  std::vector<SliceCopy> copies = {{0, slices.cap_x, kSliceWidth}};
+  const int tiles = twips::round_half_even(std::fabs(width_pixels / kSliceWidth));
+  for (int i = 1; i <= tiles; ++i) copies.push_back({kSliceWidth * i, slices.tile_x, kSliceWidth});
+  copies.push_back({twips::round_half_even(width_pixels) - kEndWidth, slices.end_x, kEndWidth});
   return copies;
 }
 
-}  // namespace ButtonFace
+}  // namespace corvane::dialogs::button_face

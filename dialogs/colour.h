@@ -4,13 +4,17 @@
 #include <QColor>
 #include <cstdint>
 
+namespace corvane::dialogs {
+
 using Colour = uint32_t;
 
-constexpr Colour RGB(uint8_t red, uint8_t green, uint8_t blue) {
+constexpr Colour rgb(uint8_t red, uint8_t green, uint8_t blue) {
   return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
          static_cast<Colour>(blue) << 16;
 }
 
-inline QColor ToQColor(Colour colour) {
+inline QColor to_qcolor(Colour colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
+
+}  // namespace corvane::dialogs

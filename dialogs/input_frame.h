@@ -1,4 +1,4 @@
-// FraInput: the input box's frame around its text field, with the four thin
+// The input box's frame around its text field, with the four thin
 // light-blue lines drawn on it, under the field.
 #pragma once
 
@@ -6,18 +6,29 @@
 
 #include "dialogs/twips_placed.h"
 
-// A straight line from (X1, Y1) to (X2, Y2), in twips within its frame.
+namespace corvane::dialogs {
+
+// A straight line from (x1, y1) to (x2, y2), in twips within its frame.
 struct FrameLine {
-  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  void Set(double x1, double y1, double x2, double y2) { X1 = x1, Y1 = y1, X2 = x2, Y2 = y2; }
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct FrameLines {
+  FrameLine top, bottom, left, right;
 };
 
 class InputFrame : public TwipsPlaced<QWidget> {
  public:
   explicit InputFrame(QWidget* parent);
 
-  FrameLine LineUp, LineDown, LineLeft, LineRight;
+  const FrameLines& lines() const { return lines_; }
+  void set_lines(const FrameLines& lines);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  FrameLines lines_;
 };
+
+}  // namespace corvane::dialogs

@@ -3,198 +3,159 @@
 #include <QApplication>
 #include <stdexcept>
 
-#include "dialogs/message_state.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_instance.h"
+#include "dialogs/message_window_stack.h"
 #include "platform/program_title.h"
 
+namespace corvane::dialogs {
 namespace {
 
-uint8_t ToByte(int32_t value, const char* property) {
+uint8_t to_byte(int32_t value, const char* property) {
   if (value < 0 || value > 255) throw std::out_of_range(property);
   return static_cast<uint8_t>(value);
 }
 
-int32_t ResultOf(uint8_t pressed) {
+int32_t result_of(PressedButton pressed) {
   switch (pressed) {
-    case kPressedOk:
-    case kPressedYes:
-      return kMsgResultYes;
-    case kPressedNo:
-      return kMsgResultNo;
-    case kPressedCancel:
-      return kMsgResultCancel;
-    default:
-      return kMsgResultNone;
+    case PressedButton::kOk:
+    case PressedButton::kYes:
+      return kAnsweredYes;
+    case PressedButton::kNo:
+      return kAnsweredNo;
+    case PressedButton::kCancel:
+      return kAnsweredCancel;
+    case PressedButton::kNone:
+      break;
   }
+  return kClosedWithoutButton;
 }
 
-// A box opened while another is on screen leaves the outer box's mode as it was.
-class OuterBoxMode {
- public:
-  explicit OuterBoxMode(bool nested)
-      : nested_(nested), isMessageBox_(MsgBox.IsMessageBox), buttonSet_(MsgBox.ButtonSet) {}
-  ~OuterBoxMode() {
-    if (!nested_) return;
-    MsgBox.IsMessageBox = isMessageBox_;
-    MsgBox.ButtonSet = buttonSet_;
-  }
-  OuterBoxMode(const OuterBoxMode&) = delete;
-  OuterBoxMode& operator=(const OuterBoxMode&) = delete;
-
- private:
-  bool nested_;
-  Truth isMessageBox_;
-  uint8_t buttonSet_;
-};
+MessageWindow& window() { return current_message_window(); }
 
 }  // namespace
 
-void ClsMain::SetOwnerWindow(QWidget* owner) { SetMessageWindowOwner(owner); }
+void MessageBox::set_owner_window(QWidget* owner) { set_message_window_owner(owner); }
 
-QString ClsMain::Caption() const { return MessageWindow().Caption1->Text(); }
-void ClsMain::Caption(const QString& New_Caption) { MessageWindow().SetTitleText(New_Caption); }
+QString MessageBox::caption() const { return window().title_shadow->text(); }
+void MessageBox::set_caption(const QString& caption) { window().set_title(caption); }
 
-QString ClsMain::Prompt() const { return MessageWindow().lbl_Prompt->Text(); }
-void ClsMain::Prompt(const QString& New_Prompt) { MessageWindow().lbl_Prompt->SetText(New_Prompt); }
+QString MessageBox::prompt() const { return window().prompt->text(); }
+void MessageBox::set_prompt(const QString& prompt) { window().prompt->set_text(prompt); }
 
-void ClsMain::Buttons(int32_t New_Button) { buttonSet_ = ToByte(New_Button, "Buttons"); }
-void ClsMain::Icon(int32_t New_Icon) { iconKind_ = ToByte(New_Icon, "Icon"); }
+void MessageBox::set_button_set(int32_t button_set) {
+  button_set_ = to_byte(button_set, "button set");
+}
+void MessageBox::set_icon_kind(int32_t icon_kind) { icon_kind_ = to_byte(icon_kind, "icon kind"); }
 
-QPixmap ClsMain::Title_Icon() const { return MessageWindow().img_Icon->Picture(); }
-void ClsMain::Title_Icon(const QPixmap& New_Title_Icon) {
-  MessageWindow().img_Icon->SetPicture(New_Title_Icon);
+QPixmap MessageBox::title_icon() const { return window().title_icon->picture(); }
+void MessageBox::set_title_icon(const QPixmap& icon) { window().title_icon->set_picture(icon); }
+
+Colour MessageBox::background_colour() const { return window().background_colour(); }
+void MessageBox::set_background_colour(Colour colour) { window().set_background_colour(colour); }
+
+Colour MessageBox::prompt_colour() const { return window().prompt->text_colour(); }
+void MessageBox::set_prompt_colour(Colour colour) { window().prompt->set_text_colour(colour); }
+
+Colour MessageBox::caption_colour() const { return window().title_face->text_colour(); }
+void MessageBox::set_caption_colour(Colour colour) { window().title_face->set_text_colour(colour); }
+
+Colour MessageBox::caption_shadow_colour() const { return window().title_shadow->text_colour(); }
+void MessageBox::set_caption_shadow_colour(Colour colour) {
+  window().title_shadow->set_text_colour(colour);
 }
 
-Colour ClsMain::BackColor() const { return MessageWindow().BackColor(); }
-void ClsMain::BackColor(Colour New_BackColor) { MessageWindow().SetBackColor(New_BackColor); }
-
-Colour ClsMain::Prompt_Color() const { return MessageWindow().lbl_Prompt->TextColour(); }
-void ClsMain::Prompt_Color(Colour New_Prompt_Color) {
-  MessageWindow().lbl_Prompt->SetTextColour(New_Prompt_Color);
+Colour MessageBox::ok_caption_colour() const { return window().ok_caption->text_colour(); }
+void MessageBox::set_ok_caption_colour(Colour colour) {
+  window().ok_caption->set_text_colour(colour);
 }
 
-Colour ClsMain::Caption_Color() const { return MessageWindow().Caption2->TextColour(); }
-void ClsMain::Caption_Color(Colour New_Caption_Color) {
-  MessageWindow().Caption2->SetTextColour(New_Caption_Color);
+Colour MessageBox::yes_caption_colour() const { return ok_caption_colour(); }
+void MessageBox::set_yes_caption_colour(Colour colour) { set_ok_caption_colour(colour); }
+
+Colour MessageBox::no_caption_colour() const { return window().no_caption->text_colour(); }
+void MessageBox::set_no_caption_colour(Colour colour) {
+  window().no_caption->set_text_colour(colour);
 }
 
-Colour ClsMain::Caption_Shadow_Color() const { return MessageWindow().Caption1->TextColour(); }
-void ClsMain::Caption_Shadow_Color(Colour New_Caption_Shadow_Color) {
-  MessageWindow().Caption1->SetTextColour(New_Caption_Shadow_Color);
+void MessageBox::fill_in_texts(const QString& message, const QString& title) {
+  set_prompt(message + "  ");
+  set_caption(title.isEmpty() ? QString(platform::kProgramTitle) : title);
 }
 
-Colour ClsMain::Ok_Button_Caption_Color() const { return MessageWindow().lbl_OK->TextColour(); }
-void ClsMain::Ok_Button_Caption_Color(Colour New_Ok_Button_Caption_Color) {
-  MessageWindow().lbl_OK->SetTextColour(New_Ok_Button_Caption_Color);
-}
-
-Colour ClsMain::Yes_Button_Caption_Color() const { return Ok_Button_Caption_Color(); }
-void ClsMain::Yes_Button_Caption_Color(Colour New_Yes_Button_Caption_Color) {
-  Ok_Button_Caption_Color(New_Yes_Button_Caption_Color);
-}
-
-Colour ClsMain::No_Button_Caption_color() const { return MessageWindow().lbl_No->TextColour(); }
-void ClsMain::No_Button_Caption_color(Colour New_No_Button_Caption_Color) {
-  MessageWindow().lbl_No->SetTextColour(New_No_Button_Caption_Color);
-}
-
-void ClsMain::FillInTexts(const QString& strMessage, const QString& strTitle) {
-  Prompt(strMessage + "  ");
-  Caption(strTitle.isEmpty() ? QString(corvane::platform::kProgramTitle) : strTitle);
-}
-
-void ClsMain::FillInLook(int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture,
-                         Colour TextColor) {
-  if (IsTrue(IpIcon)) {
-    Title_Icon(IpPicture ? *IpPicture : QPixmap());
+void MessageBox::fill_in_look(int32_t icon_kind, bool use_own_picture, const QPixmap* own_picture,
+                              Colour text_colour) {
+  if (use_own_picture) {
+    set_title_icon(own_picture ? *own_picture : QPixmap());
   } else {
-    const FrmMsg& window = MessageWindow();
-    switch (MsgIcon) {
+    const MessageWindow& shown = window();
+    switch (icon_kind) {
       case 0:
-        Title_Icon(QPixmap());
+        set_title_icon(QPixmap());
         break;
       case 1:
-        Title_Icon(window.Icon_Cri);
+        set_title_icon(shown.critical_icon);
         break;
       case 2:
-        Title_Icon(window.Icon_Exc);
+        set_title_icon(shown.exclamation_icon);
         break;
       case 3:
-        Title_Icon(window.Icon_Info);
+        set_title_icon(shown.information_icon);
         break;
       case 4:
-        Title_Icon(window.Icon_Question);
+        set_title_icon(shown.question_icon);
         break;
       default:
         break;  // the built-in title icon stays
     }
   }
-  BackColor(RGB(206, 206, 206));
-  Caption_Color(RGB(255, 255, 255));
-  Caption_Shadow_Color(0);
-  Yes_Button_Caption_Color(RGB(0, 0, 255));
-  No_Button_Caption_color(0);
-  Prompt_Color(TextColor);
+  set_background_colour(rgb(206, 206, 206));
+  set_caption_colour(rgb(255, 255, 255));
+  set_caption_shadow_colour(0);
+  set_yes_caption_colour(rgb(0, 0, 255));
+  set_no_caption_colour(0);
+  set_prompt_colour(text_colour);
 }
 
-int32_t ClsMain::MsgBoxXP(const QString& strMessage, const QString& strTitle, int32_t IpType,
-                          int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture,
-                          Colour TextColor) {
-  OuterBoxMode outer(LoadMessageWindowForNewBox());
-  MsgBox.IsMessageBox = kTrue;
-  ClsMain box;
-  box.FillInTexts(strMessage, strTitle);
-  box.Buttons(IpType);
-  box.FillInLook(MsgIcon, IpIcon, IpPicture, TextColor);
-  return box.ShowMsg();
+int32_t MessageBox::show_message(const QString& message, const QString& title, int32_t button_set,
+                                 int32_t icon_kind, bool use_own_picture,
+                                 const QPixmap* own_picture, Colour text_colour) {
+  message_window_for_new_box();
+  MessageBox box;
+  box.fill_in_texts(message, title);
+  box.set_button_set(button_set);
+  box.fill_in_look(icon_kind, use_own_picture, own_picture, text_colour);
+  return box.show();
 }
 
-QString ClsMain::InputBoxXP(const QString& strMessage, const QString& strTitle, int32_t MsgIcon,
-                            int32_t X, int32_t Y, Truth IpIcon, const QPixmap* IpPicture,
-                            Colour TextColor) {
-  OuterBoxMode outer(LoadMessageWindowForNewBox());
-  MessageWindow().Move(X, Y);
-  MsgBox.IsMessageBox = kFalse;
-  ClsMain box;
-  box.FillInTexts(strMessage, strTitle);
-  box.FillInLook(MsgIcon, IpIcon, IpPicture, TextColor);
-  return box.ShowInput();
+QString MessageBox::ask_for_text(const QString& message, const QString& title, int32_t icon_kind,
+                                 int32_t left, int32_t top, bool use_own_picture,
+                                 const QPixmap* own_picture, Colour text_colour) {
+  message_window_for_new_box().move_twips(left, top);
+  MessageBox box;
+  box.fill_in_texts(message, title);
+  box.fill_in_look(icon_kind, use_own_picture, own_picture, text_colour);
+  return box.show_input();
 }
 
-int32_t ClsMain::ShowMsg() {
-  FrmMsg& window = MessageWindow();
-  if (window.isVisible()) return kMsgResultNone;  // this very box is on screen already
-  MsgBox.IsMessageBox = kTrue;
-  window.lbl_Prompt->SetAlignment(Qt::AlignHCenter);
-  MsgBox.PressedButton = kPressedNone;
-  if (buttonSet_ <= 2) {
-    MsgBox.ButtonSet = buttonSet_ + 1;
-    if (MsgBox.ButtonSet == 3) window.WrapPrompt(*window.lbl_Prompt);
-    window.FaceSpareButtons();
-    window.ArrangeWindow();
-    window.ShapeWindow();
-    window.PlaceMessageButtons();
-  }
+int32_t MessageBox::show() {
+  MessageWindow& shown = window();
+  if (shown.isVisible()) return kClosedWithoutButton;  // this very box is on screen already
+  shown.lay_out_message_box(button_set_);
   QApplication::beep();
-  window.exec();
-  UnloadMessageWindow(window);
-  return ResultOf(MsgBox.PressedButton);
+  shown.exec();
+  const PressedButton pressed = shown.pressed_button();
+  unload_message_window(shown);
+  return result_of(pressed);
 }
 
-QString ClsMain::ShowInput() {
-  FrmMsg& window = MessageWindow();
-  if (window.isVisible()) return QString();
-  MsgBox.IsMessageBox = kFalse;
-  MsgBox.ButtonSet = 2;
-  // A box closed without a button hands back nothing, not the last box's text.
-  MsgBox.InputResult.clear();
-  window.WrapPrompt(*window.lbl_Prompt);
-  window.ArrangeWindow();
-  window.ShapeWindow();
-  window.PlaceInputPieces();
-  window.TxtInput->setFocus();
-  window.exec();
-  UnloadMessageWindow(window);
-  return MsgBox.InputResult;
+QString MessageBox::show_input() {
+  MessageWindow& shown = window();
+  if (shown.isVisible()) return QString();
+  shown.lay_out_input_box();
+  shown.exec();
+  const QString answer = shown.input_result();
+  unload_message_window(shown);
+  return answer;
 }
+
+}  // namespace corvane::dialogs

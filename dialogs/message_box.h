@@ -1,6 +1,6 @@
-// ClsMain: the program's own skinned message box and input box. Its
-// properties read and write the loaded message window; MsgBoxXP and
-// InputBoxXP fill in a whole box, show it modally and hand back the answer.
+// MessageBox: the program's own skinned message box and input box. Its
+// properties read and write the loaded message window; show_message and
+// ask_for_text fill in a whole box, show it modally and hand back the answer.
 //
 // The setters and entry points pass failures back as exceptions: a button
 // set or icon kind outside 0..255 throws std::out_of_range.
@@ -10,74 +10,81 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/records.h"
 #include "dialogs/colour.h"
 
 class QWidget;
 
-// Results of MsgBoxXP and ShowMsg.
-inline constexpr int32_t kMsgResultNone = 0;    // closed without a button
-inline constexpr int32_t kMsgResultYes = 6;     // OK or Yes
-inline constexpr int32_t kMsgResultNo = 7;      // No
-inline constexpr int32_t kMsgResultCancel = 2;  // Cancel, or the three-button box's close button
+namespace corvane::dialogs {
 
-class ClsMain {
+// Results of show_message and show.
+inline constexpr int32_t kClosedWithoutButton = 0;
+inline constexpr int32_t kAnsweredYes = 6;     // OK or Yes
+inline constexpr int32_t kAnsweredNo = 7;      // No
+inline constexpr int32_t kAnsweredCancel = 2;  // Cancel, or the three-button box's close button
+
+class MessageBox {
  public:
-  ClsMain() = default;
+  MessageBox() = default;
 
   // The window every box is kept above; set once by the main window.
-  static void SetOwnerWindow(QWidget* owner);
+  static void set_owner_window(QWidget* owner);
 
-  QString Caption() const;
-  void Caption(const QString& New_Caption);
-  QString Prompt() const;
-  void Prompt(const QString& New_Prompt);
+  QString caption() const;
+  void set_caption(const QString& caption);
+  QString prompt() const;
+  void set_prompt(const QString& prompt);
   // 0 = OK, 1 = Yes and No, 2 = Yes, No and Cancel; any other value shows
   // the window as designed, without arranging a button.
-  uint8_t Buttons() const { return buttonSet_; }
-  void Buttons(int32_t New_Button);
+  uint8_t button_set() const { return button_set_; }
+  void set_button_set(int32_t button_set);
   // Kept for the caller; nothing else reads it.
-  uint8_t Icon() const { return iconKind_; }
-  void Icon(int32_t New_Icon);
+  uint8_t icon_kind() const { return icon_kind_; }
+  void set_icon_kind(int32_t icon_kind);
   // The title bar's picture, shown in a 19 x 17 pixel box; null for none.
-  QPixmap Title_Icon() const;
-  void Title_Icon(const QPixmap& New_Title_Icon);
-  Colour BackColor() const;
-  void BackColor(Colour New_BackColor);
-  Colour Prompt_Color() const;
-  void Prompt_Color(Colour New_Prompt_Color);
-  Colour Caption_Color() const;
-  void Caption_Color(Colour New_Caption_Color);
-  Colour Caption_Shadow_Color() const;
-  void Caption_Shadow_Color(Colour New_Caption_Shadow_Color);
+  QPixmap title_icon() const;
+  void set_title_icon(const QPixmap& icon);
+  Colour background_colour() const;
+  void set_background_colour(Colour colour);
+  Colour prompt_colour() const;
+  void set_prompt_colour(Colour colour);
+  Colour caption_colour() const;
+  void set_caption_colour(Colour colour);
+  Colour caption_shadow_colour() const;
+  void set_caption_shadow_colour(Colour colour);
   // The first button's caption; the Yes colour is the same property.
-  Colour Ok_Button_Caption_Color() const;
-  void Ok_Button_Caption_Color(Colour New_Ok_Button_Caption_Color);
-  Colour Yes_Button_Caption_Color() const;
-  void Yes_Button_Caption_Color(Colour New_Yes_Button_Caption_Color);
-  Colour No_Button_Caption_color() const;
-  void No_Button_Caption_color(Colour New_No_Button_Caption_Color);
+  Colour ok_caption_colour() const;
+  void set_ok_caption_colour(Colour colour);
+  Colour yes_caption_colour() const;
+  void set_yes_caption_colour(Colour colour);
+  Colour no_caption_colour() const;
+  void set_no_caption_colour(Colour colour);
 
-  // A message box: strMessage under strTitle (the application's title when
-  // empty) with the buttons of IpType. The title bar shows IpPicture when
-  // IpIcon is true, else the icon of MsgIcon: 0 none, 1 critical,
-  // 2 exclamation, 3 information, 4 question, any other the built-in one.
-  int32_t MsgBoxXP(const QString& strMessage, const QString& strTitle, int32_t IpType,
-                   int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture, Colour TextColor);
-  // An input box with its top left corner at (X, Y) on the screen in twips;
-  // returns the text typed, or "" when cancelled.
-  QString InputBoxXP(const QString& strMessage, const QString& strTitle, int32_t MsgIcon, int32_t X,
-                     int32_t Y, Truth IpIcon, const QPixmap* IpPicture, Colour TextColor);
+  // A message box: `message` under `title` (the application's title when
+  // empty) with the buttons of `button_set`. The title bar shows
+  // `own_picture` when `use_own_picture`, else the icon of `icon_kind`:
+  // 0 none, 1 critical, 2 exclamation, 3 information, 4 question, any other
+  // the built-in one.
+  int32_t show_message(const QString& message, const QString& title, int32_t button_set,
+                       int32_t icon_kind, bool use_own_picture, const QPixmap* own_picture,
+                       Colour text_colour);
+  // An input box with its top left corner at (left, top) on the screen in
+  // twips; returns the text typed, or "" when cancelled.
+  QString ask_for_text(const QString& message, const QString& title, int32_t icon_kind,
+                       int32_t left, int32_t top, bool use_own_picture, const QPixmap* own_picture,
+                       Colour text_colour);
   // Shows a message box with whatever the properties hold.
-  int32_t ShowMsg();
+  int32_t show();
   // Shows an input box with whatever the properties hold.
-  QString ShowInput();
+  QString show_input();
 
  private:
   // The entry points' steps: the texts, then the title picture and the colours.
-  void FillInTexts(const QString& strMessage, const QString& strTitle);
-  void FillInLook(int32_t MsgIcon, Truth IpIcon, const QPixmap* IpPicture, Colour TextColor);
+  void fill_in_texts(const QString& message, const QString& title);
+  void fill_in_look(int32_t icon_kind, bool use_own_picture, const QPixmap* own_picture,
+                    Colour text_colour);
 
-  uint8_t buttonSet_ = 0;
-  uint8_t iconKind_ = 3;
+  uint8_t button_set_ = 0;
+  uint8_t icon_kind_ = 3;
 };
+
+}  // namespace corvane::dialogs

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "dialogs/message_state.h"
 #include "dialogs/skin.h"
 #include "platform/fonts.h"
 
+namespace corvane::dialogs {
 namespace {
 
 // The designed window: the size and places a box shows when no arrangement
@@ -17,8 +17,8 @@ constexpr double kDesignHeight = 1610;
 constexpr double kFacelessWidth = 855;
 constexpr double kFacelessHeight = 255;
 
-// Mouse buttons as MoveForm takes them: 1 left, 2 right, 4 middle.
-int ButtonState(Qt::MouseButtons buttons) {
+// Mouse buttons as follow_title_drag takes them: 1 left, 2 right, 4 middle.
+int button_state(Qt::MouseButtons buttons) {
   int state = 0;
   if (buttons & Qt::LeftButton) state |= 1;
   if (buttons & Qt::RightButton) state |= 2;
@@ -26,7 +26,7 @@ int ButtonState(Qt::MouseButtons buttons) {
   return state;
 }
 
-bool IsMouseEvent(const QEvent* event) {
+bool is_mouse_event(const QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -40,221 +40,205 @@ bool IsMouseEvent(const QEvent* event) {
 
 }  // namespace
 
-FrmMsg::FrmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+MessageWindow::MessageWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
-  const QFont verdana = corvane::platform::design_font(corvane::platform::FontFace::kVerdana, 8.25);
-  const QFont verdanaBold =
-      corvane::platform::design_font(corvane::platform::FontFace::kVerdana, 8.25, true);
+  const QFont verdana = platform::design_font(platform::FontFace::kVerdana, 8.25);
+  const QFont verdana_bold = platform::design_font(platform::FontFace::kVerdana, 8.25, true);
 
-  Ok_Static = Skin::Picture("button_static");
-  Ok_Over = Skin::Picture("button_over");
-  Ok_Press = Skin::Picture("button_press");
-  Cb_CLose = {QPixmap(), Skin::Picture("close_static"), Skin::Picture("close_over"),
-              Skin::Picture("close_press")};
-  Icon_Cri = Skin::Picture("icon_critical");
-  Icon_Exc = Skin::Picture("icon_exclamation");
-  Icon_Question = Skin::Picture("icon_question");
-  Icon_Info = Skin::Picture("icon_information");
+  button_resting = skin::picture("button_static");
+  button_hover = skin::picture("button_over");
+  button_pressed = skin::picture("button_press");
+  close_resting = skin::picture("close_static");
+  close_hover = skin::picture("close_over");
+  close_pressed = skin::picture("close_press");
+  critical_icon = skin::picture("icon_critical");
+  exclamation_icon = skin::picture("icon_exclamation");
+  question_icon = skin::picture("icon_question");
+  information_icon = skin::picture("icon_information");
 
   // Created from the bottom of the stack up: later pieces cover earlier ones.
   auto image = [this](const char* picture, bool stretch) {
     auto* piece = new SkinImage(this, stretch);
-    if (picture) piece->SetPicture(Skin::Picture(picture));
+    if (picture) piece->set_picture(skin::picture(picture));
     return piece;
   };
-  BLeft = image("edge_left", true);
-  BRight = image("edge_right", true);
-  Bottom = image("edge_bottom", true);
-  BottomLeft = image("corner_bottom_left", false);
-  BottomRight = image("corner_bottom_right", false);
-  BLeft->SetWidth(60);
-  BRight->SetWidth(60);
-  Bottom->SetHeight(60);
+  edge_left = image("edge_left", true);
+  edge_right = image("edge_right", true);
+  edge_bottom = image("edge_bottom", true);
+  corner_bottom_left = image("corner_bottom_left", false);
+  corner_bottom_right = image("corner_bottom_right", false);
+  edge_left->set_twips_width(60);
+  edge_right->set_twips_width(60);
+  edge_bottom->set_twips_height(60);
 
-  Title = image("title", true);
-  Title->SetHeight(450);
-  TitleLeft = image("title_left", false);
-  TitleRight = image("title_right", false);
-  Caption1 = new SkinLabel(this, verdanaBold, LabelSizing::FitText, false);
-  Caption1->Move(480, 120);
-  Caption2 = new SkinLabel(this, verdanaBold, LabelSizing::FitText, false);
-  Caption2->Move(505, 120);
-  img_Icon = image("title_icon", true);
-  img_Icon->SetBounds(120, 120, 285, 255);
-  CloseButton = image("close_static", false);
-  CloseButton->setToolTip("Close");
+  title_middle = image("title", true);
+  title_middle->set_twips_height(450);
+  title_left = image("title_left", false);
+  title_right = image("title_right", false);
+  title_shadow = new SkinLabel(this, verdana_bold, LabelSizing::kFitText, false);
+  title_shadow->move_twips(480, 120);
+  title_face = new SkinLabel(this, verdana_bold, LabelSizing::kFitText, false);
+  title_face->move_twips(505, 120);
+  title_icon = image("title_icon", true);
+  title_icon->set_twips_bounds(120, 120, 285, 255);
+  close_button = image("close_static", false);
+  close_button->setToolTip("Close");
 
-  lbl_Prompt = new SkinLabel(this, verdana, LabelSizing::FitHeight, false);
-  lbl_Prompt->SetAlignment(Qt::AlignHCenter);
-  lbl_Prompt->SetBounds(150, 600, 2550, 195);
+  prompt = new SkinLabel(this, verdana, LabelSizing::kFitHeight, false);
+  prompt->set_alignment(Qt::AlignHCenter);
+  prompt->set_twips_bounds(150, 600, 2550, 195);
 
-  FraInput = new InputFrame(this);
-  FraInput->SetBounds(70, kDesignHeight + 600, 2590, 295);
-  FraInput->hide();
-  TxtInput = new TwipsPlaced<QLineEdit>(FraInput);
-  TxtInput->setFont(verdana);
-  TxtInput->setFrame(false);
-  TxtInput->SetBounds(70, 20, 2440, 255);
+  input_frame = new InputFrame(this);
+  input_frame->set_twips_bounds(70, kDesignHeight + 600, 2590, 295);
+  input_frame->hide();
+  input_field = new TwipsPlaced<QLineEdit>(input_frame);
+  input_field->setFont(verdana);
+  input_field->setFrame(false);
+  input_field->set_twips_bounds(70, 20, 2440, 255);
 
-  Ok = image("button_static", false);
-  Ok->Move((kDesignWidth - Ok->Width()) / 2, 1045);
-  lbl_OK = new SkinLabel(this, verdana, LabelSizing::FitText, true);
-  lbl_OK->SetAlignment(Qt::AlignHCenter);
-  lbl_OK->SetText("OK");
-  lbl_OK->Move((kDesignWidth - lbl_OK->Width()) / 2, 1100);
+  ok_button = image("button_static", false);
+  ok_button->move_twips((kDesignWidth - ok_button->twips_width()) / 2, 1045);
+  ok_caption = new SkinLabel(this, verdana, LabelSizing::kFitText, true);
+  ok_caption->set_alignment(Qt::AlignHCenter);
+  ok_caption->set_text("OK");
+  ok_caption->move_twips((kDesignWidth - ok_caption->twips_width()) / 2, 1100);
   // The second and third buttons have no face until an arrangement gives them one.
-  No_Button = image(nullptr, false);
-  No_Button->SetBounds(0, 1045, kFacelessWidth, kFacelessHeight);
-  No_Button->hide();
-  lbl_No = new SkinLabel(this, verdana, LabelSizing::FitText, true);
-  lbl_No->SetAlignment(Qt::AlignHCenter);
-  lbl_No->hide();
-  Cancel_Button = image(nullptr, false);
-  Cancel_Button->SetBounds(0, 1045, kFacelessWidth, kFacelessHeight);
-  Cancel_Button->hide();
-  lbl_Cancel = new SkinLabel(this, verdana, LabelSizing::FitText, true);
-  lbl_Cancel->SetAlignment(Qt::AlignHCenter);
-  lbl_Cancel->SetText("&Cancelar");
-  lbl_Cancel->hide();
+  no_button = image(nullptr, false);
+  no_button->set_twips_bounds(0, 1045, kFacelessWidth, kFacelessHeight);
+  no_button->hide();
+  no_caption = new SkinLabel(this, verdana, LabelSizing::kFitText, true);
+  no_caption->set_alignment(Qt::AlignHCenter);
+  no_caption->hide();
+  cancel_button = image(nullptr, false);
+  cancel_button->set_twips_bounds(0, 1045, kFacelessWidth, kFacelessHeight);
+  cancel_button->hide();
+  cancel_caption = new SkinLabel(this, verdana, LabelSizing::kFitText, true);
+  cancel_caption->set_alignment(Qt::AlignHCenter);
+  cancel_caption->set_text("&Cancelar");
+  cancel_caption->hide();
 
   setMouseTracking(true);
   for (QWidget* piece : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     piece->setMouseTracking(true);
     piece->installEventFilter(this);
   }
-  SetBackColor(RGB(206, 206, 206));
+  set_background_colour(rgb(206, 206, 206));
   width_ = kDesignWidth;
   height_ = kDesignHeight;
-  ApplySize();
-  LayOutSkin();
+  apply_size();
+  lay_out_skin();
 }
 
-void FrmMsg::SetWidth(double width) {
+void MessageWindow::set_twips_width(double width) {
   width_ = width;
-  ApplySize();
+  apply_size();
 }
 
-void FrmMsg::SetHeight(double height) {
+void MessageWindow::set_twips_height(double height) {
   height_ = height;
-  ApplySize();
+  apply_size();
 }
 
-void FrmMsg::ApplySize() { resize(Twips::ToPixels(width_), Twips::ToPixels(height_)); }
+void MessageWindow::apply_size() { resize(twips::to_pixels(width_), twips::to_pixels(height_)); }
 
-double FrmMsg::Left() const { return Twips::FromPixels(geometry().x()); }
-double FrmMsg::Top() const { return Twips::FromPixels(geometry().y()); }
+double MessageWindow::twips_left() const { return twips::from_pixels(geometry().x()); }
+double MessageWindow::twips_top() const { return twips::from_pixels(geometry().y()); }
 
-void FrmMsg::Move(double left, double top) { move(Twips::ToPixels(left), Twips::ToPixels(top)); }
+void MessageWindow::move_twips(double left, double top) {
+  move(twips::to_pixels(left), twips::to_pixels(top));
+}
 
-void FrmMsg::SetTitleText(const QString& title) {
-  Caption1->SetText(title);
-  Caption2->SetText(title);
-  for (SkinImage* piece : {Title, TitleRight, TitleLeft}) piece->setToolTip(title);
+void MessageWindow::set_title(const QString& title) {
+  title_shadow->set_text(title);
+  title_face->set_text(title);
+  for (SkinImage* piece : {title_middle, title_right, title_left}) piece->setToolTip(title);
   setWindowTitle(title);
 }
 
-void FrmMsg::SetBackColor(Colour colour) {
-  backColor_ = colour;
+void MessageWindow::set_background_colour(Colour colour) {
+  background_colour_ = colour;
   QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(colour));
+  p.setColor(QPalette::Window, to_qcolor(colour));
   setPalette(p);
   setAutoFillBackground(true);
 }
 
-void FrmMsg::MoveForm(FrmMsg& FormX, double XX, double YY, int BT) {
-  const double nx = FormX.Left() + XX - DragLastX;
-  const double ny = FormX.Top() + YY - DragLastY;
-  if (BT == 1) {
-    if (!IsTrue(DragSkip)) {
-      FormX.Move(nx, ny);
-      DragSkip = kTrue;
-    } else {
-      DragSkip = kFalse;
-    }
+void MessageWindow::follow_title_drag(double x, double y, int buttons) {
+  const double left = twips_left() + x - drag_last_.x();
+  const double top = twips_top() + y - drag_last_.y();
+  if (buttons == 1) {
+    if (!drag_skip_) move_twips(left, top);
+    drag_skip_ = !drag_skip_;
   } else {
-    ResetHover();
+    rest_hovered_buttons();
   }
-  DragLastX = XX;
-  DragLastY = YY;
+  drag_last_ = QPointF(x, y);
 }
 
-void FrmMsg::Title_MouseMove(QWidget* piece, QMouseEvent* event) {
+void MessageWindow::title_mouse_move(QWidget* piece, QMouseEvent* event) {
   auto report = [&] {
     const QPointF origin = geometry().topLeft() + piece->mapTo(this, QPoint(0, 0));
     const QPointF at = event->globalPosition() - origin;
-    MoveForm(*this, Twips::FromPixels(at.x()), Twips::FromPixels(at.y()),
-             ButtonState(event->buttons()));
+    follow_title_drag(twips::from_pixels(at.x()), twips::from_pixels(at.y()),
+                      button_state(event->buttons()));
   };
   report();
-  // MoveForm passes over the event that follows a move: the one a window
+  // A drag passes over the move that follows each step: the one a window
   // system reports when a window moves under a still pointer. Qt reports
   // none, so the pointer's place on the moved window is reported here, and
   // the window follows every move of the pointer.
-  if (IsTrue(DragSkip)) report();
+  if (drag_skip_) report();
 }
 
-SkinImage* FrmMsg::ButtonImage(ButtonId id) const {
-  switch (id) {
-    case ButtonId::Ok:
-      return Ok;
-    case ButtonId::No:
-      return No_Button;
-    case ButtonId::Cancel:
-      return Cancel_Button;
-    case ButtonId::Close:
+SkinImage* MessageWindow::image_of(Button button) const {
+  switch (button) {
+    case Button::kOk:
+      return ok_button;
+    case Button::kNo:
+      return no_button;
+    case Button::kCancel:
+      return cancel_button;
+    case Button::kClose:
       break;
   }
-  return CloseButton;
+  return close_button;
 }
 
-Truth& FrmMsg::HoverFlag(ButtonId id) {
-  switch (id) {
-    case ButtonId::Ok:
-      return OkHover;
-    case ButtonId::No:
-      return NoHover;
-    case ButtonId::Cancel:
-      return CancelHover;
-    case ButtonId::Close:
-      break;
-  }
-  return CloseHover;
-}
-
-void FrmMsg::ResetHover() {
-  for (ButtonId id : {ButtonId::Ok, ButtonId::No, ButtonId::Cancel}) {
-    if (IsTrue(HoverFlag(id))) {
-      HoverFlag(id) = kFalse;
-      ButtonImage(id)->SetPicture(Ok_Static);
+void MessageWindow::rest_hovered_buttons() {
+  for (Button button : {Button::kOk, Button::kNo, Button::kCancel}) {
+    if (hovered_[index_of(button)]) {
+      hovered_[index_of(button)] = false;
+      image_of(button)->set_picture(button_resting);
     }
   }
-  if (IsTrue(CloseHover)) {
-    CloseHover = kFalse;
-    CloseButton->SetPicture(Cb_CLose[1]);
+  if (hovered_[index_of(Button::kClose)]) {
+    hovered_[index_of(Button::kClose)] = false;
+    close_button->set_picture(close_resting);
   }
 }
 
-bool FrmMsg::ButtonEvent(ButtonId id, QWidget* piece, QEvent* event) {
-  const bool close = id == ButtonId::Close;
-  SkinImage* button = ButtonImage(id);
+bool MessageWindow::button_event(Button button, QWidget* piece, QEvent* event) {
+  const bool close = button == Button::kClose;
+  SkinImage* image = image_of(button);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
     case QEvent::MouseMove:
-      HoverFlag(id) = kTrue;
-      button->SetPicture(close ? Cb_CLose[2] : Ok_Over);
+      hovered_[index_of(button)] = true;
+      image->set_picture(close ? close_hover : button_hover);
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      button->SetPicture(close ? Cb_CLose[3] : Ok_Press);
-      if (mouse->button() == Qt::LeftButton) pressedPiece_ = piece;
+      image->set_picture(close ? close_pressed : button_pressed);
+      if (mouse->button() == Qt::LeftButton) pressed_piece_ = piece;
       break;
     case QEvent::MouseButtonRelease:
-      button->SetPicture(close ? Cb_CLose[1] : Ok_Static);
+      image->set_picture(close ? close_resting : button_resting);
       if (mouse->button() == Qt::LeftButton) {
         const bool click =
-            pressedPiece_ == piece && piece->rect().contains(mouse->position().toPoint());
-        pressedPiece_ = nullptr;
-        if (click) ButtonClick(id);
+            pressed_piece_ == piece && piece->rect().contains(mouse->position().toPoint());
+        pressed_piece_ = nullptr;
+        if (click) button_clicked(button);
       }
       break;
     default:
@@ -263,59 +247,58 @@ bool FrmMsg::ButtonEvent(ButtonId id, QWidget* piece, QEvent* event) {
   return true;
 }
 
-void FrmMsg::ButtonClick(ButtonId id) {
-  const bool messageBox = IsTrue(MsgBox.IsMessageBox);
-  switch (id) {
-    case ButtonId::Ok:
-      if (messageBox) {
-        MsgBox.PressedButton = MsgBox.ButtonSet == 1 ? kPressedOk : kPressedYes;
+void MessageWindow::button_clicked(Button button) {
+  switch (button) {
+    case Button::kOk:
+      if (is_message_box_) {
+        pressed_button_ = arrangement_ == 1 ? PressedButton::kOk : PressedButton::kYes;
       } else {
-        MsgBox.InputResult = TxtInput->text();
+        input_result_ = input_field->text();
       }
       break;
-    case ButtonId::No:
-      if (messageBox) {
-        MsgBox.PressedButton = kPressedNo;
+    case Button::kNo:
+      if (is_message_box_) {
+        pressed_button_ = PressedButton::kNo;
       } else {
-        MsgBox.InputResult.clear();
+        input_result_.clear();
       }
       break;
-    case ButtonId::Cancel:
-      if (messageBox) MsgBox.PressedButton = kPressedCancel;
+    case Button::kCancel:
+      if (is_message_box_) pressed_button_ = PressedButton::kCancel;
       break;
-    case ButtonId::Close:
-      if (!messageBox) {
-        MsgBox.InputResult.clear();
-      } else if (MsgBox.ButtonSet == 3) {
-        MsgBox.PressedButton = kPressedCancel;
+    case Button::kClose:
+      if (!is_message_box_) {
+        input_result_.clear();
+      } else if (arrangement_ == 3) {
+        pressed_button_ = PressedButton::kCancel;
       }
       break;
   }
   done(QDialog::Accepted);
 }
 
-bool FrmMsg::eventFilter(QObject* watched, QEvent* event) {
-  if (!IsMouseEvent(event)) return QDialog::eventFilter(watched, event);
+bool MessageWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!is_mouse_event(event)) return QDialog::eventFilter(watched, event);
   auto* piece = static_cast<QWidget*>(watched);  // only the pieces are watched
-  if (piece == Ok || piece == lbl_OK) return ButtonEvent(ButtonId::Ok, piece, event);
-  if (piece == No_Button || piece == lbl_No) return ButtonEvent(ButtonId::No, piece, event);
-  if (piece == Cancel_Button || piece == lbl_Cancel) {
-    return ButtonEvent(ButtonId::Cancel, piece, event);
+  if (piece == ok_button || piece == ok_caption) return button_event(Button::kOk, piece, event);
+  if (piece == no_button || piece == no_caption) return button_event(Button::kNo, piece, event);
+  if (piece == cancel_button || piece == cancel_caption) {
+    return button_event(Button::kCancel, piece, event);
   }
-  if (piece == CloseButton) return ButtonEvent(ButtonId::Close, piece, event);
+  if (piece == close_button) return button_event(Button::kClose, piece, event);
   const bool move = event->type() == QEvent::MouseMove;
-  if (move && (piece == Title || piece == Caption2)) {
-    Title_MouseMove(piece, static_cast<QMouseEvent*>(event));
-  } else if (move && piece == TitleRight) {
-    ResetHover();
+  if (move && (piece == title_middle || piece == title_face)) {
+    title_mouse_move(piece, static_cast<QMouseEvent*>(event));
+  } else if (move && piece == title_right) {
+    rest_hovered_buttons();
   }
   // Every other piece keeps its mouse events to itself.
   return true;
 }
 
-void FrmMsg::mouseMoveEvent(QMouseEvent*) { ResetHover(); }
+void MessageWindow::mouseMoveEvent(QMouseEvent*) { rest_hovered_buttons(); }
 
-void FrmMsg::keyPressEvent(QKeyEvent* event) {
+void MessageWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -327,3 +310,5 @@ void FrmMsg::keyPressEvent(QKeyEvent* event) {
       QDialog::keyPressEvent(event);
   }
 }
+
+}  // namespace corvane::dialogs

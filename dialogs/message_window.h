@@ -1,101 +1,112 @@
-// FrmMsg: the borderless, skinned window behind the message box and the input
-// box. Everything on it is a picture or a text label over a plain background;
-// its outline is cut to rounded corners, its own title bar drags it, and its
-// buttons change face under the pointer and close it when clicked.
+// MessageWindow: the borderless, skinned window behind the message box and
+// the input box. Everything on it is a picture or a text label over a plain
+// background; its outline is cut to rounded corners, its own title bar drags
+// it, and its buttons change face under the pointer and close it when
+// clicked. The window keeps what its box is (a message box with its button
+// set, or an input box) and how the box was answered.
 //
-// Lengths are twips (15 to the pixel). The pieces are public, as on a form,
-// so that the message box class can fill them in.
+// Lengths are twips (15 to the pixel). The pieces are public so that the
+// message box class can fill them in and tests can drive them.
 #pragma once
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointF>
 #include <array>
+#include <cstdint>
 
-#include "core/records.h"
 #include "dialogs/colour.h"
 #include "dialogs/input_frame.h"
 #include "dialogs/skin_image.h"
 #include "dialogs/skin_label.h"
 #include "dialogs/twips_placed.h"
 
-class FrmMsg : public QDialog {
+namespace corvane::dialogs {
+
+// The button that closed a message box.
+enum class PressedButton : uint8_t { kNone, kOk, kYes, kNo, kCancel };
+
+class MessageWindow : public QDialog {
   Q_OBJECT
 
  public:
+  enum class Button { kOk, kNo, kCancel, kClose };
+
   // A fresh window at its designed size and layout; `owner` keeps it above
   // the program's main window.
-  explicit FrmMsg(QWidget* owner);
+  explicit MessageWindow(QWidget* owner);
 
   // The window's outer size and its place on the screen.
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-  void SetWidth(double width);
-  void SetHeight(double height);
-  double Left() const;
-  double Top() const;
-  void Move(double left, double top);
+  double twips_width() const { return width_; }
+  double twips_height() const { return height_; }
+  void set_twips_width(double width);
+  void set_twips_height(double height);
+  double twips_left() const;
+  double twips_top() const;
+  void move_twips(double left, double top);
 
   // The title in both title labels and as the title bar's tooltip.
-  void SetTitleText(const QString& title);
-  Colour BackColor() const { return backColor_; }
-  void SetBackColor(Colour colour);
+  void set_title(const QString& title);
+  Colour background_colour() const { return background_colour_; }
+  void set_background_colour(Colour colour);
 
-  // Breaks the prompt when it is wider than the screen allows (three quarters
-  // of it for a message box, half for an input box), else widens a short one.
-  void WrapPrompt(SkinLabel& label);
-  // Sets the window's size for its prompt and buttons and lays out the skin.
-  void ArrangeWindow();
+  // Makes the window a message box with the caller's button set: 0 OK,
+  // 1 Yes and No, 2 Yes, No and Cancel. For these the window is sized to
+  // its prompt and buttons, its outline cut and its buttons placed; any
+  // other set leaves the designed window as it is.
+  void lay_out_message_box(int button_set);
+  // Makes the window an input box: the prompt at the top left, OK over
+  // Cancel at the right and the text field in its frame at the bottom left.
+  void lay_out_input_box();
   // Enlarges a window smaller than 1695 x 615, then cuts its outline.
-  void ShapeWindow();
-  // Gives the second and third buttons of the arrangement in use their
-  // resting face, so that the window is sized for them.
-  void FaceSpareButtons();
-  // Places the buttons and captions of the arrangement in use and shows or
-  // hides the close button.
-  void PlaceMessageButtons();
-  // The input box: prompt at the top left, OK over Cancel at the right and
-  // the text field in its frame at the bottom left.
-  void PlaceInputPieces();
+  void cut_outline();
 
-  // Drags FormX by a pointer move reported at (XX, YY) with the buttons BT
-  // (1 = left button alone); with no left button the hovered buttons rest.
-  void MoveForm(FrmMsg& FormX, double XX, double YY, int BT);
-  // Puts every hovered button back to its resting face.
-  void ResetHover();
+  // How the box was answered: the button that closed a message box, and the
+  // text an input box hands back ("" unless closed with OK).
+  PressedButton pressed_button() const { return pressed_button_; }
+  const QString& input_result() const { return input_result_; }
+  // The arrangement in use: 1 OK, 2 two buttons, 3 three buttons (an input
+  // box uses 2); 0 before any.
+  int arrangement() const { return arrangement_; }
+
+  // Drags the window by a pointer move reported at (x, y) with the mouse
+  // buttons `buttons` (1 left, 2 right, 4 middle); a drag moves the window
+  // on every other move of the left button alone. Without a drag the
+  // hovered buttons rest.
+  void follow_title_drag(double x, double y, int buttons);
+  // Where the last pointer move over the title was reported.
+  QPointF last_drag_point() const { return drag_last_; }
+  bool is_hovered(Button button) const { return hovered_[index_of(button)]; }
 
   // Title bar, stacked from the top down.
-  SkinLabel* Caption2;  // title text face
-  SkinLabel* Caption1;  // title text shadow
-  SkinImage* img_Icon;
-  SkinImage* CloseButton;
-  SkinImage* TitleRight;
-  SkinImage* TitleLeft;
-  SkinImage* Title;
-  std::array<QPixmap, 4> Cb_CLose;  // 1 resting, 2 hover, 3 pressed
+  SkinLabel* title_face;    // the title text
+  SkinLabel* title_shadow;  // the title text's shadow
+  SkinImage* title_icon;
+  SkinImage* close_button;
+  SkinImage* title_right;
+  SkinImage* title_left;
+  SkinImage* title_middle;
   // Frame.
-  SkinImage* BottomLeft;
-  SkinImage* BottomRight;
-  SkinImage* BLeft;
-  SkinImage* BRight;
-  SkinImage* Bottom;
+  SkinImage* corner_bottom_left;
+  SkinImage* corner_bottom_right;
+  SkinImage* edge_left;
+  SkinImage* edge_right;
+  SkinImage* edge_bottom;
   // Content.
-  SkinLabel* lbl_Prompt;
-  SkinImage* Ok;
-  SkinLabel* lbl_OK;
-  SkinImage* No_Button;
-  SkinLabel* lbl_No;
-  SkinImage* Cancel_Button;
-  SkinLabel* lbl_Cancel;
-  InputFrame* FraInput;
-  TwipsPlaced<QLineEdit>* TxtInput;
-  // Hidden pictures.
-  QPixmap Ok_Static, Ok_Over, Ok_Press;
-  QPixmap Icon_Cri, Icon_Exc, Icon_Question, Icon_Info;
-
-  Truth OkHover = kFalse, NoHover = kFalse, CancelHover = kFalse, CloseHover = kFalse;
-  double DragLastX = 0, DragLastY = 0;
-  Truth DragSkip = kFalse;
+  SkinLabel* prompt;
+  SkinImage* ok_button;
+  SkinLabel* ok_caption;
+  SkinImage* no_button;
+  SkinLabel* no_caption;
+  SkinImage* cancel_button;
+  SkinLabel* cancel_caption;
+  InputFrame* input_frame;
+  TwipsPlaced<QLineEdit>* input_field;
+  // The buttons' faces and the title icons a box can choose.
+  QPixmap button_resting, button_hover, button_pressed;
+  QPixmap close_resting, close_hover, close_pressed;
+  QPixmap critical_icon, exclamation_icon, question_icon, information_icon;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,18 +114,34 @@ class FrmMsg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  enum class ButtonId { Ok, No, Cancel, Close };
+  static int index_of(Button button) { return static_cast<int>(button); }
 
-  void LayOutSkin();
-  void ApplySize();
-  bool ButtonEvent(ButtonId id, QWidget* piece, QEvent* event);
-  void ButtonClick(ButtonId id);
-  void Title_MouseMove(QWidget* piece, QMouseEvent* event);
-  SkinImage* ButtonImage(ButtonId id) const;
-  Truth& HoverFlag(ButtonId id);
+  // The layout steps, in the order the boxes take them.
+  void wrap_prompt();
+  void size_to_contents();
+  void lay_out_skin();
+  void face_spare_buttons();
+  void place_message_buttons();
+  void place_input_pieces();
+  void apply_size();
+
+  void rest_hovered_buttons();
+  bool button_event(Button button, QWidget* piece, QEvent* event);
+  void button_clicked(Button button);
+  void title_mouse_move(QWidget* piece, QMouseEvent* event);
+  SkinImage* image_of(Button button) const;
 
   double width_ = 0, height_ = 0;
-  Colour backColor_ = 0;
+  Colour background_colour_ = 0;
+  bool is_message_box_ = false;
+  int arrangement_ = 0;
+  PressedButton pressed_button_ = PressedButton::kNone;
+  QString input_result_;
+  std::array<bool, 4> hovered_{};
+  QPointF drag_last_;
+  bool drag_skip_ = false;
   // The button that took the last left button-down; a click needs both ends on it.
-  QWidget* pressedPiece_ = nullptr;
+  QWidget* pressed_piece_ = nullptr;
 };
+
+}  // namespace corvane::dialogs

@@ -5,13 +5,14 @@
 
 #include "dialogs/twips.h"
 
+namespace corvane::dialogs {
 namespace {
 
 // Where the line starting at `start` ends (one past its last character): after
 // the last space among its first `capacity` characters, else after the first
 // space beyond them, else at the end of the text. Trailing spaces stay on the
 // line rather than making a line of their own.
-qsizetype LineEnd(const QString& text, qsizetype start, qsizetype capacity) {
+qsizetype line_end(const QString& text, qsizetype start, qsizetype capacity) {
   const qsizetype length = text.size();
   if (length - start <= capacity) return length;
   qsizetype end = -1;
@@ -33,16 +34,16 @@ qsizetype LineEnd(const QString& text, qsizetype start, qsizetype capacity) {
 
 }  // namespace
 
-BrokenPrompt BreakPromptText(const QString& caption, double labelWidth, double limit) {
+BrokenPrompt break_prompt_text(const QString& caption, double label_width, double limit) {
   if (caption.isEmpty()) return {caption, 1};
   // The average character width is a whole number of twips, 1..255.
-  const int averageWidth =
-      std::clamp(Twips::RoundHalfEven(labelWidth / static_cast<double>(caption.size())), 1, 255);
-  const int perLine = std::max(1, Twips::RoundHalfEven(limit / averageWidth));
+  const int average_width =
+      std::clamp(twips::round_half_even(label_width / static_cast<double>(caption.size())), 1, 255);
+  const int per_line = std::max(1, twips::round_half_even(limit / average_width));
 
   BrokenPrompt result{QString(), 0};
   for (qsizetype start = 0; start < caption.size();) {
-    const qsizetype end = LineEnd(caption, start, perLine + 1);
+    const qsizetype end = line_end(caption, start, per_line + 1);
     if (result.lines > 0) result.text += '\n';
     result.text += caption.mid(start, end - start);
     ++result.lines;
@@ -50,3 +51,5 @@ BrokenPrompt BreakPromptText(const QString& caption, double labelWidth, double l
   }
   return result;
 }
+
+}  // namespace corvane::dialogs

@@ -1,11 +1,11 @@
 #include "dialogs/skin.h"
 
-namespace Skin {
+namespace corvane::dialogs::skin {
 
-QPixmap Picture(const QString& name) { return QPixmap(":/skin/" + name + ".png"); }
+QPixmap picture(const QString& name) { return QPixmap(":/skin/" + name + ".png"); }
 
-QImage ButtonStrip() {
+QImage button_strip() {
   return QImage(":/skin/button_strip.png").convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace Skin
+}  // namespace corvane::dialogs::skin

@@ -5,13 +5,13 @@
 #include <QPixmap>
 #include <QString>
 
-namespace Skin {
+namespace corvane::dialogs::skin {
 
 // The picture of that name (the file art/skin/<name>.png); null if there is none.
-QPixmap Picture(const QString& name);
+QPixmap picture(const QString& name);
 
-// The skinnable button's 144 x 24 strip: resting face in pixels 0..71,
+// The skinned button's 144 x 24 strip: resting face in pixels 0..71,
 // sunken face in 72..143.
-QImage ButtonStrip();
+QImage button_strip();
 
-}  // namespace Skin
+}  // namespace corvane::dialogs::skin

@@ -2,14 +2,16 @@
 
 #include <QPainter>
 
+namespace corvane::dialogs {
+
 SkinImage::SkinImage(QWidget* parent, bool stretch)
     : TwipsPlaced<QWidget>(parent), stretch_(stretch) {}
 
-void SkinImage::SetPicture(const QPixmap& picture) {
+void SkinImage::set_picture(const QPixmap& picture) {
   picture_ = picture;
   if (!stretch_ && !picture.isNull()) {
-    SetBounds(Left(), Top(), Twips::FromPixels(picture.width()),
-              Twips::FromPixels(picture.height()));
+    set_twips_bounds(twips_left(), twips_top(), twips::from_pixels(picture.width()),
+                     twips::from_pixels(picture.height()));
   }
   update();
 }
@@ -24,3 +26,5 @@ void SkinImage::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
   }
 }
+
+}  // namespace corvane::dialogs

@@ -7,13 +7,15 @@
 
 #include "dialogs/twips_placed.h"
 
+namespace corvane::dialogs {
+
 class SkinImage : public TwipsPlaced<QWidget> {
  public:
   SkinImage(QWidget* parent, bool stretch);
 
-  const QPixmap& Picture() const { return picture_; }
+  const QPixmap& picture() const { return picture_; }
   // A null picture leaves the image empty at its present size.
-  void SetPicture(const QPixmap& picture);
+  void set_picture(const QPixmap& picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -22,3 +24,5 @@ class SkinImage : public TwipsPlaced<QWidget> {
   QPixmap picture_;
   bool stretch_;
 };
+
+}  // namespace corvane::dialogs

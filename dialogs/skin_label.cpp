@@ -5,73 +5,78 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace corvane::dialogs {
+
 SkinLabel::SkinLabel(QWidget* parent, const QFont& font, LabelSizing sizing, bool mnemonic)
     : TwipsPlaced<QWidget>(parent), sizing_(sizing), mnemonic_(mnemonic) {
   setFont(font);
-  SetTextColour(0);
-  Fit();
+  set_text_colour(0);
+  fit();
 }
 
-void SkinLabel::SetText(const QString& text) {
+void SkinLabel::set_text(const QString& text) {
   text_ = text;
-  Fit();
+  fit();
   update();
 }
 
-void SkinLabel::SetTextColour(Colour colour) {
+void SkinLabel::set_text_colour(Colour colour) {
   colour_ = colour;
   QPalette p = palette();
-  p.setColor(QPalette::Active, QPalette::WindowText, ToQColor(colour));
-  p.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(colour));
+  p.setColor(QPalette::Active, QPalette::WindowText, to_qcolor(colour));
+  p.setColor(QPalette::Inactive, QPalette::WindowText, to_qcolor(colour));
   setPalette(p);
 }
 
-void SkinLabel::SetAlignment(Qt::Alignment horizontal) {
+void SkinLabel::set_alignment(Qt::Alignment horizontal) {
   horizontal_ = horizontal;
-  Fit();
+  fit();
   update();
 }
 
-void SkinLabel::SetBounds(double left, double top, double width, double height) {
-  TwipsPlaced<QWidget>::SetBounds(left, top, width, height);
-  if (sizing_ != LabelSizing::Fixed) Fit();
+void SkinLabel::set_twips_bounds(double left, double top, double width, double height) {
+  TwipsPlaced<QWidget>::set_twips_bounds(left, top, width, height);
+  if (sizing_ != LabelSizing::kFixed) fit();
 }
 
-int SkinLabel::TextFlags() const {
+int SkinLabel::text_flags() const {
   int flags = static_cast<int>(horizontal_) | Qt::AlignTop;
   if (mnemonic_) flags |= Qt::TextShowMnemonic;
-  if (sizing_ == LabelSizing::FitHeight) flags |= Qt::TextWordWrap;
+  if (sizing_ == LabelSizing::kFitHeight) flags |= Qt::TextWordWrap;
   return flags;
 }
 
-void SkinLabel::Fit() {
+void SkinLabel::fit() {
   const QFontMetrics metrics(font());
-  double width = Width();
-  int lineHeight = metrics.height();
-  int heightPixels = lineHeight;
+  double width = twips_width();
+  const int line_height = metrics.height();
+  int height_pixels = line_height;
   switch (sizing_) {
-    case LabelSizing::Fixed:
+    case LabelSizing::kFixed:
       return;
-    case LabelSizing::FitText:
+    case LabelSizing::kFitText:
       if (!text_.isEmpty()) {
-        const QSize size = metrics.size(TextFlags(), text_);
-        width = Twips::FromPixels(size.width());
-        heightPixels = std::max(lineHeight, size.height());
+        const QSize size = metrics.size(text_flags(), text_);
+        width = twips::from_pixels(size.width());
+        height_pixels = std::max(line_height, size.height());
       }
       break;
-    case LabelSizing::FitHeight:
+    case LabelSizing::kFitHeight:
       if (!text_.isEmpty()) {
         const QRect wrapped = metrics.boundingRect(
-            QRect(0, 0, std::max(1, Twips::ToPixels(width)), 1 << 20), TextFlags(), text_);
-        heightPixels = std::max(lineHeight, wrapped.height());
+            QRect(0, 0, std::max(1, twips::to_pixels(width)), 1 << 20), text_flags(), text_);
+        height_pixels = std::max(line_height, wrapped.height());
       }
       break;
   }
-  TwipsPlaced<QWidget>::SetBounds(Left(), Top(), width, Twips::FromPixels(heightPixels));
+  TwipsPlaced<QWidget>::set_twips_bounds(twips_left(), twips_top(), width,
+                                         twips::from_pixels(height_pixels));
 }
 
 void SkinLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  style()->drawItemText(&painter, rect(), TextFlags(), palette(), isEnabled(), text_,
+  style()->drawItemText(&painter, rect(), text_flags(), palette(), isEnabled(), text_,
                         QPalette::WindowText);
 }
+
+}  // namespace corvane::dialogs

@@ -9,10 +9,12 @@
 #include "dialogs/colour.h"
 #include "dialogs/twips_placed.h"
 
+namespace corvane::dialogs {
+
 enum class LabelSizing {
-  Fixed,      // keeps the size it is given
-  FitText,    // as wide and as high as its text
-  FitHeight,  // keeps its width, wraps its text and is as high as the lines
+  kFixed,      // keeps the size it is given
+  kFitText,    // as wide and as high as its text
+  kFitHeight,  // keeps its width, wraps its text and is as high as the lines
 };
 
 class SkinLabel : public TwipsPlaced<QWidget> {
@@ -20,22 +22,22 @@ class SkinLabel : public TwipsPlaced<QWidget> {
   // `mnemonic`: an "&" underlines the next character instead of showing itself.
   SkinLabel(QWidget* parent, const QFont& font, LabelSizing sizing, bool mnemonic);
 
-  QString Text() const { return text_; }
-  void SetText(const QString& text);
-  Colour TextColour() const { return colour_; }
+  QString text() const { return text_; }
+  void set_text(const QString& text);
+  Colour text_colour() const { return colour_; }
   // Drawn in this colour while enabled; disabled, in the system's disabled style.
-  void SetTextColour(Colour colour);
-  void SetAlignment(Qt::Alignment horizontal);
+  void set_text_colour(Colour colour);
+  void set_alignment(Qt::Alignment horizontal);
 
   // Sizing follows the width: a wrapping label re-flows its text.
-  void SetBounds(double left, double top, double width, double height) override;
+  void set_twips_bounds(double left, double top, double width, double height) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int TextFlags() const;
-  void Fit();
+  int text_flags() const;
+  void fit();
 
   QString text_;
   Colour colour_ = 0;
@@ -43,3 +45,5 @@ class SkinLabel : public TwipsPlaced<QWidget> {
   bool mnemonic_;
   Qt::Alignment horizontal_ = Qt::AlignLeft;
 };
+
+}  // namespace corvane::dialogs

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-namespace Twips {
+namespace corvane::dialogs::twips {
 
 inline constexpr double kPerPixel = 15.0;
 
 // Rounds to the nearest integer, a half to the even neighbour.
-inline int RoundHalfEven(double value) {
+inline int round_half_even(double value) {
   const double whole = std::trunc(value);
   if (std::fabs(value - whole) == 0.5) return static_cast<int>(2.0 * std::round(value / 2.0));
   return static_cast<int>(std::round(value));
 }
 
-inline int ToPixels(double twips) { return RoundHalfEven(twips / kPerPixel); }
-inline double FromPixels(double pixels) { return pixels * kPerPixel; }
+inline int to_pixels(double twips) { return round_half_even(twips / kPerPixel); }
+inline double from_pixels(double pixels) { return pixels * kPerPixel; }
 
-}  // namespace Twips
+}  // namespace corvane::dialogs::twips

@@ -4,12 +4,13 @@
 
 #include "dialogs/twips.h"
 
-QRegion WindowOutline(double w, double h) {
-  using Twips::RoundHalfEven;
+namespace corvane::dialogs {
+
+QRegion window_outline(double w, double h) {
   // The last column and row, rounded once so that the rows counted back from
   // them stay one pixel apart even when w or h ends in a half.
-  const int right = RoundHalfEven(w - 1);
-  const int bottom = RoundHalfEven(h - 1);
+  const int right = twips::round_half_even(w - 1);
+  const int bottom = twips::round_half_even(h - 1);
 
   QRegion outline;
   auto keep = [&outline](int row, int first, int last) {
@@ -17,11 +18,11 @@ QRegion WindowOutline(double w, double h) {
   };
   // Rows 1..7: pixels kept from the left and pixels cut on the right.
   struct TopRow {
-    int row, first, cutRight;
+    int row, first, cut_right;
   };
   constexpr std::array<TopRow, 7> kTop = {
       {{1, 7, 6}, {2, 5, 4}, {3, 4, 3}, {4, 3, 2}, {5, 2, 2}, {6, 1, 1}, {7, 1, 1}}};
-  for (const auto& t : kTop) keep(t.row, t.first, right - t.cutRight);
+  for (const auto& t : kTop) keep(t.row, t.first, right - t.cut_right);
   if (bottom >= 8) outline += QRect(0, 8, right + 1, bottom - 8 + 1);
 
   // The last eight rows lose these many pixels at each end, the last row first.
@@ -33,3 +34,5 @@ QRegion WindowOutline(double w, double h) {
   }
   return outline;
 }
+
+}  // namespace corvane::dialogs

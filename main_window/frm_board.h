@@ -14,9 +14,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class ToolbarImage;
-class ctrl_SkinableButton;
 namespace corvane::board_view {
 class BoardView;
+}
+namespace corvane::dialogs {
+class SkinnedButton;
 }
 
 class FrmBoard : public QMainWindow {
@@ -27,7 +29,7 @@ class FrmBoard : public QMainWindow {
   QWidget* client = nullptr;    // the client area; the board image fills it from (0, 0)
   QWidget* Picture1 = nullptr;  // information panel, 273 x 273
   QLabel* Label1 = nullptr;     // its welcome text
-  ctrl_SkinableButton* ctrl_SkinableButton1 = nullptr;  // its "OK" button
+  corvane::dialogs::SkinnedButton* ctrl_SkinableButton1 = nullptr;  // its "OK" button
   QWidget* Picture2 = nullptr;                          // toolbar strip
   std::array<ToolbarImage*, 6> poke{};
   std::array<QWidget*, 2> Picture4{};  // turn markers: 0 user to move, 1 computer to move

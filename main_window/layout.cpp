@@ -11,7 +11,7 @@
 #include "board_view/board_art.h"
 #include "board_view/board_view.h"
 #include "core/game_control.h"
-#include "dialogs/skinnable_button.h"
+#include "dialogs/skinned_button.h"
 #include "main_window/frm_board.h"
 #include "main_window/toolbar_image.h"
 #include "main_window/welcome_text.h"
@@ -116,10 +116,10 @@ void FrmBoard::BuildParts() {
   Label1->setGeometry(16, 48, 233, 225);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ctrl_SkinableButton1 = new ctrl_SkinableButton(Picture1);
+  ctrl_SkinableButton1 = new corvane::dialogs::SkinnedButton(Picture1);
   ctrl_SkinableButton1->setGeometry(208, 241, 57, 33);
-  ctrl_SkinableButton1->Caption("OK");
-  connect(ctrl_SkinableButton1, &ctrl_SkinableButton::Click, this,
+  ctrl_SkinableButton1->set_caption("OK");
+  connect(ctrl_SkinableButton1, &corvane::dialogs::SkinnedButton::clicked, this,
           [this] { ctrl_SkinableButton1_Click(); });
 }
 

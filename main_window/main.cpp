@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   FrmBoard frmBoard;
   WindowBridge bridge(frmBoard);
   SetGameWindow(&bridge);
-  ClsMain::SetOwnerWindow(&frmBoard);
+  corvane::dialogs::MessageBox::set_owner_window(&frmBoard);
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.

@@ -74,10 +74,10 @@ void WindowBridge::ShowLastMove(const std::string& text) {
 }
 
 void WindowBridge::ShowMessage(const std::string& text) {
-  if (!messageBox_) messageBox_ = std::make_unique<ClsMain>();
+  if (!messageBox_) messageBox_ = std::make_unique<corvane::dialogs::MessageBox>();
   try {
-    messageBox_->MsgBoxXP(QString::fromStdString(text), corvane::platform::kProgramTitle, 0, 2,
-                          kFalse, nullptr, 0);
+    messageBox_->show_message(QString::fromStdString(text), corvane::platform::kProgramTitle, 0, 2,
+                              false, nullptr, 0);
   } catch (const std::exception&) {
     // A box that cannot be shown is skipped, like any failing step.
   }

@@ -7,7 +7,9 @@
 
 #include "core/game_window.h"
 
-class ClsMain;
+namespace corvane::dialogs {
+class MessageBox;
+}
 class FrmBoard;
 
 class WindowBridge : public GameWindow {
@@ -44,5 +46,5 @@ class WindowBridge : public GameWindow {
 
  private:
   FrmBoard& window_;
-  std::unique_ptr<ClsMain> messageBox_;  // created on first use
+  std::unique_ptr<corvane::dialogs::MessageBox> messageBox_;  // created on first use
 };

@@ -5,54 +5,60 @@
 #include <QWindow>
 
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_instance.h"
+#include "dialogs/message_window_stack.h"
 
-WhenBoxShows::WhenBoxShows(std::function<void(FrmMsg&)> act) : act_(std::move(act)) {
+using corvane::dialogs::current_message_window;
+using corvane::dialogs::message_window_loaded;
+
+WhenBoxShows::WhenBoxShows(std::function<void(corvane::dialogs::MessageWindow&)> act)
+    : act_(std::move(act)) {
   poll_.setInterval(0);
-  QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+  QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
   poll_.start();
   guard_.setSingleShot(true);
   guard_.setInterval(20000);
   QObject::connect(&guard_, &QTimer::timeout, [] {
-    if (MessageWindowLoaded() && MessageWindow().isVisible()) MessageWindow().reject();
+    if (message_window_loaded() && current_message_window().isVisible()) {
+      current_message_window().reject();
+    }
   });
   guard_.start();
 }
 
 WhenBoxShows::~WhenBoxShows() = default;
 
-void WhenBoxShows::Poll() {
-  if (acted_ || !MessageWindowLoaded() || !MessageWindow().isVisible()) return;
+void WhenBoxShows::poll() {
+  if (acted_ || !message_window_loaded() || !current_message_window().isVisible()) return;
   acted_ = true;
   poll_.stop();
-  act_(MessageWindow());
+  act_(current_message_window());
 }
 
 namespace {
 
-QPoint InWindow(QWidget* piece, QPoint at) {
+QPoint in_window(QWidget* piece, QPoint at) {
   if (at == QPoint(-1, -1)) at = piece->rect().center();
   return piece->mapTo(piece->window(), at);
 }
 
-QWindow* WindowOf(QWidget* piece) { return piece->window()->windowHandle(); }
+QWindow* window_of(QWidget* piece) { return piece->window()->windowHandle(); }
 
 }  // namespace
 
-void HoverOver(QWidget* piece, QPoint at) {
-  QTest::mouseMove(WindowOf(piece), InWindow(piece, at));
+void hover_over(QWidget* piece, QPoint at) {
+  QTest::mouseMove(window_of(piece), in_window(piece, at));
 }
 
-void PressOn(QWidget* piece, Qt::MouseButton button, QPoint at) {
-  QTest::mousePress(WindowOf(piece), button, {}, InWindow(piece, at));
+void press_on(QWidget* piece, Qt::MouseButton button, QPoint at) {
+  QTest::mousePress(window_of(piece), button, {}, in_window(piece, at));
 }
 
-void ReleaseOn(QWidget* piece, Qt::MouseButton button, QPoint at) {
-  QTest::mouseRelease(WindowOf(piece), button, {}, InWindow(piece, at));
+void release_on(QWidget* piece, Qt::MouseButton button, QPoint at) {
+  QTest::mouseRelease(window_of(piece), button, {}, in_window(piece, at));
 }
 
-void ClickOn(QWidget* piece) {
-  HoverOver(piece);
-  PressOn(piece);
-  ReleaseOn(piece);
+void click_on(QWidget* piece) {
+  hover_over(piece);
+  press_on(piece);
+  release_on(piece);
 }

@@ -6,22 +6,25 @@
 #include <QTimer>
 #include <functional>
 
-class FrmMsg;
 class QWidget;
+
+namespace corvane::dialogs {
+class MessageWindow;
+}
 
 // Runs `act` on the message window from inside its modal loop, as soon as
 // the box is on screen. Should the action leave the box open, a guard closes
 // it after a long while, so that a failing test ends instead of hanging.
 class WhenBoxShows {
  public:
-  explicit WhenBoxShows(std::function<void(FrmMsg&)> act);
+  explicit WhenBoxShows(std::function<void(corvane::dialogs::MessageWindow&)> act);
   ~WhenBoxShows();
-  bool Acted() const { return acted_; }
+  bool acted() const { return acted_; }
 
  private:
-  void Poll();
+  void poll();
 
-  std::function<void(FrmMsg&)> act_;
+  std::function<void(corvane::dialogs::MessageWindow&)> act_;
   QTimer poll_;
   QTimer guard_;
   bool acted_ = false;
@@ -29,7 +32,8 @@ class WhenBoxShows {
 
 // Mouse input at `at` (the piece's centre by default) in piece coordinates,
 // delivered through the piece's window as a real pointer would.
-void HoverOver(QWidget* piece, QPoint at = QPoint(-1, -1));
-void PressOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
-void ReleaseOn(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
-void ClickOn(QWidget* piece);
+void hover_over(QWidget* piece, QPoint at = QPoint(-1, -1));
+void press_on(QWidget* piece, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
+void release_on(QWidget* piece, Qt::MouseButton button = Qt::LeftButton,
+                QPoint at = QPoint(-1, -1));
+void click_on(QWidget* piece);

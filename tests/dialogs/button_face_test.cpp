@@ -4,26 +4,26 @@
 
 namespace {
 
-using ButtonFace::FaceCopies;
-using ButtonFace::kResting;
-using ButtonFace::SliceCopy;
+using corvane::dialogs::button_face::face_copies;
+using corvane::dialogs::button_face::kResting;
+using corvane::dialogs::button_face::SliceCopy;
 
 struct TileCase {
   const char* name;
-  double widthPixels;
+  double width_pixels;
   int tiles;
-  int endAt;
+  int end_at;
 };
 
 class FaceTiles : public ::testing::TestWithParam<TileCase> {};
 
 TEST_P(FaceTiles, CapThenRoundedTileCountThenRightCapLast) {
   const TileCase& c = GetParam();
-  const auto copies = FaceCopies(c.widthPixels, kResting);
+  const auto copies = face_copies(c.width_pixels, kResting);
   ASSERT_EQ(copies.size(), static_cast<size_t>(c.tiles) + 2);
   EXPECT_EQ(copies.front(), (SliceCopy{0, 0, 15}));
   for (int i = 1; i <= c.tiles; ++i) EXPECT_EQ(copies[i], (SliceCopy{15 * i, 15, 15})) << i;
-  EXPECT_EQ(copies.back(), (SliceCopy{c.endAt, 55, 16}));
+  EXPECT_EQ(copies.back(), (SliceCopy{c.end_at, 55, 16}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, FaceTiles,

@@ -4,76 +4,81 @@
 
 #include "box_driver.h"
 #include "dialogs/message_box.h"
-#include "dialogs/message_state.h"
 #include "dialogs/message_window.h"
 
 namespace {
 
-QString AskName(ClsMain& cls) {
-  return cls.InputBoxXP("Your name?", "", 3, 1500, 1500, kFalse, nullptr, 0);
+using namespace corvane::dialogs;
+
+QString ask_name(MessageBox& box) {
+  return box.ask_for_text("Your name?", "", 3, 1500, 1500, false, nullptr, 0);
 }
 
 TEST(InputBox, ShortPromptLayout) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
+  MessageBox box;
+  WhenBoxShows act([](MessageWindow& window) {
     const double gap = 500 / 3.0;
-    EXPECT_EQ(box.lbl_Prompt->Width(), 4000) << "a short prompt is widened";
-    EXPECT_EQ(box.Width(), 5395);
-    EXPECT_EQ(box.Height(), 1620);
-    EXPECT_EQ(box.geometry().topLeft(), QPoint(100, 100)) << "placed where asked";
-    EXPECT_EQ(box.Ok->Left(), 4200);
-    EXPECT_DOUBLE_EQ(box.Ok->Top(), 450 + gap);
-    EXPECT_EQ(box.No_Button->Left(), 4200);
-    EXPECT_DOUBLE_EQ(box.No_Button->Top(), 450 + gap + 315 + gap);
-    EXPECT_EQ(box.lbl_No->Text(), "Cancel");
-    EXPECT_EQ(box.lbl_OK->Text(), "OK");
-    EXPECT_TRUE(box.CloseButton->isVisible());
-    EXPECT_EQ(box.FraInput->Width(), 4040);
-    EXPECT_EQ(box.FraInput->Height(), 295);
-    EXPECT_EQ(box.FraInput->Top(), box.No_Button->Top());
-    EXPECT_EQ(box.TxtInput->Width(), 3890);
+    EXPECT_EQ(window.prompt->twips_width(), 4000) << "a short prompt is widened";
+    EXPECT_EQ(window.twips_width(), 5395);
+    EXPECT_EQ(window.twips_height(), 1620);
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(100, 100)) << "placed where asked";
+    EXPECT_EQ(window.ok_button->twips_left(), 4200);
+    EXPECT_DOUBLE_EQ(window.ok_button->twips_top(), 450 + gap);
+    EXPECT_EQ(window.no_button->twips_left(), 4200);
+    EXPECT_DOUBLE_EQ(window.no_button->twips_top(), 450 + gap + 315 + gap);
+    EXPECT_EQ(window.no_caption->text(), "Cancel");
+    EXPECT_EQ(window.ok_caption->text(), "OK");
+    EXPECT_TRUE(window.close_button->isVisible());
+    EXPECT_EQ(window.input_frame->twips_width(), 4040);
+    EXPECT_EQ(window.input_frame->twips_height(), 295);
+    EXPECT_EQ(window.input_frame->twips_top(), window.no_button->twips_top());
+    EXPECT_EQ(window.input_field->twips_width(), 3890);
     // The horizontal lines end 20 right of the right-hand line.
-    EXPECT_EQ(box.FraInput->LineUp.X2, 4040 - 64);
-    EXPECT_EQ(box.FraInput->LineRight.X1, 4040 - 84);
-    EXPECT_EQ(box.FraInput->LineDown.Y1, 275);
-    EXPECT_EQ(box.FraInput->LineLeft.Y2, 275);
-    ClickOn(box.No_Button);
+    const FrameLines& lines = window.input_frame->lines();
+    EXPECT_EQ(lines.top.x2, 4040 - 64);
+    EXPECT_EQ(lines.right.x1, 4040 - 84);
+    EXPECT_EQ(lines.bottom.y1, 275);
+    EXPECT_EQ(lines.left.y2, 275);
+    click_on(window.no_button);
   });
-  EXPECT_EQ(AskName(cls), "");
+  EXPECT_EQ(ask_name(box), "");
 }
 
 TEST(InputBox, TheTextFieldStaysBelowALongPrompt) {
-  ClsMain cls;
+  MessageBox box;
   QString prompt;
   for (int i = 0; i < 40; ++i) prompt += "Please type the name the game file should carry. ";
-  WhenBoxShows act([](FrmMsg& box) {
-    const double promptBottom = box.lbl_Prompt->Top() + box.lbl_Prompt->Height();
-    EXPECT_GT(box.lbl_Prompt->Height(), 2000) << "the prompt wraps to many lines";
-    EXPECT_GE(box.FraInput->Top(), promptBottom);
-    EXPECT_LE(box.FraInput->Top() + box.FraInput->Height(), box.Height());
-    ClickOn(box.No_Button);
+  WhenBoxShows act([](MessageWindow& window) {
+    const double prompt_bottom = window.prompt->twips_top() + window.prompt->twips_height();
+    EXPECT_GT(window.prompt->twips_height(), 2000) << "the prompt wraps to many lines";
+    EXPECT_GE(window.input_frame->twips_top(), prompt_bottom);
+    EXPECT_LE(window.input_frame->twips_top() + window.input_frame->twips_height(),
+              window.twips_height());
+    click_on(window.no_button);
   });
-  EXPECT_EQ(cls.InputBoxXP(prompt, "", 3, 1500, 1500, kFalse, nullptr, 0), "");
-  EXPECT_TRUE(act.Acted());
+  EXPECT_EQ(box.ask_for_text(prompt, "", 3, 1500, 1500, false, nullptr, 0), "");
+  EXPECT_TRUE(act.acted());
 }
 
 TEST(InputBox, OkHandsBackTheTypedTextAndEnterDoesNotClose) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
-    EXPECT_TRUE(box.TxtInput->text().isEmpty());
-    QTest::keyClicks(box.TxtInput, "Ada");
-    QTest::keyClick(box.TxtInput, Qt::Key_Return);
-    QTest::keyClick(box.TxtInput, Qt::Key_Escape);
-    EXPECT_TRUE(box.isVisible());
-    ClickOn(box.Ok);
+  MessageBox box;
+  int arrangement = 0;
+  WhenBoxShows act([&arrangement](MessageWindow& window) {
+    EXPECT_TRUE(window.input_field->text().isEmpty());
+    QTest::keyClicks(window.input_field, "Ada");
+    QTest::keyClick(window.input_field, Qt::Key_Return);
+    QTest::keyClick(window.input_field, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    arrangement = window.arrangement();
+    click_on(window.ok_button);
   });
-  EXPECT_EQ(AskName(cls), "Ada");
-  EXPECT_EQ(MsgBox.ButtonSet, 2);
+  EXPECT_EQ(ask_name(box), "Ada");
+  EXPECT_EQ(arrangement, 2);
 }
 
 struct CancelCase {
   const char* name;
-  QWidget* (*piece)(FrmMsg&);  // null: closed without a button
+  QWidget* (*piece)(MessageWindow&);  // null: closed without a button
   const char* typed;
 };
 
@@ -81,25 +86,34 @@ class InputBoxWithoutAnswer : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(InputBoxWithoutAnswer, HandsBackTheEmptyText) {
   const CancelCase& c = GetParam();
-  MsgBox.InputResult = "left over";
-  ClsMain cls;
-  WhenBoxShows act([&c](FrmMsg& box) {
-    QTest::keyClicks(box.TxtInput, c.typed);
+  MessageBox box;
+  {
+    // An earlier box's answer must not be handed back again.
+    WhenBoxShows answer([](MessageWindow& window) {
+      QTest::keyClicks(window.input_field, "left over");
+      click_on(window.ok_button);
+    });
+    ASSERT_EQ(ask_name(box), "left over");
+  }
+  WhenBoxShows act([&c](MessageWindow& window) {
+    QTest::keyClicks(window.input_field, c.typed);
     if (c.piece) {
-      ClickOn(c.piece(box));
+      click_on(c.piece(window));
     } else {
-      box.close();
+      window.close();
     }
   });
-  EXPECT_EQ(AskName(cls), "");
+  EXPECT_EQ(ask_name(box), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, InputBoxWithoutAnswer,
     ::testing::Values(
-        CancelCase{"Cancel", [](FrmMsg& b) -> QWidget* { return b.No_Button; }, "Ada"},
-        CancelCase{"CloseButton", [](FrmMsg& b) -> QWidget* { return b.CloseButton; }, "Ada"},
-        CancelCase{"OkWithEmptyField", [](FrmMsg& b) -> QWidget* { return b.Ok; }, ""},
+        CancelCase{"Cancel", [](MessageWindow& w) -> QWidget* { return w.no_button; }, "Ada"},
+        CancelCase{"CloseButton", [](MessageWindow& w) -> QWidget* { return w.close_button; },
+                   "Ada"},
+        CancelCase{"OkWithEmptyField", [](MessageWindow& w) -> QWidget* { return w.ok_button; },
+                   ""},
         CancelCase{"SystemClose", nullptr, "Ada"}),
     [](const auto& info) { return info.param.name; });
 

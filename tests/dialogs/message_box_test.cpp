@@ -6,170 +6,180 @@
 #include <stdexcept>
 
 #include "box_driver.h"
-#include "dialogs/message_state.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_instance.h"
+#include "dialogs/message_window_stack.h"
 #include "dialogs/skin.h"
 
 namespace {
 
-bool SamePicture(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+using namespace corvane::dialogs;
 
-int32_t ShowBox(ClsMain& cls, int32_t buttons, const QString& text = "Draw!") {
-  return cls.MsgBoxXP(text, "Corvane Chess", buttons, 2, kFalse, nullptr, 0);
+bool same_picture(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+
+int32_t show_box(MessageBox& box, int32_t buttons, const QString& text = "Draw!") {
+  return box.show_message(text, "Corvane Chess", buttons, 2, false, nullptr, 0);
 }
 
 TEST(MessageBox, DrawMessageShowsTheWarningUnderTheApplicationTitleAndAnswersSix) {
-  ClsMain cls;
+  MessageBox box;
   QString prompt, caption;
-  bool warningIcon = false;
-  WhenBoxShows act([&](FrmMsg& box) {
-    prompt = cls.Prompt();
-    caption = cls.Caption();
-    warningIcon = SamePicture(cls.Title_Icon(), box.Icon_Exc);
-    EXPECT_EQ(cls.Yes_Button_Caption_Color(), RGB(0, 0, 255));
-    EXPECT_EQ(box.lbl_OK->Text(), "OK");
-    ClickOn(box.Ok);
+  bool warning_icon = false;
+  PressedButton pressed = PressedButton::kNone;
+  WhenBoxShows act([&](MessageWindow& window) {
+    prompt = box.prompt();
+    caption = box.caption();
+    warning_icon = same_picture(box.title_icon(), window.exclamation_icon);
+    EXPECT_EQ(box.yes_caption_colour(), rgb(0, 0, 255));
+    EXPECT_EQ(window.ok_caption->text(), "OK");
+    click_on(window.ok_button);
+    pressed = window.pressed_button();
   });
-  EXPECT_EQ(cls.MsgBoxXP("Draw!", "", 0, 2, kFalse, nullptr, 0), kMsgResultYes);
-  EXPECT_TRUE(act.Acted());
+  EXPECT_EQ(box.show_message("Draw!", "", 0, 2, false, nullptr, 0), kAnsweredYes);
+  EXPECT_TRUE(act.acted());
   EXPECT_EQ(prompt, "Draw!  ");
   EXPECT_EQ(caption, "Corvane Chess");
-  EXPECT_TRUE(warningIcon);
-  EXPECT_EQ(MsgBox.PressedButton, kPressedOk);
-  EXPECT_FALSE(MessageWindowLoaded()) << "the window is unloaded when its box closes";
+  EXPECT_TRUE(warning_icon);
+  EXPECT_EQ(pressed, PressedButton::kOk);
+  EXPECT_FALSE(message_window_loaded()) << "the window is unloaded when its box closes";
 }
 
 TEST(MessageBox, OneLineBoxGeometry) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
-    EXPECT_EQ(box.Width(), 2750);
-    EXPECT_EQ(box.Height(), 1610);
-    EXPECT_EQ(box.lbl_Prompt->Height(), 195);
-    EXPECT_EQ(box.Ok->Left(), 827.5);
-    EXPECT_EQ(box.Ok->Top(), 1045);
-    EXPECT_EQ(box.lbl_OK->Top(), 1100);
-    EXPECT_DOUBLE_EQ(box.lbl_OK->Left(), (2750 - box.lbl_OK->Width()) / 2);
-    EXPECT_TRUE(box.CloseButton->isHidden());
-    EXPECT_TRUE(box.No_Button->isHidden());
-    EXPECT_EQ(box.mask().boundingRect(), QRect(0, 1, 183, 106));
-    ClickOn(box.Ok);
+  MessageBox box;
+  WhenBoxShows act([](MessageWindow& window) {
+    EXPECT_EQ(window.twips_width(), 2750);
+    EXPECT_EQ(window.twips_height(), 1610);
+    EXPECT_EQ(window.prompt->twips_height(), 195);
+    EXPECT_EQ(window.ok_button->twips_left(), 827.5);
+    EXPECT_EQ(window.ok_button->twips_top(), 1045);
+    EXPECT_EQ(window.ok_caption->twips_top(), 1100);
+    EXPECT_DOUBLE_EQ(window.ok_caption->twips_left(),
+                     (2750 - window.ok_caption->twips_width()) / 2);
+    EXPECT_TRUE(window.close_button->isHidden());
+    EXPECT_TRUE(window.no_button->isHidden());
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 1, 183, 106));
+    click_on(window.ok_button);
   });
-  EXPECT_EQ(ShowBox(cls, 0), kMsgResultYes);
+  EXPECT_EQ(show_box(box, 0), kAnsweredYes);
 }
 
 TEST(MessageBox, TwoButtonsShareTheSpareWidthInThirds) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
+  MessageBox box;
+  WhenBoxShows act([](MessageWindow& window) {
     const double gap = (2750 - 2 * 1095) / 3.0;
-    EXPECT_EQ(box.Width(), 2750);
-    EXPECT_DOUBLE_EQ(box.Ok->Left(), gap);
-    EXPECT_DOUBLE_EQ(box.No_Button->Left(), 1095 + 2 * gap);
-    EXPECT_EQ(box.No_Button->Height(), 315) << "the second button has its face";
-    EXPECT_EQ(box.lbl_OK->Text(), "Yes");
-    EXPECT_DOUBLE_EQ(box.lbl_OK->Left(), gap + 500);
-    EXPECT_EQ(box.lbl_No->Text(), "No");
-    EXPECT_DOUBLE_EQ(box.lbl_No->Left(), box.No_Button->Left() + 470);
-    EXPECT_TRUE(box.CloseButton->isHidden());
-    ClickOn(box.No_Button);
+    EXPECT_EQ(window.twips_width(), 2750);
+    EXPECT_DOUBLE_EQ(window.ok_button->twips_left(), gap);
+    EXPECT_DOUBLE_EQ(window.no_button->twips_left(), 1095 + 2 * gap);
+    EXPECT_EQ(window.no_button->twips_height(), 315) << "the second button has its face";
+    EXPECT_EQ(window.ok_caption->text(), "Yes");
+    EXPECT_DOUBLE_EQ(window.ok_caption->twips_left(), gap + 500);
+    EXPECT_EQ(window.no_caption->text(), "No");
+    EXPECT_DOUBLE_EQ(window.no_caption->twips_left(), window.no_button->twips_left() + 470);
+    EXPECT_TRUE(window.close_button->isHidden());
+    click_on(window.no_button);
   });
-  EXPECT_EQ(ShowBox(cls, 1), kMsgResultNo);
+  EXPECT_EQ(show_box(box, 1), kAnsweredNo);
 }
 
 TEST(MessageBox, ThreeButtonsWidenTheBoxAndShareTheSpareWidthInQuarters) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
-    EXPECT_EQ(box.Width(), 3685) << "three faces of 1095 and 400";
-    EXPECT_EQ(box.Ok->Left(), 100);
-    EXPECT_EQ(box.No_Button->Left(), 1295);
-    EXPECT_EQ(box.Cancel_Button->Left(), 2490);
-    EXPECT_EQ(box.Cancel_Button->Top(), box.Ok->Top());
-    EXPECT_EQ(box.lbl_OK->Left(), 570);
-    EXPECT_EQ(box.lbl_Cancel->Text(), "&Cancelar");
-    EXPECT_EQ(box.lbl_Cancel->Left(), 2690);
-    EXPECT_TRUE(box.lbl_Cancel->isVisible());
-    EXPECT_TRUE(box.CloseButton->isVisible());
-    ClickOn(box.Cancel_Button);
+  MessageBox box;
+  WhenBoxShows act([](MessageWindow& window) {
+    EXPECT_EQ(window.twips_width(), 3685) << "three faces of 1095 and 400";
+    EXPECT_EQ(window.ok_button->twips_left(), 100);
+    EXPECT_EQ(window.no_button->twips_left(), 1295);
+    EXPECT_EQ(window.cancel_button->twips_left(), 2490);
+    EXPECT_EQ(window.cancel_button->twips_top(), window.ok_button->twips_top());
+    EXPECT_EQ(window.ok_caption->twips_left(), 570);
+    EXPECT_EQ(window.cancel_caption->text(), "&Cancelar");
+    EXPECT_EQ(window.cancel_caption->twips_left(), 2690);
+    EXPECT_TRUE(window.cancel_caption->isVisible());
+    EXPECT_TRUE(window.close_button->isVisible());
+    click_on(window.cancel_button);
   });
-  EXPECT_EQ(ShowBox(cls, 2), kMsgResultCancel);
+  EXPECT_EQ(show_box(box, 2), kAnsweredCancel);
 }
 
 struct AnswerCase {
   const char* name;
   int32_t buttons;
-  QWidget* (*piece)(FrmMsg&);  // the piece clicked; null closes the window without a button
+  QWidget* (*piece)(MessageWindow&);  // the piece clicked; null closes the window without a button
   int32_t result;
-  uint8_t pressed;
+  PressedButton pressed;
 };
 
-QWidget* OkPiece(FrmMsg& box) { return box.Ok; }
+QWidget* ok_piece(MessageWindow& window) { return window.ok_button; }
+QWidget* no_piece(MessageWindow& window) { return window.no_button; }
 
 class MessageBoxAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageBoxAnswers, ClosingPieceGivesItsResult) {
   const AnswerCase& c = GetParam();
-  // An earlier box answered No must not colour this one's answer.
-  MsgBox.PressedButton = kPressedNo;
-  ClsMain cls;
-  WhenBoxShows act([&c](FrmMsg& box) {
+  MessageBox box;
+  {
+    // An earlier box answered No must not colour this one's answer.
+    WhenBoxShows answer_no([](MessageWindow& window) { click_on(window.no_button); });
+    ASSERT_EQ(show_box(box, 1), kAnsweredNo);
+  }
+  PressedButton pressed = PressedButton::kNo;
+  WhenBoxShows act([&c, &pressed](MessageWindow& window) {
     if (c.piece) {
-      ClickOn(c.piece(box));
+      click_on(c.piece(window));
     } else {
-      box.close();
+      window.close();
     }
+    pressed = window.pressed_button();
   });
-  EXPECT_EQ(ShowBox(cls, c.buttons), c.result);
-  EXPECT_EQ(MsgBox.PressedButton, c.pressed);
+  EXPECT_EQ(show_box(box, c.buttons), c.result);
+  EXPECT_EQ(pressed, c.pressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, MessageBoxAnswers,
-    ::testing::Values(AnswerCase{"Ok", 0, OkPiece, kMsgResultYes, kPressedOk},
-                      AnswerCase{"OkCaption", 0, [](FrmMsg& b) -> QWidget* { return b.lbl_OK; },
-                                 kMsgResultYes, kPressedOk},
-                      AnswerCase{"Yes", 1, OkPiece, kMsgResultYes, kPressedYes},
-                      AnswerCase{"YesOfThree", 2, OkPiece, kMsgResultYes, kPressedYes},
-                      AnswerCase{"NoOfThree", 2, [](FrmMsg& b) -> QWidget* { return b.No_Button; },
-                                 kMsgResultNo, kPressedNo},
-                      AnswerCase{"CloseButtonOfThree", 2,
-                                 [](FrmMsg& b) -> QWidget* { return b.CloseButton; },
-                                 kMsgResultCancel, kPressedCancel},
-                      AnswerCase{"SystemCloseOfOne", 0, nullptr, kMsgResultNone, kPressedNone},
-                      AnswerCase{"SystemCloseOfTwo", 1, nullptr, kMsgResultNone, kPressedNone}),
+    ::testing::Values(
+        AnswerCase{"Ok", 0, ok_piece, kAnsweredYes, PressedButton::kOk},
+        AnswerCase{"OkCaption", 0, [](MessageWindow& w) -> QWidget* { return w.ok_caption; },
+                   kAnsweredYes, PressedButton::kOk},
+        AnswerCase{"Yes", 1, ok_piece, kAnsweredYes, PressedButton::kYes},
+        AnswerCase{"YesOfThree", 2, ok_piece, kAnsweredYes, PressedButton::kYes},
+        AnswerCase{"NoOfThree", 2, no_piece, kAnsweredNo, PressedButton::kNo},
+        AnswerCase{"CloseButtonOfThree", 2,
+                   [](MessageWindow& w) -> QWidget* { return w.close_button; }, kAnsweredCancel,
+                   PressedButton::kCancel},
+        AnswerCase{"SystemCloseOfOne", 0, nullptr, kClosedWithoutButton, PressedButton::kNone},
+        AnswerCase{"SystemCloseOfTwo", 1, nullptr, kClosedWithoutButton, PressedButton::kNone}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MessageBox, EnterAndEscapePressNoButton) {
-  ClsMain cls;
-  WhenBoxShows act([](FrmMsg& box) {
+  MessageBox box;
+  WhenBoxShows act([](MessageWindow& window) {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-      QTest::keyClick(box.windowHandle(), key);
-      EXPECT_TRUE(box.isVisible()) << key;
+      QTest::keyClick(window.windowHandle(), key);
+      EXPECT_TRUE(window.isVisible()) << key;
     }
-    box.close();
+    window.close();
   });
-  EXPECT_EQ(ShowBox(cls, 2), kMsgResultNone);
+  EXPECT_EQ(show_box(box, 2), kClosedWithoutButton);
 }
 
 TEST(MessageBox, ButtonSetAboveTwoShowsTheDesignedWindowUnarranged) {
-  ClsMain cls;
-  const QString longText =
+  MessageBox box;
+  const QString long_text =
       QString("A prompt long enough to need several lines in the box. ").repeated(4);
-  WhenBoxShows act([](FrmMsg& box) {
-    EXPECT_EQ(box.Width(), 2750);
-    EXPECT_EQ(box.Height(), 1610);
-    EXPECT_GT(box.lbl_Prompt->Height(), 195) << "the prompt is long";
-    EXPECT_TRUE(box.mask().isEmpty()) << "the outline is not cut";
-    EXPECT_TRUE(box.No_Button->isHidden());
-    EXPECT_TRUE(box.Cancel_Button->isHidden());
-    ClickOn(box.Ok);
+  WhenBoxShows act([](MessageWindow& window) {
+    EXPECT_EQ(window.twips_width(), 2750);
+    EXPECT_EQ(window.twips_height(), 1610);
+    EXPECT_GT(window.prompt->twips_height(), 195) << "the prompt is long";
+    EXPECT_TRUE(window.mask().isEmpty()) << "the outline is not cut";
+    EXPECT_TRUE(window.no_button->isHidden());
+    EXPECT_TRUE(window.cancel_button->isHidden());
+    click_on(window.ok_button);
   });
-  EXPECT_EQ(ShowBox(cls, 3, longText), kMsgResultYes);
+  EXPECT_EQ(show_box(box, 3, long_text), kAnsweredYes);
 }
 
 struct IconCase {
   const char* name;
-  int32_t msgIcon;
-  bool ownPicture;
+  int32_t icon_kind;
+  bool own_picture;
   const char* expected;  // skin picture name; "own" for the caller's, "" for none
 };
 
@@ -180,17 +190,17 @@ TEST_P(TitlePicture, ChosenByKindOrGivenByTheCaller) {
   QPixmap own(24, 24);
   own.fill(Qt::magenta);
   QPixmap shown;
-  ClsMain cls;
-  WhenBoxShows act([&](FrmMsg& box) {
-    shown = cls.Title_Icon();
-    ClickOn(box.Ok);
+  MessageBox box;
+  WhenBoxShows act([&](MessageWindow& window) {
+    shown = box.title_icon();
+    click_on(window.ok_button);
   });
-  cls.MsgBoxXP("x", "", 0, c.msgIcon, ToTruth(c.ownPicture), c.ownPicture ? &own : nullptr, 0);
+  box.show_message("x", "", 0, c.icon_kind, c.own_picture, c.own_picture ? &own : nullptr, 0);
   const QString expected = c.expected;
   if (expected.isEmpty()) {
     EXPECT_TRUE(shown.isNull());
   } else {
-    EXPECT_TRUE(SamePicture(shown, expected == "own" ? own : Skin::Picture(expected)));
+    EXPECT_TRUE(same_picture(shown, expected == "own" ? own : skin::picture(expected)));
   }
 }
 
@@ -206,48 +216,50 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TitlePicture,
 
 TEST(MessageBox, CallersPictureFlagWithoutAPictureLeavesTheTitleImageEmpty) {
   QPixmap shown(1, 1);
-  ClsMain cls;
-  WhenBoxShows act([&](FrmMsg& box) {
-    shown = cls.Title_Icon();
-    ClickOn(box.Ok);
+  MessageBox box;
+  WhenBoxShows act([&](MessageWindow& window) {
+    shown = box.title_icon();
+    click_on(window.ok_button);
   });
-  cls.MsgBoxXP("x", "", 0, 2, kTrue, nullptr, 0);
+  box.show_message("x", "", 0, 2, true, nullptr, 0);
   EXPECT_TRUE(shown.isNull());
 }
 
 TEST(MessageBox, ByteSizedPropertiesRejectValuesOutside0To255) {
-  ClsMain cls;
-  EXPECT_THROW(cls.Buttons(256), std::out_of_range);
-  EXPECT_THROW(cls.Icon(-1), std::out_of_range);
-  EXPECT_THROW(ShowBox(cls, 300), std::out_of_range);
-  cls.Buttons(255);
-  EXPECT_EQ(cls.Buttons(), 255);
-  UnloadMessageWindow(MessageWindow());
+  MessageBox box;
+  EXPECT_THROW(box.set_button_set(256), std::out_of_range);
+  EXPECT_THROW(box.set_icon_kind(-1), std::out_of_range);
+  EXPECT_THROW(show_box(box, 300), std::out_of_range);
+  box.set_button_set(255);
+  EXPECT_EQ(box.button_set(), 255);
+  unload_message_window(current_message_window());
 }
 
 TEST(MessageBox, YesAndOkCaptionColoursAreOneProperty) {
-  ClsMain cls;
-  cls.Ok_Button_Caption_Color(RGB(1, 2, 3));
-  EXPECT_EQ(cls.Yes_Button_Caption_Color(), RGB(1, 2, 3));
-  cls.Yes_Button_Caption_Color(RGB(4, 5, 6));
-  EXPECT_EQ(cls.Ok_Button_Caption_Color(), RGB(4, 5, 6));
-  UnloadMessageWindow(MessageWindow());
+  MessageBox box;
+  box.set_ok_caption_colour(rgb(1, 2, 3));
+  EXPECT_EQ(box.yes_caption_colour(), rgb(1, 2, 3));
+  box.set_yes_caption_colour(rgb(4, 5, 6));
+  EXPECT_EQ(box.ok_caption_colour(), rgb(4, 5, 6));
+  unload_message_window(current_message_window());
 }
 
 TEST(MessageBox, BoxOpenedFromWithinABoxGetsItsOwnWindow) {
-  ClsMain cls;
+  MessageBox box;
   int32_t inner = -1;
-  QString outerPromptAfter;
-  WhenBoxShows outerAct([&](FrmMsg& outer) {
-    WhenBoxShows innerAct([](FrmMsg& box) { ClickOn(box.No_Button); });
-    inner = ShowBox(cls, 1, "Inner");
-    outerPromptAfter = outer.lbl_Prompt->Text();
-    ClickOn(outer.Ok);
+  QString outer_prompt_after;
+  PressedButton outer_pressed = PressedButton::kNone;
+  WhenBoxShows outer_act([&](MessageWindow& outer) {
+    WhenBoxShows inner_act([](MessageWindow& window) { click_on(window.no_button); });
+    inner = show_box(box, 1, "Inner");
+    outer_prompt_after = outer.prompt->text();
+    click_on(outer.ok_button);
+    outer_pressed = outer.pressed_button();
   });
-  EXPECT_EQ(ShowBox(cls, 0, "Outer"), kMsgResultYes);
-  EXPECT_EQ(inner, kMsgResultNo);
-  EXPECT_EQ(outerPromptAfter, "Outer  ");
-  EXPECT_EQ(MsgBox.PressedButton, kPressedOk);
+  EXPECT_EQ(show_box(box, 0, "Outer"), kAnsweredYes);
+  EXPECT_EQ(inner, kAnsweredNo);
+  EXPECT_EQ(outer_prompt_after, "Outer  ");
+  EXPECT_EQ(outer_pressed, PressedButton::kOk) << "the outer box keeps its one-button set";
 }
 
 }  // namespace

@@ -6,23 +6,26 @@
 
 namespace {
 
+using corvane::dialogs::break_prompt_text;
+using corvane::dialogs::BrokenPrompt;
+
 struct WrapCase {
   const char* name;
   QString text;
-  int perLine;  // characters per line the label's width and the limit give
+  int per_line;  // characters per line the label's width and the limit give
 };
 
-// Label width and limit in twips that give `perLine` characters per line at
+// Label width and limit in twips that give `per_line` characters per line at
 // 15 twips a character.
-BrokenPrompt Break(const QString& text, int perLine) {
-  return BreakPromptText(text, 15.0 * text.size(), 15.0 * perLine);
+BrokenPrompt break_into(const QString& text, int per_line) {
+  return break_prompt_text(text, 15.0 * text.size(), 15.0 * per_line);
 }
 
 class PromptWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(PromptWrap, BreaksOnlyAfterSpacesAndKeepsEveryCharacter) {
   const WrapCase& c = GetParam();
-  const BrokenPrompt broken = Break(c.text, c.perLine);
+  const BrokenPrompt broken = break_into(c.text, c.per_line);
 
   QString rejoined = broken.text;
   rejoined.remove('\n');
@@ -36,7 +39,7 @@ TEST_P(PromptWrap, BreaksOnlyAfterSpacesAndKeepsEveryCharacter) {
         << "line " << i << " breaks inside a word: " << qPrintable(line);
     EXPECT_FALSE(line.trimmed().isEmpty()) << "line " << i << " is blank";
     // A line longer than its room holds one over-long word and its spaces.
-    if (line.size() > c.perLine + 1) {
+    if (line.size() > c.per_line + 1) {
       EXPECT_FALSE(line.trimmed().contains(' ')) << qPrintable(line);
     }
   }
@@ -57,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PromptWrap, BreaksAfterTheLastSpaceThatFits) {
-  const BrokenPrompt broken = Break("aaa bbb ccc ddd", 7);
+  const BrokenPrompt broken = break_into("aaa bbb ccc ddd", 7);
   EXPECT_EQ(broken.text, "aaa bbb \nccc ddd");
   EXPECT_EQ(broken.lines, 2);
 }
 
 TEST(PromptWrap, ShortAndEmptyTextsStayOneLine) {
-  EXPECT_EQ(Break("Draw!  ", 40).text, "Draw!  ");
-  EXPECT_EQ(Break("Draw!  ", 40).lines, 1);
-  EXPECT_EQ(BreakPromptText("", 3000, 9000).lines, 1);
+  EXPECT_EQ(break_into("Draw!  ", 40).text, "Draw!  ");
+  EXPECT_EQ(break_into("Draw!  ", 40).lines, 1);
+  EXPECT_EQ(break_prompt_text("", 3000, 9000).lines, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "core/game_state.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_instance.h"
+#include "dialogs/message_window_stack.h"
 #include "dialogs/skin_label.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
@@ -240,7 +240,8 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   frm->SubFileMenu[4]->trigger();
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_TRUE(bridge->messages.empty());
-  EXPECT_FALSE(MessageWindowLoaded() && MessageWindow().isVisible());
+  EXPECT_FALSE(corvane::dialogs::message_window_loaded() &&
+               corvane::dialogs::current_message_window().isVisible());
   EXPECT_EQ(Game.PlyCount, 1);
 }
 
@@ -252,14 +253,14 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   PlayMoves({"e4"});
 
   QString prompt, title;
-  WhenBoxShows closeIt([&](FrmMsg& box) {
-    prompt = box.lbl_Prompt->Text();
-    title = box.Caption2->Text();
-    ClickOn(box.Ok);
+  WhenBoxShows closeIt([&](corvane::dialogs::MessageWindow& box) {
+    prompt = box.prompt->text();
+    title = box.title_face->text();
+    click_on(box.ok_button);
   });
   frm->SubFileMenu[3]->trigger();
 
-  EXPECT_TRUE(closeIt.Acted());
+  EXPECT_TRUE(closeIt.acted());
   EXPECT_EQ(prompt.trimmed(), "Error!");  // the box pads its prompt
   EXPECT_EQ(title, "Corvane Chess");
   EXPECT_EQ(bridge->messages, std::vector<std::string>{"Error!"});

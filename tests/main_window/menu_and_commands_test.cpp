@@ -9,7 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "core/game_state.h"
-#include "dialogs/skinnable_button.h"
+#include "dialogs/skinned_button.h"
 #include "main_window/toolbar_image.h"
 #include "main_window/welcome_text.h"
 #include "tests/game_core/game_fixture.h"
@@ -90,7 +90,7 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   EXPECT_EQ(frm->mdis->text(), "Welcome");
   EXPECT_EQ(frm->Picture1->size(), QSize(273, 273));
   EXPECT_EQ(frm->Label1->geometry(), QRect(16, 48, 233, 225));
-  EXPECT_EQ(frm->ctrl_SkinableButton1->Caption(), "OK");
+  EXPECT_EQ(frm->ctrl_SkinableButton1->caption(), "OK");
   EXPECT_EQ(frm->ctrl_SkinableButton1->pos(), QPoint(208, 241));
   // Nothing is shown before start-up shows the window.
   EXPECT_FALSE(frm->isVisible());

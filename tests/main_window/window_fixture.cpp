@@ -26,12 +26,12 @@ void WindowTest::SetUp() {
   frm = std::make_unique<FrmBoard>();
   bridge = std::make_unique<RecordingBridge>(*frm);
   SetGameWindow(bridge.get());
-  ClsMain::SetOwnerWindow(frm.get());
+  corvane::dialogs::MessageBox::set_owner_window(frm.get());
 }
 
 void WindowTest::TearDown() {
   Platform::SetFileDialogScript(nullptr);
-  ClsMain::SetOwnerWindow(nullptr);
+  corvane::dialogs::MessageBox::set_owner_window(nullptr);
   SetGameWindow(nullptr);
   bridge.reset();
   frm.reset();
@@ -55,7 +55,7 @@ void WindowTest::Restart() {
   frm = std::make_unique<FrmBoard>();
   bridge = std::make_unique<RecordingBridge>(*frm);
   SetGameWindow(bridge.get());
-  ClsMain::SetOwnerWindow(frm.get());
+  corvane::dialogs::MessageBox::set_owner_window(frm.get());
   StartWindow();
 }
 

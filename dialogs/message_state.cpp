@@ -1,3 +1,0 @@
-#include "dialogs/message_state.h"
-
-MessageBoxState MsgBox;
