@@ -21,8 +21,8 @@
 #include "core/rules.h"
 #include "dialogs/message_box.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_instance.h"
-#include "dialogs/skinnable_button.h"
+#include "dialogs/message_window_stack.h"
+#include "dialogs/skinned_button.h"
 #include "main_window/frm_board.h"
 #include "main_window/toolbar_image.h"
 #include "platform/program_title.h"
@@ -82,7 +82,10 @@ class Monkey {
   void Turn();
   void Act();
   bool AtRest() const;
-  bool BoxShown() const { return MessageWindowLoaded() && MessageWindow().isVisible(); }
+  bool BoxShown() const {
+    return corvane::dialogs::message_window_loaded() &&
+           corvane::dialogs::current_message_window().isVisible();
+  }
   bool UsersTurn() const {
     return IsTrue(Game.CurrentPosition.blackToMove) != IsTrue(Game.UserPlaysWhite);
   }
@@ -253,14 +256,14 @@ void Monkey::Finish(int status) {
 }
 
 void Monkey::AnswerBox() {
-  FrmMsg& box = MessageWindow();
+  corvane::dialogs::MessageWindow& box = corvane::dialogs::current_message_window();
   const int way = Pick(10);
-  if (way < 7 || !box.CloseButton->isVisible()) {
+  if (way < 7 || !box.close_button->isVisible()) {
     Log("box: OK");
-    ClickOn(box.Ok);
+    click_on(box.ok_button);
   } else if (way < 9) {
     Log("box: close button");
-    ClickOn(box.CloseButton);
+    click_on(box.close_button);
   } else {
     Log("box: Return key");
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
@@ -366,13 +369,13 @@ void Monkey::ClickToolbarImage() {
     return;
   }
   Log("toolbar " + std::to_string(index));
-  ClickOn(frm_.poke[index]);
+  click_on(frm_.poke[index]);
 }
 
 void Monkey::ClickPanelButton() {
   if (held_ != Qt::NoButton || !frm_.Picture1->isVisible()) return MouseAction();
   Log("panel OK");
-  ClickOn(frm_.ctrl_SkinableButton1);
+  click_on(frm_.ctrl_SkinableButton1);
 }
 
 QPoint Monkey::RandomPoint() {
@@ -412,7 +415,7 @@ void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
   FrmBoard frm;
   WatchedBridge bridge(frm);
   SetGameWindow(&bridge);
-  ClsMain::SetOwnerWindow(&frm);
+  corvane::dialogs::MessageBox::set_owner_window(&frm);
   UrlCatcher urls;
 
   static RunProgress progress;
