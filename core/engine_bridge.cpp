@@ -174,9 +174,9 @@ void StartProgram() {
 
 void ReadEngineText(std::string& text) {
   if (Game.EngineLibHandle == 0) return;
-  std::string buffer = Platform::Utf8ToCp1252(text);
+  std::string buffer = corvane::platform::utf8_to_cp1252(text);
   EngineLibrary::GetTxt(buffer.data());  // the library writes at most the line and its zero
-  text = Platform::Cp1252ToUtf8(buffer.c_str());
+  text = corvane::platform::cp1252_to_utf8(buffer.c_str());
 }
 
 void EngineOutputCallback(int32_t length) {

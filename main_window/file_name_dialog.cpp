@@ -6,9 +6,10 @@
 
 std::string AskFileName(int16_t mode, const std::string& title, QWidget* owner) {
   if (mode != kOpenFileDialog && mode != kSaveFileDialog) return {};
-  std::string name = Platform::ShowFileDialog(
+  std::string name = corvane::platform::show_file_dialog(
       owner,
-      mode == kSaveFileDialog ? Platform::FileDialogMode::Save : Platform::FileDialogMode::Open,
+      mode == kSaveFileDialog ? corvane::platform::FileDialogMode::kSave
+                              : corvane::platform::FileDialogMode::kOpen,
       title, "All Files (*.*)");
   name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
   const auto first = name.find_first_not_of(' ');

@@ -25,12 +25,12 @@ constexpr std::string_view kDrawTokenBytes = "\xBD-\xBD";
 
 std::string ToFileBytes(std::string_view cell) {
   if (cell == kDrawToken) return std::string(kDrawTokenBytes);
-  return Platform::Utf8ToCp1252(cell);
+  return corvane::platform::utf8_to_cp1252(cell);
 }
 
 std::string FromFileBytes(std::string_view field) {
   if (field == kDrawTokenBytes) return std::string(kDrawToken);
-  return Platform::Cp1252ToUtf8(field);
+  return corvane::platform::cp1252_to_utf8(field);
 }
 
 // The items of the file in reading order: a line's leading blanks and tabs
@@ -168,7 +168,8 @@ void SaveGame(const FileNameQuestion& askFileName) {
   const std::vector<std::string> lines = corvane::notation::is_pgn_file_name(name)
                                              ? corvane::notation::pgn_file_lines()
                                              : GameFileLines(Game.UserPlaysWhite, Game.PlyIndex);
-  if (!Platform::WriteCp1252LinesAtomically(name, lines)) Window().ShowMessage(kFileErrorMessage);
+  if (!corvane::platform::write_cp1252_lines_atomically(name, lines))
+    Window().ShowMessage(kFileErrorMessage);
 }
 
 void LoadGame(const FileNameQuestion& askFileName) {
@@ -179,7 +180,7 @@ void LoadGame(const FileNameQuestion& askFileName) {
   }
   const std::string name = askFileName(0, kLoadGameTitle);
   if (name.empty()) return;  // cancelled
-  const auto lines = Platform::ReadCp1252Lines(name);
+  const auto lines = corvane::platform::read_cp1252_lines(name);
   if (!lines) {
     Window().ShowMessage(kFileErrorMessage);
     return;

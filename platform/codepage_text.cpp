@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace Platform {
+namespace corvane::platform {
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; 0 marks the five
@@ -18,7 +18,7 @@ constexpr char16_t kHighTable[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t c) {
+void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -33,7 +33,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 // Decodes one UTF-8 character at i, advancing i; a malformed byte decodes
 // as U+FFFD and is skipped alone.
-char32_t NextUtf8(std::string_view s, size_t& i) {
+char32_t next_utf8(std::string_view s, size_t& i) {
   unsigned char b = static_cast<unsigned char>(s[i]);
   int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
   if (length == 0 || i + length > s.size()) {
@@ -87,10 +87,10 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-std::string Utf8ToCp1252(std::string_view utf8) {
+std::string utf8_to_cp1252(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    char32_t c = NextUtf8(utf8, i);
+    char32_t c = next_utf8(utf8, i);
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       out += static_cast<char>(c);
       continue;
@@ -103,13 +103,13 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
+std::string cp1252_to_utf8(std::string_view bytes) {
   std::string out;
   for (char ch : bytes) {
     unsigned char b = static_cast<unsigned char>(ch);
     char32_t c = b;
     if (b >= 0x80 && b < 0xA0) c = kHighTable[b - 0x80] ? kHighTable[b - 0x80] : 0xFFFD;
-    AppendUtf8(out, c);
+    append_utf8(out, c);
   }
   return out;
 }
@@ -126,7 +126,7 @@ std::vector<std::string> split_lines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path) {
+std::optional<std::vector<std::string>> read_cp1252_lines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
@@ -136,7 +136,7 @@ std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path)
   return split_lines(bytes);
 }
 
-bool WriteCp1252LinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
+bool write_cp1252_lines_atomically(const std::string& path, const std::vector<std::string>& lines) {
   const std::string target = link_target(path);
   const std::string folder = target.substr(0, target.rfind('/') + 1);
   if (target.size() == folder.size()) return false;
@@ -166,4 +166,4 @@ bool WriteCp1252LinesAtomically(const std::string& path, const std::vector<std::
   return true;
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace Platform {
+namespace corvane::platform {
 namespace {
 
 FileDialogScript script;
@@ -11,38 +11,38 @@ ReplaceFileScript replace_script;
 
 // The scripted dialog asks what Qt's save dialog asks before it accepts the
 // name of an existing file.
-std::string ScriptedAnswer(FileDialogMode mode, const std::string& title) {
+std::string scripted_answer(FileDialogMode mode, const std::string& title) {
   const std::string path = script(mode, title);
   const QFileInfo chosen(QString::fromStdString(path));
   const bool asks =
-      mode == FileDialogMode::Save && !path.empty() && chosen.exists() && !chosen.isDir();
+      mode == FileDialogMode::kSave && !path.empty() && chosen.exists() && !chosen.isDir();
   if (asks && !(replace_script && replace_script(path))) return {};
   return path;
 }
 
 }  // namespace
 
-std::string ShowFileDialog(QWidget* owner, FileDialogMode mode, const std::string& title,
-                           const std::string& filterDescription) {
-  if (script) return ScriptedAnswer(mode, title);
+std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
+                             const std::string& filter_description) {
+  if (script) return scripted_answer(mode, title);
   QFileDialog dialog(owner, QString::fromStdString(title));
-  dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave
-                                                    : QFileDialog::AcceptOpen);
-  dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile
-                                                  : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(mode == FileDialogMode::kSave ? QFileDialog::AcceptSave
+                                                     : QFileDialog::AcceptOpen);
+  dialog.setFileMode(mode == FileDialogMode::kSave ? QFileDialog::AnyFile
+                                                   : QFileDialog::ExistingFile);
   // The description is shown as given ("All Files (*.*)"), but the pattern
   // is "*": on this system many files have no dot in their names. Qt takes
   // the pattern from the last parentheses and, with the details hidden,
   // shows only what stands before them.
-  dialog.setNameFilter(QString::fromStdString(filterDescription) + " (*)");
+  dialog.setNameFilter(QString::fromStdString(filter_description) + " (*)");
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();
 }
 
-void SetFileDialogScript(FileDialogScript new_script, ReplaceFileScript replace) {
+void set_file_dialog_script(FileDialogScript new_script, ReplaceFileScript replace) {
   script = std::move(new_script);
   replace_script = std::move(replace);
 }
 
-}  // namespace Platform
+}  // namespace corvane::platform

@@ -36,20 +36,20 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 struct Asked {
-  Platform::FileDialogMode mode;
+  corvane::platform::FileDialogMode mode;
   std::string title;
 };
 
 // Answers every dialog with answer, and the question whether to replace an
 // existing file with replace, and notes what was asked.
 void AnswerDialogs(std::vector<Asked>& asked, const std::string& answer, bool replace = false) {
-  Platform::SetFileDialogScript(
-      [&asked, answer](Platform::FileDialogMode mode, const std::string& title) {
+  corvane::platform::set_file_dialog_script(
+      [&asked, answer](corvane::platform::FileDialogMode mode, const std::string& title) {
         asked.push_back({mode, title});
         return answer;
       },
       [&asked, replace](const std::string& path) {
-        asked.push_back({Platform::FileDialogMode::Save, "replace " + path});
+        asked.push_back({corvane::platform::FileDialogMode::kSave, "replace " + path});
         return replace;
       });
 }
@@ -92,9 +92,9 @@ TEST_F(FileNameDialogTest, ModeChoosesTheDialogAndTheAnswerIsTrimmed) {
   EXPECT_EQ(AskFileName(kSaveFileDialog, "Save it"), "/tmp/my game.txt");
   EXPECT_EQ(AskFileName(kOpenFileDialog, "Open it"), "/tmp/my game.txt");
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].mode, Platform::FileDialogMode::Save);
+  EXPECT_EQ(asked[0].mode, corvane::platform::FileDialogMode::kSave);
   EXPECT_EQ(asked[0].title, "Save it");
-  EXPECT_EQ(asked[1].mode, Platform::FileDialogMode::Open);
+  EXPECT_EQ(asked[1].mode, corvane::platform::FileDialogMode::kOpen);
 
   // Any other mode shows no dialog.
   EXPECT_EQ(AskFileName(2, "Neither"), "");
@@ -199,9 +199,9 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   EXPECT_TRUE(bridge->messages.empty());
 
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].mode, Platform::FileDialogMode::Save);
+  EXPECT_EQ(asked[0].mode, corvane::platform::FileDialogMode::kSave);
   EXPECT_EQ(asked[0].title, "Enter a file name of your game to save.");
-  EXPECT_EQ(asked[1].mode, Platform::FileDialogMode::Open);
+  EXPECT_EQ(asked[1].mode, corvane::platform::FileDialogMode::kOpen);
   EXPECT_EQ(asked[1].title, "Enter a file name of your game to load.");
 }
 
@@ -226,7 +226,7 @@ TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
   ASSERT_EQ(asked.size(), 5u);
   EXPECT_EQ(asked[1].title, "replace " + file.string());
   EXPECT_EQ(asked[3].title, "replace " + file.string());
-  EXPECT_EQ(asked[4].mode, Platform::FileDialogMode::Open);
+  EXPECT_EQ(asked[4].mode, corvane::platform::FileDialogMode::kOpen);
   EXPECT_TRUE(bridge->messages.empty());
 }
 

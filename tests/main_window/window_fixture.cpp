@@ -30,7 +30,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-  Platform::SetFileDialogScript(nullptr);
+  corvane::platform::set_file_dialog_script(nullptr);
   corvane::dialogs::MessageBox::set_owner_window(nullptr);
   SetGameWindow(nullptr);
   bridge.reset();

@@ -27,9 +27,10 @@ void AnswerFileDialogs(const std::string& folder, std::function<int(int)> pick) 
   const std::vector<std::string> open_answers = {
       saved[0], saved[1], folder + "/missing.txt", folder + "/corrupted.txt", folder + "/empty.txt",
       cancelled};
-  Platform::SetFileDialogScript(
-      [=](Platform::FileDialogMode mode, const std::string&) {
-        const auto& answers = mode == Platform::FileDialogMode::Save ? save_answers : open_answers;
+  corvane::platform::set_file_dialog_script(
+      [=](corvane::platform::FileDialogMode mode, const std::string&) {
+        const auto& answers =
+            mode == corvane::platform::FileDialogMode::kSave ? save_answers : open_answers;
         return answers[pick(static_cast<int>(answers.size()))];
       },
       [=](const std::string&) { return pick(2) == 0; });

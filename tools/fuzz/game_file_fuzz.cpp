@@ -24,7 +24,7 @@ bool SameGame(const LoadedGame& a, const LoadedGame& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const auto read = ReadGameFile(Platform::split_lines(bytes));
+  const auto read = ReadGameFile(corvane::platform::split_lines(bytes));
   const auto* game = std::get_if<LoadedGame>(&read);
   if (!game) {
     const std::string& message = std::get<std::string>(read);
