@@ -29,6 +29,8 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
+using namespace corvane::platform;
+
 TEST(CodepageText, ConvertsBothWays) {
   struct Case {
     std::string utf8, bytes;
@@ -40,14 +42,14 @@ TEST(CodepageText, ConvertsBothWays) {
       {"\xE2\x80\x9C", "\x93"},  // left double quote
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(corvane::platform::utf8_to_cp1252(c.utf8), c.bytes) << c.utf8;
-    EXPECT_EQ(corvane::platform::cp1252_to_utf8(c.bytes), c.utf8) << c.utf8;
+    EXPECT_EQ(utf8_to_cp1252(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(cp1252_to_utf8(c.bytes), c.utf8) << c.utf8;
   }
-  EXPECT_EQ(corvane::platform::utf8_to_cp1252("\xCB\x9D"), "?");  // U+02DD has no byte
-  EXPECT_EQ(corvane::platform::utf8_to_cp1252("a\xFF"
-                                              "b"),
-            "a?b");                                                      // malformed input
-  EXPECT_EQ(corvane::platform::cp1252_to_utf8("\x81"), "\xEF\xBF\xBD");  // unassigned byte
+  EXPECT_EQ(utf8_to_cp1252("\xCB\x9D"), "?");  // U+02DD has no byte
+  EXPECT_EQ(utf8_to_cp1252("a\xFF"
+                           "b"),
+            "a?b");                                   // malformed input
+  EXPECT_EQ(cp1252_to_utf8("\x81"), "\xEF\xBF\xBD");  // unassigned byte
 }
 
 class TextFiles : public ::testing::Test {
@@ -60,7 +62,7 @@ class TextFiles : public ::testing::Test {
     chmod(folder_.c_str(), 0700);
     std::filesystem::remove_all(folder_);
   }
-  std::string Read(const std::filesystem::path& p) {
+  std::string read_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
   }
@@ -82,20 +84,18 @@ TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
       {"\r\n", {""}},
       {"", {}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(corvane::platform::split_lines(c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(split_lines(c.bytes), c.lines) << c.bytes;
 }
 
 TEST_F(TextFiles, WritesLinesWithCrLfAndReadsAnyLineEnd) {
   auto path = (folder_ / "game.txt").string();
-  ASSERT_TRUE(
-      corvane::platform::write_cp1252_lines_atomically(path, {"\tWhite(You)\tBlack", "1.\te4\t"}));
-  EXPECT_EQ(Read(path), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
+  ASSERT_TRUE(write_cp1252_lines_atomically(path, {"\tWhite(You)\tBlack", "1.\te4\t"}));
+  EXPECT_EQ(read_file(path), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
   std::ofstream(folder_ / "cr.txt", std::ios::binary) << "a\rb\r\nc\nd";
-  auto lines = corvane::platform::read_cp1252_lines((folder_ / "cr.txt").string());
+  auto lines = read_cp1252_lines((folder_ / "cr.txt").string());
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_FALSE(corvane::platform::read_cp1252_lines((folder_ / "missing.txt").string()));
+  EXPECT_FALSE(read_cp1252_lines((folder_ / "missing.txt").string()));
 }
 
 TEST_F(TextFiles, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
@@ -107,12 +107,11 @@ TEST_F(TextFiles, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
   std::filesystem::create_symlink("../games/real.txt", link);
   std::filesystem::create_symlink(link, folder_ / "second_link.txt");  // a chain of two
 
-  ASSERT_TRUE(corvane::platform::write_cp1252_lines_atomically(
-      (folder_ / "second_link.txt").string(), {"new"}));
+  ASSERT_TRUE(write_cp1252_lines_atomically((folder_ / "second_link.txt").string(), {"new"}));
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "second_link.txt"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(read_file(real), "new\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "games"), {}), 1);
 }
 
@@ -121,7 +120,7 @@ TEST_F(TextFiles, ReplacedFileKeepsItsPermissionBits) {
   std::ofstream(path, std::ios::binary) << "old\r\n";
   for (mode_t mode : {0600, 0640, 0604}) {
     chmod(path.c_str(), mode);
-    ASSERT_TRUE(corvane::platform::write_cp1252_lines_atomically(path.string(), {"new"}));
+    ASSERT_TRUE(write_cp1252_lines_atomically(path.string(), {"new"}));
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode);
@@ -132,14 +131,14 @@ TEST_F(TextFiles, TheLongestNameTheFolderAcceptsCanBeSaved) {
   const long longest = pathconf(folder_.c_str(), _PC_NAME_MAX);
   ASSERT_GT(longest, 16);
   const auto path = folder_ / std::string(static_cast<size_t>(longest), 'g');
-  ASSERT_TRUE(corvane::platform::write_cp1252_lines_atomically(path.string(), {"new"}));
-  EXPECT_EQ(Read(path), "new\r\n");
+  ASSERT_TRUE(write_cp1252_lines_atomically(path.string(), {"new"}));
+  EXPECT_EQ(read_file(path), "new\r\n");
 }
 
 TEST_F(TextFiles, TheFolderIsSyncedAfterTheFile) {
   const auto path = folder_ / "game.txt";
   synced.clear();
-  ASSERT_TRUE(corvane::platform::write_cp1252_lines_atomically(path.string(), {"new"}));
+  ASSERT_TRUE(write_cp1252_lines_atomically(path.string(), {"new"}));
   struct stat file {
   }, folder{};
   ASSERT_EQ(stat(path.c_str(), &file), 0);
@@ -153,17 +152,16 @@ TEST_F(TextFiles, TheFolderIsSyncedAfterTheFile) {
 
 TEST_F(TextFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   auto path = (folder_ / "game.txt").string();
-  ASSERT_TRUE(corvane::platform::write_cp1252_lines_atomically(path, {"old"}));
+  ASSERT_TRUE(write_cp1252_lines_atomically(path, {"old"}));
   if (geteuid() != 0) {  // root ignores folder permissions
     chmod(folder_.c_str(), 0500);
-    EXPECT_FALSE(corvane::platform::write_cp1252_lines_atomically(path, {"new"}));
+    EXPECT_FALSE(write_cp1252_lines_atomically(path, {"new"}));
     chmod(folder_.c_str(), 0700);
   }
   // A target that cannot be replaced: the rename fails after the write.
   std::filesystem::create_directories(folder_ / "busy" / "inner");
-  EXPECT_FALSE(
-      corvane::platform::write_cp1252_lines_atomically((folder_ / "busy").string(), {"new"}));
-  EXPECT_EQ(Read(path), "old\r\n");
+  EXPECT_FALSE(write_cp1252_lines_atomically((folder_ / "busy").string(), {"new"}));
+  EXPECT_EQ(read_file(path), "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2)
       << "no temporary file is left behind";
 }

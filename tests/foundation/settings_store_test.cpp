@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace corvane::platform;
+
 class SettingsStore : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,34 +26,33 @@ class SettingsStore : public ::testing::Test {
 };
 
 TEST_F(SettingsStore, MissingKeyReadsAsTheDefault) {
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
 }
 
 TEST_F(SettingsStore, KeysDifferingOnlyInCaseNameOneEntry) {
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Wsize", "3");
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "WSize", "1"), "3");
-  corvane::platform::write_setting("Corvane Chess", "settings", "WSIZE", "5");
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "wsize", "1"), "5");
+  write_setting("Corvane Chess", "Settings", "Wsize", "3");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "WSize", "1"), "3");
+  write_setting("Corvane Chess", "settings", "WSIZE", "5");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "wsize", "1"), "5");
 
-  std::ifstream in(corvane::platform::settings_file_path());
+  std::ifstream in(settings_file_path());
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "[Settings]\nWsize=5\n");
 }
 
 TEST_F(SettingsStore, ValuesSurviveARestartAndLiveInTheConfigFolder) {
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level", "2");
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Wsize", "7");
-  EXPECT_EQ(corvane::platform::settings_file_path(),
-            (folder_ / "corvane-chess" / "settings.ini").string());
+  write_setting("Corvane Chess", "Settings", "Level", "2");
+  write_setting("Corvane Chess", "Settings", "Wsize", "7");
+  EXPECT_EQ(settings_file_path(), (folder_ / "corvane-chess" / "settings.ini").string());
   // Nothing is cached: a later run reads the file afresh.
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Level", "6"), "2");
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "WSize", "1"), "7");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Level", "6"), "2");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "WSize", "1"), "7");
 }
 
 TEST_F(SettingsStore, AnUnreadableStoreReadsAsDefaults) {
   std::filesystem::create_directories(folder_ / "corvane-chess" / "settings.ini");  // a folder
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level", "2");  // ignored, no crash
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
+  write_setting("Corvane Chess", "Settings", "Level", "2");  // ignored, no crash
   // The failed write leaves nothing behind beside the store.
   std::vector<std::string> names;
   for (const auto& item : std::filesystem::directory_iterator(folder_ / "corvane-chess"))
@@ -62,19 +63,19 @@ TEST_F(SettingsStore, AnUnreadableStoreReadsAsDefaults) {
 TEST_F(SettingsStore, TheWholeFolderPathIsCreated) {
   folder_ /= "not/yet/there";
   setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level", "4");
+  write_setting("Corvane Chess", "Settings", "Level", "4");
   EXPECT_TRUE(std::filesystem::exists(folder_ / "corvane-chess" / "settings.ini"));
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Level", "6"), "4");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Level", "6"), "4");
 }
 
 TEST_F(SettingsStore, AWriteKeepsTheLinesItDoesNotUnderstand) {
   std::filesystem::create_directories(folder_ / "corvane-chess");
-  std::ofstream(corvane::platform::settings_file_path())
+  std::ofstream(settings_file_path())
       << "; written by hand\n[Settings]\nLevel=3\n\nstray words\n[Other]\nKey=v\n";
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level", "5");
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Wsize", "2");
-  corvane::platform::write_setting("Corvane Chess", "Third", "Key", "x");
-  std::ifstream in(corvane::platform::settings_file_path());
+  write_setting("Corvane Chess", "Settings", "Level", "5");
+  write_setting("Corvane Chess", "Settings", "Wsize", "2");
+  write_setting("Corvane Chess", "Third", "Key", "x");
+  std::ifstream in(settings_file_path());
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text,
             "; written by hand\n[Settings]\nLevel=5\nWsize=2\n\nstray words\n[Other]\nKey=v\n"
@@ -82,9 +83,9 @@ TEST_F(SettingsStore, AWriteKeepsTheLinesItDoesNotUnderstand) {
 }
 
 TEST_F(SettingsStore, ALineBreakCannotSmuggleInAnotherKey) {
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level", "2\nWsize=7");
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Wsize", "1"), "1");
-  EXPECT_EQ(corvane::platform::read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
+  write_setting("Corvane Chess", "Settings", "Level", "2\nWsize=7");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Wsize", "1"), "1");
+  EXPECT_EQ(read_setting("Corvane Chess", "Settings", "Level", "6"), "6");
 }
 
 }  // namespace
