@@ -236,6 +236,8 @@ void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
   apply_settings();
   SearchLimits limits;
   limits.move_time_ms = 100 * move_time_tenths_;
+  // Every level thinks for at least half its time, even over a forced move.
+  limits.min_time_ms = limits.move_time_ms / 2;
   limits.ponder = ponder;
   const unsigned id = ++search_id_;
   searcher_.start(

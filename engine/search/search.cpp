@@ -422,11 +422,18 @@ void Worker::search_root(SearchShared& shared,
   check_countdown_ = 1;
   root_moves_.clear();
   completed_root_moves_.clear();
+  const std::vector<Move>& only = shared.limits.search_moves;
   for (const ExtMove& e : MoveList<kLegal>(pos_)) {
     RootMove rm;
     rm.move = e.move;
     root_moves_.push_back(std::move(rm));
   }
+  if (std::any_of(root_moves_.begin(), root_moves_.end(), [&only](const RootMove& rm) {
+        return std::find(only.begin(), only.end(), rm.move) != only.end();
+      }))
+    std::erase_if(root_moves_, [&only](const RootMove& rm) {
+      return std::find(only.begin(), only.end(), rm.move) == only.end();
+    });
   if (root_moves_.empty()) return;
 
   Stack stack[kMaxPly + 10] = {};
@@ -480,8 +487,10 @@ void Worker::search_root(SearchShared& shared,
     if (shared.pondering || shared.limits.infinite) continue;
     const Value best = root_moves_[0].score;
     const bool timed = shared.time.has_deadline();
-    if (timed && root_moves_.size() == 1) break;
-    if (is_mate_value(best) && depth >= 2 * (kValueMate - std::abs(best)) + 2) break;
+    const bool may_stop_early = shared.elapsed() >= shared.limits.min_time_ms;
+    if (timed && root_moves_.size() == 1 && may_stop_early) break;
+    if (is_mate_value(best) && depth >= 2 * (kValueMate - std::abs(best)) + 2 && may_stop_early)
+      break;
     if (timed && shared.elapsed() >= shared.time.soft_ms()) break;
   }
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/rules/movegen.h"
 #include "engine/search/search.h"
 #include "engine/search/skill.h"
 #include "engine/search/thread_pool.h"
@@ -21,6 +22,26 @@ int64_t steady_ms() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+// A weakened level chooses from the last completed iteration, where every
+// candidate's score has the same depth; but a better first move that the
+// unfinished iteration found leads, as it would at full strength.
+std::vector<RootMove> scored_candidates(const Worker& worker) {
+  std::vector<RootMove> moves = worker.completed_root_moves();
+  const std::vector<RootMove>& newest = worker.root_moves();
+  if (moves.empty() || newest.empty() || newest[0].move == moves[0].move ||
+      newest[0].score == -kValueInfinite)
+    return moves;
+  const auto found = std::find_if(moves.begin(), moves.end(), [&newest](const RootMove& rm) {
+    return rm.move == newest[0].move;
+  });
+  if (found == moves.end()) return moves;
+  RootMove lead = newest[0];
+  lead.score = std::max(newest[0].score, moves[0].score);
+  moves.erase(found);
+  moves.insert(moves.begin(), std::move(lead));
+  return moves;
+}
+
 }  // namespace
 
 struct Searcher::Impl {
@@ -105,6 +126,9 @@ struct Searcher::Impl {
 
   void begin(unsigned id, int64_t posted_ms, const SearchLimits& limits);
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
+  // A weakened level's first look at every move; narrows the search that
+  // follows to the moves the level would consider.
+  std::vector<RootMove> take_first_look();
 };
 
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
@@ -118,6 +142,8 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
+  std::vector<RootMove> first_look;
+  if (!skill.full_strength()) first_look = take_first_look();
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
 
@@ -133,10 +159,10 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   Move best = Move::none(), ponder = Move::none();
   // The main worker's move is played: the helpers only fill the table for it.
   const Worker& chosen = pool.main();
-  const std::vector<RootMove>& moves =
-      skill.full_strength() ? chosen.root_moves() : chosen.completed_root_moves();
+  const std::vector<RootMove> moves =
+      skill.full_strength() ? chosen.root_moves() : scored_candidates(chosen);
   if (!moves.empty()) {
-    best = skill.pick(moves, rng);
+    best = skill.pick(moves, first_look, rng);
     const RootMove& line = *std::find_if(moves.begin(), moves.end(),
                                          [best](const RootMove& rm) { return rm.move == best; });
     if (line.pv.size() >= 2) ponder = line.pv[1];
@@ -146,6 +172,21 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   // Joined only after reporting: on a busy machine a helper may wait a while
   // for a processor to notice the stop, and the move must not wait with it.
   pool.join_helpers();
+}
+
+std::vector<RootMove> Searcher::Impl::take_first_look() {
+  // Every move, scored to the level's sight depth, on the move's own time.
+  const SearchLimits limits = shared.limits;
+  shared.limits = SearchLimits{};
+  shared.limits.depth = skill.sight_depth();
+  shared.multi_pv = kMaxMoves;
+  Worker& main = pool.main();
+  main.search_root(shared, nullptr);
+  std::vector<RootMove> first_look = main.completed_root_moves();
+  shared.limits = limits;
+  shared.limits.search_moves = skill.candidates(main.root(), first_look);
+  shared.multi_pv = std::min(skill.lines(), int(shared.limits.search_moves.size()));
+  return first_look;
 }
 
 Searcher::Searcher(Priority priority) : impl_(std::make_unique<Impl>(priority)) {
@@ -210,16 +251,13 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
   s.post([&s, id, posted_ms, start_fen, moves, limits, on_info = std::move(on_info),
           on_done = std::move(on_done)]() mutable {
     s.skill.set(s.skill_percent);
-    // A weakened level is one worker's choice among its best lines.
+    // A weakened level's choice needs the scores of one worker's search.
     const int active = s.skill.full_strength() ? s.threads : 1;
     s.pool.set_root(active, start_fen, moves);
 
     SearchShared& shared = s.shared;
     shared.limits = limits;
-    const SkillPlan plan = s.skill.plan();
-    if (plan.depth)
-      shared.limits.depth = limits.depth ? std::min(limits.depth, plan.depth) : plan.depth;
-    shared.multi_pv = plan.multi_pv;
+    shared.multi_pv = 1;
     shared.time.init(limits, s.pool.main().root().side_to_move());
     shared.clock = s.clock;
     shared.total_nodes = [&s, active] { return s.pool.nodes(active); };

@@ -28,6 +28,10 @@ struct SearchLimits {
   int time[2] = {0, 0};
   int inc[2] = {0, 0};
   int moves_to_go = 0;
+  // Only these root moves are searched (all when empty or none is legal).
+  std::vector<Move> search_moves;
+  // A forced move or a certain mate ends a timed search no sooner than this.
+  int min_time_ms = 0;
 };
 
 // One progress report, sent after each completed iteration of the main thread.

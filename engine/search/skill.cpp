@@ -6,62 +6,112 @@
 
 namespace corvane::engine {
 
-void Skill::set(int percent) { percent_ = std::clamp(percent, 1, 100); }
+namespace {
 
-SkillPlan Skill::plan() const {
-  SkillPlan plan;
-  if (full_strength()) return plan;
-  // Depth is the step between levels, so that a level plays alike on a
-  // slow machine and a fast one.
-  // The lowest levels see one move deep and choose among more moves.
-  plan.depth = percent_ < 15   ? 1
-               : percent_ < 25 ? 4
-               : percent_ < 40 ? 5
-               : percent_ < 60 ? 6
-               : percent_ < 90 ? 8
-                               : 10;
-  plan.multi_pv = percent_ < 15 ? 6 : 4;
-  return plan;
-}
+// Captures that do not lose material and checks are what a player of any
+// strength looks at first.
+constexpr Value kForcingBonus = 30;
+struct Anchor {
+  int percent;
+  double sight_depth;
+  double candidates;
+  double lines;
+  double lapse;
+  double noise;
+  double mistake;
+};
+// Between these the traits change linearly with the level.
+constexpr Anchor kAnchors[] = {
+    {1, 1, 8, 8, 0.50, 5, 300},   {10, 1, 8, 8, 0.45, 4, 300}, {20, 2, 8, 8, 0.26, 4, 300},
+    {30, 2, 8, 6, 0.10, 3, 250},  {50, 3, 8, 4, 0.04, 3, 200}, {75, 4, 8, 2, 0.015, 2, 150},
+    {100, 5, 12, 1, 0.0, 0, 100},
+};
 
-double Skill::weakness() const {
-  // Centipawns, between anchor levels linearly: the lowest levels play
-  // almost any of their best few moves, the upper ones rarely leave the best.
-  struct Anchor { int percent; double margin; };
-  constexpr Anchor kAnchors[] = {{1, 450}, {10, 400}, {20, 60}, {30, 35},
-                                 {50, 15}, {75, 5},    {100, 0}};
+Anchor interpolated(int percent) {
   for (size_t i = 1; i < std::size(kAnchors); ++i) {
     const Anchor lo = kAnchors[i - 1], hi = kAnchors[i];
-    if (percent_ <= hi.percent)
-      return lo.margin + (hi.margin - lo.margin) * (percent_ - lo.percent) / (hi.percent - lo.percent);
+    if (percent > hi.percent) continue;
+    const double t = double(percent - lo.percent) / (hi.percent - lo.percent);
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {percent,
+            mix(lo.sight_depth, hi.sight_depth),
+            mix(lo.candidates, hi.candidates),
+            mix(lo.lines, hi.lines),
+            mix(lo.lapse, hi.lapse),
+            mix(lo.noise, hi.noise),
+            mix(lo.mistake, hi.mistake)};
   }
-  return 0;
+  return kAnchors[std::size(kAnchors) - 1];
 }
 
-// Now and then a bigger slip: the margin trebles for that one move.
-double Skill::slip_chance() const { return (100 - percent_) / 800.0; }
+const RootMove* find_move(const std::vector<RootMove>& moves, Move m) {
+  const auto it =
+      std::find_if(moves.begin(), moves.end(), [m](const RootMove& rm) { return rm.move == m; });
+  return it == moves.end() ? nullptr : &*it;
+}
 
-Move Skill::pick(const std::vector<RootMove>& moves, std::mt19937_64& rng) const {
-  if (moves.empty()) return Move::none();
-  if (full_strength()) return moves[0].move;
-  const int candidates = std::min<int>(plan().multi_pv, int(moves.size()));
-  const Value best = moves[0].score;
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  // Capped, so that even the weakest level never hands over a queen for nothing.
-  const double margin = std::min(400.0, weakness() * (unit(rng) < slip_chance() ? 3.0 : 1.0));
-  Move chosen = moves[0].move;
-  double chosen_value = -1e9;
-  for (int i = 0; i < candidates; ++i) {
-    if (moves[i].score == -kValueInfinite) break;
-    // A mate for us is never thrown away.
-    if (i > 0 && best >= kValueMateInMaxPly) break;
-    const double value = moves[i].score - best + margin * unit(rng);
-    if (value > chosen_value) {
-      chosen_value = value;
-      chosen = moves[i].move;
-    }
+bool scored(const RootMove& rm) { return rm.score != -kValueInfinite; }
+
+}  // namespace
+
+void Skill::set(int percent) { percent_ = std::clamp(percent, 1, 100); }
+
+int Skill::sight_depth() const { return int(std::lround(interpolated(percent_).sight_depth)); }
+
+int Skill::lines() const { return std::max(1, int(std::lround(interpolated(percent_).lines))); }
+
+Skill::Traits Skill::traits() const {
+  const Anchor a = interpolated(percent_);
+  return {a.candidates, a.lapse, a.noise, a.mistake};
+}
+
+std::vector<Move> Skill::candidates(const Position& pos,
+                                    const std::vector<RootMove>& first_look) const {
+  struct Ranked {
+    Move move;
+    Value value;
+  };
+  std::vector<Ranked> ranked;
+  for (const RootMove& rm : first_look) {
+    if (!scored(rm)) continue;
+    const bool forcing =
+        pos.gives_check(rm.move) || (pos.capture_or_promotion(rm.move) && pos.see_ge(rm.move, 0));
+    ranked.push_back({rm.move, rm.score + (forcing ? kForcingBonus : 0)});
   }
-  return chosen;
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+  const size_t count = std::max<size_t>(1, size_t(std::lround(traits().candidates)));
+  std::vector<Move> moves;
+  for (size_t i = 0; i < ranked.size() && i < count; ++i) moves.push_back(ranked[i].move);
+  return moves;
+}
+
+Move Skill::pick(const std::vector<RootMove>& searched, const std::vector<RootMove>& first_look,
+                 std::mt19937_64& rng) const {
+  if (searched.empty()) return Move::none();
+  // A mate for us is never thrown away.
+  if (full_strength() || searched[0].score >= kValueMateInMaxPly) return searched[0].move;
+  const Traits t = traits();
+  std::normal_distribution<double> doubt(0.0, t.noise);
+  const auto best_of = [&](bool lapse) {
+    Move chosen = Move::none();
+    double chosen_value = -1e9;
+    for (const RootMove& rm : searched) {
+      if (!scored(rm) || (lapse && rm.score > searched[0].score - t.mistake)) continue;
+      const RootMove* first = lapse ? find_move(first_look, rm.move) : nullptr;
+      const double value = (first && scored(*first) ? first->score : rm.score) + doubt(rng);
+      if (value > chosen_value) {
+        chosen_value = value;
+        chosen = rm.move;
+      }
+    }
+    return chosen;
+  };
+  // A lapse plays the move that looks best at first sight among those the
+  // search finds clearly worse; where every candidate is sound it is harmless.
+  if (std::uniform_real_distribution<double>(0.0, 1.0)(rng) < t.lapse)
+    if (const Move m = best_of(true)) return m;
+  return best_of(false);
 }
 
 }  // namespace corvane::engine
