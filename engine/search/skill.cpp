@@ -111,7 +111,9 @@ Move Skill::pick(const std::vector<RootMove>& searched, const std::vector<RootMo
   // search finds clearly worse; where every candidate is sound it is harmless.
   if (std::uniform_real_distribution<double>(0.0, 1.0)(rng) < t.lapse)
     if (const Move m = best_of(true)) return m;
-  return best_of(false);
+  // A search stopped before its first iteration ended has scored nothing.
+  const Move m = best_of(false);
+  return m ? m : searched[0].move;
 }
 
 }  // namespace corvane::engine

@@ -102,6 +102,14 @@ TEST(SkillTest, AFoundMateIsNeverThrownAway) {
   }
 }
 
+TEST(SkillTest, ASearchStoppedBeforeScoringAnythingStillGivesAMove) {
+  const auto searched = root_moves({-kValueInfinite, -kValueInfinite});
+  for (int percent : kLevels) {
+    std::mt19937_64 rng(2);
+    EXPECT_EQ(Skill(percent).pick(searched, {}, rng), nth_move(0)) << percent;
+  }
+}
+
 TEST(SkillTest, CandidatesAreTheBestLookingMovesCapturesAndChecksFirst) {
   // Every move looks equal at first sight; the knight can take the queen
   // and the rook can give check.
