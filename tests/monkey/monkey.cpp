@@ -221,6 +221,13 @@ void Monkey::CheckBoard() {
   const std::string position = PositionDifference(replay.position, Game.CurrentPosition);
   if (!position.empty()) Fail("the game state is not the record's position: " + position);
   const QRect hidden = frm_.Picture1->isVisible() ? frm_.Picture1->geometry() : QRect();
+  // At most one turn marker, on the side to move; none after a mate.
+  const bool user_marker = frm_.Picture4[0]->isVisible();
+  const bool computer_marker = frm_.Picture4[1]->isVisible();
+  if (user_marker && computer_marker) Fail("both turn markers are shown");
+  if ((user_marker || computer_marker) && user_marker != UsersTurn())
+    Fail(std::string("the turn marker shows the ") + (user_marker ? "user" : "computer") +
+         " to move");
   const QImage picture = frm_.client->grab().toImage();
   const SquareLooks shown =
       ReadLooks(picture, frm_.board_view->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
