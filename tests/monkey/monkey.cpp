@@ -45,6 +45,7 @@ constexpr int kDeepestDelivery = 24;
 constexpr size_t kRecentActions = 16;
 // Turns allowed after the last action for the program to come to rest.
 constexpr long kSettlingTurns = 20000;
+constexpr long kProgressEvery = 10000;
 
 class Monkey {
  public:
@@ -182,6 +183,11 @@ void Monkey::Act() {
   ++actions_;
   progress_.action = actions_;
   check_due_ = true;
+  if (actions_ % kProgressEvery == 0) {
+    std::printf("monkey: %ld actions, %ld board checks, %ld half-moves played\n", actions_,
+                checks_, moves_seen_);
+    std::fflush(stdout);
+  }
   if (BoxShown() && Chance(0.7)) return AnswerBox();
   if (!plan_.empty() && Chance(0.8)) {
     Step step = std::move(plan_.front());
