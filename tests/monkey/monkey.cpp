@@ -46,6 +46,8 @@ constexpr size_t kRecentActions = 16;
 // Turns allowed after the last action for the program to come to rest.
 constexpr long kSettlingTurns = 20000;
 constexpr long kProgressEvery = 10000;
+// Level 1 thinks half a second; a slow level tried in passing, ten.
+constexpr int64_t kLongestThinkingMs = 30000;
 
 class Monkey {
  public:
@@ -94,6 +96,8 @@ class Monkey {
   void Log(std::string text);
 
   void CheckBoard();
+  void CheckCommands();
+  void CheckEngineAnswers();
   [[noreturn]] void Fail(const std::string& what);
   [[noreturn]] void Finish(int status);
 
@@ -129,10 +133,11 @@ class Monkey {
   std::deque<std::string> recent_;
   Qt::MouseButton held_ = Qt::NoButton;
   long actions_ = 0, checks_ = 0, settling_turns_ = 0;
-  long moves_seen_ = 0, games_ = 1;
+  long moves_seen_ = 0, games_ = 1, boxes_answered_ = 0;
   int last_ply_count_ = 0;
   bool check_due_ = true, checking_ = false;
   int64_t started_ms_;
+  int64_t thinking_since_ms_ = 0;
 };
 
 void Monkey::AddMenuEntries() {
@@ -164,7 +169,9 @@ void Monkey::Turn() {
   if (check_due_ && AtRest()) {
     check_due_ = false;
     CheckBoard();
+    CheckCommands();
   }
+  CheckEngineAnswers();
   if (actions_ >= options_.actions) {
     // Done: let the program come to rest for a last check, answering a box
     // and letting go of a button if need be.
@@ -184,8 +191,8 @@ void Monkey::Act() {
   progress_.action = actions_;
   check_due_ = true;
   if (actions_ % kProgressEvery == 0) {
-    std::printf("monkey: %ld actions, %ld board checks, %ld half-moves played\n", actions_,
-                checks_, moves_seen_);
+    std::printf("monkey: %ld actions, %ld board checks, %ld half-moves played\n", actions_, checks_,
+                moves_seen_);
     std::fflush(stdout);
   }
   if (BoxShown() && Chance(0.7)) return AnswerBox();
@@ -247,6 +254,37 @@ void Monkey::CheckBoard() {
   checking_ = false;
 }
 
+void Monkey::CheckCommands() {
+  // Idle: the navigation commands and Move now; thinking: Stop thinking
+  // alone; stopping (Stop thinking sent): none.
+  const bool thinking = IsTrue(Game.EngineThinking);
+  const bool stop_offered = thinking && !IsTrue(Game.ForceSent);
+  for (int index : {0, 1, 2, 3, 5, 6}) {
+    const bool due = index == 6 ? stop_offered : !thinking;
+    if (frm_.SubMovesMenu[index]->isEnabled() != due)
+      Fail("Moves menu entry " + std::to_string(index) + (due ? " disabled" : " enabled") +
+           (thinking ? " while the engine thinks" : " while the engine is idle"));
+  }
+  for (int index = 0; index < 6; ++index) {
+    const bool due = index == 5 ? stop_offered : !thinking;
+    if (frm_.poke[index]->isHidden() == due)
+      Fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") +
+           (thinking ? " while the engine thinks" : " while the engine is idle"));
+  }
+}
+
+void Monkey::CheckEngineAnswers() {
+  if (!IsTrue(Game.EngineThinking)) {
+    thinking_since_ms_ = 0;
+    return;
+  }
+  const int64_t now = SteadyMilliseconds();
+  if (thinking_since_ms_ == 0) thinking_since_ms_ = now;
+  if (now - thinking_since_ms_ > kLongestThinkingMs)
+    Fail("the engine has not answered for " + std::to_string(kLongestThinkingMs / 1000) +
+         " s: the commands stay locked");
+}
+
 void Monkey::Fail(const std::string& what) {
   std::fprintf(stderr, "FAULT at action %ld (seed %llu): %s\nrecent actions:\n", actions_,
                static_cast<unsigned long long>(options_.seed), what.c_str());
@@ -258,9 +296,10 @@ void Monkey::Finish(int status) {
   const double seconds = (SteadyMilliseconds() - started_ms_) / 1000.0;
   std::printf(
       "monkey: seed %llu, %ld actions, %ld board checks, %ld half-moves played, %ld games, "
-      "%.1f s, %.0f actions per second%s\n",
+      "%ld message boxes answered, %.1f s, %.0f actions per second%s\n",
       static_cast<unsigned long long>(options_.seed), actions_, checks_, moves_seen_, games_,
-      seconds, seconds > 0 ? actions_ / seconds : 0.0, status == 0 ? "" : ", FAULT");
+      boxes_answered_, seconds, seconds > 0 ? actions_ / seconds : 0.0,
+      status == 0 ? "" : ", FAULT");
   std::fflush(stdout);
   std::fflush(stderr);
   std::error_code ignored;
@@ -270,6 +309,7 @@ void Monkey::Finish(int status) {
 
 void Monkey::AnswerBox() {
   corvane::dialogs::MessageWindow& box = corvane::dialogs::current_message_window();
+  ++boxes_answered_;
   const int way = Pick(10);
   if (way < 7 || !box.close_button->isVisible()) {
     Log("box: OK");
