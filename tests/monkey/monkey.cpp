@@ -256,20 +256,28 @@ void Monkey::CheckBoard() {
 
 void Monkey::CheckCommands() {
   // Idle: the navigation commands and Move now; thinking: Stop thinking
-  // alone; stopping (Stop thinking sent): none.
+  // alone. After Stop thinking the engine owes an answer to it; Stop
+  // thinking may be offered again then (a new game as Black has already
+  // asked for the next move) or not.
   const bool thinking = IsTrue(Game.EngineThinking);
-  const bool stop_offered = thinking && !IsTrue(Game.ForceSent);
+  const bool stopping = thinking && IsTrue(Game.ForceSent);
+  const auto state = [&] {
+    return std::string(stopping   ? " after Stop thinking"
+                       : thinking ? " while the engine thinks"
+                                  : " while the engine is idle");
+  };
   for (int index : {0, 1, 2, 3, 5, 6}) {
-    const bool due = index == 6 ? stop_offered : !thinking;
+    if (index == 6 && stopping) continue;
+    const bool due = index == 6 ? thinking : !thinking;
     if (frm_.SubMovesMenu[index]->isEnabled() != due)
       Fail("Moves menu entry " + std::to_string(index) + (due ? " disabled" : " enabled") +
-           (thinking ? " while the engine thinks" : " while the engine is idle"));
+           state());
   }
   for (int index = 0; index < 6; ++index) {
-    const bool due = index == 5 ? stop_offered : !thinking;
+    if (index == 5 && stopping) continue;
+    const bool due = index == 5 ? thinking : !thinking;
     if (frm_.poke[index]->isHidden() == due)
-      Fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") +
-           (thinking ? " while the engine thinks" : " while the engine is idle"));
+      Fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") + state());
   }
 }
 
