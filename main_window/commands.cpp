@@ -1,8 +1,8 @@
-// The commands of the Game and Moves menus, the toolbar images, "Help", the
-// information panel's "OK" and "HomePage", and closing the window.
+// The commands of the Game and Moves menus and the toolbar, "Help" with the
+// help panel's "OK", "HomePage", and closing the window.
 #include <QAction>
 #include <QCloseEvent>
-#include <array>
+#include <QMenu>
 #include <cstdlib>
 
 #include "board_view/board_view.h"
@@ -11,95 +11,83 @@
 #include "core/game_window.h"
 #include "core/navigation.h"
 #include "main_window/file_name_dialog.h"
-#include "main_window/frm_board.h"
-#include "main_window/toolbar_image.h"
+#include "main_window/main_window.h"
 #include "notation/game_file.h"
 #include "platform/open_url.h"
 
+namespace corvane::main_window {
+
 namespace {
 
-// The MoveTAB command of each Moves menu entry; the separator (4) has none.
-constexpr std::array<int16_t, 7> kMoveCommandOfEntry = {2, 3, 1, 4, 0, 5, 6};
-// The Moves menu entry of each toolbar image.
-constexpr std::array<int16_t, 6> kEntryOfToolbarImage = {2, 0, 1, 3, 5, 6};
+// The game's navigation commands.
+enum MoveCommand : int16_t {
+  kBackToStart = 1,
+  kBackOneMove = 2,
+  kForwardOneMove = 3,
+  kForwardToEnd = 4,
+  kMoveNow = 5,
+  kStopThinking = 6,
+};
 
-void StartNewGame(bool userPlaysWhite) {
+}  // namespace
+
+void MainWindow::new_game(PlayerSide side) {
+  const bool user_plays_white = side == PlayerSide::kWhite;
   Game.PlyIndex = 0;
-  if (IsTrue(Game.UserPlaysWhite) != userPlaysWhite) {
-    Game.UserPlaysWhite = ToTruth(userPlaysWhite);
+  if (IsTrue(Game.UserPlaysWhite) != user_plays_white) {
+    Game.UserPlaysWhite = ToTruth(user_plays_white);
     Window().FlipBoard();
   }
   Window().ShowMoveStatus("none");
   NewGame(0, "");
+  if (!user_plays_white) ComputerMove();  // the engine plays White's first move
 }
 
-}  // namespace
-
-void FrmBoard::SubFileMenu_Click(int16_t Index) {
-  switch (Index) {
-    case 0:
-      StartNewGame(true);
-      break;
-    case 1:
-      StartNewGame(false);
-      ComputerMove();  // the engine plays White's first move
-      break;
-    case 3:
-      SaveGame();
-      break;
-    case 4:
-      LoadGame();
-      break;
-    default:
-      break;
-  }
+void MainWindow::save_game() {
+  ::SaveGame(
+      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 
-void FrmBoard::SubMovesMenu_Click(int16_t Index) {
-  if (Index < 0 || Index >= static_cast<int16_t>(SubMovesMenu.size())) return;
-  for (QAction* entry : SubMovesMenu) entry->setChecked(false);
-  SubMovesMenu[Index]->setChecked(true);
+void MainWindow::load_game() {
+  ::LoadGame(
+      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+}
+
+void MainWindow::step_back() { run_move_command(back_one_move_action_, kBackOneMove); }
+void MainWindow::step_forward() { run_move_command(forward_one_move_action_, kForwardOneMove); }
+void MainWindow::back_to_start() { run_move_command(back_to_start_action_, kBackToStart); }
+void MainWindow::forward_to_end() { run_move_command(forward_to_end_action_, kForwardToEnd); }
+void MainWindow::move_now() { run_move_command(move_now_action_, kMoveNow); }
+void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, kStopThinking); }
+
+void MainWindow::run_move_command(QAction* entry, int16_t command) {
+  for (QAction* other : moves_menu_->actions()) other->setChecked(false);
+  entry->setChecked(true);
   // A step through the game ends a drag: the dragged piece and the drag's
   // copy of the board belong to the position left behind.
-  const int16_t command = kMoveCommandOfEntry[Index];
-  if (command >= 1 && command <= 4 && Game.pieceMov != 0)
-    board_view->mouse_input().cancel_selection();
+  if (command >= kBackToStart && command <= kForwardToEnd && Game.pieceMov != 0)
+    board_view_->mouse_input().cancel_selection();
   MoveTAB(command, kFalse);
 }
 
-void FrmBoard::poke_Click(int16_t Index) {
-  if (Index < 0 || Index >= static_cast<int16_t>(kEntryOfToolbarImage.size())) return;
-  SubMovesMenu_Click(kEntryOfToolbarImage[Index]);
+void MainWindow::show_help() {
+  help_panel_->show();
+  help_panel_->raise();
 }
 
-void FrmBoard::hlp_Click() {
-  Picture1->show();
-  Picture1->raise();
-}
+void MainWindow::hide_help() { help_panel_->hide(); }
 
-void FrmBoard::ctrl_SkinableButton1_Click() { Picture1->hide(); }
+void MainWindow::open_home_page() { platform::open_url(CORVANE_HOME_PAGE); }
 
-// The address is chosen when the program is built (CORVANE_HOME_PAGE); a page
-// that cannot be opened shows nothing.
-void FrmBoard::hpg_Click() { corvane::platform::open_url(CORVANE_HOME_PAGE); }
-
-void FrmBoard::Form_QueryUnload() {
+void MainWindow::end_program() {
   // Every setting is stored the moment it is chosen, so nothing is left to
   // write; the engine thread is not waited for.
   std::_Exit(0);
 }
 
-void FrmBoard::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  Form_QueryUnload();
+  end_program();
 }
 
-void FrmBoard::SaveGame() {
-  ::SaveGame(
-      [this](int16_t mode, const std::string& title) { return AskFileName(mode, title, this); });
-}
-
-void FrmBoard::LoadGame() {
-  ::LoadGame(
-      [this](int16_t mode, const std::string& title) { return AskFileName(mode, title, this); });
-}
+}  // namespace corvane::main_window

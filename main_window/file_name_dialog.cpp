@@ -4,15 +4,18 @@
 
 #include "platform/file_dialog.h"
 
-std::string AskFileName(int16_t mode, const std::string& title, QWidget* owner) {
+namespace corvane::main_window {
+
+std::string ask_file_name(int16_t mode, const std::string& title, QWidget* owner) {
   if (mode != kOpenFileDialog && mode != kSaveFileDialog) return {};
-  std::string name = corvane::platform::show_file_dialog(
+  std::string name = platform::show_file_dialog(
       owner,
-      mode == kSaveFileDialog ? corvane::platform::FileDialogMode::kSave
-                              : corvane::platform::FileDialogMode::kOpen,
+      mode == kSaveFileDialog ? platform::FileDialogMode::kSave : platform::FileDialogMode::kOpen,
       title, "All Files (*.*)");
   name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
   const auto first = name.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
+
+}  // namespace corvane::main_window

@@ -7,10 +7,15 @@
 
 class QWidget;
 
+namespace corvane::main_window {
+
 inline constexpr int16_t kOpenFileDialog = 0;
 inline constexpr int16_t kSaveFileDialog = 1;
 
-// Shows the open dialog for mode 0 and the save dialog for mode 1, owned by
+// Shows the open dialog for kOpenFileDialog and the save dialog for
+// kSaveFileDialog (the modes the game file commands ask with), owned by
 // owner. Returns the chosen name without NULs or surrounding blanks, or ""
 // when the dialog was cancelled or the mode is neither.
-std::string AskFileName(int16_t mode, const std::string& title, QWidget* owner = nullptr);
+std::string ask_file_name(int16_t mode, const std::string& title, QWidget* owner = nullptr);
+
+}  // namespace corvane::main_window

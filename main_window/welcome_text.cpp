@@ -1,6 +1,8 @@
 #include "main_window/welcome_text.h"
 
-std::string WelcomeText() {
+namespace corvane::main_window {
+
+std::string welcome_text() {
   return "Welcome to Corvane Chess!\n"
          "\n"
          "You play against the computer. Move a piece by clicking it and then its "
@@ -14,3 +16,5 @@ std::string WelcomeText() {
          "  Good luck. Have a fun.\n"
          "\n" CORVANE_SIGNATURE;
 }
+
+}  // namespace corvane::main_window

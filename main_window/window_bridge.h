@@ -1,6 +1,6 @@
-// The real window behind the game core's GameWindow: menu and toolbar
-// states go to FrmBoard's widgets, board calls to the board view, messages
-// to the program's message box and the pump to the platform's.
+// The real window behind the game's GameWindow: menu and toolbar states go
+// to the main window's actions and buttons, board calls to its board view,
+// messages to the program's message box and the pump to the platform's.
 #pragma once
 
 #include <memory>
@@ -10,11 +10,14 @@
 namespace corvane::dialogs {
 class MessageBox;
 }
-class FrmBoard;
+
+namespace corvane::main_window {
+
+class MainWindow;
 
 class WindowBridge : public GameWindow {
  public:
-  explicit WindowBridge(FrmBoard& window);
+  explicit WindowBridge(MainWindow& window);
   ~WindowBridge() override;
 
   void PrepareMainWindow() override;
@@ -27,6 +30,7 @@ class WindowBridge : public GameWindow {
   void ProcessPendingMessages() override;
   void WaitForMessage() override;
 
+  // index: the Moves menu's entries in menu order, the separator included.
   void SetMovesMenuEnabled(int index, bool enabled) override;
   bool MovesMenuEnabled(int index) const override;
   void SetToolbarImageVisible(int index, bool visible) override;
@@ -45,6 +49,8 @@ class WindowBridge : public GameWindow {
   void ShowMessage(const std::string& text) override;
 
  private:
-  FrmBoard& window_;
-  std::unique_ptr<corvane::dialogs::MessageBox> messageBox_;  // created on first use
+  MainWindow& window_;
+  std::unique_ptr<dialogs::MessageBox> message_box_;  // created on first use
 };
+
+}  // namespace corvane::main_window

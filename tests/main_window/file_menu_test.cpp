@@ -28,6 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using corvane::main_window::ask_file_name;
+using corvane::main_window::kOpenFileDialog;
+using corvane::main_window::kSaveFileDialog;
+
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -89,24 +93,24 @@ TEST_F(FileNameDialogTest, ModeChoosesTheDialogAndTheAnswerIsTrimmed) {
   std::string answer = "  /tmp/my game.txt ";
   answer += '\0';
   AnswerDialogs(asked, answer);
-  EXPECT_EQ(AskFileName(kSaveFileDialog, "Save it"), "/tmp/my game.txt");
-  EXPECT_EQ(AskFileName(kOpenFileDialog, "Open it"), "/tmp/my game.txt");
+  EXPECT_EQ(ask_file_name(kSaveFileDialog, "Save it"), "/tmp/my game.txt");
+  EXPECT_EQ(ask_file_name(kOpenFileDialog, "Open it"), "/tmp/my game.txt");
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].mode, corvane::platform::FileDialogMode::kSave);
   EXPECT_EQ(asked[0].title, "Save it");
   EXPECT_EQ(asked[1].mode, corvane::platform::FileDialogMode::kOpen);
 
   // Any other mode shows no dialog.
-  EXPECT_EQ(AskFileName(2, "Neither"), "");
+  EXPECT_EQ(ask_file_name(2, "Neither"), "");
   EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(FileNameDialogTest, CancelledDialogGivesAnEmptyName) {
   std::vector<Asked> asked;
   AnswerDialogs(asked, "");
-  EXPECT_EQ(AskFileName(kOpenFileDialog, "Open it"), "");
+  EXPECT_EQ(ask_file_name(kOpenFileDialog, "Open it"), "");
   AnswerDialogs(asked, "   ");
-  EXPECT_EQ(AskFileName(kSaveFileDialog, "Save it"), "");
+  EXPECT_EQ(ask_file_name(kSaveFileDialog, "Save it"), "");
 }
 
 // The real save dialog, given the name of an existing file, asks whether to
@@ -153,7 +157,7 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
         return true;
       });
     DriveModalWidgets drive(std::move(steps));
-    const std::string chosen = AskFileName(kSaveFileDialog, "Save it");
+    const std::string chosen = ask_file_name(kSaveFileDialog, "Save it");
     EXPECT_TRUE(drive.Finished());
     EXPECT_TRUE(question.contains("replace")) << question.toStdString();
     if (answer == QMessageBox::No) {
@@ -181,22 +185,22 @@ class GameMenuFilesTest : public WindowTest {
 };
 
 TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
-  StartWindow();
+  start_window();
   const fs::path file = folder / "game";  // no dot: the one filter matches every file
   std::vector<Asked> asked;
   AnswerDialogs(asked, file.string());
   PlayMoves({"e4", "e5", "Nf3"});
 
-  frm->SubFileMenu[3]->trigger();
+  window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
 
-  frm->SubFileMenu[0]->trigger();
+  window_->new_game_as_white_action()->trigger();
   ASSERT_EQ(Game.PlyCount, 0);
-  frm->SubFileMenu[4]->trigger();
+  window_->load_game_action()->trigger();
   EXPECT_EQ(Game.PlyCount, 3);
   EXPECT_EQ(Game.PlyIndex, 3);
-  EXPECT_EQ(frm->mdis->text(), "Move: Nf3");
-  EXPECT_TRUE(bridge->messages.empty());
+  EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
+  EXPECT_TRUE(bridge_->messages.empty());
 
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].mode, corvane::platform::FileDialogMode::kSave);
@@ -206,48 +210,48 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
 }
 
 TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
-  StartWindow();
+  start_window();
   const fs::path file = folder / "game";
   std::ofstream(file, std::ios::binary) << "an older game";
   PlayMoves({"e4"});
   std::vector<Asked> asked;
 
   AnswerDialogs(asked, file.string(), false);
-  frm->SubFileMenu[3]->trigger();
+  window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "an older game");
-  EXPECT_TRUE(bridge->messages.empty()) << "No cancels the dialog";
+  EXPECT_TRUE(bridge_->messages.empty()) << "No cancels the dialog";
 
   AnswerDialogs(asked, file.string(), true);
-  frm->SubFileMenu[3]->trigger();
+  window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
 
   // Loading asks nothing of the kind.
-  frm->SubFileMenu[4]->trigger();
+  window_->load_game_action()->trigger();
   ASSERT_EQ(asked.size(), 5u);
   EXPECT_EQ(asked[1].title, "replace " + file.string());
   EXPECT_EQ(asked[3].title, "replace " + file.string());
   EXPECT_EQ(asked[4].mode, corvane::platform::FileDialogMode::kOpen);
-  EXPECT_TRUE(bridge->messages.empty());
+  EXPECT_TRUE(bridge_->messages.empty());
 }
 
 TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
-  StartWindow();
-  bridge->showRealBox = true;
+  start_window();
+  bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, "");
   PlayMoves({"e4"});
-  frm->SubFileMenu[3]->trigger();
-  frm->SubFileMenu[4]->trigger();
+  window_->save_game_action()->trigger();
+  window_->load_game_action()->trigger();
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_TRUE(bridge->messages.empty());
+  EXPECT_TRUE(bridge_->messages.empty());
   EXPECT_FALSE(corvane::dialogs::message_window_loaded() &&
                corvane::dialogs::current_message_window().isVisible());
   EXPECT_EQ(Game.PlyCount, 1);
 }
 
 TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
-  StartWindow();
-  bridge->showRealBox = true;
+  start_window();
+  bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, (folder / "missing" / "game").string());  // no such folder
   PlayMoves({"e4"});
@@ -258,12 +262,12 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
     title = box.title_face->text();
     click_on(box.ok_button);
   });
-  frm->SubFileMenu[3]->trigger();
+  window_->save_game_action()->trigger();
 
   EXPECT_TRUE(closeIt.acted());
   EXPECT_EQ(prompt.trimmed(), "Error!");  // the box pads its prompt
   EXPECT_EQ(title, "Corvane Chess");
-  EXPECT_EQ(bridge->messages, std::vector<std::string>{"Error!"});
+  EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});
   EXPECT_EQ(Game.PlyCount, 1);
 }
 

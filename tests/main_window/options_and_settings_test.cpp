@@ -5,15 +5,15 @@
 #include <QToolButton>
 
 #include "board_view/board_view.h"
-#include "main_window/window_layout.h"
 #include "core/game_state.h"
+#include "main_window/window_layout.h"
 #include "platform/message_pump.h"
 #include "tests/game_core/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
 namespace {
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -25,21 +25,23 @@ class ZoomedWindow : public WindowTest, public ::testing::WithParamInterface<int
 
 TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   const int index = GetParam();
-  StartWindow();
-  frm->vw[index]->trigger();
+  start_window();
+  window_->zoom_actions()[index]->trigger();
   corvane::platform::process_pending_messages();
-  const QSize zoomed = frm->size();
-  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(index).client.size());
-  EXPECT_EQ(frm->minimumSize(), zoomed);
-  EXPECT_EQ(frm->maximumSize(), zoomed);
-  EXPECT_FALSE(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  frm->resize(zoomed + QSize(200, 150));
-  frm->showMaximized();
+  const QSize zoomed = window_->size();
+  EXPECT_EQ(window_->client_area()->size(),
+            corvane::main_window::layout_at_zoom(index).client.size());
+  EXPECT_EQ(window_->minimumSize(), zoomed);
+  EXPECT_EQ(window_->maximumSize(), zoomed);
+  EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  window_->resize(zoomed + QSize(200, 150));
+  window_->showMaximized();
   corvane::platform::process_pending_messages();
-  EXPECT_EQ(frm->size(), zoomed);
-  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(index).client.size());
+  EXPECT_EQ(window_->size(), zoomed);
+  EXPECT_EQ(window_->client_area()->size(),
+            corvane::main_window::layout_at_zoom(index).client.size());
 
-  QMenuBar* bar = frm->menuBar();
+  QMenuBar* bar = window_->menuBar();
   auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
   EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the overflow button shows";
   for (QAction* entry : bar->actions()) {
@@ -52,63 +54,63 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow, ::testing::Values(0, 1, 7));
 
 TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
-  StartWindow();
-  EXPECT_EQ(TickedIndex(frm->vw), 1);
-  EXPECT_EQ(TickedIndex(frm->cs), 6);
-  EXPECT_EQ(TickedIndex(frm->pprom), 3);
-  EXPECT_EQ(frm->board_view->zoom(), 1.0f);
-  EXPECT_EQ(frm->client->size(), QSize(361, 362));
+  start_window();
+  EXPECT_EQ(ticked_index(window_->zoom_actions()), 1);
+  EXPECT_EQ(ticked_index(window_->level_actions()), 6);
+  EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
+  EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
+  EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
   EXPECT_EQ(Game.ptp, 5);
-  EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
+  EXPECT_TRUE(contains(Queued(), "skill 100 10"));
 }
 
 TEST_F(OptionsTest, ChosenLevelAndZoomSurviveARestart) {
-  StartWindow();
-  frm->cs[2]->trigger();  // "Level 3 - 0.5 sec"
-  EXPECT_EQ(TickedIndex(frm->cs), 2);
+  start_window();
+  window_->level_actions()[2]->trigger();  // "Level 3 - 0.5 sec"
+  EXPECT_EQ(ticked_index(window_->level_actions()), 2);
   EXPECT_EQ(Queued().back(), "skill 30 5");
-  EXPECT_EQ(StoredSetting("Level"), "2");
-  frm->vw[3]->trigger();  // "150 %"
-  EXPECT_EQ(StoredSetting("WSize"), "3");
+  EXPECT_EQ(stored_setting("Level"), "2");
+  window_->zoom_actions()[3]->trigger();  // "150 %"
+  EXPECT_EQ(stored_setting("WSize"), "3");
 
-  Restart();
-  EXPECT_EQ(TickedIndex(frm->cs), 2);
-  EXPECT_TRUE(Contains(Queued(), "skill 30 5"));
-  EXPECT_EQ(TickedIndex(frm->vw), 3);
-  EXPECT_EQ(frm->board_view->zoom(), 1.5f);
-  EXPECT_EQ(frm->client->size(), corvane::main_window::layout_at_zoom(3).client.size());
+  restart();
+  EXPECT_EQ(ticked_index(window_->level_actions()), 2);
+  EXPECT_TRUE(contains(Queued(), "skill 30 5"));
+  EXPECT_EQ(ticked_index(window_->zoom_actions()), 3);
+  EXPECT_EQ(window_->board_view()->zoom(), 1.5f);
+  EXPECT_EQ(window_->client_area()->size(), corvane::main_window::layout_at_zoom(3).client.size());
   // Every new game starts at the stored level.
   TakeQueued();
-  frm->SubFileMenu[0]->trigger();
+  window_->new_game_as_white_action()->trigger();
   EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 30 5"}));
 }
 
 class GarbageSettings : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
-  StoreSetting("Level", GetParam());
-  StoreSetting("WSize", GetParam());
-  StartWindow();
-  EXPECT_EQ(TickedIndex(frm->cs), 6);
-  EXPECT_TRUE(Contains(Queued(), "skill 100 10"));
-  EXPECT_EQ(TickedIndex(frm->vw), 1);
-  EXPECT_EQ(frm->board_view->zoom(), 1.0f);
-  EXPECT_EQ(frm->client->size(), QSize(361, 362));
+  store_setting("Level", GetParam());
+  store_setting("WSize", GetParam());
+  start_window();
+  EXPECT_EQ(ticked_index(window_->level_actions()), 6);
+  EXPECT_TRUE(contains(Queued(), "skill 100 10"));
+  EXPECT_EQ(ticked_index(window_->zoom_actions()), 1);
+  EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
+  EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GarbageSettings,
                          ::testing::Values("abc", "12", "-1", "", "2.5", "4 levels"));
 
 TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
-  StartWindow();
+  start_window();
   const int pieceOfEntry[] = {2, 3, 4, 5};  // knight, bishop, rook, queen
   for (int entry : {0, 2, 1, 3, 0}) {
-    frm->pprom[entry]->trigger();
-    EXPECT_EQ(TickedIndex(frm->pprom), entry);
+    window_->promotion_actions()[entry]->trigger();
+    EXPECT_EQ(ticked_index(window_->promotion_actions()), entry);
     EXPECT_EQ(Game.ptp, pieceOfEntry[entry]);
   }
-  Restart();
-  EXPECT_EQ(TickedIndex(frm->pprom), 3);
+  restart();
+  EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
   EXPECT_EQ(Game.ptp, 5);
 }
 

@@ -16,53 +16,53 @@
 
 void RecordingBridge::ShowMessage(const std::string& text) {
   messages.push_back(text);
-  if (showRealBox) WindowBridge::ShowMessage(text);
+  if (show_real_box) WindowBridge::ShowMessage(text);
 }
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
   std::filesystem::remove(corvane::platform::settings_file_path());
+  create_window();
+}
+
+void WindowTest::create_window() {
   Game = GameState{};
-  frm = std::make_unique<FrmBoard>();
-  bridge = std::make_unique<RecordingBridge>(*frm);
-  SetGameWindow(bridge.get());
-  corvane::dialogs::MessageBox::set_owner_window(frm.get());
+  window_ = std::make_unique<corvane::main_window::MainWindow>();
+  bridge_ = std::make_unique<RecordingBridge>(*window_);
+  SetGameWindow(bridge_.get());
+  corvane::dialogs::MessageBox::set_owner_window(window_.get());
 }
 
 void WindowTest::TearDown() {
   corvane::platform::set_file_dialog_script(nullptr);
   corvane::dialogs::MessageBox::set_owner_window(nullptr);
   SetGameWindow(nullptr);
-  bridge.reset();
-  frm.reset();
+  bridge_.reset();
+  window_.reset();
   corvane::platform::process_pending_messages();
 }
 
-void WindowTest::StartWindow() {
-  bridge->PrepareMainWindow();
-  bridge->HidePonderItem();
-  bridge->ShowUserTurnMarker();
+void WindowTest::start_window() {
+  bridge_->PrepareMainWindow();
+  bridge_->HidePonderItem();
+  bridge_->ShowUserTurnMarker();
   Game.ptp = 5;
-  bridge->LoadControlPanel();
+  bridge_->LoadControlPanel();
   ShowEngineIdle();
-  bridge->ShowMainWindow();
+  bridge_->ShowMainWindow();
   corvane::platform::process_pending_messages();
 }
 
-void WindowTest::Restart() {
+void WindowTest::restart() {
   TearDown();
-  Game = GameState{};
-  frm = std::make_unique<FrmBoard>();
-  bridge = std::make_unique<RecordingBridge>(*frm);
-  SetGameWindow(bridge.get());
-  corvane::dialogs::MessageBox::set_owner_window(frm.get());
-  StartWindow();
+  create_window();
+  start_window();
 }
 
-void StoreSetting(const std::string& key, const std::string& value) {
+void store_setting(const std::string& key, const std::string& value) {
   corvane::platform::write_setting("Corvane Chess", "Settings", key, value);
 }
 
-std::string StoredSetting(const std::string& key) {
+std::string stored_setting(const std::string& key) {
   return corvane::platform::read_setting("Corvane Chess", "Settings", key, "(none)");
 }

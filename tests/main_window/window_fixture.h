@@ -1,5 +1,5 @@
-// Common set-up of the main window's tests: a fresh FrmBoard with the real
-// bridge to the game core (whose messages are recorded instead of shown),
+// Common set-up of the main window's tests: a fresh main window with the
+// real bridge to the game (whose messages are recorded instead of shown),
 // the real engine library's rules, and an empty settings store in a
 // private folder.
 #pragma once
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "main_window/frm_board.h"
+#include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 
-class RecordingBridge final : public WindowBridge {
+class RecordingBridge final : public corvane::main_window::WindowBridge {
  public:
   using WindowBridge::WindowBridge;
   std::vector<std::string> messages;
-  bool showRealBox = false;  // true: the skinned box opens as in the program
+  bool show_real_box = false;  // true: the skinned box opens as in the program
   void ShowMessage(const std::string& text) override;
 };
 
@@ -28,24 +28,27 @@ class WindowTest : public ::testing::Test {
 
   // The window's part of the program's start-up, in its order, up to the
   // shown window with idle commands; the engine is not started.
-  void StartWindow();
+  void start_window();
   // A later run: a new window and game state, the settings store kept.
-  void Restart();
+  void restart();
 
   // The one ticked entry's index, -1 for none, -2 for more than one.
   template <typename Entries>
-  static int TickedIndex(const Entries& entries);
+  static int ticked_index(const Entries& entries);
 
-  std::unique_ptr<FrmBoard> frm;
-  std::unique_ptr<RecordingBridge> bridge;
+  std::unique_ptr<corvane::main_window::MainWindow> window_;
+  std::unique_ptr<RecordingBridge> bridge_;
+
+ private:
+  void create_window();
 };
 
 // Stores a raw value in the settings store.
-void StoreSetting(const std::string& key, const std::string& value);
-std::string StoredSetting(const std::string& key);
+void store_setting(const std::string& key, const std::string& value);
+std::string stored_setting(const std::string& key);
 
 template <typename Entries>
-int WindowTest::TickedIndex(const Entries& entries) {
+int WindowTest::ticked_index(const Entries& entries) {
   int ticked = -1;
   for (int i = 0; i < static_cast<int>(entries.size()); ++i)
     if (entries[i]->isChecked()) ticked = ticked == -1 ? i : -2;

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "board_view/board_view.h"
-#include "main_window/toolbar_image.h"
+#include "main_window/toolbar_button.h"
 #include "main_window/window_layout.h"
 #include "platform/settings_store.h"
 #include "tests/main_window/window_fixture.h"
@@ -51,29 +51,30 @@ TEST(LayoutAtZoom, ZoomsTheDesignAndRoundsHalvesToEven) {
 using ZoomTest = WindowTest;
 
 TEST_F(ZoomTest, SizesTheWindowAndPlacesItsPartsBothWays) {
-  StartWindow();
+  start_window();
   // The help panel's centred corner, with the division floored.
   const std::map<int, QPoint> panel_at{{7, {313, 316}}, {0, {-2, -1}}, {1, {43, 44}}};
   for (int index : {7, 0, 1}) {
-    frm->choose_zoom(index);
+    window_->choose_zoom(index);
     const WindowLayout layout = layout_at_zoom(index);
-    EXPECT_EQ(frm->client->size(), layout.client.size()) << index;
-    EXPECT_EQ(frm->board_view->image().size(), layout.board_image.size()) << index;
-    EXPECT_EQ(frm->Picture2->geometry(), layout.toolbar_strip) << index;
-    EXPECT_FALSE(frm->Picture2->isHidden());
-    EXPECT_EQ(frm->poke[3]->geometry(), layout.toolbar_buttons[3]) << index;
-    EXPECT_EQ(frm->mdis->geometry(), layout.status_line) << index;
-    EXPECT_EQ(frm->Picture4[1]->geometry(), layout.turn_markers[1]) << index;
-    EXPECT_EQ(frm->mdis->font().pixelSize(), qRound(kZoomTable[index].font_size * 96 / 72.0));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(frm->vw[i]->isChecked(), i == index);
-    EXPECT_EQ(frm->Picture1->pos(), panel_at.at(index)) << index;
+    EXPECT_EQ(window_->client_area()->size(), layout.client.size()) << index;
+    EXPECT_EQ(window_->board_view()->image().size(), layout.board_image.size()) << index;
+    EXPECT_EQ(window_->toolbar_strip()->geometry(), layout.toolbar_strip) << index;
+    EXPECT_FALSE(window_->toolbar_strip()->isHidden());
+    EXPECT_EQ(window_->toolbar_buttons()[3]->geometry(), layout.toolbar_buttons[3]) << index;
+    EXPECT_EQ(window_->status_line()->geometry(), layout.status_line) << index;
+    EXPECT_EQ(window_->computer_turn_marker()->geometry(), layout.turn_markers[1]) << index;
+    EXPECT_EQ(window_->status_line()->font().pixelSize(),
+              qRound(kZoomTable[index].font_size * 96 / 72.0));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(window_->zoom_actions()[i]->isChecked(), i == index);
+    EXPECT_EQ(window_->help_panel()->pos(), panel_at.at(index)) << index;
   }
 }
 
 TEST_F(ZoomTest, PresentsTheBoardStretchedAt250Percent) {
-  StartWindow();
-  frm->choose_zoom(7);
-  const QImage& image = frm->board_view->image();
+  start_window();
+  window_->choose_zoom(7);
+  const QImage& image = window_->board_view()->image();
   ASSERT_EQ(image.size(), QSize(915, 915));
   // The middle of the empty light square a6 (board pixels 18..58, 100..140).
   EXPECT_EQ(image.pixel(qRound(38 * 2.5), qRound(120 * 2.5)) & 0xFFFFFF, kLight);
@@ -81,22 +82,22 @@ TEST_F(ZoomTest, PresentsTheBoardStretchedAt250Percent) {
 }
 
 TEST_F(ZoomTest, StoredZoomIsRestoredAndGarbageOpensAt100Percent) {
-  StartWindow();
-  frm->choose_zoom(3);
-  EXPECT_EQ(StoredSetting("WSize"), "3");
-  frm->board_view->set_zoom(1);
-  frm->restore_saved_zoom();
-  EXPECT_EQ(frm->board_view->zoom(), 1.5f);
-  EXPECT_EQ(frm->poke[0]->y(), -2);
-  EXPECT_TRUE(frm->vw[3]->isChecked());
+  start_window();
+  window_->choose_zoom(3);
+  EXPECT_EQ(stored_setting("WSize"), "3");
+  window_->board_view()->set_zoom(1);
+  window_->restore_saved_zoom();
+  EXPECT_EQ(window_->board_view()->zoom(), 1.5f);
+  EXPECT_EQ(window_->toolbar_buttons()[0]->y(), -2);
+  EXPECT_TRUE(window_->zoom_actions()[3]->isChecked());
 
   for (const char* garbage : {"abc", "9", "-1", ""}) {
-    StoreSetting("Wsize", garbage);
-    frm->choose_zoom(5);
-    StoreSetting("Wsize", garbage);
-    frm->restore_saved_zoom();
-    EXPECT_EQ(frm->board_view->zoom(), 1.0f) << garbage;
-    EXPECT_EQ(frm->client->size(), QSize(361, 362)) << garbage;
+    store_setting("Wsize", garbage);
+    window_->choose_zoom(5);
+    store_setting("Wsize", garbage);
+    window_->restore_saved_zoom();
+    EXPECT_EQ(window_->board_view()->zoom(), 1.0f) << garbage;
+    EXPECT_EQ(window_->client_area()->size(), QSize(361, 362)) << garbage;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -23,8 +24,8 @@
 #include "dialogs/message_window.h"
 #include "dialogs/message_window_stack.h"
 #include "dialogs/skinned_button.h"
-#include "main_window/frm_board.h"
-#include "main_window/toolbar_image.h"
+#include "main_window/main_window.h"
+#include "main_window/toolbar_button.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
 #include "tests/dialogs/box_driver.h"
@@ -51,7 +52,7 @@ constexpr int64_t kLongestThinkingMs = 30000;
 
 class Monkey {
  public:
-  Monkey(WatchedApplication& app, FrmBoard& frm, WatchedBridge& bridge,
+  Monkey(WatchedApplication& app, corvane::main_window::MainWindow& frm, WatchedBridge& bridge,
          const MonkeyOptions& options, RunProgress& progress, std::string folder)
       : app_(app),
         frm_(frm),
@@ -114,15 +115,17 @@ class Monkey {
   void ClickPanelButton();
 
   QPoint SquareCentre(int x, int y) const {
-    return monkey::SquareCentre(x, y, frm_.board_view->zoom(), !IsTrue(Game.UserPlaysWhite));
+    return monkey::SquareCentre(x, y, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite));
   }
   QPoint RandomPoint();
   QPoint Jitter() { return QPoint(Pick(13) - 6, Pick(13) - 6); }
   QWindow* Window() const { return frm_.windowHandle(); }
-  QPoint InWindow(QPoint client_point) const { return frm_.client->mapTo(&frm_, client_point); }
+  QPoint InWindow(QPoint client_point) const {
+    return frm_.client_area()->mapTo(&frm_, client_point);
+  }
 
   WatchedApplication& app_;
-  FrmBoard& frm_;
+  corvane::main_window::MainWindow& frm_;
   WatchedBridge& bridge_;
   MonkeyOptions options_;
   RunProgress& progress_;
@@ -146,20 +149,20 @@ void Monkey::AddMenuEntries() {
   const std::vector<std::pair<int, std::string>> file_entries = {
       {0, "New Game as White"}, {1, "New Game as Black"}, {3, "Save Game"}, {4, "Load Game"}};
   for (const auto& [index, name] : file_entries)
-    menu_entries_.push_back({frm_.SubFileMenu[index], name, index == 3 ? 0.5 : 0.1});
+    menu_entries_.push_back({frm_.game_menu()->actions()[index], name, index == 3 ? 0.5 : 0.1});
   const std::vector<std::pair<int, std::string>> moves_entries = {
       {0, "Back up one move"}, {1, "Forward one move"}, {2, "Back to start"},
       {3, "Forward to end"},   {5, "Move now"},         {6, "Stop thinking"}};
   for (const auto& [index, name] : moves_entries)
-    menu_entries_.push_back({frm_.SubMovesMenu[index], name, index == 2 ? 0.3 : 1.0});
+    menu_entries_.push_back({frm_.moves_menu()->actions()[index], name, index == 2 ? 0.3 : 1.0});
   for (int i = 0; i < 8; ++i)
-    menu_entries_.push_back({frm_.vw[i], "Zoom " + std::to_string(i), 0.3});
+    menu_entries_.push_back({frm_.zoom_actions()[i], "Zoom " + std::to_string(i), 0.3});
   for (int i = 0; i < 10; ++i)
-    menu_entries_.push_back({frm_.cs[i], "Level " + std::to_string(i + 1), 0.2});
+    menu_entries_.push_back({frm_.level_actions()[i], "Level " + std::to_string(i + 1), 0.2});
   for (int i = 0; i < 4; ++i)
-    menu_entries_.push_back({frm_.pprom[i], "Promote to " + std::to_string(i), 0.3});
-  menu_entries_.push_back({frm_.hlp, "Help", 0.3});
-  menu_entries_.push_back({frm_.hpg, "HomePage", 0.1});
+    menu_entries_.push_back({frm_.promotion_actions()[i], "Promote to " + std::to_string(i), 0.3});
+  menu_entries_.push_back({frm_.help_action(), "Help", 0.3});
+  menu_entries_.push_back({frm_.home_page_action(), "HomePage", 0.1});
 }
 
 void Monkey::Turn() {
@@ -233,17 +236,17 @@ void Monkey::CheckBoard() {
   if (!replay.fault.empty()) Fail("game record: " + replay.fault);
   const std::string position = PositionDifference(replay.position, Game.CurrentPosition);
   if (!position.empty()) Fail("the game state is not the record's position: " + position);
-  const QRect hidden = frm_.Picture1->isVisible() ? frm_.Picture1->geometry() : QRect();
+  const QRect hidden = frm_.help_panel()->isVisible() ? frm_.help_panel()->geometry() : QRect();
   // At most one turn marker, on the side to move; none after a mate.
-  const bool user_marker = frm_.Picture4[0]->isVisible();
-  const bool computer_marker = frm_.Picture4[1]->isVisible();
+  const bool user_marker = frm_.user_turn_marker()->isVisible();
+  const bool computer_marker = frm_.computer_turn_marker()->isVisible();
   if (user_marker && computer_marker) Fail("both turn markers are shown");
   if ((user_marker || computer_marker) && user_marker != UsersTurn())
     Fail(std::string("the turn marker shows the ") + (user_marker ? "user" : "computer") +
          " to move");
-  const QImage picture = frm_.client->grab().toImage();
+  const QImage picture = frm_.client_area()->grab().toImage();
   const SquareLooks shown =
-      ReadLooks(picture, frm_.board_view->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
+      ReadLooks(picture, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
   const std::string pixels = LooksDifference(ExpectedLooks(replay.position), shown);
   if (!pixels.empty()) {
     const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
@@ -269,14 +272,14 @@ void Monkey::CheckCommands() {
   for (int index : {0, 1, 2, 3, 5, 6}) {
     if (index == 6 && stopping) continue;
     const bool due = index == 6 ? thinking : !thinking;
-    if (frm_.SubMovesMenu[index]->isEnabled() != due)
+    if (frm_.moves_menu()->actions()[index]->isEnabled() != due)
       Fail("Moves menu entry " + std::to_string(index) + (due ? " disabled" : " enabled") +
            state());
   }
   for (int index = 0; index < 6; ++index) {
     if (index == 5 && stopping) continue;
     const bool due = index == 5 ? thinking : !thinking;
-    if (frm_.poke[index]->isHidden() == due)
+    if (frm_.toolbar_buttons()[index]->isHidden() == due)
       Fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") + state());
   }
 }
@@ -412,11 +415,11 @@ void Monkey::ChooseMenuEntry() {
   Log("menu " + entry.name);
   if (entry.name.rfind("New Game", 0) == 0) ++games_;
   // The slow levels are tried, then left at once, so that games go on.
-  if (entry.action == frm_.cs[6] || entry.action == frm_.cs[7] || entry.action == frm_.cs[8] ||
-      entry.action == frm_.cs[9]) {
+  if (entry.action == frm_.level_actions()[6] || entry.action == frm_.level_actions()[7] ||
+      entry.action == frm_.level_actions()[8] || entry.action == frm_.level_actions()[9]) {
     plan_.push_front([this] {
       Log("menu Level 1");
-      frm_.cs[0]->trigger();
+      frm_.level_actions()[0]->trigger();
     });
   }
   entry.action->trigger();
@@ -425,23 +428,23 @@ void Monkey::ChooseMenuEntry() {
 void Monkey::ClickToolbarImage() {
   if (held_ != Qt::NoButton) return MouseAction();
   const int index = Pick(6);
-  if (!frm_.poke[index]->isVisible()) {
+  if (!frm_.toolbar_buttons()[index]->isVisible()) {
     Log("toolbar " + std::to_string(index) + " (hidden)");
     return;
   }
   Log("toolbar " + std::to_string(index));
-  click_on(frm_.poke[index]);
+  click_on(frm_.toolbar_buttons()[index]);
 }
 
 void Monkey::ClickPanelButton() {
-  if (held_ != Qt::NoButton || !frm_.Picture1->isVisible()) return MouseAction();
+  if (held_ != Qt::NoButton || !frm_.help_panel()->isVisible()) return MouseAction();
   Log("panel OK");
-  click_on(frm_.ctrl_SkinableButton1);
+  click_on(frm_.help_ok_button());
 }
 
 QPoint Monkey::RandomPoint() {
   if (Chance(0.7)) return SquareCentre(1 + Pick(8), 1 + Pick(8)) + Jitter();
-  const QRect area = frm_.client->rect().adjusted(-15, -15, 15, 15);
+  const QRect area = frm_.client_area()->rect().adjusted(-15, -15, 15, 15);
   return QPoint(area.left() + Pick(area.width()), area.top() + Pick(area.height()));
 }
 
@@ -473,7 +476,7 @@ void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
 
   qInstallMessageHandler(ShowMessagesOfNote);
   WatchedApplication app(argc, argv);
-  FrmBoard frm;
+  corvane::main_window::MainWindow frm;
   WatchedBridge bridge(frm);
   SetGameWindow(&bridge);
   corvane::dialogs::MessageBox::set_owner_window(&frm);

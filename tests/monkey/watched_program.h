@@ -22,7 +22,7 @@ class WatchedApplication : public QApplication {
   int delivery_depth_ = 0;
 };
 
-class WatchedBridge : public WindowBridge {
+class WatchedBridge : public corvane::main_window::WindowBridge {
  public:
   using WindowBridge::WindowBridge;
   void RedrawBoard() override;

@@ -1,0 +1,248 @@
+// The main window's design: its parts, its actions and its menu tree.
+#include "main_window/main_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QProxyStyle>
+
+#include "board_view/board_art.h"
+#include "board_view/board_view.h"
+#include "board_view/zoom.h"
+#include "core/game_control.h"
+#include "dialogs/skinned_button.h"
+#include "main_window/toolbar_button.h"
+#include "main_window/welcome_text.h"
+#include "platform/fonts.h"
+
+namespace corvane::main_window {
+
+namespace {
+
+constexpr int kClientWidth = 361, kClientHeight = 362;  // at 100 %
+constexpr int kHelpPanelSize = 273;
+
+QWidget* filled_area(QWidget* parent, QColor colour, int width, int height) {
+  auto* area = new QWidget(parent);
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Window, colour);
+  area->setPalette(palette);
+  area->setAutoFillBackground(true);
+  area->resize(width, height);
+  return area;
+}
+
+QLabel* transparent_label(QWidget* parent, const QString& text, QColor colour, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setFont(font);
+  return label;
+}
+
+// The menu bar's entries stand without a gap between them (each keeps its
+// own padding), so that all five fit the window's width at 75 % instead of
+// the last ones falling behind the overflow button.
+class CompactMenuBarStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_MenuBarItemSpacing) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setWindowTitle("Corvane Chess v3.06");
+  // The zoom sets the window's size; it cannot be maximised.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(board_view::application_icon());
+  create_parts();
+  create_actions();
+  create_menus();
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  create_board_view();
+}
+
+void MainWindow::create_parts() {
+  client_area_ = new QWidget(this);
+  setCentralWidget(client_area_);
+  create_toolbar();
+  for (QWidget*& marker : turn_markers_)
+    marker = filled_area(client_area_, QColor(128, 255, 128), 9, 9);
+  status_line_ = transparent_label(client_area_, "Welcome", Qt::white,
+                                   platform::design_font(platform::FontFace::kTahoma, 8));
+  status_line_->resize(153, 17);
+  create_help_panel();
+}
+
+void MainWindow::create_toolbar() {
+  static constexpr std::array<const char*, 6> kTips = {"Back to start",    "Back up one move",
+                                                       "Forward one move", "Forward to end",
+                                                       "Move now",         "Stop thinking"};
+  static constexpr std::array<void (MainWindow::*)(), 6> kCommands = {
+      &MainWindow::back_to_start,  &MainWindow::step_back, &MainWindow::step_forward,
+      &MainWindow::forward_to_end, &MainWindow::move_now,  &MainWindow::stop_thinking};
+  toolbar_strip_ = filled_area(client_area_, QColor(192, 64, 0), 128, 16);
+  for (int i = 0; i < 6; ++i) {
+    toolbar_buttons_[i] = new ToolbarButton(QPixmap::fromImage(board_view::toolbar_icon(i)),
+                                            kTips[i], toolbar_strip_);
+    toolbar_buttons_[i]->resize(16, 16);
+    connect(toolbar_buttons_[i], &ToolbarButton::clicked, this, kCommands[i]);
+  }
+}
+
+void MainWindow::create_help_panel() {
+  auto* panel = new QLabel(client_area_);
+  panel->setPixmap(QPixmap::fromImage(board_view::paper_texture()));
+  panel->resize(kHelpPanelSize, kHelpPanelSize);
+  help_panel_ = panel;
+  welcome_label_ = transparent_label(help_panel_, QString::fromStdString(welcome_text()), Qt::black,
+                                     platform::design_font(platform::FontFace::kTahoma, 8.25));
+  welcome_label_->setGeometry(16, 48, 233, 225);
+  welcome_label_->setWordWrap(true);
+  welcome_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  help_ok_button_ = new dialogs::SkinnedButton(help_panel_);
+  help_ok_button_->setGeometry(208, 241, 57, 33);
+  help_ok_button_->set_caption("OK");
+  connect(help_ok_button_, &dialogs::SkinnedButton::clicked, this, &MainWindow::hide_help);
+}
+
+// The board view lies beneath the window's other parts, at the client
+// origin; it writes the status line and the turn markers.
+void MainWindow::create_board_view() {
+  board_view_ =
+      new board_view::BoardView(client_area_, board_view::StatusLine(status_line_, turn_markers_));
+  board_view_->move(0, 0);
+  board_view_->lower();
+  board_view_->show();
+}
+
+void MainWindow::create_actions() {
+  new_game_as_white_action_ = new QAction("New Game as White", this);
+  new_game_as_black_action_ = new QAction("New Game as Black", this);
+  save_game_action_ = new QAction("Save Game at current positon", this);
+  load_game_action_ = new QAction("Load Game", this);
+  connect(new_game_as_white_action_, &QAction::triggered, this,
+          [this] { new_game(PlayerSide::kWhite); });
+  connect(new_game_as_black_action_, &QAction::triggered, this,
+          [this] { new_game(PlayerSide::kBlack); });
+  connect(save_game_action_, &QAction::triggered, this, &MainWindow::save_game);
+  connect(load_game_action_, &QAction::triggered, this, &MainWindow::load_game);
+
+  // The Moves entries carry a tick: the navigation command used last.
+  const struct {
+    QAction*& action;
+    const char* caption;
+    Qt::Key letter;
+    void (MainWindow::*command)();
+  } moves[] = {
+      {back_one_move_action_, "Back up one move", Qt::Key_B, &MainWindow::step_back},
+      {forward_one_move_action_, "Forward one move", Qt::Key_F, &MainWindow::step_forward},
+      {back_to_start_action_, "Back to start", Qt::Key_S, &MainWindow::back_to_start},
+      {forward_to_end_action_, "Forward to end", Qt::Key_E, &MainWindow::forward_to_end},
+      {move_now_action_, "Move now", Qt::Key_M, &MainWindow::move_now},
+      {stop_thinking_action_, "Stop thinking", Qt::Key_H, &MainWindow::stop_thinking},
+  };
+  for (const auto& move : moves) {
+    move.action = checkable_action(move.caption);
+    move.action->setShortcut(QKeySequence(Qt::CTRL | move.letter));
+    connect(move.action, &QAction::triggered, this, move.command);
+  }
+  stop_thinking_action_->setEnabled(false);
+
+  for (int i = 0; i < 8; ++i) {
+    zoom_actions_[i] =
+        checkable_action(board_view::kZoomTable[i].caption, i == board_view::kDefaultZoomIndex);
+    connect(zoom_actions_[i], &QAction::triggered, this, [this, i] { choose_zoom(i); });
+  }
+  const std::array<const char*, 10> levels = {
+      "Level 1 - 0.5 sec", "Level 2 - 0.5 sec", "Level 3 - 0.5 sec", "Level 4 - 0.5 sec",
+      "Level 5 - 0.5 sec", "Level 6 - 0.5 sec", "Level 7 - 1 sec",   "Level 8 - 3 sec",
+      "Level 9 - 5 sec",   "Level 10 - 10 sec"};
+  for (int i = 0; i < 10; ++i) {
+    level_actions_[i] = checkable_action(levels[i], i == 6);
+    connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
+  }
+  ponder_action_ = checkable_action("Ponder", true);
+  connect(ponder_action_, &QAction::triggered, this, [] { pnd_C(); });
+  const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
+  for (int i = 0; i < 4; ++i) {
+    promotion_actions_[i] = checkable_action(pieces[i], i == 3);
+    connect(promotion_actions_[i], &QAction::triggered, this,
+            [this, i] { choose_promotion(static_cast<uint8_t>(kWhiteKnight + i)); });
+  }
+
+  help_action_ = new QAction("Help", this);
+  connect(help_action_, &QAction::triggered, this, &MainWindow::show_help);
+  home_page_action_ = new QAction("HomePage", this);
+  connect(home_page_action_, &QAction::triggered, this, &MainWindow::open_home_page);
+}
+
+QAction* MainWindow::checkable_action(const char* caption, bool checked) {
+  auto* action = new QAction(caption, this);
+  action->setCheckable(true);
+  action->setChecked(checked);
+  return action;
+}
+
+void MainWindow::create_menus() {
+  QMenuBar* bar = menuBar();
+  auto* style = new CompactMenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
+
+  game_menu_ = bar->addMenu("Game");
+  game_menu_->addActions({new_game_as_white_action_, new_game_as_black_action_});
+  game_menu_->addSeparator();
+  game_menu_->addActions({save_game_action_, load_game_action_});
+
+  moves_menu_ = bar->addMenu("Moves");
+  moves_menu_->addActions({back_one_move_action_, forward_one_move_action_, back_to_start_action_,
+                           forward_to_end_action_});
+  moves_menu_->addSeparator();
+  moves_menu_->addActions({move_now_action_, stop_thinking_action_});
+
+  options_menu_ = bar->addMenu("Options");
+  zoom_menu_ = options_menu_->addMenu("Zoom");
+  for (QAction* action : zoom_actions_) zoom_menu_->addAction(action);
+  strength_menu_ = options_menu_->addMenu("Computer strength");
+  for (QAction* action : level_actions_) strength_menu_->addAction(action);
+  options_menu_->addAction(ponder_action_);
+  promotion_menu_ = options_menu_->addMenu("Promote next pawn to");
+  for (QAction* action : promotion_actions_) promotion_menu_->addAction(action);
+
+  // Menu bar entries without a submenu run their command at once.
+  bar->addAction(help_action_);
+  bar->addAction(home_page_action_);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && (windowState() & kFilling))
+    setWindowState(windowState() & ~kFilling);
+}
+
+void MainWindow::prepare_for_start() {
+  help_panel_->hide();
+  toolbar_buttons_[5]->hide();
+  // The zoom sizes the window as its client area plus what the menu bar takes.
+  layout()->activate();
+  client_width_ = client_area_->width();
+  client_height_ = client_area_->height();
+  frame_extra_width_ = width() - client_area_->width();
+  frame_extra_height_ = height() - client_area_->height();
+}
+
+}  // namespace corvane::main_window

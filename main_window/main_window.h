@@ -1,0 +1,173 @@
+// The program's one visible window: the board view at the client origin,
+// the help panel with the welcome text, the toolbar strip with its six
+// buttons, the two turn markers, the status line, and the menu bar Game,
+// Moves, Options, Help, HomePage. Its handlers turn the user's choices into
+// calls on the game.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace corvane::board_view {
+class BoardView;
+}
+namespace corvane::dialogs {
+class SkinnedButton;
+}
+
+namespace corvane::main_window {
+
+class ToolbarButton;
+
+enum class PlayerSide { kWhite, kBlack };
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow();
+
+  // The window's first start-up step: hides the help panel and the "Stop
+  // thinking" button and measures the frame the zoom sizes the window from.
+  void prepare_for_start();
+  // Restores the stored zoom; 100 % when none is stored or the stored value
+  // is not an index 0..7.
+  void restore_saved_zoom();
+
+  // --- What the user asks for -----------------------------------------------
+  // A new game with the user on side; as Black the engine plays White's
+  // first move.
+  void new_game(PlayerSide side);
+  void save_game();
+  void load_game();
+  // The Moves menu and the toolbar: each ticks its Moves entry alone.
+  void step_back();
+  void step_forward();
+  void back_to_start();
+  void forward_to_end();
+  void move_now();
+  void stop_thinking();
+  // The zoom (index 0..7 of the zoom table): ticks the entry, stores the
+  // index, sizes the window, places its parts and redraws the board.
+  void choose_zoom(int index);
+  // The strength level (0..9): ticks it, tells the engine and stores it.
+  void choose_level(int level);
+  // The piece kind (knight 2 .. queen 5) the next pawn promotes to; other
+  // values are ignored.
+  void choose_promotion(uint8_t piece);
+  void show_help();
+  void hide_help();
+  // The address is chosen when the program is built (CORVANE_HOME_PAGE); a
+  // page that cannot be opened shows nothing.
+  void open_home_page();
+  // Closing ends the program at once: nothing is asked, saved or sent to
+  // the engine, and the engine is not waited for.
+  [[noreturn]] void end_program();
+
+  // --- Parts -------------------------------------------------------------------
+  QWidget* client_area() const { return client_area_; }
+  board_view::BoardView* board_view() const { return board_view_; }
+  QWidget* help_panel() const { return help_panel_; }
+  QLabel* welcome_label() const { return welcome_label_; }
+  dialogs::SkinnedButton* help_ok_button() const { return help_ok_button_; }
+  QWidget* toolbar_strip() const { return toolbar_strip_; }
+  const std::array<ToolbarButton*, 6>& toolbar_buttons() const { return toolbar_buttons_; }
+  // Beside the bottom row when the user is to move, the top row when the
+  // computer is.
+  QWidget* user_turn_marker() const { return turn_markers_[0]; }
+  QWidget* computer_turn_marker() const { return turn_markers_[1]; }
+  QLabel* status_line() const { return status_line_; }
+
+  // --- Menus and their entries -----------------------------------------------
+  QMenu* game_menu() const { return game_menu_; }
+  QAction* new_game_as_white_action() const { return new_game_as_white_action_; }
+  QAction* new_game_as_black_action() const { return new_game_as_black_action_; }
+  QAction* save_game_action() const { return save_game_action_; }
+  QAction* load_game_action() const { return load_game_action_; }
+  // Its entries in menu order, the separator included, as the game's
+  // commands number them.
+  QMenu* moves_menu() const { return moves_menu_; }
+  QAction* back_one_move_action() const { return back_one_move_action_; }
+  QAction* forward_one_move_action() const { return forward_one_move_action_; }
+  QAction* back_to_start_action() const { return back_to_start_action_; }
+  QAction* forward_to_end_action() const { return forward_to_end_action_; }
+  QAction* move_now_action() const { return move_now_action_; }
+  QAction* stop_thinking_action() const { return stop_thinking_action_; }
+  QMenu* options_menu() const { return options_menu_; }
+  QMenu* zoom_menu() const { return zoom_menu_; }
+  const std::array<QAction*, 8>& zoom_actions() const { return zoom_actions_; }
+  QMenu* strength_menu() const { return strength_menu_; }
+  const std::array<QAction*, 10>& level_actions() const { return level_actions_; }
+  // Hidden at start-up; its tick still carries whether the engine ponders.
+  QAction* ponder_action() const { return ponder_action_; }
+  QMenu* promotion_menu() const { return promotion_menu_; }
+  const std::array<QAction*, 4>& promotion_actions() const { return promotion_actions_; }
+  QAction* help_action() const { return help_action_; }
+  QAction* home_page_action() const { return home_page_action_; }
+
+  // The frame measured by prepare_for_start: the client area's size then,
+  // and the extra width and height of the frame, title bar and menu bar.
+  int client_width() const { return client_width_; }
+  int client_height() const { return client_height_; }
+  int frame_extra_width() const { return frame_extra_width_; }
+  int frame_extra_height() const { return frame_extra_height_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The window keeps the size of its zoom: a request to maximise it or fill
+  // the screen is turned back.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void create_parts();
+  void create_help_panel();
+  void create_toolbar();
+  void create_board_view();
+  void create_actions();
+  void create_menus();
+  QAction* checkable_action(const char* caption, bool checked = false);
+  // Ticks entry alone among the Moves entries and runs the game's
+  // navigation command.
+  void run_move_command(QAction* entry, int16_t command);
+
+  QWidget* client_area_ = nullptr;  // client pixels are counted from here
+  board_view::BoardView* board_view_ = nullptr;
+  QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture
+  QLabel* welcome_label_ = nullptr;
+  dialogs::SkinnedButton* help_ok_button_ = nullptr;
+  QWidget* toolbar_strip_ = nullptr;
+  std::array<ToolbarButton*, 6> toolbar_buttons_{};
+  std::array<QWidget*, 2> turn_markers_{};  // user to move, computer to move
+  QLabel* status_line_ = nullptr;
+
+  QMenu* game_menu_ = nullptr;
+  QAction* new_game_as_white_action_ = nullptr;
+  QAction* new_game_as_black_action_ = nullptr;
+  QAction* save_game_action_ = nullptr;
+  QAction* load_game_action_ = nullptr;
+  QMenu* moves_menu_ = nullptr;
+  QAction* back_one_move_action_ = nullptr;
+  QAction* forward_one_move_action_ = nullptr;
+  QAction* back_to_start_action_ = nullptr;
+  QAction* forward_to_end_action_ = nullptr;
+  QAction* move_now_action_ = nullptr;
+  QAction* stop_thinking_action_ = nullptr;
+  QMenu* options_menu_ = nullptr;
+  QMenu* zoom_menu_ = nullptr;
+  std::array<QAction*, 8> zoom_actions_{};
+  QMenu* strength_menu_ = nullptr;
+  std::array<QAction*, 10> level_actions_{};
+  QAction* ponder_action_ = nullptr;
+  QMenu* promotion_menu_ = nullptr;
+  std::array<QAction*, 4> promotion_actions_{};
+  QAction* help_action_ = nullptr;
+  QAction* home_page_action_ = nullptr;
+
+  int frame_extra_width_ = 0, frame_extra_height_ = 0;
+  int client_width_ = 361, client_height_ = 362;
+};
+
+}  // namespace corvane::main_window

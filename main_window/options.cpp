@@ -1,0 +1,27 @@
+// The Options menu's strength and promotion entries, and the strength level
+// kept in the per-user settings store, where the next new game reads it
+// back. The zoom is zoom.cpp's.
+#include <QAction>
+#include <string>
+
+#include "core/game_control.h"
+#include "core/game_state.h"
+#include "main_window/main_window.h"
+#include "platform/program_title.h"
+#include "platform/settings_store.h"
+
+namespace corvane::main_window {
+
+void MainWindow::choose_level(int level) {
+  setlevel(static_cast<int16_t>(level));
+  platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
+}
+
+void MainWindow::choose_promotion(uint8_t piece) {
+  if (piece < kWhiteKnight || piece > kWhiteQueen) return;
+  for (QAction* action : promotion_actions_) action->setChecked(false);
+  promotion_actions_[piece - kWhiteKnight]->setChecked(true);
+  Game.ptp = piece;
+}
+
+}  // namespace corvane::main_window
