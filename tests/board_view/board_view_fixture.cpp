@@ -22,8 +22,8 @@ class BoardOnlyWindow final : public SilentWindow {
   void WaitForMessage() override { corvane::platform::wait_for_message(); }
   bool MovesMenuEnabled(int) const override { return true; }
   void RedrawBoard() override { view->redraw(); }
-  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override {
-    view->animate_move(before, move, IsTrue(keepMarks));
+  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keep_marks) override {
+    view->animate_move(before, move, IsTrue(keep_marks));
   }
   void FlipBoard() override { view->flip(); }
   void ShowMoveStatus(const std::string& text) override { view->status_line().show_move(text); }

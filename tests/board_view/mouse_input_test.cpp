@@ -120,11 +120,11 @@ TEST_F(MouseTest, DragAndDropPlaysTheMoveWithoutAnimation) {
 TEST_F(MouseTest, IllegalDropLeavesThePieceSelectedOnItsSquare) {
   const struct {
     const char* name;
-    int toX, toY;
+    int to_x, to_y;
   } drops[] = {{"three squares", 5, 4}, {"onto an own piece", 4, 7}, {"onto its own square", 5, 7}};
   for (const auto& drop : drops) {
     Game.mfx = 0;
-    drag(5, 7, drop.toX, drop.toY);
+    drag(5, 7, drop.to_x, drop.to_y);
     EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn) << drop.name;
     EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove)) << drop.name;
     EXPECT_EQ(Game.mfx, 5) << drop.name;
@@ -142,7 +142,7 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
     const char* name;
     bool user_white;
     const char* fen;
-    int row, kingToX, rookFromX, rookToX;
+    int row, king_to_x, rook_from_x, rook_to_x;
     const char* san;
   } cases[] = {
       {"White king side", true, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 8, 7, 8, 6, "O-O"},
@@ -153,15 +153,15 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
     Game.mfx = 0, Game.EngineThinking = kFalse, Game.CommandQueue.clear();
     start(c.fen, c.user_white);
     click(5, c.row);
-    click(c.kingToX, c.row);
+    click(c.king_to_x, c.row);
     const int king = c.user_white ? kWhiteKing : kBlackKing;
     const int rook = c.user_white ? kWhiteRook : kBlackRook;
-    EXPECT_EQ(Game.CurrentPosition.At(c.kingToX, c.row), king) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.rookToX, c.row), rook) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.rookFromX, c.row), 0) << c.name;
+    EXPECT_EQ(Game.CurrentPosition.At(c.king_to_x, c.row), king) << c.name;
+    EXPECT_EQ(Game.CurrentPosition.At(c.rook_to_x, c.row), rook) << c.name;
+    EXPECT_EQ(Game.CurrentPosition.At(c.rook_from_x, c.row), 0) << c.name;
     EXPECT_EQ(Game.CurrentPosition.At(5, c.row), 0) << c.name;
     EXPECT_EQ(last_queued(), c.san) << c.name;
-    EXPECT_EQ(Game.LastMoveMarkX, c.kingToX) << c.name;
+    EXPECT_EQ(Game.LastMoveMarkX, c.king_to_x) << c.name;
     EXPECT_EQ(Game.LastMoveMarkY, c.row) << c.name;
     EXPECT_EQ(Game.mfx, 5) << c.name;
     EXPECT_EQ(IsTrue(Game.CurrentPosition.blackToMove), c.user_white) << c.name;
@@ -173,7 +173,7 @@ TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
     const char* name;
     bool user_white;
     const char* fen;
-    int fromX, fromY, toY;
+    int from_x, from_y, to_y;
     uint8_t ptp, expected;
   } cases[] = {
       {"White, queen by default", true, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, 5, kWhiteQueen},
@@ -186,13 +186,13 @@ TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
     start(c.fen, c.user_white);
     Game.ptp = c.ptp;
     if (std::string(c.name).find("drag") != std::string::npos) {
-      drag(c.fromX, c.fromY, c.fromX, c.toY);
+      drag(c.from_x, c.from_y, c.from_x, c.to_y);
     } else {
-      click(c.fromX, c.fromY);
-      click(c.fromX, c.toY);
+      click(c.from_x, c.from_y);
+      click(c.from_x, c.to_y);
     }
-    EXPECT_EQ(Game.CurrentPosition.At(c.fromX, c.toY), c.expected) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.fromX, c.fromY), 0) << c.name;
+    EXPECT_EQ(Game.CurrentPosition.At(c.from_x, c.to_y), c.expected) << c.name;
+    EXPECT_EQ(Game.CurrentPosition.At(c.from_x, c.from_y), 0) << c.name;
   }
 }
 
@@ -200,8 +200,8 @@ TEST_F(MouseTest, PressesThatAreIgnored) {
   const struct Case {
     const char* name;
     int zoom;
-    float clientX, clientY;
-    int selectedX, selectedY;  // the selection afterwards; e2 before
+    float client_x, client_y;
+    int selected_x, selected_y;  // the selection afterwards; e2 before
   } cases[] = {
       {"left coordinate strip", 1, 10, 300, 5, 7},
       {"top coordinate strip", 1, 200, 10, 5, 7},
@@ -216,8 +216,8 @@ TEST_F(MouseTest, PressesThatAreIgnored) {
     zoom_to(c.zoom);
     Game.mfx = 5, Game.mfy = 7;
     view_->mouse_input().set_last_click_square(QPoint(5, 7));
-    click(QPointF(c.clientX, c.clientY));
-    EXPECT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(c.selectedX, c.selectedY)) << c.name;
+    click(QPointF(c.client_x, c.client_y));
+    EXPECT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(c.selected_x, c.selected_y)) << c.name;
     EXPECT_EQ(Game.CommandQueue, "") << c.name;
   }
   // With nothing selected, neither a computer's piece nor an empty square

@@ -108,7 +108,7 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
     const char* before;
     const char* after;
     int castle, row;
-    int halfwayX, rookFromX, kingToX;
+    int halfway_x, rook_from_x, king_to_x;
   } cases[] = {
       {"White king side", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
        "r3k2r/8/8/8/8/8/8/R4RK1 b kq - 1 1", 1, 8, 6, 8, 7},
@@ -130,16 +130,17 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
     // The record names the king's origin only, as a castling text gives it.
     view_->animate_move(before, move(5, c.row, 0, 0, c.castle), false);
     ASSERT_FALSE(halfway.isNull()) << c.name;
-    EXPECT_EQ(square_image(halfway, c.halfwayX, c.row), expected_square(c.halfwayX, c.row, king))
+    EXPECT_EQ(square_image(halfway, c.halfway_x, c.row), expected_square(c.halfway_x, c.row, king))
         << c.name;
-    EXPECT_EQ(square_image(halfway, c.rookFromX, c.row), expected_square(c.rookFromX, c.row, rook))
+    EXPECT_EQ(square_image(halfway, c.rook_from_x, c.row),
+              expected_square(c.rook_from_x, c.row, rook))
         << c.name << ": the rook waits on its square";
     EXPECT_EQ(square_image(halfway, 5, c.row), expected_square(5, c.row, 0)) << c.name;
-    EXPECT_EQ(Game.LastMoveMarkX, c.kingToX) << c.name;
+    EXPECT_EQ(Game.LastMoveMarkX, c.king_to_x) << c.name;
     EXPECT_EQ(Game.LastMoveMarkY, c.row) << c.name;
     EXPECT_EQ(Game.mfx, 5) << c.name;
-    EXPECT_EQ(square_image(pictures().working_frame, c.rookFromX, c.row),
-              expected_square(c.rookFromX, c.row, 0))
+    EXPECT_EQ(square_image(pictures().working_frame, c.rook_from_x, c.row),
+              expected_square(c.rook_from_x, c.row, 0))
         << c.name << ": the final frame shows the rook moved";
   }
 }

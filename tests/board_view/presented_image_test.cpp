@@ -17,7 +17,7 @@ namespace {
 
 class PresentedImageTest : public BoardViewTest {
  protected:
-  // One full stretch of buffer 3 at the current zoom.
+  // One full stretch of the presented frame at the current zoom.
   QImage full_stretch() const {
     QImage image = view_->image().copy();
     const int side = corvane::board_view::zoomed(366, view_->zoom());

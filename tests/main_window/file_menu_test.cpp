@@ -122,7 +122,7 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
   std::ofstream(file) << "a saved game\n";
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     QString question;
-    bool stillOpen = false;
+    bool still_open = false;
     // The name is typed as a user would (selecting it in the list depends on
     // the folder's listing, made in the background) and accepted until the
     // question comes; the accept runs in the dialog's own loop, the question
@@ -152,7 +152,7 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
       steps.push_back([&](QWidget& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&modal);
         if (!dialog) return false;
-        stillOpen = dialog->isVisible();
+        still_open = dialog->isVisible();
         dialog->reject();
         return true;
       });
@@ -161,7 +161,7 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
     EXPECT_TRUE(drive.Finished());
     EXPECT_TRUE(question.contains("replace")) << question.toStdString();
     if (answer == QMessageBox::No) {
-      EXPECT_TRUE(stillOpen);
+      EXPECT_TRUE(still_open);
       EXPECT_EQ(chosen, "");
     } else {
       EXPECT_EQ(chosen, file.string());
@@ -257,14 +257,14 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   PlayMoves({"e4"});
 
   QString prompt, title;
-  WhenBoxShows closeIt([&](corvane::dialogs::MessageWindow& box) {
+  WhenBoxShows close_it([&](corvane::dialogs::MessageWindow& box) {
     prompt = box.prompt->text();
     title = box.title_face->text();
     click_on(box.ok_button);
   });
   window_->save_game_action()->trigger();
 
-  EXPECT_TRUE(closeIt.acted());
+  EXPECT_TRUE(close_it.acted());
   EXPECT_EQ(prompt.trimmed(), "Error!");  // the box pads its prompt
   EXPECT_EQ(title, "Corvane Chess");
   EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});

@@ -104,7 +104,7 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   EXPECT_FALSE(window_->isVisible());
 }
 
-TEST_F(MenuTreeTest, StartUpHidesThePanelTheStopImageAndPonder) {
+TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
   start_window();
   EXPECT_TRUE(window_->isVisible());
   EXPECT_FALSE(window_->help_panel()->isVisible());
@@ -159,8 +159,8 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
 
   struct Step {
     Qt::Key key;
-    int tickedEntry;
-    int plyIndex;
+    int ticked_entry;
+    int ply_index;
   };
   const Step steps[] = {{Qt::Key_S, 2, 0},
                         {Qt::Key_F, 1, 1},
@@ -169,8 +169,8 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
                         {Qt::Key_M, 5, 2}};
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key, Qt::ControlModifier);
-    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.tickedEntry) << step.key;
-    EXPECT_EQ(Game.PlyIndex, step.plyIndex) << step.key;
+    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.ticked_entry) << step.key;
+    EXPECT_EQ(Game.PlyIndex, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
   EXPECT_TRUE(contains(Queued(), "go"));
@@ -186,7 +186,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
 }
 
-TEST_F(MovesCommandsTest, ToolbarImagesRunTheirEntryAndMoveItsTick) {
+TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   start_window();
   PlayMoves({"e4", "e5", "Nf3", "Nc6"});
 
@@ -195,18 +195,18 @@ TEST_F(MovesCommandsTest, ToolbarImagesRunTheirEntryAndMoveItsTick) {
   EXPECT_EQ(Game.PlyIndex, 0);
 
   struct Click {
-    int image;
-    int tickedEntry;
-    int plyIndex;
+    int button;
+    int ticked_entry;
+    int ply_index;
   };
   const Click clicks[] = {{2, 1, 1}, {2, 1, 2}, {3, 3, 4}, {1, 0, 3}, {0, 2, 0}};
   for (const Click& click : clicks) {
-    click_on(window_->toolbar_buttons()[click.image]);
-    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), click.tickedEntry) << click.image;
-    EXPECT_EQ(Game.PlyIndex, click.plyIndex) << click.image;
+    click_on(window_->toolbar_buttons()[click.button]);
+    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), click.ticked_entry) << click.button;
+    EXPECT_EQ(Game.PlyIndex, click.ply_index) << click.button;
   }
 
-  // "Move now" hides the navigation images and shows "Stop thinking".
+  // "Move now" hides the navigation buttons and shows "Stop thinking".
   click_on(window_->toolbar_buttons()[4]);
   EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 5);
   EXPECT_FALSE(window_->toolbar_buttons()[0]->isVisible());
@@ -221,10 +221,10 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   start_window();
   PlayMoves({"e4", "e5", "Nf3", "Nc6"});
   const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
-  bool dragOnAfterStep = true;
+  bool drag_on_after_step = true;
   QTimer::singleShot(0, window_.get(), [&] {
     window_->back_one_move_action()->trigger();  // "Back up one move"
-    dragOnAfterStep = Game.pieceMov != 0;
+    drag_on_after_step = Game.pieceMov != 0;
     // The release ends the drag in any case, so that a failure cannot hang.
     QCoreApplication::postEvent(window_->board_view(),
                                 new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton,
@@ -233,7 +233,7 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   QMouseEvent press(QEvent::MouseButtonPress, d2, d2, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(window_->board_view(), &press);
-  EXPECT_FALSE(dragOnAfterStep);
+  EXPECT_FALSE(drag_on_after_step);
   EXPECT_EQ(Game.PlyIndex, 3);
   EXPECT_EQ(Game.mfx, 0) << "the selection went with the drag";
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),

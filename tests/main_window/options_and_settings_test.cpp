@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Values, GarbageSettings,
 
 TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
   start_window();
-  const int pieceOfEntry[] = {2, 3, 4, 5};  // knight, bishop, rook, queen
+  const int piece_of_entry[] = {2, 3, 4, 5};  // knight, bishop, rook, queen
   for (int entry : {0, 2, 1, 3, 0}) {
     window_->promotion_actions()[entry]->trigger();
     EXPECT_EQ(ticked_index(window_->promotion_actions()), entry);
-    EXPECT_EQ(Game.ptp, pieceOfEntry[entry]);
+    EXPECT_EQ(Game.ptp, piece_of_entry[entry]);
   }
   restart();
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
