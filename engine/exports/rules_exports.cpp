@@ -98,7 +98,7 @@ void make_castling(BoardPosition& rec, const MoveRec& m) {
   const Square king_from = relative_square(us, kE1);
   const Move castling =
       Move::make<kCastling>(king_from, relative_square(us, m.castle == 1 ? kG1 : kC1));
-  if (!pos.pseudo_legal(castling)) return;
+  if (!pseudo_legal(pos, castling)) return;
   apply_castling(rec, row, m.castle == 1);
 }
 
@@ -126,7 +126,7 @@ void make_ordinary_move(BoardPosition& rec, const MoveRec& m) {
   } else if (type_of(pos.piece_on(from)) == kPawn && to == pos.ep_square()) {
     move = Move::make<kEnPassant>(from, to);
   }
-  if (!pos.pseudo_legal(move) || !pos.legal(move)) return;
+  if (!pseudo_legal(pos, move) || !pos.legal(move)) return;
   // The taken-pawn fields must name the pawn an en-passant capture takes
   // (or be left 0), and be 0 on any other move.
   const bool no_taken_pawn = m.epX == 0 && m.epY == 0;

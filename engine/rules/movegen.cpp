@@ -220,4 +220,43 @@ uint64_t count_legal_moves(const Position& pos) {
   return sink.count();
 }
 
+bool pseudo_legal(const Position& pos, Move m) {
+  if (!m.is_ok()) return false;
+  // Special moves are rare as hash moves: the generator settles them.
+  if (m.kind() != kNormal) return MoveList<kLegal>(pos).contains(m);
+
+  const Color us = pos.side_to_move();
+  const Square from = m.from(), to = m.to();
+  const Piece pc = pos.piece_on(from);
+  if (pc == kNoPiece || color_of(pc) != us) return false;
+  if (pos.pieces(us) & square_bb(to)) return false;
+  if (pos.pieces(kKing) & square_bb(to)) return false;
+
+  if (type_of(pc) == kPawn) {
+    // Moves to the last rank are promotions, which are not kNormal.
+    if ((kRank1 | kRank8) & square_bb(to)) return false;
+    const int push = pawn_push(us);
+    const bool capture = pawn_attacks_from(us, from) & pos.pieces(~us) & square_bb(to);
+    const bool single = int(to) == int(from) + push && pos.empty(to);
+    const bool twice = int(to) == int(from) + 2 * push && relative_rank(us, rank_of(from)) == 1 &&
+                       pos.empty(to) && pos.empty(Square(from + push));
+    if (!capture && !single && !twice) return false;
+  } else if (!(attacks_of(type_of(pc), from, pos.pieces()) & square_bb(to))) {
+    return false;
+  }
+
+  // In check, anything but a king move must block or take the one checker;
+  // Position::legal settles the king's moves.
+  if (pos.checkers() && type_of(pc) != kKing) {
+    if (more_than_one(pos.checkers())) return false;
+    if (!(between_bb(pos.king_square(us), lsb(pos.checkers())) & square_bb(to))) return false;
+  }
+  return true;
+}
+
+bool is_draw(const Position& pos, int ply) {
+  if (pos.rule50() > 99 && (!pos.checkers() || MoveList<kLegal>(pos).size())) return true;
+  return pos.is_repetition(ply);
+}
+
 }  // namespace corvane::engine

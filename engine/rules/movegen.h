@@ -35,6 +35,16 @@ ExtMove* generate(const Position& pos, ExtMove* list);
 // Number of legal moves, counted without listing them.
 uint64_t count_legal_moves(const Position& pos);
 
+// True when m is a move of the side to move that the position allows up to
+// the king's safety, which Position::legal then settles; special moves are
+// checked completely. A hash or killer move is trusted only after both.
+bool pseudo_legal(const Position& pos, Move m);
+
+// Draw by the fifty-move rule (unless the side is mated) or by a
+// repetition: one inside the search (fewer than ply plies ago) or a third
+// occurrence over the game history.
+bool is_draw(const Position& pos, int ply);
+
 // A fixed-capacity list holding the moves of type T of a position.
 template <GenType T>
 class MoveList {

@@ -10,7 +10,6 @@
 #endif
 
 #include "engine/rules/attacks.h"
-#include "engine/rules/movegen.h"
 #include "engine/rules/zobrist.h"
 
 namespace corvane::engine {
@@ -334,42 +333,8 @@ bool Position::capture(Move m) const {
   return m.kind() == kEnPassant || (m.kind() != kCastling && !empty(m.to()));
 }
 
-bool Position::pseudo_legal(Move m) const {
-  if (!m.is_ok()) return false;
-  // Special moves are rare as hash moves: the generator settles them.
-  if (m.kind() != kNormal) return MoveList<kLegal>(*this).contains(m);
-
-  const Color us = side_to_move_;
-  const Square from = m.from(), to = m.to();
-  const Piece pc = board_[from];
-  if (pc == kNoPiece || color_of(pc) != us) return false;
-  if (pieces(us) & square_bb(to)) return false;
-  if (pieces(kKing) & square_bb(to)) return false;
-
-  if (type_of(pc) == kPawn) {
-    // Moves to the last rank are promotions, which are not kNormal.
-    if ((kRank1 | kRank8) & square_bb(to)) return false;
-    const int push = pawn_push(us);
-    const bool capture = pawn_attacks_from(us, from) & pieces(~us) & square_bb(to);
-    const bool single = int(to) == int(from) + push && empty(to);
-    const bool twice = int(to) == int(from) + 2 * push && relative_rank(us, rank_of(from)) == 1 &&
-                       empty(to) && empty(Square(from + push));
-    if (!capture && !single && !twice) return false;
-  } else if (!(attacks_of(type_of(pc), from, pieces()) & square_bb(to))) {
-    return false;
-  }
-
-  // In check, anything but a king move must block or take the one checker;
-  // legal() settles the king's moves.
-  if (checkers() && type_of(pc) != kKing) {
-    if (more_than_one(checkers())) return false;
-    if (!(between_bb(king_square(us), lsb(checkers())) & square_bb(to))) return false;
-  }
-  return true;
-}
-
 bool Position::legal(Move m) const {
-  // pseudo_legal has checked special moves completely.
+  // pseudo_legal (movegen) has checked special moves completely.
   if (m.kind() != kNormal) return true;
   const Color us = side_to_move_;
   const Square from = m.from(), to = m.to();
@@ -617,11 +582,6 @@ bool Position::see_ge(Move m, int threshold) const {
 
 bool Position::is_repetition(int ply) const {
   return st_->repetition && st_->repetition < ply;
-}
-
-bool Position::is_draw(int ply) const {
-  if (st_->rule50 > 99 && (!checkers() || MoveList<kLegal>(*this).size())) return true;
-  return is_repetition(ply);
 }
 
 bool Position::is_insufficient_material() const {

@@ -108,9 +108,8 @@ class Position {
   // True when a piece of colour c attacks s, with the given occupancy.
   bool attacked_by(Color c, Square s, Bitboard occupied) const;
 
-  // Moves. A hash or killer move is trusted only after pseudo_legal and
-  // legal; generated moves are legal already.
-  bool pseudo_legal(Move m) const;
+  // Moves. A hash or killer move is trusted only after pseudo_legal
+  // (movegen) and legal; generated moves are legal already.
   bool legal(Move m) const;
   bool gives_check(Move m) const;
   bool capture(Move m) const;
@@ -132,10 +131,9 @@ class Position {
   // least threshold centipawns for the mover.
   bool see_ge(Move m, int threshold = 0) const;
 
-  // Draw by the fifty-move rule (unless the side is mated) or by a
-  // repetition: one inside the search (fewer than ply plies ago) or a
-  // third occurrence over the game history.
-  bool is_draw(int ply) const;
+  // A repetition: one inside the search (fewer than ply plies ago) or a
+  // third occurrence over the game history. is_draw (movegen) adds the
+  // fifty-move rule.
   bool is_repetition(int ply) const;
   // Neither side has mating material: kings only, or a lone minor piece.
   bool is_insufficient_material() const;

@@ -32,7 +32,7 @@ MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history
   }
 }
 
-bool MovePicker::usable(Move m) const { return pos_.pseudo_legal(m) && pos_.legal(m); }
+bool MovePicker::usable(Move m) const { return pseudo_legal(pos_, m) && pos_.legal(m); }
 
 void MovePicker::score_captures() {
   for (ExtMove* m = cur_; m != end_; ++m) {

@@ -113,7 +113,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
   }
   check_limits();
   if (shared_->stop.load(std::memory_order_relaxed)) return 0;
-  if (pos_.is_draw(ply)) return kValueDraw;
+  if (is_draw(pos_, ply)) return kValueDraw;
   const bool in_check = pos_.in_check();
   if (ply >= kMaxPly) return in_check ? kValueDraw : eval();
 
@@ -208,7 +208,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   // 1. Aborted search, draws, and the bounds a mate distance allows.
   if (!kIsRoot) {
     if (shared_->stop.load(std::memory_order_relaxed)) return 0;
-    if (pos_.is_draw(ply)) return kValueDraw;
+    if (is_draw(pos_, ply)) return kValueDraw;
     if (ply >= kMaxPly) return pos_.in_check() ? kValueDraw : eval();
     alpha = std::max(mated_in(ply), alpha);
     beta = std::min(mate_in(ply + 1), beta);

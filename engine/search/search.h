@@ -14,7 +14,7 @@
 #include "engine/rules/position.h"
 #include "engine/search/history.h"
 #include "engine/search/pawns.h"
-#include "engine/search/searcher.h"
+#include "engine/search/search_types.h"
 #include "engine/search/time_manager.h"
 #include "engine/search/transposition_table.h"
 

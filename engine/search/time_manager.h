@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/rules/types.h"
-#include "engine/search/searcher.h"
+#include "engine/search/search_types.h"
 
 namespace corvane::engine {
 

@@ -116,10 +116,10 @@ TEST_F(RandomGames, HashMoveValidationAcceptsExactlyTheLegalMoves) {
     for (int from = 0; from < 64; ++from)
       for (int to = 0; to < 64; ++to) {
         const Move m(static_cast<Square>(from), static_cast<Square>(to));
-        EXPECT_EQ(pos.pseudo_legal(m) && pos.legal(m), legal.contains(m))
+        EXPECT_EQ(pseudo_legal(pos, m) && pos.legal(m), legal.contains(m))
             << pos.fen() << " " << move_to_uci(m);
       }
-    for (const ExtMove& e : legal) EXPECT_TRUE(pos.pseudo_legal(e.move) && pos.legal(e.move));
+    for (const ExtMove& e : legal) EXPECT_TRUE(pseudo_legal(pos, e.move) && pos.legal(e.move));
   });
 }
 
@@ -171,14 +171,14 @@ TEST(PositionDraws, RepetitionInsideTheSearchAndThreefoldOverTheGame) {
   ASSERT_TRUE(pos.set_fen(Position::kStartFen, states.back()));
   play_line(pos, states, {"g1f3", "g8f6", "f3g1", "f6g8"});
   // Seen 4 plies ago: a draw for a search whose root is further back.
-  EXPECT_TRUE(pos.is_draw(5));
-  EXPECT_FALSE(pos.is_draw(4));
+  EXPECT_TRUE(is_draw(pos, 5));
+  EXPECT_FALSE(is_draw(pos, 4));
   play_line(pos, states, {"g1f3", "g8f6", "f3g1", "f6g8"});
   // The third occurrence is a draw wherever the root is.
-  EXPECT_TRUE(pos.is_draw(0));
+  EXPECT_TRUE(is_draw(pos, 0));
   // A pawn move makes the earlier positions unreachable.
   play_line(pos, states, {"e2e4"});
-  EXPECT_FALSE(pos.is_draw(100));
+  EXPECT_FALSE(is_draw(pos, 100));
 }
 
 TEST(PositionNullMove, PassesTheTurnAndClearsEnPassant) {
@@ -202,11 +202,11 @@ TEST(PositionDraws, FiftyMovesUnlessMated) {
   Position pos;
   StateInfo st;
   ASSERT_TRUE(pos.set_fen("7k/8/6K1/8/8/8/8/6Q1 w - - 100 80", st));
-  EXPECT_TRUE(pos.is_draw(0));
+  EXPECT_TRUE(is_draw(pos, 0));
   ASSERT_TRUE(pos.set_fen("7k/6Q1/6K1/8/8/8/8/8 b - - 100 80", st));
-  EXPECT_FALSE(pos.is_draw(0));
+  EXPECT_FALSE(is_draw(pos, 0));
   ASSERT_TRUE(pos.set_fen("7k/8/6K1/8/8/8/8/6Q1 w - - 99 80", st));
-  EXPECT_FALSE(pos.is_draw(0));
+  EXPECT_FALSE(is_draw(pos, 0));
 }
 
 TEST(PositionDraws, InsufficientMaterial) {

@@ -51,7 +51,7 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes, unsigne
       if (pos.in_check()) game.white_score = pos.side_to_move() == kWhite ? 0.0 : 1.0;
       return game;
     }
-    if (pos.is_draw(0) || pos.is_insufficient_material()) return game;
+    if (is_draw(pos, 0) || pos.is_insufficient_material()) return game;
 
     Move move;
     if (ply < 8) {
