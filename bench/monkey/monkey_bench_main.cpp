@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
   }
   // Qt's own arguments are not expected here.
   int qt_argc = 1;
-  corvane::monkey::RunMonkey(qt_argc, argv, options);
+  corvane::monkey::run_monkey(qt_argc, argv, options);
 }

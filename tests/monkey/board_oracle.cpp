@@ -15,17 +15,17 @@ namespace corvane::monkey {
 
 namespace {
 
-std::string SquareName(int x, int y) {
+std::string square_name(int x, int y) {
   return std::string(1, static_cast<char>('a' + x - 1)) + static_cast<char>('0' + 9 - y);
 }
 
-std::string WithoutCheckSign(std::string text) {
+std::string without_check_sign(std::string text) {
   while (!text.empty() && (text.back() == '+' || text.back() == '#')) text.pop_back();
   return text;
 }
 
 // The legal move of the side to move whose SAN is san, if any.
-bool FindMoveBySan(const BoardPosition& position, const std::string& san, MoveRec& found) {
+bool find_move_by_san(const BoardPosition& position, const std::string& san, MoveRec& found) {
   const MoveList moves = GetLegalMoves(position, position.blackToMove);
   for (int i = 0; i < moves.count; ++i) {
     const std::string coord = MoveToCoord(position, moves.moves[i]);
@@ -37,7 +37,7 @@ bool FindMoveBySan(const BoardPosition& position, const std::string& san, MoveRe
   return false;
 }
 
-char LookOf(uint8_t code) {
+char look_of(uint8_t code) {
   if (code >= kWhitePawn && code <= kWhiteKing) return 'w';
   if (code >= kBlackPawn && code <= kBlackKing) return 'b';
   return '.';
@@ -47,7 +47,7 @@ char LookOf(uint8_t code) {
 constexpr QRgb kLightSquare = qRgb(209, 160, 120);
 constexpr QRgb kDarkSquare = qRgb(131, 66, 38);
 
-bool Close(QRgb a, QRgb b, int tolerance = 8) {
+bool close(QRgb a, QRgb b, int tolerance = 8) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
@@ -56,12 +56,12 @@ bool Close(QRgb a, QRgb b, int tolerance = 8) {
 // piece shows at least half as much of its light body as of its dark
 // outline (the smoothed edge against a dark square counts as dark too); a
 // black one about a quarter as much of its light rim as of its dark body.
-char ReadSquare(const QImage& client, QPoint centre, int radius) {
+char read_square(const QImage& client, QPoint centre, int radius) {
   int background = 0, other = 0, bright = 0, dark = 0;
   for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
     for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
       const QRgb p = client.pixel(x, y);
-      if (Close(p, kLightSquare) || Close(p, kDarkSquare)) {
+      if (close(p, kLightSquare) || close(p, kDarkSquare)) {
         ++background;
         continue;
       }
@@ -77,7 +77,7 @@ char ReadSquare(const QImage& client, QPoint centre, int radius) {
 
 }  // namespace
 
-Replay ReplayGameRecord() {
+Replay replay_game_record() {
   Replay replay;
   ReadFEN(Game.StandardStartFen, replay.position);
   replay.position.blackToMove = kFalse;
@@ -89,7 +89,7 @@ Replay ReplayGameRecord() {
     }
     if (IsResultToken(cell)) continue;
     MoveRec move{};
-    if (!FindMoveBySan(replay.position, WithoutCheckSign(cell), move)) {
+    if (!find_move_by_san(replay.position, without_check_sign(cell), move)) {
       replay.fault = "half-move " + std::to_string(ply) + " \"" + cell + "\" is no legal move";
       return replay;
     }
@@ -99,12 +99,12 @@ Replay ReplayGameRecord() {
   return replay;
 }
 
-std::string PositionDifference(const BoardPosition& expected, const BoardPosition& shown) {
+std::string position_difference(const BoardPosition& expected, const BoardPosition& shown) {
   std::string difference;
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
       if (expected.At(x, y) != shown.At(x, y)) {
-        difference += SquareName(x, y) + ": " + std::to_string(shown.At(x, y)) + " shown, " +
+        difference += square_name(x, y) + ": " + std::to_string(shown.At(x, y)) + " shown, " +
                       std::to_string(expected.At(x, y)) + " expected; ";
       }
     }
@@ -114,7 +114,7 @@ std::string PositionDifference(const BoardPosition& expected, const BoardPositio
   return difference;
 }
 
-QPoint SquareCentre(int x, int y, float zoom, bool flipped) {
+QPoint square_centre(int x, int y, float zoom, bool flipped) {
   const int column = flipped ? 8 - x : x - 1;
   const int row = flipped ? 8 - y : y - 1;
   const corvane::board_view::BoardGeometry& g = corvane::board_view::kBoardGeometry;
@@ -123,35 +123,35 @@ QPoint SquareCentre(int x, int y, float zoom, bool flipped) {
       static_cast<int>(std::lround((g.board_origin + g.square_size * (row + 0.5)) * zoom)));
 }
 
-SquareLooks ExpectedLooks(const BoardPosition& position) {
+SquareLooks expected_looks(const BoardPosition& position) {
   SquareLooks looks{};
   for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) looks[(x - 1) + 8 * (y - 1)] = LookOf(position.At(x, y));
+    for (int x = 1; x <= 8; ++x) looks[(x - 1) + 8 * (y - 1)] = look_of(position.At(x, y));
   return looks;
 }
 
-SquareLooks ReadLooks(const QImage& client, float zoom, bool flipped, QRect hidden) {
+SquareLooks read_looks(const QImage& client, float zoom, bool flipped, QRect hidden) {
   const int radius = std::max(5, static_cast<int>(std::lround(7 * zoom)));
   SquareLooks looks{};
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      const QPoint centre = SquareCentre(x, y, zoom, flipped);
+      const QPoint centre = square_centre(x, y, zoom, flipped);
       const QRect sampled(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
       looks[(x - 1) + 8 * (y - 1)] =
-          sampled.intersects(hidden) ? ' ' : ReadSquare(client, centre, radius);
+          sampled.intersects(hidden) ? ' ' : read_square(client, centre, radius);
     }
   }
   return looks;
 }
 
-std::string LooksDifference(const SquareLooks& expected, const SquareLooks& shown) {
+std::string looks_difference(const SquareLooks& expected, const SquareLooks& shown) {
   std::string difference;
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
       const char seen = shown[(x - 1) + 8 * (y - 1)];
       const char due = expected[(x - 1) + 8 * (y - 1)];
       if (seen != ' ' && seen != due)
-        difference += SquareName(x, y) + ": " + seen + " shown, " + due + " expected; ";
+        difference += square_name(x, y) + ": " + seen + " shown, " + due + " expected; ";
     }
   }
   return difference;

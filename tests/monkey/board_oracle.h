@@ -20,11 +20,11 @@ struct Replay {
   BoardPosition position{};
   std::string fault;
 };
-Replay ReplayGameRecord();
+Replay replay_game_record();
 
 // The differences between the two positions' pieces and sides to move, or
 // "" when they agree.
-std::string PositionDifference(const BoardPosition& expected, const BoardPosition& shown);
+std::string position_difference(const BoardPosition& expected, const BoardPosition& shown);
 
 // A square's look: '.' empty, 'w' a white piece, 'b' a black one; ' ' where
 // the square is hidden (by the information panel) and not read.
@@ -32,13 +32,13 @@ using SquareLooks = std::array<char, 64>;  // index (x - 1) + 8 * (y - 1)
 
 // The client pixel at the middle of square (x, y) at the zoom, with Black at
 // the bottom when flipped.
-QPoint SquareCentre(int x, int y, float zoom, bool flipped);
+QPoint square_centre(int x, int y, float zoom, bool flipped);
 
-SquareLooks ExpectedLooks(const BoardPosition& position);
+SquareLooks expected_looks(const BoardPosition& position);
 // Reads the client area's picture: the board image at the zoom, turned when
 // flipped; squares under `hidden` (client pixels) are not read.
-SquareLooks ReadLooks(const QImage& client, float zoom, bool flipped, QRect hidden);
+SquareLooks read_looks(const QImage& client, float zoom, bool flipped, QRect hidden);
 // The squares whose looks differ, as "e4: w shown, . expected", or "".
-std::string LooksDifference(const SquareLooks& expected, const SquareLooks& shown);
+std::string looks_difference(const SquareLooks& expected, const SquareLooks& shown);
 
 }  // namespace corvane::monkey

@@ -16,12 +16,12 @@ struct RunProgress {
 
 // Prints the crash report on a fatal signal, then lets the signal end the
 // process as it would have.
-void ReportCrashes(const RunProgress& progress);
+void report_crashes(const RunProgress& progress);
 
 // From a thread of its own: when the monkey has had no turn for
 // silent_seconds, prints a fault report and ends the process with status 3.
-void WatchForSilence(const RunProgress& progress, int silent_seconds);
+void watch_for_silence(const RunProgress& progress, int silent_seconds);
 
-int64_t SteadyMilliseconds();
+int64_t steady_milliseconds();
 
 }  // namespace corvane::monkey

@@ -9,17 +9,17 @@ namespace corvane::monkey {
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& bytes) {
+void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace
 
-void AnswerFileDialogs(const std::string& folder, std::function<int(int)> pick) {
+void answer_file_dialogs(const std::string& folder, std::function<int(int)> pick) {
   // Move lines numbered 1, 2, 4: the load stops at the third.
-  WriteFile(folder + "/corrupted.txt",
-            "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n4.\tBb5\ta6\r\n");
-  WriteFile(folder + "/empty.txt", "");
+  write_file(folder + "/corrupted.txt",
+             "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n4.\tBb5\ta6\r\n");
+  write_file(folder + "/empty.txt", "");
   const std::vector<std::string> saved = {folder + "/game1.txt", folder + "/game2.txt"};
   const std::string cancelled;
   const std::vector<std::string> save_answers = {saved[0], saved[1], folder + "/no/folder.txt",

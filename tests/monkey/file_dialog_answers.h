@@ -11,6 +11,6 @@ namespace corvane::monkey {
 
 // Prepares the folder's files and answers the dialogs from then on; pick(n)
 // must return a random number in 0..n-1.
-void AnswerFileDialogs(const std::string& folder, std::function<int(int)> pick);
+void answer_file_dialogs(const std::string& folder, std::function<int(int)> pick);
 
 }  // namespace corvane::monkey

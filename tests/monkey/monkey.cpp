@@ -61,18 +61,18 @@ class Monkey {
         progress_(progress),
         folder_(std::move(folder)),
         rng_(options.seed),
-        started_ms_(SteadyMilliseconds()) {
-    AddMenuEntries();
+        started_ms_(steady_milliseconds()) {
+    add_menu_entries();
   }
 
   // Each turn schedules the next one before it acts, so that a turn can
   // come while the program is busy inside an earlier action (a drag loop,
   // an animation, a modal box), as a user's next input does.
-  void Start() {
-    QTimer::singleShot(0, [this] { Turn(); });
+  void start() {
+    QTimer::singleShot(0, [this] { turn(); });
   }
 
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
  private:
   using Step = std::function<void()>;
@@ -82,45 +82,45 @@ class Monkey {
     double weight;  // chance that a pick of this entry is acted on
   };
 
-  void AddMenuEntries();
-  void Turn();
-  void Act();
-  bool AtRest() const;
-  bool BoxShown() const {
+  void add_menu_entries();
+  void turn();
+  void act();
+  bool at_rest() const;
+  bool box_shown() const {
     return corvane::dialogs::message_window_loaded() &&
            corvane::dialogs::current_message_window().isVisible();
   }
-  bool UsersTurn() const {
+  bool users_turn() const {
     return IsTrue(Game.CurrentPosition.blackToMove) != IsTrue(Game.UserPlaysWhite);
   }
-  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  void Log(std::string text);
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  void note(std::string text);
 
-  void CheckBoard();
-  void CheckCommands();
-  void CheckEngineAnswers();
-  [[noreturn]] void Fail(const std::string& what);
-  [[noreturn]] void Finish(int status);
+  void check_board();
+  void check_commands();
+  void check_engine_answers();
+  [[noreturn]] void fail(const std::string& what);
+  [[noreturn]] void finish(int status);
 
   // The actions, each one thing a user can do.
-  void AnswerBox();
-  void PlanMove();
-  void MouseAction();
-  void Press(Qt::MouseButton button, QPoint at);
-  void MoveTo(QPoint at);
-  void Release(QPoint at);
-  void PressKey();
-  void ChooseMenuEntry();
-  void ClickToolbarImage();
-  void ClickPanelButton();
+  void answer_box();
+  void plan_move();
+  void mouse_action();
+  void press(Qt::MouseButton button, QPoint at);
+  void move_to(QPoint at);
+  void release(QPoint at);
+  void press_key();
+  void choose_menu_entry();
+  void click_toolbar_image();
+  void click_panel_button();
 
-  QPoint SquareCentre(int x, int y) const {
-    return monkey::SquareCentre(x, y, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite));
+  QPoint square_centre(int x, int y) const {
+    return monkey::square_centre(x, y, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite));
   }
-  QPoint RandomPoint();
-  QPoint Jitter() { return QPoint(Pick(13) - 6, Pick(13) - 6); }
-  QWindow* Window() const { return frm_.windowHandle(); }
-  QPoint InWindow(QPoint client_point) const {
+  QPoint random_point();
+  QPoint jitter() { return QPoint(pick(13) - 6, pick(13) - 6); }
+  QWindow* window() const { return frm_.windowHandle(); }
+  QPoint in_window(QPoint client_point) const {
     return frm_.client_area()->mapTo(&frm_, client_point);
   }
 
@@ -143,7 +143,7 @@ class Monkey {
   int64_t thinking_since_ms_ = 0;
 };
 
-void Monkey::AddMenuEntries() {
+void Monkey::add_menu_entries() {
   // New games and loads end the game in play; they are taken less often so
   // that games grow long enough to reach their ends.
   const std::vector<std::pair<int, std::string>> file_entries = {
@@ -165,31 +165,31 @@ void Monkey::AddMenuEntries() {
   menu_entries_.push_back({frm_.home_page_action(), "HomePage", 0.1});
 }
 
-void Monkey::Turn() {
-  progress_.last_tick_ms = SteadyMilliseconds();
-  QTimer::singleShot(kTickMilliseconds, [this] { Turn(); });
+void Monkey::turn() {
+  progress_.last_tick_ms = steady_milliseconds();
+  QTimer::singleShot(kTickMilliseconds, [this] { turn(); });
   if (!frm_.isVisible() || checking_) return;
-  if (check_due_ && AtRest()) {
+  if (check_due_ && at_rest()) {
     check_due_ = false;
-    CheckBoard();
-    CheckCommands();
+    check_board();
+    check_commands();
   }
-  CheckEngineAnswers();
+  check_engine_answers();
   if (actions_ >= options_.actions) {
     // Done: let the program come to rest for a last check, answering a box
     // and letting go of a button if need be.
-    if (AtRest() && !check_due_) Finish(0);
-    if (++settling_turns_ > kSettlingTurns) Finish(0);
-    if (BoxShown()) AnswerBox();
-    if (held_ != Qt::NoButton) Release(RandomPoint());
+    if (at_rest() && !check_due_) finish(0);
+    if (++settling_turns_ > kSettlingTurns) finish(0);
+    if (box_shown()) answer_box();
+    if (held_ != Qt::NoButton) release(random_point());
     return;
   }
   if (app_.delivery_depth() > kDeepestDelivery) return;
-  if (Chance(0.5)) return;  // the user pauses; the engine and the animations go on
-  Act();
+  if (chance(0.5)) return;  // the user pauses; the engine and the animations go on
+  act();
 }
 
-void Monkey::Act() {
+void Monkey::act() {
   ++actions_;
   progress_.action = actions_;
   check_due_ = true;
@@ -198,66 +198,66 @@ void Monkey::Act() {
                 moves_seen_);
     std::fflush(stdout);
   }
-  if (BoxShown() && Chance(0.7)) return AnswerBox();
-  if (!plan_.empty() && Chance(0.8)) {
+  if (box_shown() && chance(0.7)) return answer_box();
+  if (!plan_.empty() && chance(0.8)) {
     Step step = std::move(plan_.front());
     plan_.pop_front();
     return step();
   }
-  const int roll = Pick(100);
-  if (roll < 30) return PlanMove();
-  if (roll < 50) return MouseAction();
-  if (roll < 65) return PressKey();
-  if (roll < 85) return ChooseMenuEntry();
-  if (roll < 95) return ClickToolbarImage();
-  ClickPanelButton();
+  const int roll = pick(100);
+  if (roll < 30) return plan_move();
+  if (roll < 50) return mouse_action();
+  if (roll < 65) return press_key();
+  if (roll < 85) return choose_menu_entry();
+  if (roll < 95) return click_toolbar_image();
+  click_panel_button();
 }
 
-bool Monkey::AtRest() const {
+bool Monkey::at_rest() const {
   return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
          QApplication::activeModalWidget() == nullptr &&
          QApplication::activePopupWidget() == nullptr && Game.pieceMov == 0 &&
          held_ == Qt::NoButton;
 }
 
-void Monkey::Log(std::string text) {
+void Monkey::note(std::string text) {
   recent_.push_back(std::to_string(actions_) + " " + std::move(text));
   if (recent_.size() > kRecentActions) recent_.pop_front();
 }
 
-void Monkey::CheckBoard() {
+void Monkey::check_board() {
   checking_ = true;
   ++checks_;
   if (Game.PlyCount > last_ply_count_) moves_seen_ += Game.PlyCount - last_ply_count_;
   last_ply_count_ = Game.PlyCount;
   if (Game.PlyIndex < 0 || Game.PlyIndex > Game.PlyCount)
-    Fail("ply " + std::to_string(Game.PlyIndex) + " shown of " + std::to_string(Game.PlyCount));
-  const Replay replay = ReplayGameRecord();
-  if (!replay.fault.empty()) Fail("game record: " + replay.fault);
-  const std::string position = PositionDifference(replay.position, Game.CurrentPosition);
-  if (!position.empty()) Fail("the game state is not the record's position: " + position);
+    fail("ply " + std::to_string(Game.PlyIndex) + " shown of " + std::to_string(Game.PlyCount));
+  const Replay replay = replay_game_record();
+  if (!replay.fault.empty()) fail("game record: " + replay.fault);
+  const std::string position = position_difference(replay.position, Game.CurrentPosition);
+  if (!position.empty()) fail("the game state is not the record's position: " + position);
   const QRect hidden = frm_.help_panel()->isVisible() ? frm_.help_panel()->geometry() : QRect();
   // At most one turn marker, on the side to move; none after a mate.
   const bool user_marker = frm_.user_turn_marker()->isVisible();
   const bool computer_marker = frm_.computer_turn_marker()->isVisible();
-  if (user_marker && computer_marker) Fail("both turn markers are shown");
-  if ((user_marker || computer_marker) && user_marker != UsersTurn())
-    Fail(std::string("the turn marker shows the ") + (user_marker ? "user" : "computer") +
+  if (user_marker && computer_marker) fail("both turn markers are shown");
+  if ((user_marker || computer_marker) && user_marker != users_turn())
+    fail(std::string("the turn marker shows the ") + (user_marker ? "user" : "computer") +
          " to move");
   const QImage picture = frm_.client_area()->grab().toImage();
   const SquareLooks shown =
-      ReadLooks(picture, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
-  const std::string pixels = LooksDifference(ExpectedLooks(replay.position), shown);
+      read_looks(picture, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
+  const std::string pixels = looks_difference(expected_looks(replay.position), shown);
   if (!pixels.empty()) {
     const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
                               std::to_string(actions_) + ".png";
     picture.save(QString::fromStdString(saved));
-    Fail("the board shown is not the record's position (picture in " + saved + "): " + pixels);
+    fail("the board shown is not the record's position (picture in " + saved + "): " + pixels);
   }
   checking_ = false;
 }
 
-void Monkey::CheckCommands() {
+void Monkey::check_commands() {
   // Idle: the navigation commands and Move now; thinking: Stop thinking
   // alone. After Stop thinking the engine owes an answer to it; Stop
   // thinking may be offered again then (a new game as Black has already
@@ -273,38 +273,38 @@ void Monkey::CheckCommands() {
     if (index == 6 && stopping) continue;
     const bool due = index == 6 ? thinking : !thinking;
     if (frm_.moves_menu()->actions()[index]->isEnabled() != due)
-      Fail("Moves menu entry " + std::to_string(index) + (due ? " disabled" : " enabled") +
+      fail("Moves menu entry " + std::to_string(index) + (due ? " disabled" : " enabled") +
            state());
   }
   for (int index = 0; index < 6; ++index) {
     if (index == 5 && stopping) continue;
     const bool due = index == 5 ? thinking : !thinking;
     if (frm_.toolbar_buttons()[index]->isHidden() == due)
-      Fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") + state());
+      fail("toolbar image " + std::to_string(index) + (due ? " hidden" : " shown") + state());
   }
 }
 
-void Monkey::CheckEngineAnswers() {
+void Monkey::check_engine_answers() {
   if (!IsTrue(Game.EngineThinking)) {
     thinking_since_ms_ = 0;
     return;
   }
-  const int64_t now = SteadyMilliseconds();
+  const int64_t now = steady_milliseconds();
   if (thinking_since_ms_ == 0) thinking_since_ms_ = now;
   if (now - thinking_since_ms_ > kLongestThinkingMs)
-    Fail("the engine has not answered for " + std::to_string(kLongestThinkingMs / 1000) +
+    fail("the engine has not answered for " + std::to_string(kLongestThinkingMs / 1000) +
          " s: the commands stay locked");
 }
 
-void Monkey::Fail(const std::string& what) {
+void Monkey::fail(const std::string& what) {
   std::fprintf(stderr, "FAULT at action %ld (seed %llu): %s\nrecent actions:\n", actions_,
                static_cast<unsigned long long>(options_.seed), what.c_str());
   for (const std::string& action : recent_) std::fprintf(stderr, "  %s\n", action.c_str());
-  Finish(1);
+  finish(1);
 }
 
-void Monkey::Finish(int status) {
-  const double seconds = (SteadyMilliseconds() - started_ms_) / 1000.0;
+void Monkey::finish(int status) {
+  const double seconds = (steady_milliseconds() - started_ms_) / 1000.0;
   std::printf(
       "monkey: seed %llu, %ld actions, %ld board checks, %ld half-moves played, %ld games, "
       "%ld message boxes answered, %.1f s, %.0f actions per second%s\n",
@@ -318,146 +318,149 @@ void Monkey::Finish(int status) {
   std::_Exit(status);
 }
 
-void Monkey::AnswerBox() {
+void Monkey::answer_box() {
   corvane::dialogs::MessageWindow& box = corvane::dialogs::current_message_window();
   ++boxes_answered_;
-  const int way = Pick(10);
+  const int way = pick(10);
   if (way < 7 || !box.close_button->isVisible()) {
-    Log("box: OK");
+    note("box: OK");
     click_on(box.ok_button);
   } else if (way < 9) {
-    Log("box: close button");
+    note("box: close button");
     click_on(box.close_button);
   } else {
-    Log("box: Return key");
+    note("box: Return key");
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
   }
 }
 
-void Monkey::PlanMove() {
-  if (held_ != Qt::NoButton || !UsersTurn()) return MouseAction();
+void Monkey::plan_move() {
+  if (held_ != Qt::NoButton || !users_turn()) return mouse_action();
   const MoveList moves = GetLegalMoves(Game.CurrentPosition, Game.CurrentPosition.blackToMove);
-  if (moves.count == 0) return MouseAction();
-  const MoveRec move = moves.moves[Pick(moves.count)];
-  const QPoint from = SquareCentre(move.fromX, move.fromY) + Jitter();
-  const QPoint to = SquareCentre(move.toX, move.toY) + Jitter();
+  if (moves.count == 0) return mouse_action();
+  const MoveRec move = moves.moves[pick(moves.count)];
+  const QPoint from = square_centre(move.fromX, move.fromY) + jitter();
+  const QPoint to = square_centre(move.toX, move.toY) + jitter();
   plan_.clear();
-  if (Chance(0.5)) {  // click, click
-    plan_.push_back([this, from] { Release(from); });
-    plan_.push_back([this, to] { Press(Qt::LeftButton, to); });
-    plan_.push_back([this, to] { Release(to); });
+  if (chance(0.5)) {  // click, click
+    plan_.push_back([this, from] { release(from); });
+    plan_.push_back([this, to] { press(Qt::LeftButton, to); });
+    plan_.push_back([this, to] { release(to); });
   } else {  // drag and drop
-    const QPoint middle = (from + to) / 2 + Jitter();
-    plan_.push_back([this, middle] { MoveTo(middle); });
-    plan_.push_back([this, to] { MoveTo(to); });
-    plan_.push_back([this, to] { Release(to); });
+    const QPoint middle = (from + to) / 2 + jitter();
+    plan_.push_back([this, middle] { move_to(middle); });
+    plan_.push_back([this, to] { move_to(to); });
+    plan_.push_back([this, to] { release(to); });
   }
-  Press(Qt::LeftButton, from);
+  press(Qt::LeftButton, from);
 }
 
-void Monkey::MouseAction() {
+void Monkey::mouse_action() {
   if (held_ != Qt::NoButton) {
-    if (Chance(0.6)) return MoveTo(RandomPoint());
-    return Release(RandomPoint());
+    if (chance(0.6)) return move_to(random_point());
+    return release(random_point());
   }
-  const int roll = Pick(20);
-  Press(roll < 16 ? Qt::LeftButton : roll < 19 ? Qt::RightButton : Qt::MiddleButton, RandomPoint());
+  const int roll = pick(20);
+  press(roll < 16   ? Qt::LeftButton
+        : roll < 19 ? Qt::RightButton
+                    : Qt::MiddleButton,
+        random_point());
 }
 
-void Monkey::Press(Qt::MouseButton button, QPoint at) {
-  if (held_ != Qt::NoButton) return Release(at);
+void Monkey::press(Qt::MouseButton button, QPoint at) {
+  if (held_ != Qt::NoButton) return release(at);
   // Set first: the press may start a drag loop, inside which the next turns
   // come and must know that the button is down.
   held_ = button;
-  Log("press " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
-      std::to_string(at.y()));
-  QTest::mousePress(Window(), button, {}, InWindow(at));
+  note("press " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
+       std::to_string(at.y()));
+  QTest::mousePress(window(), button, {}, in_window(at));
 }
 
-void Monkey::MoveTo(QPoint at) {
-  Log("move to " + std::to_string(at.x()) + "," + std::to_string(at.y()));
-  QTest::mouseMove(Window(), InWindow(at));
+void Monkey::move_to(QPoint at) {
+  note("move to " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+  QTest::mouseMove(window(), in_window(at));
 }
 
-void Monkey::Release(QPoint at) {
-  if (held_ == Qt::NoButton) return Log("release (no button held)");
+void Monkey::release(QPoint at) {
+  if (held_ == Qt::NoButton) return note("release (no button held)");
   const Qt::MouseButton button = held_;
   held_ = Qt::NoButton;
-  Log("release " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
-      std::to_string(at.y()));
-  QTest::mouseRelease(Window(), button, {}, InWindow(at));
+  note("release " + std::to_string(button) + " at " + std::to_string(at.x()) + "," +
+       std::to_string(at.y()));
+  QTest::mouseRelease(window(), button, {}, in_window(at));
 }
 
-void Monkey::PressKey() {
+void Monkey::press_key() {
   static constexpr Qt::Key kShortcuts[] = {Qt::Key_B, Qt::Key_F, Qt::Key_S,
                                            Qt::Key_E, Qt::Key_M, Qt::Key_H};
-  if (Chance(0.9)) {
-    const Qt::Key key = kShortcuts[Pick(6)];
-    Log(std::string("Ctrl+") + static_cast<char>(key));
-    QTest::keyClick(Window(), key, Qt::ControlModifier);
+  if (chance(0.9)) {
+    const Qt::Key key = kShortcuts[pick(6)];
+    note(std::string("Ctrl+") + static_cast<char>(key));
+    QTest::keyClick(window(), key, Qt::ControlModifier);
   } else {
     static constexpr Qt::Key kOthers[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space};
-    const Qt::Key key = kOthers[Pick(3)];
-    Log("key " + std::to_string(key));
-    QTest::keyClick(Window(), key);
+    const Qt::Key key = kOthers[pick(3)];
+    note("key " + std::to_string(key));
+    QTest::keyClick(window(), key);
   }
 }
 
-void Monkey::ChooseMenuEntry() {
+void Monkey::choose_menu_entry() {
   // The menus cannot be reached while a box is up or a button is held.
-  if (QApplication::activeModalWidget() != nullptr || held_ != Qt::NoButton) return PressKey();
-  const MenuEntry& entry = menu_entries_[Pick(static_cast<int>(menu_entries_.size()))];
-  if (!Chance(entry.weight)) return MouseAction();
+  if (QApplication::activeModalWidget() != nullptr || held_ != Qt::NoButton) return press_key();
+  const MenuEntry& entry = menu_entries_[pick(static_cast<int>(menu_entries_.size()))];
+  if (!chance(entry.weight)) return mouse_action();
   if (!entry.action->isVisible() || !entry.action->isEnabled()) {
-    Log("menu " + entry.name + " (not offered)");
+    note("menu " + entry.name + " (not offered)");
     return;
   }
-  Log("menu " + entry.name);
+  note("menu " + entry.name);
   if (entry.name.rfind("New Game", 0) == 0) ++games_;
   // The slow levels are tried, then left at once, so that games go on.
   if (entry.action == frm_.level_actions()[6] || entry.action == frm_.level_actions()[7] ||
       entry.action == frm_.level_actions()[8] || entry.action == frm_.level_actions()[9]) {
     plan_.push_front([this] {
-      Log("menu Level 1");
+      note("menu Level 1");
       frm_.level_actions()[0]->trigger();
     });
   }
   entry.action->trigger();
 }
 
-void Monkey::ClickToolbarImage() {
-  if (held_ != Qt::NoButton) return MouseAction();
-  const int index = Pick(6);
+void Monkey::click_toolbar_image() {
+  if (held_ != Qt::NoButton) return mouse_action();
+  const int index = pick(6);
   if (!frm_.toolbar_buttons()[index]->isVisible()) {
-    Log("toolbar " + std::to_string(index) + " (hidden)");
+    note("toolbar " + std::to_string(index) + " (hidden)");
     return;
   }
-  Log("toolbar " + std::to_string(index));
+  note("toolbar " + std::to_string(index));
   click_on(frm_.toolbar_buttons()[index]);
 }
 
-void Monkey::ClickPanelButton() {
-  if (held_ != Qt::NoButton || !frm_.help_panel()->isVisible()) return MouseAction();
-  Log("panel OK");
+void Monkey::click_panel_button() {
+  if (held_ != Qt::NoButton || !frm_.help_panel()->isVisible()) return mouse_action();
+  note("panel OK");
   click_on(frm_.help_ok_button());
 }
 
-QPoint Monkey::RandomPoint() {
-  if (Chance(0.7)) return SquareCentre(1 + Pick(8), 1 + Pick(8)) + Jitter();
+QPoint Monkey::random_point() {
+  if (chance(0.7)) return square_centre(1 + pick(8), 1 + pick(8)) + jitter();
   const QRect area = frm_.client_area()->rect().adjusted(-15, -15, 15, 15);
-  return QPoint(area.left() + Pick(area.width()), area.top() + Pick(area.height()));
+  return QPoint(area.left() + pick(area.width()), area.top() + pick(area.height()));
 }
 
 // The offscreen platform's notes on what it cannot do, and QTest's on
 // pointer positions outside the window (which the monkey means), are left
 // out; every other message is shown.
-void ShowMessagesOfNote(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void show_messages_of_note(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.startsWith("This plugin does not support") || text.contains("outside target window"))
     return;
   std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
 }
 
-std::string PrivateFolder() {
+std::string private_folder() {
   char name[] = "/tmp/corvane-monkey-XXXXXX";
   if (mkdtemp(name) == nullptr) {
     std::perror("mkdtemp");
@@ -468,13 +471,13 @@ std::string PrivateFolder() {
 
 }  // namespace
 
-void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
-  const std::string folder = PrivateFolder();
+void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
+  const std::string folder = private_folder();
   setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", "0");  // Level 1
 
-  qInstallMessageHandler(ShowMessagesOfNote);
+  qInstallMessageHandler(show_messages_of_note);
   WatchedApplication app(argc, argv);
   corvane::main_window::MainWindow frm;
   WatchedBridge bridge(frm);
@@ -484,12 +487,12 @@ void RunMonkey(int argc, char** argv, const MonkeyOptions& options) {
 
   static RunProgress progress;
   progress.seed = options.seed;
-  ReportCrashes(progress);
-  WatchForSilence(progress, kSilentSeconds);
+  report_crashes(progress);
+  watch_for_silence(progress, kSilentSeconds);
 
   Monkey monkey(app, frm, bridge, options, progress, folder);
-  AnswerFileDialogs(folder, [&monkey](int n) { return monkey.Pick(n); });
-  monkey.Start();
+  answer_file_dialogs(folder, [&monkey](int n) { return monkey.pick(n); });
+  monkey.start();
   // With the engine library the program lives inside its callbacks from
   // here on; the monkey ends the process.
   StartProgram();

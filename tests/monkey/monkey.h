@@ -20,6 +20,6 @@ struct MonkeyOptions {
 // returns: prints a summary (actions, checks, seconds, actions per second)
 // or the first fault with the seed and action that reproduce it, and ends
 // the process with status 0 for a clean run, 1 for a fault.
-[[noreturn]] void RunMonkey(int argc, char** argv, const MonkeyOptions& options);
+[[noreturn]] void run_monkey(int argc, char** argv, const MonkeyOptions& options);
 
 }  // namespace corvane::monkey

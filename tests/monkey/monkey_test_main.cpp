@@ -2,5 +2,5 @@
 #include "tests/monkey/monkey.h"
 
 int main(int argc, char** argv) {
-  corvane::monkey::RunMonkey(argc, argv, {.seed = 20261219, .actions = 3000});
+  corvane::monkey::run_monkey(argc, argv, {.seed = 20261219, .actions = 3000});
 }

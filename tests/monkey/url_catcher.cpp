@@ -6,7 +6,7 @@ namespace corvane::monkey {
 
 UrlCatcher::UrlCatcher() {
   for (const char* scheme : {"http", "https"})
-    QDesktopServices::setUrlHandler(scheme, this, "Open");
+    QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 
 UrlCatcher::~UrlCatcher() {

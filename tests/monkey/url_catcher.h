@@ -16,7 +16,7 @@ class UrlCatcher : public QObject {
   ~UrlCatcher() override;
   int opened() const { return opened_; }
 
-  Q_INVOKABLE void Open(const QUrl& address) {
+  Q_INVOKABLE void open(const QUrl& address) {
     (void)address;
     ++opened_;
   }
