@@ -38,7 +38,7 @@ struct BoardWindowFixture {
   }
 };
 
-BoardView& Board(int zoom_index) {
+BoardView& board_at_zoom(int zoom_index) {
   static BoardWindowFixture fixture;
   fixture.view->set_zoom(corvane::board_view::kZoomTable.at(zoom_index).factor);
   fixture.view->redraw();
@@ -48,7 +48,7 @@ BoardView& Board(int zoom_index) {
 // A redraw after a click: the selection moves between two squares, so each
 // frame differs from the last in two squares.
 void BM_RedrawBoard(benchmark::State& state) {
-  BoardView& view = Board(static_cast<int>(state.range(0)));
+  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   bool flip = false;
   for (auto _ : state) {
     Game.mfy = (flip = !flip) ? 7 : 5;
@@ -61,7 +61,7 @@ BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // A redraw in which every square changes: the worst case (a new game after
 // a long one, a loaded game).
 void BM_RedrawWholeBoard(benchmark::State& state) {
-  BoardView& view = Board(static_cast<int>(state.range(0)));
+  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   BoardPosition positions[2] = {};
   ReadFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
   ReadFEN("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
@@ -78,7 +78,7 @@ BENCHMARK(BM_RedrawWholeBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // Frames drawn while a1-h8 slides for its 350 ms: the animation reads the
 // clock once per frame, plus once at its start.
 void BM_AnimationFrames(benchmark::State& state) {
-  BoardView& view = Board(static_cast<int>(state.range(0)));
+  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   BoardPosition before{};
   ReadFEN("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
   int64_t reads = 0;
