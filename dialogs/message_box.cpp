@@ -30,11 +30,16 @@ int32_t result_of(PressedButton pressed) {
   return kClosedWithoutButton;
 }
 
-MessageWindow& window() { return current_message_window(); }
-
 }  // namespace
 
-void MessageBox::set_owner_window(QWidget* owner) { set_message_window_owner(owner); }
+MessageBox::MessageBox(QWidget* owner) : windows_(std::make_shared<MessageWindowStack>(owner)) {}
+
+MessageBox::MessageBox(std::shared_ptr<MessageWindowStack> windows)
+    : windows_(std::move(windows)) {}
+
+MessageWindow& MessageBox::window() const { return windows_->current(); }
+
+bool MessageBox::window_loaded() const { return windows_->loaded(); }
 
 QString MessageBox::caption() const { return window().title_shadow->text(); }
 void MessageBox::set_caption(const QString& caption) { window().set_title(caption); }
@@ -119,8 +124,8 @@ void MessageBox::fill_in_look(int32_t icon_kind, bool use_own_picture, const QPi
 int32_t MessageBox::show_message(const QString& message, const QString& title, int32_t button_set,
                                  int32_t icon_kind, bool use_own_picture,
                                  const QPixmap* own_picture, Colour text_colour) {
-  message_window_for_new_box();
-  MessageBox box;
+  windows_->for_new_box();
+  MessageBox box(windows_);
   box.fill_in_texts(message, title);
   box.set_button_set(button_set);
   box.fill_in_look(icon_kind, use_own_picture, own_picture, text_colour);
@@ -130,8 +135,8 @@ int32_t MessageBox::show_message(const QString& message, const QString& title, i
 QString MessageBox::ask_for_text(const QString& message, const QString& title, int32_t icon_kind,
                                  int32_t left, int32_t top, bool use_own_picture,
                                  const QPixmap* own_picture, Colour text_colour) {
-  message_window_for_new_box().move_twips(left, top);
-  MessageBox box;
+  windows_->for_new_box().move_twips(left, top);
+  MessageBox box(windows_);
   box.fill_in_texts(message, title);
   box.fill_in_look(icon_kind, use_own_picture, own_picture, text_colour);
   return box.show_input();
@@ -144,7 +149,7 @@ int32_t MessageBox::show() {
   QApplication::beep();
   shown.exec();
   const PressedButton pressed = shown.pressed_button();
-  unload_message_window(shown);
+  windows_->unload(shown);
   return result_of(pressed);
 }
 
@@ -154,7 +159,7 @@ QString MessageBox::show_input() {
   shown.lay_out_input_box();
   shown.exec();
   const QString answer = shown.input_result();
-  unload_message_window(shown);
+  windows_->unload(shown);
   return answer;
 }
 

@@ -1,6 +1,8 @@
 // MessageBox: the program's own skinned message box and input box. Its
-// properties read and write the loaded message window; show_message and
+// properties read and write its loaded message window; show_message and
 // ask_for_text fill in a whole box, show it modally and hand back the answer.
+// The boxes these open share the instance's windows, so that a box's
+// properties are those of the box on screen.
 //
 // The setters and entry points pass failures back as exceptions: a button
 // set or icon kind outside 0..255 throws std::out_of_range.
@@ -9,12 +11,16 @@
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "dialogs/colour.h"
 
 class QWidget;
 
 namespace corvane::dialogs {
+
+class MessageWindow;
+class MessageWindowStack;
 
 // Results of show_message and show.
 inline constexpr int32_t kClosedWithoutButton = 0;
@@ -24,10 +30,12 @@ inline constexpr int32_t kAnsweredCancel = 2;  // Cancel, or the three-button bo
 
 class MessageBox {
  public:
-  MessageBox() = default;
+  // `owner` is the window every box is kept above (the program's main window).
+  explicit MessageBox(QWidget* owner = nullptr);
 
-  // The window every box is kept above; set once by the main window.
-  static void set_owner_window(QWidget* owner);
+  // Whether a message window is loaded: from the first use of a property
+  // until its box closes.
+  bool window_loaded() const;
 
   QString caption() const;
   void set_caption(const QString& caption);
@@ -78,11 +86,15 @@ class MessageBox {
   QString show_input();
 
  private:
+  explicit MessageBox(std::shared_ptr<MessageWindowStack> windows);
+  MessageWindow& window() const;
+
   // The entry points' steps: the texts, then the title picture and the colours.
   void fill_in_texts(const QString& message, const QString& title);
   void fill_in_look(int32_t icon_kind, bool use_own_picture, const QPixmap* own_picture,
                     Colour text_colour);
 
+  std::shared_ptr<MessageWindowStack> windows_;
   uint8_t button_set_ = 0;
   uint8_t icon_kind_ = 3;
 };

@@ -1,50 +1,46 @@
 #include "dialogs/message_window_stack.h"
 
-#include <QPointer>
+#include <QCoreApplication>
 #include <algorithm>
-#include <vector>
 
 #include "dialogs/message_window.h"
 
 namespace corvane::dialogs {
-namespace {
 
-QPointer<QWidget>& owner() {
-  static QPointer<QWidget> owner;
-  return owner;
+MessageWindowStack::MessageWindowStack(QWidget* owner) : owner_(owner) {}
+
+MessageWindowStack::~MessageWindowStack() {
+  // Without the application the windows are gone with it.
+  if (!QCoreApplication::instance()) return;
+  for (const QPointer<MessageWindow>& window : windows_) delete window.data();
 }
 
-// Loaded windows, the one in use last. Guarded pointers: a window dies with
-// its owner. Nothing is deleted at exit, after the application has gone.
-std::vector<QPointer<MessageWindow>>& loaded() {
-  static std::vector<QPointer<MessageWindow>> windows;
-  std::erase_if(windows, [](const QPointer<MessageWindow>& window) { return window.isNull(); });
-  return windows;
+void MessageWindowStack::forget_deleted() {
+  std::erase_if(windows_, [](const QPointer<MessageWindow>& window) { return window.isNull(); });
 }
 
-}  // namespace
-
-void set_message_window_owner(QWidget* new_owner) { owner() = new_owner; }
-
-MessageWindow& current_message_window() {
-  auto& windows = loaded();
-  if (windows.empty()) windows.emplace_back(new MessageWindow(owner()));
-  return *windows.back();
+MessageWindow& MessageWindowStack::current() {
+  forget_deleted();
+  if (windows_.empty()) windows_.emplace_back(new MessageWindow(owner_));
+  return *windows_.back();
 }
 
-MessageWindow& message_window_for_new_box() {
-  auto& windows = loaded();
-  if (!windows.empty() && windows.back()->isVisible()) {
-    windows.emplace_back(new MessageWindow(owner()));
+MessageWindow& MessageWindowStack::for_new_box() {
+  forget_deleted();
+  if (!windows_.empty() && windows_.back()->isVisible()) {
+    windows_.emplace_back(new MessageWindow(owner_));
   }
-  return current_message_window();
+  return current();
 }
 
-void unload_message_window(MessageWindow& window) {
-  std::erase_if(loaded(), [&window](const QPointer<MessageWindow>& w) { return w == &window; });
+void MessageWindowStack::unload(MessageWindow& window) {
+  std::erase_if(windows_, [&window](const QPointer<MessageWindow>& w) { return w == &window; });
   delete &window;
 }
 
-bool message_window_loaded() { return !loaded().empty(); }
+bool MessageWindowStack::loaded() {
+  forget_deleted();
+  return !windows_.empty();
+}
 
 }  // namespace corvane::dialogs

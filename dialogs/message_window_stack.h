@@ -1,31 +1,42 @@
-// The loaded message windows. A window is loaded on first use and unloaded
-// when its box closes, so that every box starts from the designed window. A
-// box opened while another is on screen gets a window of its own on top.
-//
-// The stack is the one message window every message box instance shares, so
-// it lives here, for the whole program, rather than in any one box.
+// The loaded message windows of one message box and the boxes it opens. A
+// window is loaded on first use and unloaded when its box closes, so that
+// every box starts from the designed window. A box opened while another is
+// on screen gets a window of its own on top.
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 namespace corvane::dialogs {
 
 class MessageWindow;
 
-// The window every later box is kept above (the program's main window).
-void set_message_window_owner(QWidget* owner);
+class MessageWindowStack {
+ public:
+  // `owner` keeps every window above it (the program's main window).
+  explicit MessageWindowStack(QWidget* owner);
+  // Unloads the windows still loaded.
+  ~MessageWindowStack();
+  MessageWindowStack(const MessageWindowStack&) = delete;
+  MessageWindowStack& operator=(const MessageWindowStack&) = delete;
 
-// The window on top, loading a fresh one when there is none.
-MessageWindow& current_message_window();
+  // The window on top, loading a fresh one when there is none.
+  MessageWindow& current();
+  // The window for a new box: the loaded one, or a fresh one on top when the
+  // loaded one is already on screen (a box opened from within another box).
+  MessageWindow& for_new_box();
+  // Unloads the window: the next use loads a fresh one.
+  void unload(MessageWindow& window);
+  bool loaded();
 
-// The window for a new box: the loaded one, or a fresh one on top when the
-// loaded one is already on screen (a box opened from within another box).
-MessageWindow& message_window_for_new_box();
+ private:
+  // Drops the windows that died with their owner.
+  void forget_deleted();
 
-// Unloads the window: the next use loads a fresh one.
-void unload_message_window(MessageWindow& window);
-
-// Whether a window is loaded.
-bool message_window_loaded();
+  QPointer<QWidget> owner_;
+  // The one in use last at the back.
+  std::vector<QPointer<MessageWindow>> windows_;
+};
 
 }  // namespace corvane::dialogs

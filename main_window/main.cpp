@@ -3,7 +3,6 @@
 
 #include "core/engine_bridge.h"
 #include "core/game_window.h"
-#include "dialogs/message_box.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 
@@ -13,7 +12,6 @@ int main(int argc, char* argv[]) {
   corvane::main_window::MainWindow window;
   corvane::main_window::WindowBridge bridge(window);
   SetGameWindow(&bridge);
-  corvane::dialogs::MessageBox::set_owner_window(&window);
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.

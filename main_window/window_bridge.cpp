@@ -78,7 +78,7 @@ void WindowBridge::ShowLastMove(const std::string& text) {
 }
 
 void WindowBridge::ShowMessage(const std::string& text) {
-  if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>();
+  if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {
     message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle, 0, 2, false,
                                nullptr, 0);

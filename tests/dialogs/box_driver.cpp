@@ -1,14 +1,16 @@
 #include "box_driver.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_stack.h"
 
-using corvane::dialogs::current_message_window;
-using corvane::dialogs::message_window_loaded;
+corvane::dialogs::MessageWindow* shown_message_window() {
+  auto* window = qobject_cast<corvane::dialogs::MessageWindow*>(QApplication::activeModalWidget());
+  return window && window->isVisible() ? window : nullptr;
+}
 
 WhenBoxShows::WhenBoxShows(std::function<void(corvane::dialogs::MessageWindow&)> act)
     : act_(std::move(act)) {
@@ -18,9 +20,7 @@ WhenBoxShows::WhenBoxShows(std::function<void(corvane::dialogs::MessageWindow&)>
   guard_.setSingleShot(true);
   guard_.setInterval(20000);
   QObject::connect(&guard_, &QTimer::timeout, [] {
-    if (message_window_loaded() && current_message_window().isVisible()) {
-      current_message_window().reject();
-    }
+    if (auto* window = shown_message_window()) window->reject();
   });
   guard_.start();
 }
@@ -28,10 +28,11 @@ WhenBoxShows::WhenBoxShows(std::function<void(corvane::dialogs::MessageWindow&)>
 WhenBoxShows::~WhenBoxShows() = default;
 
 void WhenBoxShows::poll() {
-  if (acted_ || !message_window_loaded() || !current_message_window().isVisible()) return;
+  auto* window = shown_message_window();
+  if (acted_ || !window) return;
   acted_ = true;
   poll_.stop();
-  act_(current_message_window());
+  act_(*window);
 }
 
 namespace {

@@ -12,6 +12,9 @@ namespace corvane::dialogs {
 class MessageWindow;
 }
 
+// The message window of the box on screen, or nullptr when none is up.
+corvane::dialogs::MessageWindow* shown_message_window();
+
 // Runs `act` on the message window from inside its modal loop, as soon as
 // the box is on screen. Should the action leave the box open, a guard closes
 // it after a long while, so that a failing test ends instead of hanging.

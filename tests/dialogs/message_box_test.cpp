@@ -7,7 +7,6 @@
 
 #include "box_driver.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_stack.h"
 #include "dialogs/skin.h"
 
 namespace {
@@ -40,7 +39,7 @@ TEST(MessageBox, DrawMessageShowsTheWarningUnderTheApplicationTitleAndAnswersSix
   EXPECT_EQ(caption, "Corvane Chess");
   EXPECT_TRUE(warning_icon);
   EXPECT_EQ(pressed, PressedButton::kOk);
-  EXPECT_FALSE(message_window_loaded()) << "the window is unloaded when its box closes";
+  EXPECT_FALSE(box.window_loaded()) << "the window is unloaded when its box closes";
 }
 
 TEST(MessageBox, OneLineBoxGeometry) {
@@ -232,7 +231,6 @@ TEST(MessageBox, ByteSizedPropertiesRejectValuesOutside0To255) {
   EXPECT_THROW(show_box(box, 300), std::out_of_range);
   box.set_button_set(255);
   EXPECT_EQ(box.button_set(), 255);
-  unload_message_window(current_message_window());
 }
 
 TEST(MessageBox, YesAndOkCaptionColoursAreOneProperty) {
@@ -241,7 +239,25 @@ TEST(MessageBox, YesAndOkCaptionColoursAreOneProperty) {
   EXPECT_EQ(box.yes_caption_colour(), rgb(1, 2, 3));
   box.set_yes_caption_colour(rgb(4, 5, 6));
   EXPECT_EQ(box.ok_caption_colour(), rgb(4, 5, 6));
-  unload_message_window(current_message_window());
+}
+
+TEST(MessageBox, EveryWindowIsKeptAboveTheOwner) {
+  QWidget owner;
+  MessageBox box(&owner);
+  QWidget* outer_parent = nullptr;
+  QWidget* inner_parent = nullptr;
+  WhenBoxShows outer_act([&](MessageWindow& outer) {
+    outer_parent = outer.parentWidget();
+    WhenBoxShows inner_act([&](MessageWindow& inner) {
+      inner_parent = inner.parentWidget();
+      click_on(inner.ok_button);
+    });
+    show_box(box, 0, "Inner");
+    click_on(outer.ok_button);
+  });
+  show_box(box, 0, "Outer");
+  EXPECT_EQ(outer_parent, &owner);
+  EXPECT_EQ(inner_parent, &owner);
 }
 
 TEST(MessageBox, BoxOpenedFromWithinABoxGetsItsOwnWindow) {

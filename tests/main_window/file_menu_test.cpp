@@ -16,7 +16,6 @@
 
 #include "core/game_state.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_stack.h"
 #include "dialogs/skin_label.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
@@ -244,8 +243,7 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   window_->load_game_action()->trigger();
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_TRUE(bridge_->messages.empty());
-  EXPECT_FALSE(corvane::dialogs::message_window_loaded() &&
-               corvane::dialogs::current_message_window().isVisible());
+  EXPECT_EQ(shown_message_window(), nullptr);
   EXPECT_EQ(Game.PlyCount, 1);
 }
 

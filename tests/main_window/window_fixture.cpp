@@ -9,7 +9,6 @@
 #include "core/game_control.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
-#include "dialogs/message_box.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
 #include "platform/settings_store.h"
@@ -30,12 +29,10 @@ void WindowTest::create_window() {
   window_ = std::make_unique<corvane::main_window::MainWindow>();
   bridge_ = std::make_unique<RecordingBridge>(*window_);
   SetGameWindow(bridge_.get());
-  corvane::dialogs::MessageBox::set_owner_window(window_.get());
 }
 
 void WindowTest::TearDown() {
   corvane::platform::set_file_dialog_script(nullptr);
-  corvane::dialogs::MessageBox::set_owner_window(nullptr);
   SetGameWindow(nullptr);
   bridge_.reset();
   window_.reset();

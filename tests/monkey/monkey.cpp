@@ -20,9 +20,7 @@
 #include "core/game_state.h"
 #include "core/game_window.h"
 #include "core/rules.h"
-#include "dialogs/message_box.h"
 #include "dialogs/message_window.h"
-#include "dialogs/message_window_stack.h"
 #include "dialogs/skinned_button.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
@@ -86,10 +84,7 @@ class Monkey {
   void turn();
   void act();
   bool at_rest() const;
-  bool box_shown() const {
-    return corvane::dialogs::message_window_loaded() &&
-           corvane::dialogs::current_message_window().isVisible();
-  }
+  bool box_shown() const { return shown_message_window() != nullptr; }
   bool users_turn() const {
     return IsTrue(Game.CurrentPosition.blackToMove) != IsTrue(Game.UserPlaysWhite);
   }
@@ -319,7 +314,7 @@ void Monkey::finish(int status) {
 }
 
 void Monkey::answer_box() {
-  corvane::dialogs::MessageWindow& box = corvane::dialogs::current_message_window();
+  corvane::dialogs::MessageWindow& box = *shown_message_window();
   ++boxes_answered_;
   const int way = pick(10);
   if (way < 7 || !box.close_button->isVisible()) {
@@ -482,7 +477,6 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   corvane::main_window::MainWindow frm;
   WatchedBridge bridge(frm);
   SetGameWindow(&bridge);
-  corvane::dialogs::MessageBox::set_owner_window(&frm);
   UrlCatcher urls;
 
   static RunProgress progress;
