@@ -451,9 +451,10 @@ TEST_F(ProtocolTest, HintNamesTheBestMoveEvenAtTheWeakestLevelAndPlaysNothing) {
   const std::string setboard = "setboard 7k/8/5K2/8/8/8/8/6R1 w - - 0 1";
   play({"skill 1 3"});
   for (int i = 0; i < 3; ++i) EXPECT_THAT(play({setboard, "hint"}), ElementsAre("Hint: Kf7"));
-  // The position is as it was: White is still to move.
-  EXPECT_THAT(play({"skill 100 3", "hint", "sync", "go"}),
-              ElementsAre("Hint: Kf7", "White(1): Kf7 "));
+  // The position is as it was: White is still to move. The hint is awaited
+  // first, since a line that arrives during its search cuts it short.
+  EXPECT_THAT(play({"skill 100 3", "hint"}), ElementsAre("Hint: Kf7"));
+  EXPECT_THAT(play({"sync", "go"}), ElementsAre("White(1): Kf7 "));
   play({"skill 100 1"});
 }
 
