@@ -16,7 +16,9 @@ namespace corvane::board_view {
 
 namespace {
 
-bool belongs_to_computer(uint8_t code) { return IsBlackPiece(code) == Game.UserPlaysWhite; }
+bool belongs_to_computer(uint8_t code) {
+  return is_black_piece(code) == IsTrue(Game.UserPlaysWhite);
+}
 bool computers_turn() { return Game.CurrentPosition.blackToMove == Game.UserPlaysWhite; }
 
 // The last move's destination; for castling the king's square on the
@@ -69,13 +71,14 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   const QPoint square = square_at_pixel(static_cast<float>(board_point.x()),
                                         static_cast<float>(board_point.y()), screen_.flipped());
   const int x = square.x(), y = square.y();
-  if (IsTrue(IsOffBoard(x, y))) return;
+  if (is_off_board(x, y)) return;
   // An empty square counts only as the target of a selected piece of the
   // side to move; with nothing selected, the computer's pieces do not count.
   const uint8_t target = g.CurrentPosition.At(x, y);
   const uint8_t selected = g.CurrentPosition.At(g.mfx, g.mfy);
   const bool valid = g.mfx != 0 && g.mfy != 0 && selected != 0;
-  if (target == 0 && !(valid && IsBlackPiece(selected) == g.CurrentPosition.blackToMove)) return;
+  if (target == 0 && !(valid && is_black_piece(selected) == IsTrue(g.CurrentPosition.blackToMove)))
+    return;
   if (!valid && belongs_to_computer(target)) return;
   // A release ends only a press that started on the selected square.
   if (g.mfx != 0 && kind == ClickKind::kRelease) {
@@ -84,9 +87,10 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   }
   last_click_square_ = QPoint(x, y);
   // Pressing another own piece, or the selected one, selects it.
-  const bool reselect = g.mfx != 0 && target != 0 &&
-                        ((x == g.mfx && y == g.mfy) ||
-                         (kind == ClickKind::kPress && IsWhitePiece(target) == g.UserPlaysWhite));
+  const bool reselect =
+      g.mfx != 0 && target != 0 &&
+      ((x == g.mfx && y == g.mfy) ||
+       (kind == ClickKind::kPress && is_white_piece(target) == IsTrue(g.UserPlaysWhite)));
   if (g.mfx == 0 || reselect) {
     g.pieceMov = 0;
     g.mfx = static_cast<int16_t>(x);
@@ -114,7 +118,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 7 && (rights == 1 || rights == 3)) move.castle = 1;
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
-  const MoveList list = GetLegalMoves(pos, pos.blackToMove);
+  const MoveList list = core::legal_moves(pos, IsTrue(pos.blackToMove));
   if (IsTrue(g.EngineThinking)) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
@@ -148,13 +152,14 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     }
     move.promo = black_moves ? static_cast<uint8_t>(g.ptp + 6) : g.ptp;
   }
-  const std::string text = MoveToCoord(g.CurrentPosition, move);
+  const std::string text = notation::move_to_coord(g.CurrentPosition, move);
   UpdateClock();
   if (IsTrue(g.SetboardPending)) {
     g.SetboardPending = kFalse;
     SendPosition(g.CurrentPosition);
   }
-  QueueEngineCommand(CoordToSAN(g.CurrentPosition, text, g.CurrentPosition.blackToMove));
+  QueueEngineCommand(
+      notation::coord_to_san(g.CurrentPosition, text, IsTrue(g.CurrentPosition.blackToMove)));
   ShowEngineThinking();
   CommitMove(text);
   // The side to move flips at once, before the animation and the redraw
@@ -162,7 +167,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   // them must keep its own side to move. From here on the mover is
   // PreviousPosition's side.
   g.PreviousPosition = g.CurrentPosition;
-  EngineLibrary::MakeMove(&g.CurrentPosition, &move);
+  core::engine_library::make_move(&g.CurrentPosition, &move);
   if (!IsTrue(result())) g.CurrentPosition.blackToMove = Not(g.CurrentPosition.blackToMove);
   const BoardPosition before = g.PreviousPosition;
   const int16_t ply_after_move = g.PlyIndex;

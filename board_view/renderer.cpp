@@ -54,7 +54,7 @@ void BoardRenderer::draw_check_mark(const QString& status_text, bool flipped) {
   if (status_text.isEmpty()) return;
   const QChar last = status_text.back();
   if (last != '+' && last != '#') return;
-  const int king = IsTrue(IsEven(Game.PlyIndex)) ? kWhiteKing : kBlackKing;
+  const int king = is_even(Game.PlyIndex) ? kWhiteKing : kBlackKing;
   const int size = px(kBoardGeometry.mark_size);
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {

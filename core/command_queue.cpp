@@ -33,5 +33,5 @@ void EngineInputCallback(int32_t waitFlag) {
   size_t end = Game.CommandQueue.find('\n');
   std::string line = Game.CommandQueue.substr(0, end);
   Game.CommandQueue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-  EngineLibrary::ReceiveTxt(corvane::platform::utf8_to_cp1252(line).c_str());
+  corvane::core::engine_library::send_command_line(corvane::platform::utf8_to_cp1252(line).c_str());
 }

@@ -46,10 +46,10 @@ std::string_view MoveTextOf(std::string_view line) {
 // false when it stands for none.
 bool FindLegalMove(std::string_view text, MoveRec& move) {
   const BoardPosition& position = Game.CurrentPosition;
-  const MoveRec read = ParseSANMove(position, text, position.blackToMove);
-  const MoveList legal = GetLegalMoves(position, position.blackToMove);
+  const MoveRec read = corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
+  const MoveList legal = corvane::core::legal_moves(position, IsTrue(position.blackToMove));
   for (int i = 0; i < legal.count; ++i) {
-    if (IsTrue(MovesEqual(read, legal.moves[i]))) {
+    if (same_move(read, legal.moves[i])) {
       move = legal.moves[i];
       return true;
     }
@@ -85,7 +85,7 @@ void mark_engine_move(const MoveRec& move, Truth engine_is_black) {
   }
   const uint8_t selected = Game.mfx != 0 ? Game.CurrentPosition.At(Game.mfx, Game.mfy) : 0;
   const bool users_piece =
-      selected != kEmpty && IsTrue(IsBlackPiece(selected)) != IsTrue(engine_is_black);
+      selected != kEmpty && is_black_piece(selected) != IsTrue(engine_is_black);
   if (!users_piece) {
     Game.mfx = move.fromX;
     Game.mfy = move.fromY;
@@ -106,7 +106,7 @@ void PlayEngineMove(std::string_view line) {
   }
   const bool number_due =
       open != std::string_view::npos &&
-      LeadingNumber(line.substr(open + 1, close - open - 1)) == Game.PlyIndex / 2 + 1;
+      corvane::core::leading_number(line.substr(open + 1, close - open - 1)) == Game.PlyIndex / 2 + 1;
   const std::string_view text = number_due ? MoveTextOf(line) : std::string_view{};
   MoveRec move{};
   if (text.empty() || !FindLegalMove(text, move)) {
@@ -115,8 +115,8 @@ void PlayEngineMove(std::string_view line) {
   }
 
   const BoardPosition before = Game.CurrentPosition;
-  CommitMove(MoveToCoord(before, move));
-  EngineLibrary::MakeMove(&Game.CurrentPosition, &move);
+  CommitMove(corvane::notation::move_to_coord(before, move));
+  corvane::core::engine_library::make_move(&Game.CurrentPosition, &move);
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
   Game.CurrentPosition.blackToMove = Not(Game.CurrentPosition.blackToMove);
@@ -135,7 +135,7 @@ void PlayEngineMove(std::string_view line) {
 }  // namespace
 
 int16_t ThreadCountFromProcessors(std::string_view text) {
-  long n = LeadingNumber(text);
+  long n = corvane::core::leading_number(text);
   if (n > 8) n = 8;
   return n >= 2 ? static_cast<int16_t>(n) : 1;
 }
@@ -164,18 +164,18 @@ void StartProgram() {
   Game.EngineLibHandle = 0;
   ShowEngineIdle();
   // Loaded once from the program's folder and kept for the whole run.
-  Game.EngineLibHandle = EngineLibrary::Load() ? 1 : 0;
+  Game.EngineLibHandle = corvane::core::engine_library::available() ? 1 : 0;
   Window().ShowMainWindow();
   if (Game.EngineLibHandle != 0)
-    EngineLibrary::EngineStart(EngineInputCallback, EngineOutputCallback);
+    corvane::core::engine_library::start(EngineInputCallback, EngineOutputCallback);
   else
-    Window().ShowMessage(EngineLibrary::MissingLibraryMessage());
+    Window().ShowMessage(corvane::core::engine_library::missing_library_message());
 }
 
 void ReadEngineText(std::string& text) {
   if (Game.EngineLibHandle == 0) return;
   std::string buffer = corvane::platform::utf8_to_cp1252(text);
-  EngineLibrary::GetTxt(buffer.data());  // the library writes at most the line and its zero
+  corvane::core::engine_library::read_output_line(buffer.data());  // the library writes at most the line and its zero
   text = corvane::platform::cp1252_to_utf8(buffer.c_str());
 }
 

@@ -2,85 +2,84 @@
 
 #include "platform/module_loader.h"
 
-namespace EngineLibrary {
+namespace corvane::core::engine_library {
 namespace {
 
 struct Exports {
   bool tried = false;
   void* module = nullptr;
-  decltype(&corvane_EngineStart) engineStart = nullptr;
-  decltype(&corvane_GetTxt) getTxt = nullptr;
-  decltype(&corvane_ReceiveTxt) receiveTxt = nullptr;
-  decltype(&corvane_GetMove) getMove = nullptr;
-  decltype(&corvane_KingAttacked) kingAttacked = nullptr;
-  decltype(&corvane_MakeMove) makeMove = nullptr;
+  decltype(&corvane_EngineStart) engine_start = nullptr;
+  decltype(&corvane_GetTxt) get_txt = nullptr;
+  decltype(&corvane_ReceiveTxt) receive_txt = nullptr;
+  decltype(&corvane_GetMove) get_move = nullptr;
+  decltype(&corvane_KingAttacked) king_attacked = nullptr;
+  decltype(&corvane_MakeMove) make_move = nullptr;
 };
 
 Exports exports;
-std::string testFile;
+std::string test_file;
 
 template <typename F>
-F Resolve(const char* name) {
-  return reinterpret_cast<F>(corvane::platform::module_function(exports.module, name));
+F resolve(const char* name) {
+  return reinterpret_cast<F>(platform::module_function(exports.module, name));
 }
 
 // Loaded once; the handle is kept for the whole run.
-const Exports& Library() {
+const Exports& library() {
   if (!exports.tried) {
     exports.tried = true;
-    exports.module = corvane::platform::load_module(LibraryPath());
-    exports.engineStart = Resolve<decltype(exports.engineStart)>("corvane_EngineStart");
-    exports.getTxt = Resolve<decltype(exports.getTxt)>("corvane_GetTxt");
-    exports.receiveTxt = Resolve<decltype(exports.receiveTxt)>("corvane_ReceiveTxt");
-    exports.getMove = Resolve<decltype(exports.getMove)>("corvane_GetMove");
-    exports.kingAttacked = Resolve<decltype(exports.kingAttacked)>("corvane_KingAttacked");
-    exports.makeMove = Resolve<decltype(exports.makeMove)>("corvane_MakeMove");
+    exports.module = platform::load_module(library_path());
+    exports.engine_start = resolve<decltype(exports.engine_start)>("corvane_EngineStart");
+    exports.get_txt = resolve<decltype(exports.get_txt)>("corvane_GetTxt");
+    exports.receive_txt = resolve<decltype(exports.receive_txt)>("corvane_ReceiveTxt");
+    exports.get_move = resolve<decltype(exports.get_move)>("corvane_GetMove");
+    exports.king_attacked = resolve<decltype(exports.king_attacked)>("corvane_KingAttacked");
+    exports.make_move = resolve<decltype(exports.make_move)>("corvane_MakeMove");
   }
   return exports;
 }
 
 }  // namespace
 
-bool Load() { return Library().module != nullptr; }
-bool Present() { return Load(); }
+bool available() { return library().module != nullptr; }
 
-void EngineStart(InputCallback input, OutputCallback output) {
-  if (auto f = Library().engineStart) f(input, output);
+void start(InputCallback input, OutputCallback output) {
+  if (auto f = library().engine_start) f(input, output);
 }
 
-void GetTxt(char* buffer) {
-  if (auto f = Library().getTxt) f(buffer);
+void read_output_line(char* buffer) {
+  if (auto f = library().get_txt) f(buffer);
 }
 
-void ReceiveTxt(const char* line) {
-  if (auto f = Library().receiveTxt) f(line);
+void send_command_line(const char* line) {
+  if (auto f = library().receive_txt) f(line);
 }
 
-void GetMove(const BoardPosition* position, int32_t side, MoveList* list) {
-  if (auto f = Library().getMove) f(position, side, list);
+void generate_moves(const BoardPosition* position, int32_t side, MoveList* list) {
+  if (auto f = library().get_move) f(position, side, list);
 }
 
-int32_t KingAttacked(const BoardPosition* position, int32_t side) {
-  if (auto f = Library().kingAttacked) return f(position, side);
+int32_t king_attacked(const BoardPosition* position, int32_t side) {
+  if (auto f = library().king_attacked) return f(position, side);
   return 0;
 }
 
-void MakeMove(BoardPosition* position, const MoveRec* move) {
-  if (auto f = Library().makeMove) f(position, move);
+void make_move(BoardPosition* position, const MoveRec* move) {
+  if (auto f = library().make_move) f(position, move);
 }
 
-std::string LibraryPath() {
-  if (!testFile.empty()) return testFile;
-  return corvane::platform::program_folder() + kEngineLibraryFile;
+std::string library_path() {
+  if (!test_file.empty()) return test_file;
+  return platform::program_folder() + kEngineLibraryFile;
 }
 
-std::string MissingLibraryMessage() {
-  return "The engine library could not be loaded from " + LibraryPath();
+std::string missing_library_message() {
+  return "The engine library could not be loaded from " + library_path();
 }
 
-void UseLibraryFileForTesting(const std::string& path) {
-  testFile = path;
+void use_library_file_for_testing(const std::string& path) {
+  test_file = path;
   exports = Exports{};
 }
 
-}  // namespace EngineLibrary
+}  // namespace corvane::core::engine_library

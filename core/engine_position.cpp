@@ -19,7 +19,7 @@ bool same_squares(const BoardPosition& a, const BoardPosition& b) {
 
 std::string setboard_line(const BoardPosition& shown) {
   BoardPosition p{};
-  ReadFEN(Game.GameStartFen, p);
+  corvane::notation::read_fen(Game.GameStartFen, p);
   p.blackToMove = kFalse;  // the record always begins with White's column
   BoardPosition start = p;
   std::vector<std::string> moves;
@@ -35,13 +35,15 @@ std::string setboard_line(const BoardPosition& shown) {
       moves.clear();
       continue;
     }
-    moves.push_back(CoordToSAN(before, MoveToCoord(before, move), before.blackToMove));
+    moves.push_back(corvane::notation::coord_to_san(
+        before, corvane::notation::move_to_coord(before, move), IsTrue(before.blackToMove)));
     p.blackToMove = Not(p.blackToMove);
   }
 
-  const std::string reached = MakeFEN(p);
-  if (reached != MakeFEN(shown)) return "setboard " + MakeFEN(shown);
-  std::string line = "setboard " + MakeFEN(start);
+  const std::string reached = corvane::notation::write_fen(p);
+  if (reached != corvane::notation::write_fen(shown))
+    return "setboard " + corvane::notation::write_fen(shown);
+  std::string line = "setboard " + corvane::notation::write_fen(start);
   if (moves.empty()) return line;
   line += " moves";
   for (const std::string& move : moves) line += " " + move;

@@ -35,7 +35,7 @@ void QueueStrengthLine() {
 void StartPositionFromFen() {
   Game.GameStartFen = Game.StandardStartFen;
   Game.CurrentPosition = BoardPosition{};
-  ReadFEN(Game.GameStartFen, Game.CurrentPosition);
+  corvane::notation::read_fen(Game.GameStartFen, Game.CurrentPosition);
 }
 
 // A thinking engine is told to stop, and its answer to that is dropped.
@@ -109,7 +109,8 @@ void ReportCheckmate() {
 
 void ComputerMove() {
   const Truth side = Game.CurrentPosition.blackToMove;
-  if (GetLegalMoves(Game.CurrentPosition, side).count == 0) return;  // over on the board
+  if (corvane::core::legal_moves(Game.CurrentPosition, side).count == 0)
+    return;  // over on the board
   DisableMoveCommands();
   if (IsTrue(Game.SetboardPending)) {
     Game.SetboardPending = kFalse;

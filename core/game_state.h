@@ -3,15 +3,14 @@
 // selection and drag marks and the engine command state.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/records.h"
+#include "notation/move_row.h"
 
-// One row of the game record: label ("1."), White's move, Black's move.
-using MoveRow = std::array<std::string, 3>;
+using corvane::notation::MoveRow;
 
 struct GameState {
   BoardPosition CurrentPosition{};   // shown and played on; blackToMove is the side to move
@@ -29,7 +28,7 @@ struct GameState {
   Truth result2 = kFalse;  // the game has ended
 
   // Engine command state.
-  std::string CommandQueue;  // queued lines, each ended by a line feed
+  std::string CommandQueue;      // queued lines, each ended by a line feed
   intptr_t EngineLibHandle = 0;  // non-zero once the library has been found
   Truth EngineThinking = kFalse;
   Truth DiscardNextEngineMove = kFalse;
@@ -44,13 +43,11 @@ struct GameState {
   Truth PonderEnabled = kFalse;
   Truth PonderChangePending = kFalse;
 
-  uint8_t MoveTextFailed = 0;  // the last SANToCoord failed on its text
-
   // Marks on the board.
   uint8_t LastMoveMarkX = 0, LastMoveMarkY = 0;  // LastMoveMarkX = 0: no mark
-  int16_t mfx = 0, mfy = 0;  // selected square; mfx = 0: none
-  uint8_t pieceMov = 0;      // piece being dragged; 0: none
-  uint8_t ptp = 5;           // piece kind a pawn promotes to
+  int16_t mfx = 0, mfy = 0;                      // selected square; mfx = 0: none
+  uint8_t pieceMov = 0;                          // piece being dragged; 0: none
+  uint8_t ptp = 5;                               // piece kind a pawn promotes to
 };
 
 // The one instance. Tests reset it with `Game = GameState{}`.

@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-inline long LeadingNumber(std::string_view text) {
+namespace corvane::core {
+
+inline long leading_number(std::string_view text) {
   size_t i = text.find_first_not_of(" \t");
   if (i == std::string_view::npos) return 0;
   bool negative = false;
@@ -17,3 +19,5 @@ inline long LeadingNumber(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+}  // namespace corvane::core

@@ -1,31 +1,13 @@
 #include "core/move_commit.h"
 
-#include "core/engine_library.h"
 #include "core/game_record.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
-#include "core/rules.h"
+#include "notation/checked_move.h"
 #include "notation/move_text.h"
 
 std::string MoveCheckSuffix(const std::string& text) {
-  return MoveCheckSuffix(Game.CurrentPosition, text);
-}
-
-std::string MoveCheckSuffix(const BoardPosition& position, const std::string& text) {
-  if (text.find('#') != std::string::npos || IsResultToken(text)) return "";
-  const Truth mover = position.blackToMove;
-  BoardPosition after = position;
-  MoveRec move = CoordToMove(after, text);
-  EngineLibrary::MakeMove(&after, &move);
-  if (!IsTrue(KingInCheck(after, Not(mover)))) return "";
-  if (GetLegalMoves(after, Not(mover)).count != 0) return "+";
-  return "#";
-}
-
-Truth MovesEqual(const MoveRec& a, const MoveRec& b) {
-  if (a.castle != 0 || b.castle != 0) return ToTruth(a.castle == b.castle);
-  return ToTruth(a.fromX == b.fromX && a.fromY == b.fromY && a.toX == b.toX && a.toY == b.toY &&
-                 a.promo == b.promo && a.epX == b.epX && a.epY == b.epY);
+  return corvane::notation::check_sign(Game.CurrentPosition, text);
 }
 
 void CommitMove(const std::string& text) {
@@ -36,11 +18,11 @@ void CommitMove(const std::string& text) {
 
   if (p < Game.PlyCount) {
     // The move recorded next: follow the record and keep the rest of it.
-    const MoveRec played = ParseCoordMove(before, text);
-    const MoveRec recorded = ParseSANMove(before, GetMove(p + 1), mover);
-    if (IsTrue(MovesEqual(played, recorded))) {
+    const MoveRec played = corvane::notation::parse_coord_move(before, text);
+    const MoveRec recorded = corvane::notation::parse_move_text(before, GetMove(p + 1), mover);
+    if (same_move(played, recorded)) {
       Game.PlyIndex = static_cast<int16_t>(p + 1);
-      Window().ShowLastMove(CoordToSAN(before, text, mover) + suffix);
+      Window().ShowLastMove(corvane::notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
     // Any other move: the record ends with the row of half-move p (row 0
@@ -49,7 +31,7 @@ void CommitMove(const std::string& text) {
     TruncateMoveTable((p + 1) / 2 + 1);
   }
 
-  const std::string recordText = CoordToSAN(before, text, mover) + suffix;
+  const std::string recordText = corvane::notation::coord_to_san(before, text, mover) + suffix;
   const int row = p / 2 + 1;
   // A White move opens its row; so does a Black move whose row is missing.
   if (p % 2 == 0 || static_cast<size_t>(row) >= Game.MoveTable.size())

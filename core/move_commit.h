@@ -7,7 +7,7 @@
 
 #include "core/records.h"
 
-// Records the move given as coordinate text (as MoveToCoord writes it) made
+// Records the move given as coordinate text (as move_to_coord writes it) made
 // in Game.CurrentPosition by its side to move, and advances PlyIndex. From
 // an earlier position, the move recorded next only advances PlyIndex and
 // keeps the rest of the record; any other move cuts the record after the
@@ -18,9 +18,3 @@ void CommitMove(const std::string& text);
 // "#" when the move mates, "+" when it checks, else "" (also for a text
 // holding "#" or a result token, without asking the library).
 std::string MoveCheckSuffix(const std::string& text);
-// The same for a move made in position by its side to move.
-std::string MoveCheckSuffix(const BoardPosition& position, const std::string& text);
-
-// Two castling records are equal when their castle fields are; any other
-// pair when squares, promotion and en-passant fields all are.
-Truth MovesEqual(const MoveRec& a, const MoveRec& b);

@@ -33,12 +33,12 @@ int16_t FirstPly() { return GetMove(1) == "-" ? 1 : 0; }
 // from it.
 bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
   if (cell == "-") return true;
-  if (IsResultToken(cell)) return false;
-  const std::string coord = SANToCoord(p, cell, p.blackToMove);
-  if (Game.MoveTextFailed != 0) return true;
-  if (IsResultToken(coord)) return false;
-  m = CoordToMove(p, coord);
-  EngineLibrary::MakeMove(&p, &m);
+  if (is_result_token(cell)) return false;
+  const auto reading = corvane::notation::read_move_text(p, cell, IsTrue(p.blackToMove));
+  if (reading.unreadable) return true;
+  if (is_result_token(reading.coord)) return false;
+  m = corvane::notation::coord_to_move(p, reading.coord);
+  corvane::core::engine_library::make_move(&p, &m);
   return true;
 }
 
@@ -46,7 +46,7 @@ BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
   BoardPosition p{};
   MoveRec m{};
   if (!stepOnly) {
-    ReadFEN(Game.GameStartFen, p);
+    corvane::notation::read_fen(Game.GameStartFen, p);
     p.blackToMove = kFalse;  // the record always begins with White's column
     std::string cell;
     for (int i = 1; i <= targetPly; ++i) {
@@ -90,7 +90,7 @@ void MoveTAB(int16_t bindex, Truth silent) {
         if (Game.PlyIndex < Game.PlyCount) {
           const int16_t next = Game.PlyIndex + 1;
           // Without silent, a result token closing the record is not stepped onto.
-          if (!IsTrue(silent) && next == Game.PlyCount && IsResultToken(GetMove(next))) break;
+          if (!IsTrue(silent) && next == Game.PlyCount && is_result_token(GetMove(next))) break;
           Game.PlyIndex = next;
           Game.PreviousPosition = Game.CurrentPosition;
           Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, true);
@@ -104,7 +104,7 @@ void MoveTAB(int16_t bindex, Truth silent) {
         break;
       case 4:
         Game.PlyIndex = Game.PlyCount;
-        if (IsResultToken(GetMove(Game.PlyIndex))) Game.PlyIndex -= 1;
+        if (is_result_token(GetMove(Game.PlyIndex))) Game.PlyIndex -= 1;
         Rebuild();
         break;
       default:

@@ -2,15 +2,15 @@
 
 #include <array>
 
-bool IsResultToken(std::string_view text) {
-  static constexpr std::array<std::string_view, 7> kTokens = {
-      "1-0", "0-1", "1/2-1/2", "1/2", "*", kDrawToken, "-"};
+bool is_result_token(std::string_view text) {
+  static constexpr std::array<std::string_view, 7> kTokens = {"1-0", "0-1",      "1/2-1/2", "1/2",
+                                                              "*",   kDrawToken, "-"};
   for (auto token : kTokens)
     if (text == token) return true;
   return false;
 }
 
-MoveRec ResultMarker(std::string_view text) {
+MoveRec result_marker(std::string_view text) {
   MoveRec m{};
   if (text == "1-0")
     m.promo = 250;
@@ -21,4 +21,10 @@ MoveRec ResultMarker(std::string_view text) {
   else if (text == "*")
     m.promo = 253;
   return m;
+}
+
+bool same_move(const MoveRec& a, const MoveRec& b) {
+  if (a.castle != 0 || b.castle != 0) return a.castle == b.castle;
+  return a.fromX == b.fromX && a.fromY == b.fromY && a.toX == b.toX && a.toY == b.toY &&
+         a.promo == b.promo && a.epX == b.epX && a.epY == b.epY;
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
-// Truth values are 16-bit: 0 false, -1 true; "Not" flips all bits.
+// Truth values are 16-bit: 0 false, -1 true; "Not" flips all bits. They
+// appear only in the records and where the program calls the library's
+// exports; everywhere else the program uses bool.
 using Truth = int16_t;
 inline constexpr Truth kTrue = -1;
 inline constexpr Truth kFalse = 0;
@@ -22,8 +24,18 @@ constexpr bool IsTrue(Truth t) { return t != 0; }
 // 13..16 are carried through with no meaning.
 enum PieceCode : uint8_t {
   kEmpty = 0,
-  kWhitePawn = 1, kWhiteKnight, kWhiteBishop, kWhiteRook, kWhiteQueen, kWhiteKing,
-  kBlackPawn = 7, kBlackKnight, kBlackBishop, kBlackRook, kBlackQueen, kBlackKing,
+  kWhitePawn = 1,
+  kWhiteKnight,
+  kWhiteBishop,
+  kWhiteRook,
+  kWhiteQueen,
+  kWhiteKing,
+  kBlackPawn = 7,
+  kBlackKnight,
+  kBlackBishop,
+  kBlackRook,
+  kBlackQueen,
+  kBlackKing,
 };
 
 #pragma pack(push, 1)
@@ -48,8 +60,8 @@ struct BoardPosition {
 
 struct MoveRec {
   uint8_t fromX, fromY, toX, toY;
-  uint8_t castle;  // 0 none, 1 king side (king to x = 7), 2 queen side (x = 3)
-  uint8_t promo;   // piece code the pawn becomes; 250..253 in a result marker
+  uint8_t castle;    // 0 none, 1 king side (king to x = 7), 2 queen side (x = 3)
+  uint8_t promo;     // piece code the pawn becomes; 250..253 in a result marker
   uint8_t epX, epY;  // square of the pawn an en-passant capture removes
 };
 
@@ -80,19 +92,23 @@ static_assert(offsetof(MoveList, moves) == 0);
 static_assert(offsetof(MoveList, count) == 2048);
 
 // Byte arithmetic as the records define it: (code - 1) mod 256 < 6.
-constexpr Truth IsWhitePiece(uint8_t code) { return ToTruth(static_cast<uint8_t>(code - 1) < 6); }
-constexpr Truth IsBlackPiece(uint8_t code) { return ToTruth(static_cast<uint8_t>(code - 7) < 6); }
-constexpr Truth IsOffBoard(int x, int y) { return ToTruth(x < 1 || x > 8 || y < 1 || y > 8); }
-constexpr Truth IsEven(int16_t n) { return ToTruth(n % 2 == 0); }
+constexpr bool is_white_piece(uint8_t code) { return static_cast<uint8_t>(code - 1) < 6; }
+constexpr bool is_black_piece(uint8_t code) { return static_cast<uint8_t>(code - 7) < 6; }
+constexpr bool is_off_board(int x, int y) { return x < 1 || x > 8 || y < 1 || y > 8; }
+constexpr bool is_even(int16_t n) { return n % 2 == 0; }
 
 // "˝-˝": a hyphen between two U+02DD characters, in UTF-8.
 inline constexpr std::string_view kDrawToken = "\xCB\x9D-\xCB\x9D";
 
 // True for exactly the seven result tokens, compared whole and case-sensitively.
-bool IsResultToken(std::string_view text);
+bool is_result_token(std::string_view text);
 
 // The all-zero record with promo 250..253 that stands for a result token;
 // any other text gives an all-zero record.
-MoveRec ResultMarker(std::string_view text);
+MoveRec result_marker(std::string_view text);
 
 inline constexpr uint8_t kResultMarkerFirst = 250;
+
+// Two castling records are the same move when their castle fields are; any
+// other pair when squares, promotion and en-passant fields all are.
+bool same_move(const MoveRec& a, const MoveRec& b);

@@ -5,9 +5,16 @@
 
 #include "core/records.h"
 
+namespace corvane::core {
+
 // Every legal move of the side (black true: Black) in position, in the
 // library's order. The side need not be the position's side to move.
-MoveList GetLegalMoves(const BoardPosition& position, Truth black);
+MoveList legal_moves(const BoardPosition& position, bool black);
 
-// Non-zero when the side's king stands attacked in position.
-Truth KingInCheck(const BoardPosition& position, Truth black);
+// Whether the side's king stands attacked in position.
+bool king_in_check(const BoardPosition& position, bool black);
+
+// Applies move to position in place; the side to move is left as it was.
+void make_move(BoardPosition& position, const MoveRec& move);
+
+}  // namespace corvane::core

@@ -12,7 +12,7 @@
 #include "core/navigation.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
-#include "notation/game_file.h"
+#include "game/game_files.h"
 #include "platform/open_url.h"
 
 namespace corvane::main_window {
@@ -44,12 +44,12 @@ void MainWindow::new_game(PlayerSide side) {
 }
 
 void MainWindow::save_game() {
-  ::SaveGame(
+  game::save_game(
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 
 void MainWindow::load_game() {
-  ::LoadGame(
+  game::load_game(
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 

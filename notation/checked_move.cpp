@@ -1,8 +1,5 @@
 #include "notation/checked_move.h"
 
-#include "core/engine_library.h"
-#include "core/game_state.h"
-#include "core/move_commit.h"
 #include "core/rules.h"
 #include "notation/move_text.h"
 
@@ -24,20 +21,22 @@ std::string without_signs(std::string_view text) {
 bool names_too_little(const BoardPosition& position, std::string_view text, const MoveRec& move) {
   const std::string plain = without_signs(text);
   if (plain.empty() || kPieceLetters.find(plain[0]) == std::string_view::npos) return false;
-  const std::string san = CoordToSAN(position, MoveToCoord(position, move), position.blackToMove);
+  const std::string san =
+      coord_to_san(position, move_to_coord(position, move), IsTrue(position.blackToMove));
   return plain.size() < without_signs(san).size();
 }
 
 }  // namespace
 
 std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::string_view text) {
-  const Truth side = position.blackToMove;
-  const std::string coord = SANToCoord(position, text, side);
-  if (Game.MoveTextFailed != 0 || coord.empty() || IsResultToken(coord)) return std::nullopt;
-  const MoveRec named = CoordToMove(position, coord);
-  const MoveList legal = GetLegalMoves(position, side);
+  const bool black = IsTrue(position.blackToMove);
+  const MoveTextReading reading = read_move_text(position, text, black);
+  if (reading.unreadable || reading.coord.empty() || is_result_token(reading.coord))
+    return std::nullopt;
+  const MoveRec named = coord_to_move(position, reading.coord);
+  const MoveList legal = core::legal_moves(position, black);
   for (int i = 0; i < legal.count; ++i) {
-    if (!IsTrue(MovesEqual(legal.moves[i], named))) continue;
+    if (!same_move(legal.moves[i], named)) continue;
     if (names_too_little(position, text, legal.moves[i])) return std::nullopt;
     return legal.moves[i];
   }
@@ -45,12 +44,22 @@ std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::st
 }
 
 std::string record_san(const BoardPosition& position, const MoveRec& move) {
-  const std::string coord = MoveToCoord(position, move);
-  return CoordToSAN(position, coord, position.blackToMove) + MoveCheckSuffix(position, coord);
+  const std::string coord = move_to_coord(position, move);
+  return coord_to_san(position, coord, IsTrue(position.blackToMove)) + check_sign(position, coord);
+}
+
+std::string check_sign(const BoardPosition& position, std::string_view coord_text) {
+  if (coord_text.find('#') != std::string_view::npos || is_result_token(coord_text)) return "";
+  const bool mover_is_black = IsTrue(position.blackToMove);
+  BoardPosition after = position;
+  core::make_move(after, coord_to_move(after, coord_text));
+  if (!core::king_in_check(after, !mover_is_black)) return "";
+  if (core::legal_moves(after, !mover_is_black).count != 0) return "+";
+  return "#";
 }
 
 void play_move(BoardPosition& position, const MoveRec& move) {
-  EngineLibrary::MakeMove(&position, &move);
+  core::make_move(position, move);
   position.blackToMove = Not(position.blackToMove);
 }
 

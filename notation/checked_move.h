@@ -21,6 +21,11 @@ std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::st
 // The move as the game record writes it: SAN with "+" or "#".
 std::string record_san(const BoardPosition& position, const MoveRec& move);
 
+// "#" when the move given as coordinate text mates, "+" when it checks, else
+// "" (also for a text holding "#" or a result token, without asking the
+// library); the move is made in position by its side to move.
+std::string check_sign(const BoardPosition& position, std::string_view coord_text);
+
 // Plays the move on position and gives the turn to the other side.
 void play_move(BoardPosition& position, const MoveRec& move);
 

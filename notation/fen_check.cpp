@@ -87,7 +87,7 @@ std::optional<std::string> check_material(const BoardPosition& position) {
   }
   for (int x = 1; x <= 8; ++x)
     for (const int y : {1, 8})
-      if (IsTrue(IsPieceKind(position.At(x, y), kWhitePawn)))
+      if (is_piece_kind(position.At(x, y), kWhitePawn))
         return "a pawn stands on the first or last rank";
   return std::nullopt;
 }
@@ -130,10 +130,10 @@ std::optional<std::string> read_en_passant(std::string_view field, BoardPosition
   if (field == "-") return std::nullopt;
   const bool black = IsTrue(position.blackToMove);
   const char rank = black ? '3' : '6';
-  if (field.size() != 2 || SquareText::FileOf(field[0]) == 0 || field[1] != rank)
+  if (field.size() != 2 || file_of(field[0]) == 0 || field[1] != rank)
     return std::string("the en-passant field is not \"-\" or a square on rank ") + rank;
-  const int x = SquareText::FileOf(field[0]);
-  const int y = SquareText::RowOf(field[1]);
+  const int x = file_of(field[0]);
+  const int y = row_of(field[1]);
   const int pawn_row = black ? y - 1 : y + 1;  // the pawn of the side that moved
   const int origin_row = black ? y + 1 : y - 1;
   const uint8_t pawn = black ? kWhitePawn : kBlackPawn;
@@ -170,7 +170,7 @@ std::variant<CheckedFen, std::string> check_fen(std::string_view text) {
     if (!number) return std::string("the move number is not a number");
     checked.fullmove_number = std::max(1, *number);
   }
-  if (IsTrue(KingInCheck(position, Not(position.blackToMove))))
+  if (core::king_in_check(position, !IsTrue(position.blackToMove)))
     return std::string("the side not to move is in check");
 
   checked.fen = fen_with_counters(position, checked.halfmove_clock, checked.fullmove_number);
@@ -179,8 +179,8 @@ std::variant<CheckedFen, std::string> check_fen(std::string_view text) {
 
 std::string fen_with_counters(const BoardPosition& position, int halfmove_clock,
                               int fullmove_number) {
-  // MakeFEN closes the line with " 0 1".
-  std::string fen = MakeFEN(position);
+  // write_fen closes the line with " 0 1".
+  std::string fen = write_fen(position);
   fen.resize(fen.size() - 3);
   return fen + std::to_string(halfmove_clock) + " " + std::to_string(fullmove_number);
 }

@@ -1,6 +1,6 @@
 // Position text from outside the program (a PGN file's FEN tag, the
 // clipboard) read strictly, so that only positions the engine will also
-// accept with "setboard" get onto the board. ReadFEN stays the lenient
+// accept with "setboard" get onto the board. read_fen stays the lenient
 // reader of the program's own texts.
 #pragma once
 
@@ -13,7 +13,7 @@
 namespace corvane::notation {
 
 // A position text that passed every check, written anew: the four fields
-// as MakeFEN writes them (castling rights only where the king and the rook
+// as write_fen writes them (castling rights only where the king and the rook
 // stand at home, an en-passant square only where a pawn has just crossed
 // it), then the half-move clock and the move number as given.
 struct CheckedFen {
@@ -33,7 +33,7 @@ struct CheckedFen {
 // on rank 2").
 std::variant<CheckedFen, std::string> check_fen(std::string_view text);
 
-// MakeFEN's text of position with the half-move clock and the move number
+// write_fen's text of position with the half-move clock and the move number
 // given here in place of its "0 1".
 std::string fen_with_counters(const BoardPosition& position, int halfmove_clock,
                               int fullmove_number);

@@ -1,4 +1,3 @@
-// MoveToCoord, CoordToMove and CoordToSAN.
 #include <optional>
 
 #include "core/rules.h"
@@ -6,31 +5,28 @@
 #include "notation/square_text.h"
 #include "notation/utf8_chars.h"
 
+namespace corvane::notation {
 namespace {
-
-using SquareText::FileOf;
-using SquareText::OnBoard;
-using SquareText::RowOf;
 
 // Output letters: a piece of either colour is written in upper case.
 constexpr std::string_view kOutputLetters = "PNBRQKPNBRQK";
 constexpr std::u32string_view kPromotionLetters = U"PNBRQK";
 
-std::optional<char> PieceLetter(int code) {
+std::optional<char> piece_letter(int code) {
   if (code < 1 || code > static_cast<int>(kOutputLetters.size())) return std::nullopt;
   return kOutputLetters[code - 1];
 }
 
-// CoordToMove's steps; false when a step failed, with move holding the
+// coord_to_move's reading; false when a step failed, with move holding the
 // fields set before it.
-bool ReadCoordMove(const BoardPosition& position, std::u32string_view text, MoveRec& move) {
+bool read_coord_move(const BoardPosition& position, std::u32string_view text, MoveRec& move) {
   move = MoveRec{};
   const bool black = IsTrue(position.blackToMove);
-  const uint8_t kingRow = black ? 1 : 8;
+  const uint8_t king_row = black ? 1 : 8;
   if (text == U"0-0" || text == U"o-o" || text == U"0-0-0" || text == U"o-o-o") {
     move.castle = text.size() == 3 ? 1 : 2;
     move.fromX = 5;
-    move.fromY = kingRow;
+    move.fromY = king_row;
     return true;
   }
 
@@ -41,10 +37,10 @@ bool ReadCoordMove(const BoardPosition& position, std::u32string_view text, Move
     int (*read)(char32_t);
     int missing;
   };
-  const Field fields[] = {{1, &move.fromX, FileOf, 1},
-                          {2, &move.fromY, RowOf, 8},
-                          {4, &move.toX, FileOf, 1},
-                          {5, &move.toY, RowOf, 8}};
+  const Field fields[] = {{1, &move.fromX, file_of, 1},
+                          {2, &move.fromY, row_of, 8},
+                          {4, &move.toX, file_of, 1},
+                          {5, &move.toY, row_of, 8}};
   for (const Field& field : fields) {
     const int value =
         field.position <= text.size() ? field.read(text[field.position - 1]) : field.missing;
@@ -69,41 +65,41 @@ bool ReadCoordMove(const BoardPosition& position, std::u32string_view text, Move
 
 // The part of a piece's SAN that tells it apart from rival pieces of the
 // same kind that can reach the same square.
-std::string Disambiguation(const BoardPosition& position, const MoveRec& move, uint8_t piece,
-                           Truth side) {
-  bool ambiguous = false, sameFile = false, sameRank = false;
-  const MoveList legal = GetLegalMoves(position, side);
+std::string disambiguation(const BoardPosition& position, const MoveRec& move, uint8_t piece,
+                           bool black) {
+  bool ambiguous = false, same_file = false, same_rank = false;
+  const MoveList legal = core::legal_moves(position, black);
   for (int i = 0; i < legal.count; ++i) {
     const MoveRec& rival = legal.moves[i];
-    const bool sameFrom = rival.fromX == move.fromX && rival.fromY == move.fromY;
-    if (sameFrom || position.At(rival.fromX, rival.fromY) != piece) continue;
+    const bool same_from = rival.fromX == move.fromX && rival.fromY == move.fromY;
+    if (same_from || position.At(rival.fromX, rival.fromY) != piece) continue;
     if (rival.toX != move.toX || rival.toY != move.toY) continue;
     ambiguous = true;
     if (rival.fromX == move.fromX)
-      sameFile = true;
+      same_file = true;
     else if (rival.fromY == move.fromY)
-      sameRank = true;
+      same_rank = true;
   }
   std::string text;
-  if (ambiguous && (!sameFile || sameRank)) text += SquareText::FileLetter(move.fromX);
-  if (sameFile) text += SquareText::RankDigit(move.fromY);
+  if (ambiguous && (!same_file || same_rank)) text += file_letter(move.fromX);
+  if (same_file) text += rank_digit(move.fromY);
   return text;
 }
 
 }  // namespace
 
-std::string MoveToCoord(const BoardPosition& position, const MoveRec& move) {
+std::string move_to_coord(const BoardPosition& position, const MoveRec& move) {
   if (move.castle == 1) return "o-o";
   if (move.castle == 2) return "o-o-o";
   if (move.castle != 0) return "";
-  if (!OnBoard(move.fromX, move.fromY) || !OnBoard(move.toX, move.toY)) return "";
+  if (!on_board(move.fromX, move.fromY) || !on_board(move.toX, move.toY)) return "";
 
   const bool capture = position.At(move.toX, move.toY) != kEmpty || move.epX != 0;
-  std::string text = SquareText::Name(move.fromX, move.fromY);
+  std::string text = square_name(move.fromX, move.fromY);
   text += capture ? 'x' : '-';
-  text += SquareText::Name(move.toX, move.toY);
+  text += square_name(move.toX, move.toY);
   if (move.promo != 0) {
-    if (const auto letter = PieceLetter(move.promo)) {
+    if (const auto letter = piece_letter(move.promo)) {
       text += '=';
       text += *letter;
     }
@@ -111,40 +107,42 @@ std::string MoveToCoord(const BoardPosition& position, const MoveRec& move) {
   return text;
 }
 
-MoveRec CoordToMove(const BoardPosition& position, std::string_view coordText) {
+MoveRec coord_to_move(const BoardPosition& position, std::string_view coord_text) {
   MoveRec move;
-  ReadCoordMove(position, Utf8Chars::Decode(coordText), move);
+  read_coord_move(position, utf8::decode(coord_text), move);
   return move;
 }
 
-std::string CoordToSAN(const BoardPosition& position, std::string_view coordText, Truth side) {
-  const std::string unchanged(coordText);
-  if (IsResultToken(coordText)) return unchanged;
-  if (coordText == "0-0") return "o-o";
-  if (coordText == "0-0-0") return "o-o-o";
-  if (coordText == "o-o") return "O-O";
-  if (coordText == "o-o-o") return "O-O-O";
+std::string coord_to_san(const BoardPosition& position, std::string_view coord_text, bool black) {
+  const std::string unchanged(coord_text);
+  if (is_result_token(coord_text)) return unchanged;
+  if (coord_text == "0-0") return "o-o";
+  if (coord_text == "0-0-0") return "o-o-o";
+  if (coord_text == "o-o") return "O-O";
+  if (coord_text == "o-o-o") return "O-O-O";
 
-  const std::u32string chars = Utf8Chars::Decode(coordText);
+  const std::u32string chars = utf8::decode(coord_text);
   MoveRec move;
-  if (!ReadCoordMove(position, chars, move)) return unchanged;
+  if (!read_coord_move(position, chars, move)) return unchanged;
   const uint8_t piece = position.At(move.fromX, move.fromY);
   const bool capture = chars.find(U'x') != std::u32string::npos;
-  const std::string to = SquareText::Name(move.toX, move.toY);
+  const std::string to = square_name(move.toX, move.toY);
 
-  if (IsPieceKind(piece, kWhitePawn)) {
+  if (is_piece_kind(piece, kWhitePawn)) {
     std::string promotion;
     if (chars.find(U'=') != std::u32string::npos) {
-      const auto letter = PieceLetter(move.promo);
+      const auto letter = piece_letter(move.promo);
       if (!letter) return unchanged;
       promotion = {'=', *letter};
     }
-    if (capture) return SquareText::FileLetter(move.fromX) + ("x" + to) + promotion;
+    if (capture) return file_letter(move.fromX) + ("x" + to) + promotion;
     return to + promotion;
   }
-  if (IsPieceKind(piece, kWhiteKing)) return (capture ? "Kx" : "K") + to;
+  if (is_piece_kind(piece, kWhiteKing)) return (capture ? "Kx" : "K") + to;
 
-  const auto letter = PieceLetter(piece);
+  const auto letter = piece_letter(piece);
   if (!letter) return unchanged;
-  return *letter + Disambiguation(position, move, piece, side) + (capture ? "x" : "") + to;
+  return *letter + disambiguation(position, move, piece, black) + (capture ? "x" : "") + to;
 }
+
+}  // namespace corvane::notation

@@ -9,10 +9,9 @@
 #include <variant>
 #include <vector>
 
-namespace corvane::notation {
+#include "notation/position_text.h"
 
-inline constexpr std::string_view kStandardStartFen =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+namespace corvane::notation {
 
 struct PgnGame {
   // Name and value in the order read or to be written, the Result, SetUp

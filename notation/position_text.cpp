@@ -5,6 +5,7 @@
 #include "notation/square_text.h"
 #include "notation/utf8_chars.h"
 
+namespace corvane::notation {
 namespace {
 
 // The code of a letter is its position here, from 1.
@@ -12,15 +13,15 @@ constexpr std::string_view kPieceLetters = "PNBRQKpnbrqkVvDd";
 constexpr std::u32string_view kPieceLettersWide = U"PNBRQKpnbrqkVvDd";
 constexpr int kSquareCount = 64;
 
-uint8_t RightsOf(std::u32string_view field, std::u32string_view both, char32_t king,
-                 char32_t queen) {
+uint8_t rights_of(std::u32string_view field, std::u32string_view both, char32_t king,
+                  char32_t queen) {
   if (field.find(both) != std::u32string_view::npos) return 3;
   if (field.find(king) != std::u32string_view::npos) return 1;
   if (field.find(queen) != std::u32string_view::npos) return 2;
   return 0;
 }
 
-std::string RightsText(uint8_t rights, char king, char queen) {
+std::string rights_text(uint8_t rights, char king, char queen) {
   switch (rights) {
     case 1:
       return {king};
@@ -35,10 +36,10 @@ std::string RightsText(uint8_t rights, char king, char queen) {
 
 }  // namespace
 
-void ReadFEN(std::string_view text, BoardPosition& position) {
-  const std::u32string chars = Utf8Chars::Decode(text);
+void read_fen(std::string_view text, BoardPosition& position) {
+  const std::u32string chars = utf8::decode(text);
 
-  // 1. The board field: square n is (n mod 8 + 1, n div 8 + 1).
+  // The board field: square n is (n mod 8 + 1, n div 8 + 1).
   int square = 0;
   size_t stop = 0;  // index of the character the scan stopped at
   for (; stop < chars.size() && square < kSquareCount; ++stop) {
@@ -55,56 +56,56 @@ void ReadFEN(std::string_view text, BoardPosition& position) {
   }
   const auto at = [&](size_t i) { return i < chars.size() ? chars[i] : U'\0'; };
 
-  // 2. The side to move is the character after the one the scan stopped at.
+  // The side to move is the character after the one the scan stopped at.
   position.blackToMove = at(stop + 1) == U'w' ? kFalse : kTrue;
 
-  // 3. The castling field runs from two characters further on to the next
+  // The castling field runs from two characters further on to the next
   // blank, or to the end of the text.
-  const size_t castlingStart = std::min(stop + 3, chars.size());
-  const size_t castlingEnd = std::min(chars.find(U' ', castlingStart), chars.size());
+  const size_t castling_start = std::min(stop + 3, chars.size());
+  const size_t castling_end = std::min(chars.find(U' ', castling_start), chars.size());
   const std::u32string_view castling =
-      std::u32string_view(chars).substr(castlingStart, castlingEnd - castlingStart);
-  position.castleWhite = RightsOf(castling, U"KQ", U'K', U'Q');
-  position.castleBlack = RightsOf(castling, U"kq", U'k', U'q');
+      std::u32string_view(chars).substr(castling_start, castling_end - castling_start);
+  position.castleWhite = rights_of(castling, U"KQ", U'K', U'Q');
+  position.castleBlack = rights_of(castling, U"kq", U'k', U'q');
 
-  // 4. The en-passant field follows that blank; without one there is none.
+  // The en-passant field follows that blank; without one there is none.
   position.epFile = 0;
-  if (castlingEnd < chars.size()) {
-    const char32_t first = at(castlingEnd + 1);
-    const bool none = first == U'-' && at(castlingEnd + 2) == U' ';
-    if (!none) position.epFile = static_cast<uint8_t>(SquareText::FileOf(first));
+  if (castling_end < chars.size()) {
+    const char32_t first = at(castling_end + 1);
+    const bool none = first == U'-' && at(castling_end + 2) == U' ';
+    if (!none) position.epFile = static_cast<uint8_t>(file_of(first));
   }
 }
 
-std::string MakeFEN(const BoardPosition& position) {
+std::string write_fen(const BoardPosition& position) {
   std::string text;
   for (int y = 1; y <= 8; ++y) {
-    int emptyRun = 0;
+    int empty_run = 0;
     for (int x = 1; x <= 8; ++x) {
       const uint8_t code = position.At(x, y);
       // A code with no letter is written as an empty square, so that the
       // line keeps eight squares to the rank.
       if (code == kEmpty || code > kPieceLetters.size()) {
-        ++emptyRun;
+        ++empty_run;
         continue;
       }
-      if (emptyRun) text += static_cast<char>('0' + emptyRun);
-      emptyRun = 0;
+      if (empty_run) text += static_cast<char>('0' + empty_run);
+      empty_run = 0;
       text += kPieceLetters[code - 1];
     }
-    if (emptyRun) text += static_cast<char>('0' + emptyRun);
+    if (empty_run) text += static_cast<char>('0' + empty_run);
     text += y < 8 ? '/' : ' ';
   }
 
   text += IsTrue(position.blackToMove) ? "b " : "w ";
 
   const std::string castling =
-      RightsText(position.castleWhite, 'K', 'Q') + RightsText(position.castleBlack, 'k', 'q');
+      rights_text(position.castleWhite, 'K', 'Q') + rights_text(position.castleBlack, 'k', 'q');
   text += castling.empty() ? "-" : castling;
   text += ' ';
 
   if (position.epFile >= 1 && position.epFile <= 8) {
-    text += SquareText::FileLetter(position.epFile);
+    text += file_letter(position.epFile);
     text += IsTrue(position.blackToMove) ? '3' : '6';
   } else {
     text += '-';
@@ -112,3 +113,5 @@ std::string MakeFEN(const BoardPosition& position) {
   text += " 0 1";
   return text;
 }
+
+}  // namespace corvane::notation

@@ -7,6 +7,11 @@
 
 #include "core/records.h"
 
+namespace corvane::notation {
+
+inline constexpr std::string_view kStandardStartFen =
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // Fills position from text, leniently: the board field's letters and digit
 // runs fill squares a8, b8, ... h1 in order, whatever the rank separators
 // say, and squares the text does not reach keep their contents; only "w"
@@ -15,8 +20,10 @@
 // text that ends after the board field gives Black to move, no rights and no
 // en-passant file. The bytes of the record that are not squares are never
 // written.
-void ReadFEN(std::string_view text, BoardPosition& position);
+void read_fen(std::string_view text, BoardPosition& position);
 
 // The position line with all six fields; the half-move clock is always 0 and
 // the move number always 1.
-std::string MakeFEN(const BoardPosition& position);
+std::string write_fen(const BoardPosition& position);
+
+}  // namespace corvane::notation

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-namespace Utf8Chars {
+namespace corvane::notation::utf8 {
 
 namespace {
 
 // Stray bytes travel as lone low surrogates, which valid UTF-8 never holds.
 constexpr char32_t kStrayByteBase = 0xDC80;
 
-bool IsStrayByte(char32_t c) { return c >= kStrayByteBase && c <= kStrayByteBase + 0xFF; }
+bool is_stray_byte(char32_t c) { return c >= kStrayByteBase && c <= kStrayByteBase + 0xFF; }
 
 // Length of the well-formed sequence starting at text[i], 0 if there is none.
-size_t SequenceLength(std::string_view text, size_t i, char32_t& decoded) {
+size_t sequence_length(std::string_view text, size_t i, char32_t& decoded) {
   const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
   const uint8_t lead = byte(i);
   size_t length;
@@ -43,12 +43,12 @@ size_t SequenceLength(std::string_view text, size_t i, char32_t& decoded) {
 
 }  // namespace
 
-std::u32string Decode(std::string_view text) {
+std::u32string decode(std::string_view text) {
   std::u32string chars;
   chars.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     char32_t c;
-    const size_t length = SequenceLength(text, i, c);
+    const size_t length = sequence_length(text, i, c);
     if (length == 0) {
       chars += kStrayByteBase + static_cast<uint8_t>(text[i]);
       ++i;
@@ -60,11 +60,11 @@ std::u32string Decode(std::string_view text) {
   return chars;
 }
 
-std::string Encode(std::u32string_view chars) {
+std::string encode(std::u32string_view chars) {
   std::string text;
   text.reserve(chars.size());
   for (char32_t c : chars) {
-    if (IsStrayByte(c)) {
+    if (is_stray_byte(c)) {
       text += static_cast<char>(c - kStrayByteBase);
     } else if (c < 0x80) {
       text += static_cast<char>(c);
@@ -85,4 +85,4 @@ std::string Encode(std::u32string_view chars) {
   return text;
 }
 
-}  // namespace Utf8Chars
+}  // namespace corvane::notation::utf8

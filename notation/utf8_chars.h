@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-namespace Utf8Chars {
+namespace corvane::notation::utf8 {
 
 // The characters of text. A byte that does not start a valid UTF-8 sequence
-// becomes one character of its own (U+DC80 + byte), which Encode turns back
-// into that byte, so any byte string survives Decode and Encode unchanged.
-std::u32string Decode(std::string_view text);
+// becomes one character of its own (U+DC80 + byte), which encode turns back
+// into that byte, so any byte string survives decode and encode unchanged.
+std::u32string decode(std::string_view text);
 
-// The UTF-8 text of chars; the reverse of Decode.
-std::string Encode(std::u32string_view chars);
+// The UTF-8 text of chars; the reverse of decode.
+std::string encode(std::u32string_view chars);
 
-}  // namespace Utf8Chars
+}  // namespace corvane::notation::utf8

@@ -13,6 +13,8 @@
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 using corvane::board_view::BoardView;
@@ -29,8 +31,8 @@ struct BoardWindowFixture {
     view = new BoardView(client);
     window->show();
     view->initialize();
-    ReadFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
-            Game.CurrentPosition);
+    read_fen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
+             Game.CurrentPosition);
     Game.mfx = 5;
     Game.mfy = 7;
     Game.LastMoveMarkX = 5;
@@ -63,9 +65,9 @@ BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 void BM_RedrawWholeBoard(benchmark::State& state) {
   BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   BoardPosition positions[2] = {};
-  ReadFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
-  ReadFEN("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
-          positions[1]);
+  read_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
+  read_fen("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
+           positions[1]);
   int i = 0;
   for (auto _ : state) {
     Game.CurrentPosition = positions[i ^= 1];
@@ -80,7 +82,7 @@ BENCHMARK(BM_RedrawWholeBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 void BM_AnimationFrames(benchmark::State& state) {
   BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   BoardPosition before{};
-  ReadFEN("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
+  read_fen("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
   int64_t reads = 0;
   view.set_tick_source([&reads] {
     ++reads;

@@ -105,8 +105,8 @@ void make_castling(BoardPosition& rec, const MoveRec& m) {
 void make_ordinary_move(BoardPosition& rec, const MoveRec& m) {
   if (!on_board(m.fromX, m.fromY) || !on_board(m.toX, m.toY)) return;
   const uint8_t code = rec.At(m.fromX, m.fromY);
-  if (!IsTrue(IsWhitePiece(code)) && !IsTrue(IsBlackPiece(code))) return;
-  const Color us = IsTrue(IsWhitePiece(code)) ? kWhite : kBlack;
+  if (!is_white_piece(code) && !is_black_piece(code)) return;
+  const Color us = is_white_piece(code) ? kWhite : kBlack;
 
   Position pos;
   StateInfo st;

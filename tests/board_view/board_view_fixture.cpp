@@ -9,6 +9,8 @@
 #include "notation/position_text.h"
 #include "platform/message_pump.h"
 
+using namespace corvane::notation;
+
 using corvane::board_view::BoardView;
 
 namespace {
@@ -66,7 +68,7 @@ void BoardViewTest::TearDown() {
 }
 
 void BoardViewTest::set_position(std::string_view fen) {
-  ReadFEN(fen, Game.CurrentPosition);
+  read_fen(fen, Game.CurrentPosition);
   view_->redraw();
 }
 

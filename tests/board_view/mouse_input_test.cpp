@@ -14,13 +14,15 @@
 #include "core/game_state.h"
 #include "notation/position_text.h"
 
+using namespace corvane::core;
+
 namespace {
 
 class MouseTest : public BoardViewTest {
  protected:
   void SetUp() override {
     BoardViewTest::SetUp();
-    ASSERT_TRUE(EngineLibrary::Load()) << "the engine library is built next to the tests";
+    ASSERT_TRUE(engine_library::available()) << "the engine library is built next to the tests";
     view_->set_tick_source([this] {
       ++clock_reads_;
       return clock_ += 100000;

@@ -10,6 +10,8 @@
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 // A clock that answers start, then start + each offset in turn, then far
@@ -119,7 +121,7 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
     Game.mfx = 0, Game.LastMoveMarkX = 0;
     set_position(c.before);
     const BoardPosition before = Game.CurrentPosition;
-    ReadFEN(c.after, Game.CurrentPosition);
+    read_fen(c.after, Game.CurrentPosition);
     const int king = c.row == 8 ? kWhiteKing : kBlackKing;
     const int rook = c.row == 8 ? kWhiteRook : kBlackRook;
     ScriptedClock clock(*view_, {50, 100});

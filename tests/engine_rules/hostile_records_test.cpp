@@ -158,7 +158,7 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
     if (std::memcmp(&before, &pos.value, sizeof before) != 0) {
       const MoveRec& m = move.value;
       const bool black = m.castle ? (m.fromY == 1 || (m.fromY != 8 && IsTrue(before.blackToMove)))
-                                  : IsTrue(IsBlackPiece(before.At(m.fromX, m.fromY)));
+                                  : is_black_piece(before.At(m.fromX, m.fromY));
       EXPECT_EQ(corvane_KingAttacked(&pos.value, black ? -1 : 0), 0) << "round " << round;
     }
     ASSERT_TRUE(pos.intact() && move.intact() && list.intact()) << "round " << round;

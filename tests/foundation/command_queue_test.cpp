@@ -16,6 +16,8 @@
 #include "platform/message_pump.h"
 #include "platform/module_loader.h"
 
+using namespace corvane::core;
+
 namespace {
 
 // Counts the pump calls. A wait only counts and returns, so that a callback
@@ -43,8 +45,8 @@ class CommandQueue : public ::testing::Test {
     Game = GameState{};
     SetGameWindow(&window_);
     std::string path = corvane::platform::program_folder() + "librecording_engine_double.so";
-    EngineLibrary::UseLibraryFileForTesting(path);
-    ASSERT_TRUE(EngineLibrary::Present());
+    engine_library::use_library_file_for_testing(path);
+    ASSERT_TRUE(engine_library::available());
     // The same handle the program holds, to read what the double received.
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_TRUE(handle_);

@@ -5,16 +5,18 @@
 #include "core/game_state.h"
 #include "notation/position_text.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 TEST(StartPosition, RecordBytes) {
   BoardPosition p{};
-  ReadFEN(GameState{}.StandardStartFen, p);
+  read_fen(GameState{}.StandardStartFen, p);
   const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
-  EXPECT_EQ(bytes[1 + 9 * 1], kBlackRook);  // a8
-  EXPECT_EQ(bytes[5 + 9 * 1], kBlackKing);  // e8
+  EXPECT_EQ(bytes[1 + 9 * 1], kBlackRook);   // a8
+  EXPECT_EQ(bytes[5 + 9 * 1], kBlackKing);   // e8
   EXPECT_EQ(bytes[4 + 9 * 8], kWhiteQueen);  // d1
-  EXPECT_EQ(bytes[5 + 9 * 8], kWhiteKing);  // e1
+  EXPECT_EQ(bytes[5 + 9 * 8], kWhiteKing);   // e1
   for (int x = 1; x <= 8; ++x) {
     EXPECT_EQ(p.At(x, 2), kBlackPawn);
     EXPECT_EQ(p.At(x, 7), kWhitePawn);

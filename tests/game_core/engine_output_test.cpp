@@ -11,6 +11,8 @@
 #include "notation/position_text.h"
 #include "tests/game_core/game_fixture.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 using EngineOutputTest = GameCoreTest;
@@ -38,11 +40,11 @@ TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   const MoveLineCase& c = GetParam();
   PlayMoves(c.before);
   const int16_t ply = Game.PlyIndex;
-  const std::string board = MakeFEN(Game.CurrentPosition);
+  const std::string board = write_fen(Game.CurrentPosition);
   ShowEngineThinking();
   HandleEngineOutput(c.line);
   EXPECT_EQ(Game.PlyIndex, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition) == board, c.outcome != Outcome::kPlayed);
+  EXPECT_EQ(write_fen(Game.CurrentPosition) == board, c.outcome != Outcome::kPlayed);
   EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
   EXPECT_EQ(IsTrue(Game.SetboardPending), c.outcome == Outcome::kRefused);
 }
@@ -77,7 +79,7 @@ TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   ShowEngineThinking();
   HandleEngineOutput("Black(1): e5 ");
   EXPECT_EQ(GetMoveCell(1, 2), "e5");
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
   EXPECT_EQ(Game.LastMoveMarkX, 5);
   EXPECT_EQ(Game.LastMoveMarkY, 4);
@@ -93,7 +95,7 @@ TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
     ShowEngineThinking();
     HandleEngineOutput(line);
     EXPECT_EQ(Game.PlyIndex, 1) << line;
-    EXPECT_EQ(MakeFEN(Game.CurrentPosition), kAfterE4) << line;
+    EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE4) << line;
     EXPECT_EQ(GetMoveCell(1, 2), "") << line;
     EXPECT_TRUE(window.NavigationOffered()) << line;
     EXPECT_TRUE(IsTrue(Game.SetboardPending)) << line;
@@ -107,7 +109,7 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
   };
   for (const Case& c : {Case{"O-O", 7}, Case{"O-O-O", 3}}) {
     StartPosition();
-    ReadFEN("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", Game.CurrentPosition);
+    read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", Game.CurrentPosition);
     Game.PlyIndex = 1;
     Game.PlyCount = 1;
     FillRecord({"-"});
@@ -133,7 +135,7 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
                         Case{"user's own knight", 1, 1, 1, 1}, Case{"nothing", 0, 0, 3, 1}}) {
     SCOPED_TRACE(c.name);
     StartPosition();
-    ReadFEN("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", Game.CurrentPosition);
+    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", Game.CurrentPosition);
     Game.PlyIndex = 1;
     Game.PlyCount = 1;
     FillRecord({"-"});
@@ -190,7 +192,7 @@ TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed
     SCOPED_TRACE(answer);
     HandleEngineOutput(answer);
     EXPECT_EQ(Game.PlyIndex, 0);
-    EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+    EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
     EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
     EXPECT_FALSE(IsTrue(Game.DiscardNextEngineMove));
     Game.DiscardNextEngineMove = kTrue;  // for the second kind of answer
@@ -222,7 +224,7 @@ TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   ShowEngineThinking();
   window.onAnimate = [] { NewGame(0, ""); };
   HandleEngineOutput("Black(1): e5 ");
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(GetMove(1), "");

@@ -11,6 +11,8 @@
 #include "platform/settings_store.h"
 #include "tests/game_core/game_fixture.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -55,7 +57,7 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
   result(kTrue);
   Game.mfx = 3;
   NewGame(0, "");
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(Game.MoveTable.size(), 1u);
@@ -158,7 +160,7 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
 
   // A position the record does not lead to goes alone.
   BoardPosition elsewhere{};
-  ReadFEN("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
+  read_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
   EXPECT_EQ(setboard_line(elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
 }
 

@@ -11,8 +11,11 @@
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 
+using namespace corvane::core;
+using namespace corvane::notation;
+
 void GameCoreTest::SetUp() {
-  ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
+  ASSERT_TRUE(engine_library::available()) << "the engine library must be built next to the tests";
   Game = GameState{};
   static const std::string configHome =
       (std::filesystem::temp_directory_path() / ("game_core_config_" + std::to_string(getpid())))
@@ -39,7 +42,7 @@ std::vector<std::string> TakeQueued() {
 
 void StartPosition() {
   Game.CurrentPosition = BoardPosition{};
-  ReadFEN(Game.StandardStartFen, Game.CurrentPosition);
+  read_fen(Game.StandardStartFen, Game.CurrentPosition);
   ClearMoveTable();
   Game.PlyIndex = 0;
   Game.PlyCount = 0;
@@ -48,10 +51,10 @@ void StartPosition() {
 void PlayMoves(const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
     BoardPosition& p = Game.CurrentPosition;
-    const std::string coord = SANToCoord(p, san, p.blackToMove);
-    MoveRec move = CoordToMove(p, coord);
+    const std::string coord = read_move_text(p, san, IsTrue(p.blackToMove)).coord;
+    MoveRec move = coord_to_move(p, coord);
     CommitMove(coord);
-    EngineLibrary::MakeMove(&p, &move);
+    engine_library::make_move(&p, &move);
     p.blackToMove = Not(p.blackToMove);
   }
 }

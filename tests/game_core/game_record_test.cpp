@@ -8,6 +8,8 @@
 #include "notation/position_text.h"
 #include "tests/game_core/game_fixture.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 using GameRecordTest = GameCoreTest;
@@ -127,7 +129,7 @@ TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
 
 TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   // White: king g6, queen f6; Black: king h8.
-  ReadFEN("7k/8/5QK1/8/8/8/8/8 w - - 0 1", Game.CurrentPosition);
+  read_fen("7k/8/5QK1/8/8/8/8/8 w - - 0 1", Game.CurrentPosition);
   struct Case {
     const char* move;
     const char* suffix;
@@ -151,12 +153,12 @@ TEST(MovesEqual, CastlingComparesByKindAndOtherMovesByEveryField) {
   const MoveRec underPromotion{5, 2, 5, 1, 0, 2, 0, 0};
   const MoveRec capture{5, 4, 4, 3, 0, 0, 0, 0};
   const MoveRec enPassant{5, 4, 4, 3, 0, 0, 4, 4};
-  EXPECT_TRUE(IsTrue(MovesEqual(castleFromText, castleFromList)));
-  EXPECT_FALSE(IsTrue(MovesEqual(castleFromList, queenSide)));
-  EXPECT_FALSE(IsTrue(MovesEqual(kingStep, castleFromList)));
-  EXPECT_FALSE(IsTrue(MovesEqual(push, underPromotion)));
-  EXPECT_FALSE(IsTrue(MovesEqual(capture, enPassant)));
-  EXPECT_TRUE(IsTrue(MovesEqual(enPassant, enPassant)));
+  EXPECT_TRUE(same_move(castleFromText, castleFromList));
+  EXPECT_FALSE(same_move(castleFromList, queenSide));
+  EXPECT_FALSE(same_move(kingStep, castleFromList));
+  EXPECT_FALSE(same_move(push, underPromotion));
+  EXPECT_FALSE(same_move(capture, enPassant));
+  EXPECT_TRUE(same_move(enPassant, enPassant));
 }
 
 }  // namespace

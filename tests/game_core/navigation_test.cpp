@@ -8,6 +8,8 @@
 #include "notation/position_text.h"
 #include "tests/game_core/game_fixture.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 using NavigationTest = GameCoreTest;
@@ -18,12 +20,12 @@ TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   FillRecord({"-", "e5", "Nf3"});
   MoveTAB(4, kFalse);
   EXPECT_EQ(Game.PlyIndex, 3);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
   MoveTAB(1, kFalse);
   EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
   MoveTAB(3, kFalse);
@@ -36,7 +38,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   FillRecord({"f3", "e5", "g4", "Qh4#", "0-1"});
   MoveTAB(4, kFalse);
   EXPECT_EQ(Game.PlyIndex, 4);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate);
+  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
 
   MoveTAB(3, kFalse);
   EXPECT_EQ(Game.PlyIndex, 4);
@@ -47,7 +49,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   result(kTrue);
   MoveTAB(3, kFalse);
   EXPECT_EQ(Game.PlyIndex, 4);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate);
+  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
   EXPECT_FALSE(IsTrue(result()));
   EXPECT_EQ(window.calls.back(), "RedrawBoard");
   EXPECT_EQ(window.Count("AnimateMove mark"), 1);
@@ -55,7 +57,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
 
   MoveTAB(3, kTrue);
   EXPECT_EQ(Game.PlyIndex, 5) << "silent steps onto the token";
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
+  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
 }
 
 // Neither replay applies a closing token as a move or flips the side for it.
@@ -69,15 +71,15 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
     ASSERT_EQ(Game.PlyIndex, 2) << token;
     MoveTAB(3, kTrue);
     EXPECT_EQ(Game.PlyIndex, 3) << token;
-    EXPECT_EQ(MakeFEN(Game.CurrentPosition), kAfterE5) << token << ", step";
-    EXPECT_EQ(MakeFEN(ReplayToPly(3, false, false)), kAfterE5) << token << ", full replay";
+    EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE5) << token << ", step";
+    EXPECT_EQ(write_fen(ReplayToPly(3, false, false)), kAfterE5) << token << ", full replay";
   }
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   FillRecord({"e4", "!", "d4"});
   MoveTAB(4, kFalse);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
 
@@ -93,7 +95,7 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   MoveTAB(3, kFalse);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(Game.PlyIndex, 2);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.onAnimate = nullptr;

@@ -11,11 +11,14 @@
 #include "core/engine_library.h"
 #include "core/game_record.h"
 #include "core/game_state.h"
-#include "notation/game_file.h"
+#include "game/game_files.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
 #include "tests/game_core/recording_window.h"
+
+using namespace corvane::core;
+using namespace corvane::notation;
 
 namespace {
 
@@ -36,7 +39,7 @@ const std::string kMissingLibraryMessage =
 class WithoutLibrary {
  protected:
   static void UseMissingLibrary() {
-    EngineLibrary::UseLibraryFileForTesting(kMissingLibrary);
+    engine_library::use_library_file_for_testing(kMissingLibrary);
     const auto config =
         std::filesystem::temp_directory_path() / ("game_core_startup_" + std::to_string(getpid()));
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -73,7 +76,7 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
   EXPECT_EQ(Game.EngineLibHandle, 0);
   EXPECT_TRUE(window.NavigationOffered());
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), Game.StandardStartFen);
+  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
   EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(Game.ptp, 5);
 }
@@ -95,7 +98,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  LoadGame([&](int16_t, const std::string&) { return file.string(); });
+  corvane::game::load_game([&](int16_t, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"ShowMessage " + kMissingLibraryMessage});
   EXPECT_EQ(Game.PlyCount, 0);

@@ -31,6 +31,9 @@
 #include "platform/settings_store.h"
 #include "tests/game_core/recording_window.h"
 
+using namespace corvane::core;
+using namespace corvane::notation;
+
 namespace {
 
 constexpr int kPlyLimit = 400;
@@ -62,15 +65,15 @@ struct ShadowGame {
     BoardPosition p = positions.back();
     const Truth side = p.blackToMove;
     MoveList legal{};
-    EngineLibrary::GetMove(&p, IsTrue(side) ? 1 : 0, &legal);
+    engine_library::generate_moves(&p, IsTrue(side) ? 1 : 0, &legal);
     for (int i = 0; i < legal.count; ++i) {
       BoardPosition after = p;
-      EngineLibrary::MakeMove(&after, &legal.moves[i]);
+      engine_library::make_move(&after, &legal.moves[i]);
       MoveList replies{};
-      EngineLibrary::GetMove(&after, IsTrue(side) ? 0 : 1, &replies);
-      const bool check = EngineLibrary::KingAttacked(&after, IsTrue(side) ? 0 : -1) & 0xFFFF;
+      engine_library::generate_moves(&after, IsTrue(side) ? 0 : 1, &replies);
+      const bool check = engine_library::king_attacked(&after, IsTrue(side) ? 0 : -1) & 0xFFFF;
       const std::string sign = !check ? "" : replies.count ? "+" : "#";
-      if (CoordToSAN(p, MoveToCoord(p, legal.moves[i]), side) + sign != cell) continue;
+      if (coord_to_san(p, move_to_coord(p, legal.moves[i]), side) + sign != cell) continue;
       after.blackToMove = Not(side);
       positions.push_back(after);
       cells.push_back(cell);
@@ -106,17 +109,17 @@ void FollowNewMoves(const char* when) {
 // The user's move as the mouse input commits it.
 void PlayUserMove(MoveRec move) {
   BoardPosition& p = Game.CurrentPosition;
-  const std::string text = MoveToCoord(p, move);
+  const std::string text = move_to_coord(p, move);
   UpdateClock();
   if (IsTrue(Game.SetboardPending)) {
     Game.SetboardPending = kFalse;
     SendPosition(p);
   }
-  QueueEngineCommand(CoordToSAN(p, text, p.blackToMove));
+  QueueEngineCommand(coord_to_san(p, text, IsTrue(p.blackToMove)));
   ShowEngineThinking();
   CommitMove(text);
   Game.PreviousPosition = p;
-  EngineLibrary::MakeMove(&p, &move);
+  engine_library::make_move(&p, &move);
   Window().RedrawBoard();
   if (!IsTrue(result())) p.blackToMove = Not(p.blackToMove);
 }
@@ -125,14 +128,15 @@ void PlayUserMove(MoveRec move) {
 // that a move from an earlier position cuts the record.
 MoveRec ChooseUserMove(std::mt19937& random) {
   const BoardPosition& p = Game.CurrentPosition;
-  const MoveList legal = GetLegalMoves(p, p.blackToMove);
+  const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
   Check(legal.count > 0, "the user has no move but no mate was reported");
-  const MoveRec recorded = Game.PlyIndex < Game.PlyCount
-                               ? ParseSANMove(p, GetMove(Game.PlyIndex + 1), p.blackToMove)
-                               : MoveRec{};
+  const MoveRec recorded =
+      Game.PlyIndex < Game.PlyCount
+          ? parse_move_text(p, GetMove(Game.PlyIndex + 1), IsTrue(p.blackToMove))
+          : MoveRec{};
   std::vector<MoveRec> choices;
   for (int i = 0; i < legal.count; ++i)
-    if (!IsTrue(MovesEqual(legal.moves[i], recorded))) choices.push_back(legal.moves[i]);
+    if (!same_move(legal.moves[i], recorded)) choices.push_back(legal.moves[i]);
   if (choices.empty()) choices.push_back(legal.moves[0]);
   return choices[random() % choices.size()];  // a promotion's entries carry their piece
 }
@@ -215,8 +219,9 @@ struct UserAtTheBoard {
     Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
     Check(scenarioDone, "the game ended before the scenario ran");
     const BoardPosition& p = Game.CurrentPosition;
-    Check(GetLegalMoves(p, p.blackToMove).count == 0 && IsTrue(KingInCheck(p, p.blackToMove)),
-          "the side to move is not mated");
+    Check(
+        legal_moves(p, IsTrue(p.blackToMove)).count == 0 && king_in_check(p, IsTrue(p.blackToMove)),
+        "the side to move is not mated");
     Check(GetMove(Game.PlyIndex).back() == '#', "the mating move is recorded with #");
     Check(IsTrue(result()), "the game is over");
     std::fprintf(stderr, "whole game: mate after %d half-moves\n", shadow.Ply());
@@ -249,7 +254,7 @@ void PlayWholeGame(Scenario scenario) {
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
-  void* library = corvane::platform::load_module(EngineLibrary::LibraryPath());
+  void* library = corvane::platform::load_module(engine_library::library_path());
   if (!library || !corvane::platform::module_function(library, "corvane_EngineStart"))
     GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -13,13 +13,15 @@
 #include "platform/message_pump.h"
 #include "platform/settings_store.h"
 
+using namespace corvane::core;
+
 void RecordingBridge::ShowMessage(const std::string& text) {
   messages.push_back(text);
   if (show_real_box) WindowBridge::ShowMessage(text);
 }
 
 void WindowTest::SetUp() {
-  ASSERT_TRUE(EngineLibrary::Present()) << "the engine library must be built next to the tests";
+  ASSERT_TRUE(engine_library::available()) << "the engine library must be built next to the tests";
   std::filesystem::remove(corvane::platform::settings_file_path());
   create_window();
 }

@@ -26,10 +26,10 @@ std::string without_check_sign(std::string text) {
 
 // The legal move of the side to move whose SAN is san, if any.
 bool find_move_by_san(const BoardPosition& position, const std::string& san, MoveRec& found) {
-  const MoveList moves = GetLegalMoves(position, position.blackToMove);
+  const MoveList moves = core::legal_moves(position, IsTrue(position.blackToMove));
   for (int i = 0; i < moves.count; ++i) {
-    const std::string coord = MoveToCoord(position, moves.moves[i]);
-    if (CoordToSAN(position, coord, position.blackToMove) == san) {
+    const std::string coord = notation::move_to_coord(position, moves.moves[i]);
+    if (notation::coord_to_san(position, coord, IsTrue(position.blackToMove)) == san) {
       found = moves.moves[i];
       return true;
     }
@@ -79,7 +79,7 @@ char read_square(const QImage& client, QPoint centre, int radius) {
 
 Replay replay_game_record() {
   Replay replay;
-  ReadFEN(Game.StandardStartFen, replay.position);
+  notation::read_fen(Game.StandardStartFen, replay.position);
   replay.position.blackToMove = kFalse;
   for (int ply = 1; ply <= Game.PlyIndex; ++ply) {
     const std::string cell = GetMove(ply);
@@ -87,13 +87,13 @@ Replay replay_game_record() {
       replay.position.blackToMove = Not(replay.position.blackToMove);
       continue;
     }
-    if (IsResultToken(cell)) continue;
+    if (is_result_token(cell)) continue;
     MoveRec move{};
     if (!find_move_by_san(replay.position, without_check_sign(cell), move)) {
       replay.fault = "half-move " + std::to_string(ply) + " \"" + cell + "\" is no legal move";
       return replay;
     }
-    EngineLibrary::MakeMove(&replay.position, &move);
+    core::engine_library::make_move(&replay.position, &move);
     replay.position.blackToMove = Not(replay.position.blackToMove);
   }
   return replay;

@@ -331,7 +331,7 @@ void Monkey::answer_box() {
 
 void Monkey::plan_move() {
   if (held_ != Qt::NoButton || !users_turn()) return mouse_action();
-  const MoveList moves = GetLegalMoves(Game.CurrentPosition, Game.CurrentPosition.blackToMove);
+  const MoveList moves = core::legal_moves(Game.CurrentPosition, IsTrue(Game.CurrentPosition.blackToMove));
   if (moves.count == 0) return mouse_action();
   const MoveRec move = moves.moves[pick(moves.count)];
   const QPoint from = square_centre(move.fromX, move.fromY) + jitter();

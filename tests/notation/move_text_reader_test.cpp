@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "core/game_state.h"
 #include "core/rules.h"
 #include "notation/move_text.h"
 #include "test_positions.h"
+
+using namespace corvane::core;
+using namespace corvane::notation;
 
 namespace {
 
@@ -24,23 +26,23 @@ struct ReadCase {
   std::string_view fen;
   std::string text;
   std::string coord;
-  uint8_t failed = 0;
+  bool unreadable = false;
 };
 
-class SANToCoordTest : public WithEngineLibrary {
+class ReadMoveTextTest : public WithEngineLibrary {
  protected:
   void ExpectAll(std::initializer_list<ReadCase> cases) {
     for (const ReadCase& c : cases) {
       SCOPED_TRACE(c.name);
       const BoardPosition p = PositionFromFen(c.fen);
-      Game.MoveTextFailed = 1 - c.failed;  // every call sets it afresh
-      EXPECT_EQ(SANToCoord(p, c.text, p.blackToMove), c.coord);
-      EXPECT_EQ(Game.MoveTextFailed, c.failed);
+      const MoveTextReading reading = read_move_text(p, c.text, IsTrue(p.blackToMove));
+      EXPECT_EQ(reading.coord, c.coord);
+      EXPECT_EQ(reading.unreadable, c.unreadable);
     }
   }
 };
 
-TEST_F(SANToCoordTest, PieceMovesInEveryDialect) {
+TEST_F(ReadMoveTextTest, PieceMovesInEveryDialect) {
   ExpectAll({
       {"plain", kStartFen, "Nf3", "g1-f3"},
       {"check sign", kStartFen, "Nf3+", "g1-f3"},
@@ -71,7 +73,7 @@ TEST_F(SANToCoordTest, PieceMovesInEveryDialect) {
   });
 }
 
-TEST_F(SANToCoordTest, PawnMovesAndPromotions) {
+TEST_F(ReadMoveTextTest, PawnMovesAndPromotions) {
   ExpectAll({
       {"double step", kStartFen, "e4", "e2-e4"},
       {"single step", kStartFen, "e3", "e2-e3"},
@@ -100,7 +102,7 @@ TEST_F(SANToCoordTest, PawnMovesAndPromotions) {
   });
 }
 
-TEST_F(SANToCoordTest, CastlingResultsAndUnreadableText) {
+TEST_F(ReadMoveTextTest, CastlingResultsAndUnreadableText) {
   ExpectAll({
       {"zeros", kStartFen, "0-0", "o-o"},
       {"lower case", kStartFen, "o-o", "o-o"},
@@ -118,16 +120,16 @@ TEST_F(SANToCoordTest, CastlingResultsAndUnreadableText) {
       {"the asterisk is no result here", kStartFen, "*", ""},
       {"empty text", kStartFen, "", ""},
       {"move number in front", kStartFen, "1.e4", ""},
-      {"annotation only", kStartFen, "!", "", 1},
-      {"annotations only", kStartFen, "+#!?", "", 1},
-      {"hyphens only", kStartFen, "--", "", 1},
-      {"piece to a square off the board", kStartFen, "Nz3", "Nz3", 1},
-      {"five characters off the board", kStartFen, "Ni9f3", "Ni9f3", 1},
-      {"push to rank 9", kStartFen, "e9", "e9", 1},
-      {"push to rank 0", kStartFen, "e0", "e0", 1},
-      {"capture to rank 9", kStartFen, "exd9", "exd9", 1},
-      {"capture from rank 0", kStartFen, "exd1", "exd1", 1},
-      {"capture too short", kStartFen, "ex", "ex", 1},
+      {"annotation only", kStartFen, "!", "", true},
+      {"annotations only", kStartFen, "+#!?", "", true},
+      {"hyphens only", kStartFen, "--", "", true},
+      {"piece to a square off the board", kStartFen, "Nz3", "Nz3", true},
+      {"five characters off the board", kStartFen, "Ni9f3", "Ni9f3", true},
+      {"push to rank 9", kStartFen, "e9", "e9", true},
+      {"push to rank 0", kStartFen, "e0", "e0", true},
+      {"capture to rank 9", kStartFen, "exd9", "exd9", true},
+      {"capture from rank 0", kStartFen, "exd1", "exd1", true},
+      {"capture too short", kStartFen, "ex", "ex", true},
       {"pawn capture from a non-file", kStartFen, "1xd5", "1xd5", 1},
       {"rewritten text is returned", kStartFen, "e:d9", "exd9", 1},
       {"letter alone", kStartFen, "Q", ""},
@@ -135,7 +137,7 @@ TEST_F(SANToCoordTest, CastlingResultsAndUnreadableText) {
   });
 }
 
-TEST_F(SANToCoordTest, CaptureByFilesAmongPromotionsTakesLastForWhiteAndFirstForBlack) {
+TEST_F(ReadMoveTextTest, CaptureByFilesAmongPromotionsTakesLastForWhiteAndFirstForBlack) {
   struct Case {
     const char* name;
     std::string_view fen;
@@ -148,14 +150,14 @@ TEST_F(SANToCoordTest, CaptureByFilesAmongPromotionsTakesLastForWhiteAndFirstFor
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    const MoveList legal = GetLegalMoves(p, p.blackToMove);
+    const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
     std::vector<std::string> promotions;
     for (int i = 0; i < legal.count; ++i)
       if (legal.moves[i].toX == 4 && legal.moves[i].promo != 0)
-        promotions.push_back(MoveToCoord(p, legal.moves[i]));
+        promotions.push_back(move_to_coord(p, legal.moves[i]));
     ASSERT_EQ(promotions.size(), 4u);
     const std::string expected = IsTrue(p.blackToMove) ? promotions.front() : promotions.back();
-    EXPECT_EQ(SANToCoord(p, c.text, p.blackToMove), expected);
+    EXPECT_EQ(read_move_text(p, c.text, IsTrue(p.blackToMove)).coord, expected);
     EXPECT_NE(promotions.front(), promotions.back());
   }
 }
@@ -166,7 +168,7 @@ struct ParseCase {
   MoveRec move;
 };
 
-TEST_F(SANToCoordTest, ParseSANMoveGivesRecordsAndResultMarkers) {
+TEST_F(ReadMoveTextTest, ParseSANMoveGivesRecordsAndResultMarkers) {
   const BoardPosition start = PositionFromFen(kStartFen);
   const ParseCase cases[] = {
       {"knight", "Nf3", {7, 8, 6, 6, 0, 0, 0, 0}},
@@ -180,7 +182,7 @@ TEST_F(SANToCoordTest, ParseSANMoveGivesRecordsAndResultMarkers) {
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ParseSANMove(start, c.text, kFalse), c.move);
+    EXPECT_EQ(parse_move_text(start, c.text, kFalse), c.move);
   }
 }
 
@@ -196,7 +198,7 @@ TEST(ParseCoordMove, ReadsCoordinateTextAndResultTokens) {
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ParseCoordMove(start, c.text), c.move);
+    EXPECT_EQ(parse_coord_move(start, c.text), c.move);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "notation/move_text.h"
 #include "test_positions.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 // Positions the cases below share.
@@ -45,7 +47,7 @@ TEST(MoveToCoord, WritesBothSquaresWithSeparatorAndPromotion) {
   };
   for (const ToCoordCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(MoveToCoord(PositionFromFen(c.fen), c.move), c.coord);
+    EXPECT_EQ(move_to_coord(PositionFromFen(c.fen), c.move), c.coord);
   }
 }
 
@@ -84,7 +86,7 @@ TEST(CoordToMove, ReadsSquaresCastlingEnPassantAndPromotion) {
   };
   for (const ToMoveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CoordToMove(PositionFromFen(c.fen), c.coord), c.move);
+    EXPECT_EQ(coord_to_move(PositionFromFen(c.fen), c.coord), c.move);
   }
 }
 
@@ -126,7 +128,7 @@ TEST_F(CoordToSANTest, WritesShortAlgebraicNotation) {
   for (const SanCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    EXPECT_EQ(CoordToSAN(p, c.coord, p.blackToMove), c.san);
+    EXPECT_EQ(coord_to_san(p, c.coord, IsTrue(p.blackToMove)), c.san);
   }
 }
 
@@ -152,7 +154,7 @@ TEST_F(CoordToSANTest, PassesTokensCastlingAndUnreadableTextThrough) {
   for (const SanCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    EXPECT_EQ(CoordToSAN(p, c.coord, p.blackToMove), c.san);
+    EXPECT_EQ(coord_to_san(p, c.coord, IsTrue(p.blackToMove)), c.san);
   }
 }
 

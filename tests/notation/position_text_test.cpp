@@ -7,6 +7,8 @@
 
 #include "test_positions.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 constexpr std::string_view kEmptyBoard = "8/8/8/8/8/8/8/8";
@@ -34,7 +36,7 @@ void ExpectNonSquaresKept(const GuardedPosition& guarded, uint8_t byte) {
 
 TEST(PositionText, StandardStartReadsAndWritesBack) {
   GuardedPosition guarded = Filled(0);
-  ReadFEN(kStartFen, guarded.position);
+  read_fen(kStartFen, guarded.position);
   const BoardPosition& p = guarded.position;
   EXPECT_EQ(p.At(1, 1), kBlackRook);
   EXPECT_EQ(p.At(4, 1), kBlackQueen);
@@ -50,7 +52,7 @@ TEST(PositionText, StandardStartReadsAndWritesBack) {
   EXPECT_EQ(p.castleBlack, 3);
   EXPECT_EQ(p.blackToMove, kFalse);
   ExpectNonSquaresKept(guarded, 0);
-  EXPECT_EQ(MakeFEN(p), kStartFen);
+  EXPECT_EQ(write_fen(p), kStartFen);
 }
 
 struct FieldCase {
@@ -79,7 +81,7 @@ TEST(PositionText, ReadsTheFieldsAfterTheBoard) {
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
     GuardedPosition guarded = Filled(0x55);
-    ReadFEN(std::string(kEmptyBoard) + c.fieldsAfterBoard, guarded.position);
+    read_fen(std::string(kEmptyBoard) + c.fieldsAfterBoard, guarded.position);
     EXPECT_EQ(guarded.position.blackToMove, c.blackToMove);
     EXPECT_EQ(guarded.position.castleWhite, c.castleWhite);
     EXPECT_EQ(guarded.position.castleBlack, c.castleBlack);
@@ -120,7 +122,7 @@ TEST(PositionText, BoardFieldIsFilledByTheSquareCounterAlone) {
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.name);
     GuardedPosition guarded = Filled(0x55);
-    ReadFEN(c.text, guarded.position);
+    read_fen(c.text, guarded.position);
     EXPECT_EQ(RankOf(guarded.position, 1), c.rank8);
     EXPECT_EQ(RankOf(guarded.position, 8), c.rank1);
     ExpectNonSquaresKept(guarded, 0x55);
@@ -131,7 +133,7 @@ TEST(PositionText, SideToMoveFollowsTheScanStopWhenTheBoardEndsEarly) {
   // The 64th square is filled by the "K", so the scan stops at the "w" and
   // the side character is the blank after it.
   BoardPosition p{};
-  ReadFEN("8/8/8/8/8/8/8/7Kw KQkq", p);
+  read_fen("8/8/8/8/8/8/8/7Kw KQkq", p);
   EXPECT_EQ(p.blackToMove, kTrue);
 }
 
@@ -161,7 +163,7 @@ TEST(PositionText, WritesTheFieldsAfterTheBoard) {
     p.castleWhite = c.castleWhite;
     p.castleBlack = c.castleBlack;
     p.epFile = c.epFile;
-    EXPECT_EQ(MakeFEN(p), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR" + std::string(c.fields));
+    EXPECT_EQ(write_fen(p), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR" + std::string(c.fields));
   }
 }
 
@@ -170,9 +172,9 @@ TEST(PositionText, WritesEveryCodeWithItsLetterAndCountsEmptyRuns) {
   for (int code = 1; code <= 16; ++code) p.Set((code - 1) % 8 + 1, (code - 1) / 8 + 1, code);
   p.Set(3, 4, kWhiteKing);
   p.Set(8, 8, 200);  // no letter: written as an empty square
-  EXPECT_EQ(MakeFEN(p), "PNBRQKpn/brqkVvDd/8/2K5/8/8/8/8 w - - 0 1");
+  EXPECT_EQ(write_fen(p), "PNBRQKpn/brqkVvDd/8/2K5/8/8/8/8 w - - 0 1");
   BoardPosition back{};
-  ReadFEN(MakeFEN(p), back);
+  read_fen(write_fen(p), back);
   p.Set(8, 8, kEmpty);
   EXPECT_EQ(std::memcmp(&back, &p, sizeof p), 0);
 }

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "core/rules.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "test_positions.h"
+
+using namespace corvane::core;
+using namespace corvane::notation;
 
 namespace {
 
@@ -34,7 +36,7 @@ std::vector<GamePosition> LoadGamePositions() {
   return positions;
 }
 
-// The first four fields, with the clocks that MakeFEN always writes.
+// The first four fields, with the clocks that write_fen always writes.
 std::string AsWritten(const std::string& fen) {
   std::istringstream fields(fen);
   std::string board, side, castling, enPassant;
@@ -56,11 +58,11 @@ TEST_F(RoundTrip, PositionTextGivesThePositionBack) {
   for (const GamePosition& game : positions_) {
     SCOPED_TRACE(game.fen);
     const BoardPosition p = PositionFromFen(game.fen);
-    const std::string written = MakeFEN(p);
+    const std::string written = write_fen(p);
     EXPECT_EQ(written, AsWritten(game.fen));
     BoardPosition back;
     std::memset(&back, 0, sizeof back);
-    ReadFEN(written, back);
+    read_fen(written, back);
     EXPECT_EQ(std::memcmp(&back, &p, sizeof p), 0);
   }
 }
@@ -69,17 +71,18 @@ TEST_F(RoundTrip, EveryLegalMoveComesBackFromItsSAN) {
   for (const GamePosition& game : positions_) {
     SCOPED_TRACE(game.fen);
     const BoardPosition p = PositionFromFen(game.fen);
-    const MoveList legal = GetLegalMoves(p, p.blackToMove);
+    const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
     ASSERT_EQ(legal.count, game.legalMoveCount);
     for (int i = 0; i < legal.count; ++i) {
       const MoveRec& m = legal.moves[i];
-      const std::string coord = MoveToCoord(p, m);
-      const std::string san = CoordToSAN(p, coord, p.blackToMove);
+      const std::string coord = move_to_coord(p, m);
+      const std::string san = coord_to_san(p, coord, IsTrue(p.blackToMove));
       SCOPED_TRACE(coord + " " + san);
-      EXPECT_EQ(SANToCoord(p, san, p.blackToMove), coord);
-      EXPECT_EQ(Game.MoveTextFailed, 0);
+      const MoveTextReading reading = read_move_text(p, san, IsTrue(p.blackToMove));
+      EXPECT_EQ(reading.coord, coord);
+      EXPECT_FALSE(reading.unreadable);
       // A castling text names the king's origin only.
-      const MoveRec back = CoordToMove(p, coord);
+      const MoveRec back = coord_to_move(p, coord);
       MoveRec expected = m;
       if (m.castle != 0) expected.toX = expected.toY = 0;
       EXPECT_EQ(back, expected);

@@ -13,7 +13,7 @@
 
 inline BoardPosition PositionFromFen(std::string_view fen) {
   BoardPosition position{};
-  ReadFEN(fen, position);
+  corvane::notation::read_fen(fen, position);
   return position;
 }
 
@@ -33,8 +33,8 @@ inline void PrintTo(const MoveRec& m, std::ostream* os) {
 class WithEngineLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(EngineLibrary::Present())
-        << "the engine library is missing: " << EngineLibrary::LibraryPath();
+    ASSERT_TRUE(corvane::core::engine_library::available())
+        << "the engine library is missing: " << corvane::core::engine_library::library_path();
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace corvane::notation;
+
 namespace {
 
 TEST(Utf8Chars, CountsCharactersAndKeepsStrayBytes) {
@@ -27,9 +29,9 @@ TEST(Utf8Chars, CountsCharactersAndKeepsStrayBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::u32string chars = Utf8Chars::Decode(c.text);
+    const std::u32string chars = utf8::decode(c.text);
     EXPECT_EQ(chars.size(), c.characters);
-    EXPECT_EQ(Utf8Chars::Encode(chars), c.text);
+    EXPECT_EQ(utf8::encode(chars), c.text);
   }
 }
 

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <variant>
 
-#include "core/game_state.h"
 #include "notation/game_file.h"
 #include "platform/codepage_text.h"
+
+using namespace corvane::notation;
 
 namespace {
 
@@ -17,14 +18,14 @@ void Check(bool condition) {
 }
 
 bool SameGame(const LoadedGame& a, const LoadedGame& b) {
-  return a.userPlaysWhite == b.userPlaysWhite && a.rows == b.rows && a.plyCount == b.plyCount;
+  return a.user_plays_white == b.user_plays_white && a.rows == b.rows && a.ply_count == b.ply_count;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const auto read = ReadGameFile(corvane::platform::split_lines(bytes));
+  const auto read = read_game_file(corvane::platform::split_lines(bytes));
   const auto* game = std::get_if<LoadedGame>(&read);
   if (!game) {
     const std::string& message = std::get<std::string>(read);
@@ -36,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the count is odd.
   const int move_rows = static_cast<int>(game->rows.size()) - 1;
   Check(move_rows >= 1);
-  Check(game->plyCount == 2 * move_rows || game->plyCount == 2 * move_rows - 1);
-  Check(game->rows.back()[2].empty() == (game->plyCount % 2 == 1));
+  Check(game->ply_count == 2 * move_rows || game->ply_count == 2 * move_rows - 1);
+  Check(game->rows.back()[2].empty() == (game->ply_count % 2 == 1));
 
-  Game.MoveTable = game->rows;
-  const auto again = ReadGameFile(GameFileLines(game->userPlaysWhite, game->plyCount));
+  const auto again =
+      read_game_file(game_file_lines(game->rows, game->user_plays_white, game->ply_count));
   const auto* reread = std::get_if<LoadedGame>(&again);
   Check(reread && SameGame(*game, *reread));
   return 0;

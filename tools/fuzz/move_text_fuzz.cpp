@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "notation/utf8_chars.h"
+
+using namespace corvane::notation;
 
 namespace {
 
@@ -38,29 +39,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   BoardPosition position{};
-  ReadFEN(kPositions[choice % std::size(kPositions)], position);
+  read_fen(kPositions[choice % std::size(kPositions)], position);
   if (const size_t newline = text.find('\n'); newline != std::string_view::npos) {
-    ReadFEN(text.substr(0, newline), position);
+    read_fen(text.substr(0, newline), position);
     text.remove_prefix(newline + 1);
   }
-  const Truth side = (choice & 0x80) ? kTrue : kFalse;
+  const bool side = (choice & 0x80) != 0;
   position.blackToMove = (choice & 0x40) ? kTrue : kFalse;
 
-  Check(Utf8Chars::Encode(Utf8Chars::Decode(text)) == text);
+  Check(utf8::encode(utf8::decode(text)) == text);
 
-  const std::string coord = SANToCoord(position, text, side);
-  Check(Game.MoveTextFailed <= 1);
-  ParseSANMove(position, text, side);
-  ParseCoordMove(position, text);
+  const std::string coord = read_move_text(position, text, side).coord;
+  parse_move_text(position, text, side);
+  parse_coord_move(position, text);
 
   // Unreadable text passes through the writer unchanged; readable text
   // gives a move whose coordinate text reads back as the same move.
-  CoordToSAN(position, text, side);
-  CoordToSAN(position, coord, side);
-  const MoveRec move = CoordToMove(position, text);
-  const std::string written = MoveToCoord(position, move);
+  coord_to_san(position, text, side);
+  coord_to_san(position, coord, side);
+  const MoveRec move = coord_to_move(position, text);
+  const std::string written = move_to_coord(position, move);
   if (!written.empty()) {
-    const MoveRec again = CoordToMove(position, written);
+    const MoveRec again = coord_to_move(position, written);
     Check(again.fromX == move.fromX && again.fromY == move.fromY);
     if (move.castle == 0) Check(again.toX == move.toX && again.toY == move.toY);
   }

@@ -9,6 +9,8 @@
 
 #include "notation/position_text.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 #pragma pack(push, 1)
@@ -51,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   GuardedPosition read = Guarded();
-  ReadFEN(text, read.position);
+  read_fen(text, read.position);
   Check(GuardsKept(read));
 
-  const std::string written = MakeFEN(read.position);
+  const std::string written = write_fen(read.position);
   GuardedPosition back = Guarded();
-  ReadFEN(written, back.position);
+  read_fen(written, back.position);
   Check(GuardsKept(back));
   Check(std::memcmp(&back, &read, sizeof read) == 0);
-  Check(MakeFEN(back.position) == written);
+  Check(write_fen(back.position) == written);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The game record as PGN and back: saving the game up to the shown
 // position, loading a file's first game onto the board, and keeping the
 // game when a file is refused.
-#include "notation/pgn_record.h"
+#include "game/pgn_record.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,16 @@
 #include <sstream>
 
 #include "core/game_record.h"
-#include "notation/game_file.h"
-#include "notation/pgn_game_file.h"
+#include "game/game_files.h"
+#include "game/pgn_game_file.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
 #include "tests/game_core/game_fixture.h"
 
-namespace corvane::notation {
+namespace corvane::game {
 namespace {
+
+using namespace corvane::notation;
 
 namespace fs = std::filesystem;
 
@@ -55,7 +57,7 @@ class PgnRecord : public GameCoreTest {
     return std::holds_alternative<PgnGame>(read) ? std::get<PgnGame>(read) : PgnGame{};
   }
   static std::string Board(const BoardPosition& position) {
-    const std::string fen = MakeFEN(position);
+    const std::string fen = notation::write_fen(position);
     return fen.substr(0, fen.find(' '));
   }
 
@@ -117,7 +119,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
       "[Event \"Club\"]\n[White \"Corvane Chess\"]\n[Black \"You\"]\n[Result \"1-0\"]\n"
       "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3\"]\n\n"
       "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
-  LoadGame(Answer(File("in.pgn", pgn)));
+  load_game(Answer(File("in.pgn", pgn)));
   EXPECT_TRUE(Messages().empty());
   EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(Game.PlyCount, 5);  // "-", three moves, the result
@@ -131,7 +133,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 
   const std::string saved = File("out.PGN");
-  SaveGame(Answer(saved));
+  save_game(Answer(saved));
   EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
   EXPECT_EQ(game.start_fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3");
@@ -145,26 +147,26 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
-  LoadGame(
+  load_game(
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyCount, 1);
   EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+  EXPECT_EQ(notation::write_fen(Game.CurrentPosition), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
 }
 
 TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
   PlayMoves({"d4", "d5"});
   const auto record = Game.MoveTable;
-  const std::string board = MakeFEN(Game.CurrentPosition);
+  const std::string board = notation::write_fen(Game.CurrentPosition);
 
-  LoadGame(
+  load_game(
       Answer(File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n")));
-  LoadGame(Answer(File("missing.pgn")));
+  load_game(Answer(File("missing.pgn")));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
   EXPECT_EQ(Game.MoveTable, record);
   EXPECT_EQ(Game.PlyCount, 2);
-  EXPECT_EQ(MakeFEN(Game.CurrentPosition), board);
+  EXPECT_EQ(notation::write_fen(Game.CurrentPosition), board);
 }
 
 TEST_F(PgnRecord, PgnFileNames) {
@@ -175,4 +177,4 @@ TEST_F(PgnRecord, PgnFileNames) {
 }
 
 }  // namespace
-}  // namespace corvane::notation
+}  // namespace corvane::game

@@ -1,9 +1,10 @@
-#include "notation/pgn_record.h"
+#include "game/pgn_record.h"
 
 #include <ctime>
 
 #include "core/game_control.h"
 #include "core/game_record.h"
+#include "core/game_state.h"
 #include "core/game_window.h"
 #include "core/navigation.h"
 #include "core/rules.h"
@@ -12,7 +13,7 @@
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 
-namespace corvane::notation {
+namespace corvane::game {
 namespace {
 
 constexpr std::string_view kRecordMissingMove = "-";
@@ -26,25 +27,26 @@ std::string pgn_result_of_token(std::string_view token) {
 
 // The start of the record's replay: GameStartFen, with Black to move when
 // the record's first White cell is the missing move.
-CheckedFen record_start() {
-  auto checked = check_fen(Game.GameStartFen);
-  CheckedFen start;
-  if (auto* fen = std::get_if<CheckedFen>(&checked)) {
+notation::CheckedFen record_start() {
+  auto checked = notation::check_fen(Game.GameStartFen);
+  notation::CheckedFen start;
+  if (auto* fen = std::get_if<notation::CheckedFen>(&checked)) {
     start = std::move(*fen);
   } else {
-    ReadFEN(Game.GameStartFen, start.position);  // the replay reads it leniently too
+    notation::read_fen(Game.GameStartFen, start.position);  // the replay reads it leniently too
   }
   start.position.blackToMove = ToTruth(GetMove(1) == kRecordMissingMove);
-  start.fen = fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
+  start.fen =
+      notation::fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
   return start;
 }
 
 // What the position says of a game that has ended there, or "*".
 std::string result_on_board(const BoardPosition& position, bool at_record_end) {
-  const Truth side = position.blackToMove;
-  if (GetLegalMoves(position, side).count == 0) {
-    if (!IsTrue(KingInCheck(position, side))) return "1/2-1/2";
-    return IsTrue(side) ? "1-0" : "0-1";
+  const bool black = IsTrue(position.blackToMove);
+  if (core::legal_moves(position, black).count == 0) {
+    if (!core::king_in_check(position, black)) return "1/2-1/2";
+    return black ? "1-0" : "0-1";
   }
   // The flag is set by a mate, a stalemate or a draw the engine claimed.
   return at_record_end && IsTrue(result()) ? "1/2-1/2" : "*";
@@ -53,7 +55,7 @@ std::string result_on_board(const BoardPosition& position, bool at_record_end) {
 // The record replayed from its start to the shown position, as the
 // navigation replays it.
 struct ShownGame {
-  CheckedFen start;
+  notation::CheckedFen start;
   std::vector<std::string> moves;  // SAN with signs
   BoardPosition position{};        // after them
   int halfmove_clock = 0;
@@ -68,26 +70,27 @@ ShownGame replay_shown_game() {
   const int first = GetMove(1) == kRecordMissingMove ? 2 : 1;
   for (int ply = first; ply <= Game.PlyIndex; ++ply) {
     const std::string cell = GetMove(ply);
-    if (IsResultToken(cell)) {
+    if (is_result_token(cell)) {
       shown.result_token = cell;
       break;
     }
-    const auto move = legal_move_of_text(shown.position, cell);
+    const auto move = notation::legal_move_of_text(shown.position, cell);
     if (!move) break;  // the replay skips such a cell; the game ends before it
-    const bool resets_clock = IsTrue(IsPieceKind(shown.position.At(move->fromX, move->fromY), 1)) ||
-                              shown.position.At(move->toX, move->toY) != kEmpty || move->epX != 0;
+    const bool resets_clock =
+        notation::is_piece_kind(shown.position.At(move->fromX, move->fromY), 1) ||
+        shown.position.At(move->toX, move->toY) != kEmpty || move->epX != 0;
     shown.halfmove_clock = resets_clock ? 0 : shown.halfmove_clock + 1;
-    shown.moves.push_back(record_san(shown.position, *move));
-    play_move(shown.position, *move);
+    shown.moves.push_back(notation::record_san(shown.position, *move));
+    notation::play_move(shown.position, *move);
   }
   return shown;
 }
 
-void show_user_side(const PgnGame& game) {
+void show_user_side(const notation::PgnGame& game) {
   Truth user_plays_white = Game.UserPlaysWhite;
-  if (tag_value(game, "White") == kPgnUserName)
+  if (notation::tag_value(game, "White") == kPgnUserName)
     user_plays_white = kTrue;
-  else if (tag_value(game, "Black") == kPgnUserName)
+  else if (notation::tag_value(game, "Black") == kPgnUserName)
     user_plays_white = kFalse;
   if (IsTrue(user_plays_white) == IsTrue(Game.UserPlaysWhite)) return;
   Game.UserPlaysWhite = user_plays_white;
@@ -105,8 +108,8 @@ std::string pgn_date_today() {
   return date;
 }
 
-PgnGame pgn_game_of_record(std::string_view date) {
-  PgnGame game;
+notation::PgnGame pgn_game_of_record(std::string_view date) {
+  notation::PgnGame game;
   const bool user_white = IsTrue(Game.UserPlaysWhite);
   game.tags = {{"Event", std::string(kPgnEventName)},
                {"Site", "?"},
@@ -121,7 +124,7 @@ PgnGame pgn_game_of_record(std::string_view date) {
   const int next = Game.PlyIndex + 1;
   if (!shown.result_token.empty())
     game.result = pgn_result_of_token(shown.result_token);
-  else if (next == Game.PlyCount && IsResultToken(GetMove(next)))
+  else if (next == Game.PlyCount && is_result_token(GetMove(next)))
     game.result = pgn_result_of_token(GetMove(next));
   else
     game.result = result_on_board(shown.position, Game.PlyIndex == Game.PlyCount);
@@ -132,14 +135,14 @@ std::string shown_position_fen() {
   const ShownGame shown = replay_shown_game();
   const bool black_began = IsTrue(shown.start.position.blackToMove);
   const int black_moves = static_cast<int>(shown.moves.size() + (black_began ? 1 : 0)) / 2;
-  return fen_with_counters(shown.position, shown.halfmove_clock,
-                           shown.start.fullmove_number + black_moves);
+  return notation::fen_with_counters(shown.position, shown.halfmove_clock,
+                                     shown.start.fullmove_number + black_moves);
 }
 
-RecordRows record_rows_of(const PgnGame& game) {
+RecordRows record_rows_of(const notation::PgnGame& game) {
   std::vector<std::string> cells;
-  const auto checked = check_fen(game.start_fen);
-  const auto* start = std::get_if<CheckedFen>(&checked);
+  const auto checked = notation::check_fen(game.start_fen);
+  const auto* start = std::get_if<notation::CheckedFen>(&checked);
   if (start && IsTrue(start->position.blackToMove)) cells.emplace_back(kRecordMissingMove);
   cells.insert(cells.end(), game.moves.begin(), game.moves.end());
   if (game.result != "*") cells.push_back(game.result);
@@ -156,7 +159,7 @@ RecordRows record_rows_of(const PgnGame& game) {
   return record;
 }
 
-void show_pgn_game(const PgnGame& game) {
+void show_pgn_game(const notation::PgnGame& game) {
   const RecordRows record = record_rows_of(game);
   show_user_side(game);
   ClearMoveTable();
@@ -175,4 +178,4 @@ void show_pgn_game(const PgnGame& game) {
   Window().RedrawBoard();
 }
 
-}  // namespace corvane::notation
+}  // namespace corvane::game

@@ -11,8 +11,12 @@
 #include <sstream>
 
 #include "core/game_record.h"
+#include "game/game_files.h"
 #include "notation/position_text.h"
 #include "tests/game_core/game_fixture.h"
+
+using namespace corvane::game;
+using namespace corvane::notation;
 
 namespace fs = std::filesystem;
 
@@ -32,12 +36,12 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 // The board of a FEN text, to compare with the board a load shows.
 std::string BoardOf(const std::string& fen) {
   BoardPosition position{};
-  ReadFEN(fen, position);
-  return MakeFEN(position).substr(0, MakeFEN(position).find(' '));
+  read_fen(fen, position);
+  return write_fen(position).substr(0, write_fen(position).find(' '));
 }
 
 std::string ShownBoard() {
-  const std::string fen = MakeFEN(Game.CurrentPosition);
+  const std::string fen = write_fen(Game.CurrentPosition);
   return fen.substr(0, fen.find(' '));
 }
 
@@ -91,7 +95,7 @@ TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   FillRecord(c.moves);
   ShowPly(c.shownPly);
 
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), c.bytes);
   EXPECT_TRUE(Messages().empty());
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
   FillRecord({"e4", "e5"});
   ShowPly(0);
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(fs::exists(file));
@@ -136,7 +140,7 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
 TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
   PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
   EXPECT_EQ(ReadBytes(file), kRuyLopez);
   EXPECT_TRUE(Messages().empty());
 }
@@ -144,8 +148,8 @@ TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
   PlayMoves({"e4", "e5"});
   const GameState before = Game;
-  SaveGame(Answer(""));
-  LoadGame(Answer(""));
+  save_game(Answer(""));
+  load_game(Answer(""));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(Game.MoveTable, before.MoveTable);
@@ -166,7 +170,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 8;
   setrlimit(RLIMIT_FSIZE, &tiny);
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -177,7 +181,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 
 TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
   PlayMoves({"e4"});
-  SaveGame(Answer((folder / "missing" / "game.txt").string()));
+  save_game(Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
 
@@ -189,7 +193,7 @@ TEST_P(LineEnds, LoadTheSameGame) {
   for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;)
     bytes.replace(at, 2, GetParam()), at += std::strlen(GetParam());
   WriteBytes(file, bytes);
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyCount, 5);
   EXPECT_EQ(Game.PlyIndex, 5);
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   WriteBytes(file, kRuyLopez);
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
@@ -221,18 +225,18 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   // Captures, a check, castling and a promotion with check.
   PlayMoves({"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
              "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
   const std::string first = ReadBytes(file);
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
   Game.UserPlaysWhite = kTrue;
   StartPosition();
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyIndex, 20);
   fs::remove(file);
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), first);
 }
@@ -240,25 +244,25 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
   Game.UserPlaysWhite = kFalse;
   PlayMoves({"e4", "c5", "Nf3"});
-  SaveGame(Answer(file.string()));
+  save_game(Answer(file.string()));
   Game.UserPlaysWhite = kTrue;
   StartPosition();
 
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(window.Count("FlipBoard"), 1);
   EXPECT_EQ(Game.PlyCount, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(window.Count("FlipBoard"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(GetMoveCell(2, 1), kDrawToken);
   EXPECT_EQ(Game.PlyCount, 3);
@@ -267,7 +271,7 @@ TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
 
 TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyCount, 3);
 }
@@ -290,7 +294,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   const GameState before = Game;
   WriteBytes(file, GetParam().bytes);
 
-  LoadGame(Answer(file.string()));
+  load_game(Answer(file.string()));
 
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(Game.MoveTable, before.MoveTable);
@@ -346,7 +350,7 @@ TEST_F(GameFileTest, MissingOrUnreadableFilesShowErrorAndKeepTheGame) {
   PlayMoves({"e4", "e5"});
   const GameState before = Game;
   for (const std::string& name : {(folder / "no such file.txt").string(), folder.string()}) {
-    LoadGame(Answer(name));
+    load_game(Answer(name));
     EXPECT_EQ(Game.MoveTable, before.MoveTable) << name;
     EXPECT_EQ(Game.PlyIndex, 2) << name;
   }

@@ -1,12 +1,12 @@
-#include "notation/pgn_game_file.h"
+#include "game/pgn_game_file.h"
 
 #include <cctype>
 
+#include "game/pgn_record.h"
 #include "notation/pgn_reader.h"
-#include "notation/pgn_record.h"
 #include "notation/pgn_writer.h"
 
-namespace corvane::notation {
+namespace corvane::game {
 
 bool is_pgn_file_name(std::string_view name) {
   constexpr std::string_view kSuffix = ".pgn";
@@ -19,16 +19,16 @@ bool is_pgn_file_name(std::string_view name) {
 }
 
 std::vector<std::string> pgn_file_lines() {
-  return pgn_lines(pgn_game_of_record(pgn_date_today()));
+  return notation::pgn_lines(pgn_game_of_record(pgn_date_today()));
 }
 
 std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  const PgnReadResult read = read_pgn(text);
-  if (const auto* fault = std::get_if<PgnFault>(&read)) return fault->message();
-  show_pgn_game(std::get<PgnGame>(read));
+  const notation::PgnReadResult read = notation::read_pgn(text);
+  if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
+  show_pgn_game(std::get<notation::PgnGame>(read));
   return std::nullopt;
 }
 
-}  // namespace corvane::notation
+}  // namespace corvane::game

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::notation {
+namespace corvane::game {
 
 // True for a name ending in ".pgn", in any case.
 bool is_pgn_file_name(std::string_view name);
@@ -22,4 +22,4 @@ std::vector<std::string> pgn_file_lines();
 // ("Line 12: illegal move Nf6").
 std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines);
 
-}  // namespace corvane::notation
+}  // namespace corvane::game

@@ -1,5 +1,5 @@
-// The game record and PGN: the game up to the shown position as a PgnGame
-// for saving or copying, and a PgnGame made the game on the board.
+// The game record and PGN: the game up to the shown position as a notation::PgnGame
+// for saving or copying, and a notation::PgnGame made the game on the board.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
+#include "notation/move_row.h"
 #include "notation/pgn_game.h"
 
-namespace corvane::notation {
+namespace corvane::game {
 
 inline constexpr std::string_view kPgnEventName = "Corvane Chess game";
 inline constexpr std::string_view kPgnUserName = "You";
@@ -25,25 +25,25 @@ std::string pgn_date_today();
 // kPgnEngineName. The result is the record's result token when one follows
 // the shown position or is reached by it, else what the shown position
 // says (mate, stalemate, or a draw the engine has claimed), else "*".
-PgnGame pgn_game_of_record(std::string_view date);
+notation::PgnGame pgn_game_of_record(std::string_view date);
 
 // The position on the board as position text, with the half-move clock and
-// the move number the game has reached (MakeFEN writes 0 and 1): the text
+// the move number the game has reached (write_fen writes 0 and 1): the text
 // to copy.
 std::string shown_position_fen();
 
-// The game record a PgnGame fills: rows as in Game.MoveTable ("-" for a
+// The game record a notation::PgnGame fills: rows as in Game.MoveTable ("-" for a
 // missing first White move, the result as last entry unless it is "*")
 // and the number of half-moves they hold.
 struct RecordRows {
-  std::vector<MoveRow> rows = std::vector<MoveRow>(1);
+  std::vector<notation::MoveRow> rows = std::vector<notation::MoveRow>(1);
   int16_t ply_count = 0;
 };
-RecordRows record_rows_of(const PgnGame& game);
+RecordRows record_rows_of(const notation::PgnGame& game);
 
 // Replaces the game on the board with game: a new game from its start
 // position, its moves in the record, the board at its last move. The user
 // takes the side the game names kPgnUserName, if it names one.
-void show_pgn_game(const PgnGame& game);
+void show_pgn_game(const notation::PgnGame& game);
 
-}  // namespace corvane::notation
+}  // namespace corvane::game

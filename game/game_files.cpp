@@ -1,0 +1,77 @@
+#include "game/game_files.h"
+
+#include <variant>
+
+#include "core/engine_library.h"
+#include "core/game_control.h"
+#include "core/game_record.h"
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "core/navigation.h"
+#include "game/pgn_game_file.h"
+#include "notation/game_file.h"
+#include "platform/codepage_text.h"
+
+namespace corvane::game {
+namespace {
+
+void show_user_colour(bool user_plays_white) {
+  if (IsTrue(Game.UserPlaysWhite) == user_plays_white) return;
+  Game.UserPlaysWhite = ToTruth(user_plays_white);
+  Window().FlipBoard();
+}
+
+}  // namespace
+
+void save_game(const FileNameQuestion& ask_file_name) {
+  if ((Game.PlyIndex + 1) / 2 < 1) {
+    Window().ShowMessage(kNothingToSaveMessage);
+    return;
+  }
+  const std::string name = ask_file_name(1, kSaveGameTitle);
+  if (name.empty()) return;  // cancelled
+  const std::vector<std::string> lines =
+      is_pgn_file_name(name)
+          ? pgn_file_lines()
+          : notation::game_file_lines(Game.MoveTable, IsTrue(Game.UserPlaysWhite), Game.PlyIndex);
+  if (!platform::write_cp1252_lines_atomically(name, lines))
+    Window().ShowMessage(notation::kFileErrorMessage);
+}
+
+void load_game(const FileNameQuestion& ask_file_name) {
+  // Without the library no move replays: every file would look corrupted.
+  if (!core::engine_library::available()) {
+    Window().ShowMessage(core::engine_library::missing_library_message());
+    return;
+  }
+  const std::string name = ask_file_name(0, kLoadGameTitle);
+  if (name.empty()) return;  // cancelled
+  const auto lines = platform::read_cp1252_lines(name);
+  if (!lines) {
+    Window().ShowMessage(notation::kFileErrorMessage);
+    return;
+  }
+  if (is_pgn_file_name(name)) {
+    if (const auto fault = load_pgn_lines(*lines)) Window().ShowMessage(*fault);
+    return;
+  }
+  auto read = notation::read_game_file(*lines);
+  if (const auto* message = std::get_if<std::string>(&read)) {
+    Window().ShowMessage(*message);
+    return;
+  }
+  const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
+
+  show_user_colour(game.user_plays_white);
+  ClearMoveTable();
+  NewGame(0, "");
+  for (int row = 1; row < static_cast<int>(game.rows.size()); ++row) {
+    SetMoveRowLabel(row, game.rows[row][0]);
+    SetMoveCell(row, 1, game.rows[row][1]);
+    if (!game.rows[row][2].empty()) SetMoveCell(row, 2, game.rows[row][2]);
+  }
+  Game.PlyCount = game.ply_count;
+  MoveTAB(4, kFalse);
+}
+
+}  // namespace corvane::game
