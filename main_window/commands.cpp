@@ -10,9 +10,9 @@
 #include "core/game_state.h"
 #include "core/game_window.h"
 #include "core/navigation.h"
+#include "game/game_files.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
-#include "game/game_files.h"
 #include "platform/open_url.h"
 
 namespace corvane::main_window {
