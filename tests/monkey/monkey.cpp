@@ -17,6 +17,7 @@
 
 #include "board_view/board_view.h"
 #include "core/engine_bridge.h"
+#include "core/game_record.h"
 #include "core/game_state.h"
 #include "core/game_window.h"
 #include "core/rules.h"
@@ -239,6 +240,12 @@ void Monkey::check_board() {
   if ((user_marker || computer_marker) && user_marker != users_turn())
     fail(std::string("the turn marker shows the ") + (user_marker ? "user" : "computer") +
          " to move");
+  const std::string status = frm_.status_line()->text().toStdString();
+  if (status != "Welcome") {
+    const std::string due =
+        "Move: " + (Game.PlyIndex == 0 ? std::string("none") : GetMove(Game.PlyIndex));
+    if (status != due) fail("the status line reads \"" + status + "\", not \"" + due + "\"");
+  }
   const QImage picture = frm_.client_area()->grab().toImage();
   const SquareLooks shown =
       read_looks(picture, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
