@@ -33,12 +33,30 @@ inline constexpr int kThreatByRook = kThreatByMinor + 6;  // [victim type]
 inline constexpr int kHangingPiece = kThreatByRook + 6;  // attacked and not defended
 inline constexpr int kPawnShield = kHangingPiece + 1;  // [rank distance 1, 2, missing] per file in front of the king
 inline constexpr int kPawnStorm = kPawnShield + 3;  // enemy pawn close to the king, [rank distance 1..3]
-inline constexpr int kKingZoneAttack = kPawnStorm + 3;  // [attacker type], per attacked square next to the king
-inline constexpr int kSafeCheck = kKingZoneAttack + 6;  // [checking piece type]
-inline constexpr int kKingOpenFile = kSafeCheck + 6;
-inline constexpr int kKingAttackers = kKingOpenFile + 1;  // [number of attackers 0..7], the non-linear part of king danger
-inline constexpr int kTempo = kKingAttackers + 8;
-inline constexpr int kParamCount = kTempo + 1;
+inline constexpr int kKingOpenFile = kPawnStorm + 3;
+// King danger: units for the attacker, summed from the features below; the
+// attacker gains units^2 / kDangerMgDivisor in the middlegame and
+// units / kDangerEgDivisor in the endgame (nothing when the sum is below
+// zero). Only the first half of each weight is used.
+inline constexpr int kKingDanger = kKingOpenFile + 1;
+inline constexpr int kParamCount = kKingDanger + 15;
+inline constexpr int kTempo = kParamCount - 1;  // kept last in the table, outside the danger
+inline constexpr int kDangerMgDivisor = 4096;
+inline constexpr int kDangerEgDivisor = 16;
+
+// The king danger features, offsets from kKingDanger.
+enum KingDangerFeature {
+  kDangerBase,         // 1 when any piece attacks the king zone
+  kDangerAttackers,    // [knight .. queen] - 1: pieces of the type attacking the zone (4 entries)
+  kDangerZoneAttacks = kDangerAttackers + 4,  // attacks on the zone's squares, all pieces
+  kDangerSafeChecks,   // [knight .. queen] - 1: checks from squares the defender does not guard (4)
+  kDangerUnsafeChecks = kDangerSafeChecks + 4,  // other checks that could be given
+  kDangerWeakSquares,  // zone squares attacked and guarded by no defender but king or queen
+  kDangerNoQueen,      // 1 when the attacker has no queen
+  kDangerMissingShield,  // files next to the king with no pawn of the defender ahead of it
+  kDangerFeatureCount
+};
+static_assert(kKingDanger + kDangerFeatureCount + 1 == kParamCount);
 
 // The weights, from White's side. Written by tools/tune.
 extern const Score kWeights[kParamCount];

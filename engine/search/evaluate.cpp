@@ -59,7 +59,6 @@ class Evaluator {
     attacked_[us] = attacked_by_[us][kPawn] | attacked_by_[us][kKing];
     for (PieceType pt : {kKnight, kBishop, kRook, kQueen}) attacked_by_[us][pt] = 0;
     king_zone_[us] = king_attacks(ksq) | square_bb(ksq);
-    king_attackers_[them] = 0;
     // Squares worth counting for mobility: not held by our king or our
     // blocked pawns, not attacked by their pawns.
     mobility_area_[us] =
@@ -100,8 +99,8 @@ class Evaluator {
       attacked_[us] |= att;
       attacked_by_[us][Pt] |= att;
       if (att & king_zone_[them]) {
-        ++king_attackers_[us];
-        acc_.add(us, kKingZoneAttack + Pt, popcount(att & king_zone_[them]));
+        ++danger_[us][kDangerAttackers + (Pt - kKnight)];
+        danger_[us][kDangerZoneAttacks] += popcount(att & king_zone_[them]);
       }
 
       const int mobility = popcount(att & mobility_area_[us]);
@@ -129,6 +128,7 @@ class Evaluator {
     const Square ksq = pos_.king_square(us);
     const Bitboard occupied = pos_.pieces();
 
+    int* const danger = danger_[them];
     // Pawn cover and storm on the king's file and its neighbours.
     const int kfile = std::clamp(file_of(ksq), 1, 6);
     for (int f = kfile - 1; f <= kfile + 1; ++f) {
@@ -140,6 +140,7 @@ class Evaluator {
         acc_.add(us, kPawnShield + (d <= 1 ? 0 : d == 2 ? 1 : 2));
       } else {
         acc_.add(us, kPawnShield + 2);
+        ++danger[kDangerMissingShield];
       }
       const Bitboard enemy = ahead & pos_.pieces(them, kPawn);
       if (enemy) {
@@ -150,18 +151,32 @@ class Evaluator {
     }
     if (!(file_bb(file_of(ksq)) & pos_.pieces(us, kPawn))) acc_.add(us, kKingOpenFile);
 
-    // Checks from squares we do not guard; counted for the attacker.
-    const Bitboard safe = ~attacked_[us] & ~pos_.pieces(them);
+    // The danger counts only once a piece of theirs attacks the zone.
+    int attackers = 0;
+    for (int i = 0; i < 4; ++i) attackers += danger[kDangerAttackers + i];
+    if (!attackers) return;
+    danger[kDangerBase] = 1;
+    danger[kDangerNoQueen] = !pos_.pieces(them, kQueen);
+
+    // Checks they could give, from squares we do not guard and from others.
+    const Bitboard open = ~pos_.pieces(them);
+    const Bitboard guarded = attacked_[us];
     const Bitboard bishop_lines = bishop_attacks(ksq, occupied);
     const Bitboard rook_lines = rook_attacks(ksq, occupied);
-    acc_.add(them, kSafeCheck + kKnight,
-             popcount(knight_attacks(ksq) & attacked_by_[them][kKnight] & safe));
-    acc_.add(them, kSafeCheck + kBishop,
-             popcount(bishop_lines & attacked_by_[them][kBishop] & safe));
-    acc_.add(them, kSafeCheck + kRook, popcount(rook_lines & attacked_by_[them][kRook] & safe));
-    acc_.add(them, kSafeCheck + kQueen,
-             popcount((bishop_lines | rook_lines) & attacked_by_[them][kQueen] & safe));
-    acc_.add(them, kKingAttackers + std::min(king_attackers_[them], 7));
+    const Bitboard checks[4] = {knight_attacks(ksq) & attacked_by_[them][kKnight] & open,
+                                bishop_lines & attacked_by_[them][kBishop] & open,
+                                rook_lines & attacked_by_[them][kRook] & open,
+                                (bishop_lines | rook_lines) & attacked_by_[them][kQueen] & open};
+    for (int i = 0; i < 4; ++i) {
+      danger[kDangerSafeChecks + i] = popcount(checks[i] & ~guarded);
+      danger[kDangerUnsafeChecks] += popcount(checks[i] & guarded);
+    }
+    // Squares next to the king that only the king or queen defends.
+    const Bitboard defended_by_men = attacked_by_[us][kPawn] | attacked_by_[us][kKnight] |
+                                     attacked_by_[us][kBishop] | attacked_by_[us][kRook];
+    danger[kDangerWeakSquares] =
+        popcount(king_zone_[us] & attacked_[them] & ~defended_by_men & ~square_bb(ksq));
+    acc_.add_danger(them, danger_[them]);
   }
 
   void threats(Color us) {
@@ -222,7 +237,7 @@ class Evaluator {
   Bitboard attacked_[kColorCount] = {};
   Bitboard king_zone_[kColorCount] = {};
   Bitboard mobility_area_[kColorCount] = {};
-  int king_attackers_[kColorCount] = {};
+  int danger_[kColorCount][kDangerFeatureCount] = {};  // by attacker
 };
 
 }  // namespace

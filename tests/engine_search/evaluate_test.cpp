@@ -1,3 +1,5 @@
+#include "engine/search/evaluate.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -6,7 +8,6 @@
 
 #include "engine/rules/position.h"
 #include "engine/search/eval_params.h"
-#include "engine/search/evaluate.h"
 
 namespace corvane::engine {
 namespace {
@@ -24,12 +25,15 @@ std::string mirror_fen(const std::string& fen) {
   for (size_t i = 0; i < ranks.size(); ++i) {
     for (char& c : ranks[i])
       if (std::isalpha(static_cast<unsigned char>(c)))
-        c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : char(std::toupper(c));
+        c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
+                                                        : char(std::toupper(c));
     mirrored += (i ? "/" : "") + ranks[i];
   }
   std::string rights;
   for (char c : castling)
-    rights += c == '-' ? '-' : std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : char(std::toupper(c));
+    rights += c == '-'                                      ? '-'
+              : std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
+                                                            : char(std::toupper(c));
   std::sort(rights.begin(), rights.end(), [](char a, char b) {
     auto rank = [](char c) { return std::string("KQkq-").find(c); };
     return rank(a) < rank(b);
@@ -61,8 +65,9 @@ TEST(EvaluateTest, ColourMirrorGivesTheSameValueForTheSideToMove) {
   }
 }
 
-TEST(EvaluateTest, TraceIsALinearModelOfTheValue) {
-  // The tuner fits weights to the trace; it must add up to the engine's value.
+TEST(EvaluateTest, TraceModelsTheValue) {
+  // The tuner fits weights to the trace: linear terms and each attacker's
+  // king danger features; together they must give the engine's value.
   PawnTable pawns(1);
   for (const char* fen : kPositions) {
     Position pos;
@@ -75,8 +80,13 @@ TEST(EvaluateTest, TraceIsALinearModelOfTheValue) {
       mg += trace.coefficient[i] * eval::kWeights[i].mg;
       eg += trace.coefficient[i] * eval::kWeights[i].eg;
     }
-    const double model = (mg * trace.phase + eg * (eval::kMaxPhase - trace.phase) * trace.scale / 64.0) /
-                         eval::kMaxPhase;
+    const Score danger =
+        eval::danger_score(trace.danger[kWhite]) - eval::danger_score(trace.danger[kBlack]);
+    mg += danger.mg;
+    eg += danger.eg;
+    const double model =
+        (mg * trace.phase + eg * (eval::kMaxPhase - trace.phase) * trace.scale / 64.0) /
+        eval::kMaxPhase;
     EXPECT_NEAR(model, white_view, 1.0) << fen;
     const Value stm_view = evaluate(pos, pawns);
     EXPECT_EQ(pos.side_to_move() == kWhite ? stm_view : -stm_view, white_view) << fen;
@@ -102,15 +112,18 @@ TEST_P(EvaluateOrderTest, PrefersTheBetterPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, EvaluateOrderTest,
-    ::testing::Values(
-        EvalOrderCase{"ExtraKnight", "4k3/pppppppp/8/8/8/8/PPPPPPPP/1N2K3 w - - 0 1",
-                      "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 1"},
-        EvalOrderCase{"AdvancedPassedPawn", "4k3/8/2P5/8/8/8/8/4K3 w - - 0 1",
-                      "4k3/8/8/8/8/8/2P5/4K3 w - - 0 1"},
-        EvalOrderCase{"KingBehindItsPawns", "qr4k1/5ppp/8/8/8/8/5PPP/QR4K1 w - - 0 1",
-                      "qr4k1/5ppp/8/8/8/6K1/5PPP/QR6 w - - 0 1"},
-        EvalOrderCase{"BareMinorCannotWin", "4k3/8/8/8/8/8/P7/4K3 w - - 0 1",
-                      "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1"}),
+    ::testing::Values(EvalOrderCase{"ExtraKnight", "4k3/pppppppp/8/8/8/8/PPPPPPPP/1N2K3 w - - 0 1",
+                                    "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 1"},
+                      EvalOrderCase{"AdvancedPassedPawn", "4k3/8/2P5/8/8/8/8/4K3 w - - 0 1",
+                                    "4k3/8/8/8/8/8/2P5/4K3 w - - 0 1"},
+                      EvalOrderCase{"KingBehindItsPawns", "qr4k1/5ppp/8/8/8/8/5PPP/QR4K1 w - - 0 1",
+                                    "qr4k1/5ppp/8/8/8/6K1/5PPP/QR6 w - - 0 1"},
+                      // Four pieces attack the castled king; a fifth joins, or stays at home.
+                      EvalOrderCase{"FifthAttackerOfTheKing",
+                                    "r1b2rk1/pp3ppp/2n5/4N1NQ/8/3B4/PPP2PPP/R3R1K1 w - - 0 1",
+                                    "r1b2rk1/pp3ppp/2n5/6NQ/8/3B4/PPP2PPP/RN2R1K1 w - - 0 1"},
+                      EvalOrderCase{"BareMinorCannotWin", "4k3/8/8/8/8/8/P7/4K3 w - - 0 1",
+                                    "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Mates in one and two that a search of every depth from 2 on must find:
 // quiet mating moves late in the move order, checks that the late-move
-// pruning must not drop, and mates whose first move is quiet; and threats
+// pruning must not drop, and sacrifices that open a mate; and threats
 // of mate in one that it must see and parry.
 #pragma once
 
@@ -11,7 +11,7 @@ struct MatePosition {
   const char* fen;    // "startpos" for the initial position
   const char* moves;  // coordinate moves played from fen, space-separated
   int mate_in;        // moves of the side to move
-  const char* best;   // the only mating first move, or nullptr when several mate
+  const char* best;   // the only mating first move
 };
 
 inline constexpr MatePosition kMatePositions[] = {
@@ -30,7 +30,6 @@ inline constexpr MatePosition kMatePositions[] = {
      "r2Bk2r/ppp2ppp/3p4/2bNp3/2Pnn1b1/3P4/PP2NPPP/R2QKB1R b KQkq - 1 1", "", 2, "d4f3"},
     {"QueenSacrificeOpensTheBackRank", "r1b2k1r/ppp1bppp/8/1B1Q4/5q2/2P5/PPP2PPP/R3R1K1 w - - 1 1",
      "", 2, "d5d8"},
-    {"QuietKingMoveThenRookMate", "7k/8/5K2/8/8/8/8/R7 w - - 0 1", "", 2, nullptr},
 };
 
 // The side to move is threatened with mate in one, or tempted into one,

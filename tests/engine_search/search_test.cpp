@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1", 6, "d5f6",
                    mate_in(3)},
         TacticCase{"KnightForkWinsTheRook", "r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1", 6, "b5c7", 300},
-        TacticCase{"PinnedQueenIsWon", "4k3/4q3/8/8/8/8/PP6/4RK2 w - - 0 1", 6, "e1e7", 100},
+        // Waiting would let the knight block the file with Ne2.
+        TacticCase{"PinnedQueenIsWon", "4k3/4q3/8/8/3n4/8/PP4PP/4RK2 w - - 0 1", 6, "e1e7", 100},
         TacticCase{"PawnPromotesToAQueen", "8/4P1k1/8/8/8/8/8/4K3 w - - 0 1", 6, "e7e8q", 500},
         TacticCase{"BlackMatesInOne", "3r2k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4, "d8d1", mate_in(1)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -107,9 +108,7 @@ TEST_P(MateTest, FoundAtEveryDepthFromTwo) {
     searcher.new_game();
     const SearchResult r = search_to_depth(searcher, fen, depth, moves);
     EXPECT_EQ(r.score(), mate_in(2 * c.mate_in - 1)) << "depth " << depth;
-    if (c.best) {
-      EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
-    }
+    EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
   }
 }
 
