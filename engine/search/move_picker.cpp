@@ -2,6 +2,10 @@
 
 namespace corvane::engine {
 
+namespace {
+constexpr int kCheckBonus = History::kMax;
+}  // namespace
+
 MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, int ply,
                        Move counter, const History::ContinuationTable* const cont[2])
     : pos_(pos), history_(history), tt_move_(tt_move), counter_(counter) {
@@ -51,6 +55,8 @@ void MovePicker::score_quiets(ExtMove* begin, ExtMove* end) {
     m->value = history_.butterfly[us][m->move.from()][to];
     if (cont_[0]) m->value += 2 * (*cont_[0])[moved][to];
     if (cont_[1]) m->value += (*cont_[1])[moved][to];
+    // Direct checks first among equals: they often force the play.
+    if (pos_.check_squares(type_of(moved)) & square_bb(to)) m->value += kCheckBonus;
   }
 }
 

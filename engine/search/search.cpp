@@ -216,14 +216,17 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   }
   history_.killers[ply + 2][0] = history_.killers[ply + 2][1] = Move::none();
 
-  // 2. Transposition table.
+  // 2. Transposition table. A search that leaves out one move (the
+  // singular test below) answers a different question: it neither takes
+  // the table's bound nor stores its own.
+  const Move excluded = ss->excluded;
   TranspositionTable& tt = *shared_->tt;
   TTData tte;
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
   const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
   const Move tt_move = kIsRoot ? root_moves_[pv_index_].move : tt_hit ? tte.move : Move::none();
-  if (!kIsPv && tt_hit && tte.depth >= depth && tt_value != kValueNone &&
+  if (!kIsPv && !excluded && tt_hit && tte.depth >= depth && tt_value != kValueNone &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
@@ -240,7 +243,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   const bool improving = !in_check && ply >= 2 && (ss - 2)->static_eval != kValueNone &&
                          ss->static_eval > (ss - 2)->static_eval;
 
-  if (!kIsPv && !in_check) {
+  if (!kIsPv && !in_check && !excluded) {
     // 4. Reverse futility: far above beta at a shallow depth.
     if (depth < 8 && eval_value - 80 * (depth - improving) >= beta &&
         eval_value < kValueMateInMaxPly)
@@ -287,6 +290,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   StateInfo st;
 
   for (Move m = picker.next(skip_quiets); m; m = picker.next(skip_quiets)) {
+    if (m == excluded) continue;
     if (kIsRoot &&
         std::find_if(root_moves_.begin() + pv_index_, root_moves_.end(),
                      [m](const RootMove& rm) { return rm.move == m; }) == root_moves_.end())
@@ -311,8 +315,25 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       }
     }
 
-    // 10. Check extension, kept from running away on long checking sequences.
-    const int extension = gives_check && ply < 2 * root_depth_ ? 1 : 0;
+    // 10. Extensions, kept from running away on long lines: checks, and the
+    // hash move when every other move falls well short of it (singular).
+    // When even without it the node fails high, it is cut at once
+    // (multi-cut).
+    int extension = gives_check && ply < 2 * root_depth_ ? 1 : 0;
+    if (!kIsRoot && m == tt_move && !excluded && depth >= 7 && ply < 2 * root_depth_ &&
+        tte.depth >= depth - 3 && (tte.bound & kBoundLower) && tt_value != kValueNone &&
+        std::abs(tt_value) < kValueMateInMaxPly) {
+      const Value singular_beta = tt_value - 2 * depth;
+      ss->excluded = m;
+      const Value v =
+          search<kNonPV>(singular_beta - 1, singular_beta, (depth - 1) / 2, cut_node, ss);
+      ss->excluded = Move::none();
+      if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+      if (v < singular_beta)
+        extension = 1;
+      else if (singular_beta >= beta)
+        return singular_beta;
+    }
     const int new_depth = depth - 1 + extension;
 
     const int history_score = capture ? 0 : quiet_history(ss, m);
@@ -376,8 +397,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     }
   }
 
-  // 12. No legal move: mate or stalemate.
-  if (move_count == 0) return in_check ? mated_in(ply) : kValueDraw;
+  // 12. No legal move: mate or stalemate; or none besides the one left out.
+  if (move_count == 0) return excluded ? alpha : in_check ? mated_in(ply) : kValueDraw;
 
   // 13. Learn from the cut-off.
   if (best_value >= beta && best_move) {
@@ -390,7 +411,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     for (int i = 0; i < capture_count; ++i) update_capture_history(captures[i], -bonus);
   }
 
-  if (!kIsRoot || pv_index_ == 0)
+  if ((!kIsRoot || pv_index_ == 0) && !excluded)
     tt.store(key, value_to_tt(best_value, ply), ss->static_eval,
              best_value >= beta   ? kBoundLower
              : kIsPv && best_move ? kBoundExact

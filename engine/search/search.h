@@ -74,6 +74,7 @@ class Worker {
     Piece moved = kNoPiece;
     History::ContinuationTable* cont = nullptr;  // the table of replies to this move
     Value static_eval = kValueNone;
+    Move excluded;  // the move a singular test leaves out
     int ply = 0;
   };
   enum NodeType { kNonPV, kPV, kRoot };
