@@ -4,8 +4,9 @@
 // features); the weights are moved by gradient descent (Adam) to minimise
 // the squared error between sigmoid(K * eval) and the positions' labels.
 //
-//   corvane_tune DATA.txt [epochs=400] [OUT.cpp] [result_share=0.5]
+//   corvane_tune DATA.txt [epochs=400] [OUT.cpp] [result_share=0.5] [danger]
 //
+// With "danger" only the king danger's weights move.
 // A label is the game's result blended with the search's score of the
 // position (as a win expectation): result_share of the one, the rest of
 // the other. A small pull towards the starting weights (ridge penalty)
@@ -34,7 +35,7 @@ namespace {
 using namespace corvane::engine;
 
 constexpr double kRate = 1.0;
-constexpr double kDangerRate = 6.0;
+constexpr double kDangerRate = 20.0;
 using namespace corvane::engine::eval;
 
 struct Sample {
@@ -204,7 +205,8 @@ void write_weights(const char* path, const Weights& w) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: corvane_tune DATA.txt [epochs] [OUT.cpp] [result_share]\n");
+    std::fprintf(stderr,
+                 "usage: corvane_tune DATA.txt [epochs] [OUT.cpp] [result_share] [danger]\n");
     return 2;
   }
   const int epochs = argc > 2 ? std::atoi(argv[2]) : 400;
@@ -224,6 +226,7 @@ int main(int argc, char** argv) {
   }
   const double k = fit_k(data, w);
   const double result_share = argc > 4 ? std::atof(argv[4]) : 0.5;
+  const bool danger_only = argc > 5 && std::string(argv[5]) == "danger";
   set_labels(data, k, result_share);
   std::fprintf(stderr, "K = %.4f, error %.6f\n", k, error(data, w, k));
   if (argc < 4) return 0;
@@ -267,6 +270,7 @@ int main(int argc, char** argv) {
     const double count = double(data.size());
     for (size_t i = 0; i < n; ++i) {
       const bool danger = int(i) >= kKingDanger && int(i) < kKingDanger + kDangerFeatureCount;
+      if (danger_only && !danger) continue;
       // Danger units are larger than centipawns; their second halves are unused.
       step(g_mg[i] + 2 * ridge * count * (w.mg[i] - start.mg[i]), m_mg[i], v_mg[i], w.mg[i],
            danger ? kDangerRate : kRate);
