@@ -183,6 +183,10 @@ void MainWindow::create_actions() {
             [this, i] { choose_promotion(static_cast<uint8_t>(kWhiteKnight + i)); });
   }
 
+  flip_board_action_ = new QAction("Flip board", this);
+  flip_board_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(flip_board_action_, &QAction::triggered, this, &MainWindow::flip_board);
+
   help_action_ = new QAction("Help", this);
   connect(help_action_, &QAction::triggered, this, &MainWindow::show_help);
   home_page_action_ = new QAction("HomePage", this);
@@ -221,6 +225,7 @@ void MainWindow::create_menus() {
   options_menu_->addAction(ponder_action_);
   promotion_menu_ = options_menu_->addMenu("Promote next pawn to");
   for (QAction* action : promotion_actions_) promotion_menu_->addAction(action);
+  options_menu_->addAction(flip_board_action_);
 
   // Menu bar entries without a submenu run their command at once.
   bar->addAction(help_action_);

@@ -58,6 +58,9 @@ class MainWindow : public QMainWindow {
   // The piece kind (knight 2 .. queen 5) the next pawn promotes to; other
   // values are ignored.
   void choose_promotion(uint8_t piece);
+  // Turns the board without changing sides. The turn markers change places
+  // with it, so that each stays beside its side's pieces.
+  void flip_board();
   void show_help();
   void hide_help();
   // The address is chosen when the program is built (CORVANE_HOME_PAGE); a
@@ -105,6 +108,7 @@ class MainWindow : public QMainWindow {
   QAction* ponder_action() const { return ponder_action_; }
   QMenu* promotion_menu() const { return promotion_menu_; }
   const std::array<QAction*, 4>& promotion_actions() const { return promotion_actions_; }
+  QAction* flip_board_action() const { return flip_board_action_; }
   QAction* help_action() const { return help_action_; }
   QAction* home_page_action() const { return home_page_action_; }
 
@@ -163,9 +167,12 @@ class MainWindow : public QMainWindow {
   QAction* ponder_action_ = nullptr;
   QMenu* promotion_menu_ = nullptr;
   std::array<QAction*, 4> promotion_actions_{};
+  QAction* flip_board_action_ = nullptr;
   QAction* help_action_ = nullptr;
   QAction* home_page_action_ = nullptr;
 
+  // The user turned the board: the side at the bottom is the computer's.
+  bool board_turned_ = false;
   int frame_extra_width_ = 0, frame_extra_height_ = 0;
   int client_width_ = 361, client_height_ = 362;
 };

@@ -76,7 +76,8 @@ void MainWindow::choose_zoom(int index) {
   help_panel_->move(static_cast<int>(std::floor((places.client.width() - panel.width()) / 2.0)) - 1,
                     static_cast<int>(std::floor((places.client.height() - panel.height()) / 2.0)));
   for (int i = 0; i < 6; ++i) toolbar_buttons_[i]->setGeometry(places.toolbar_buttons[i]);
-  for (int i = 0; i < 2; ++i) turn_markers_[i]->setGeometry(places.turn_markers[i]);
+  for (int i = 0; i < 2; ++i)
+    turn_markers_[i]->setGeometry(places.turn_markers[board_turned_ ? 1 - i : i]);
   status_line_->setGeometry(places.status_line);
   board_view_->set_zoom(factor);
   board_view_->redraw();

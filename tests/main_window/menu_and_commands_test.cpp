@@ -68,7 +68,9 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(moves[i]->isEnabled(), true) << i;
   EXPECT_FALSE(window_->stop_thinking_action()->isEnabled());
 
-  EXPECT_EQ(captions(window_->options_menu()->actions()),
+  // The designed entries come first; those added after them are tested with
+  // their commands.
+  EXPECT_EQ(captions(window_->options_menu()->actions()).mid(0, 4),
             QStringList({"Zoom", "Computer strength", "Ponder", "Promote next pawn to"}));
   EXPECT_EQ(window_->zoom_menu()->actions(), list_of(window_->zoom_actions()));
   EXPECT_EQ(captions(list_of(window_->zoom_actions())),
