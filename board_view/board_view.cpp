@@ -6,7 +6,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "platform/message_pump.h"
 
 namespace corvane::board_view {

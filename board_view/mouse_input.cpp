@@ -3,13 +3,13 @@
 #include <string>
 
 #include "board_view/board_geometry.h"
-#include "core/command_queue.h"
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/move_commit.h"
 #include "core/rules.h"
+#include "game/command_queue.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/move_commit.h"
 #include "notation/move_text.h"
 
 namespace corvane::board_view {

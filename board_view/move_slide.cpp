@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "board_view/board_geometry.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "platform/message_pump.h"
 #include "platform/raster_ops.h"
 #include "platform/tick_count.h"

@@ -1,7 +1,7 @@
 #include "board_view/renderer.h"
 
 #include "board_view/board_geometry.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "platform/raster_ops.h"
 
 namespace corvane::board_view {

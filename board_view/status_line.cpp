@@ -1,6 +1,6 @@
 #include "board_view/status_line.h"
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace corvane::board_view {
 

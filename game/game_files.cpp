@@ -3,11 +3,11 @@
 #include <variant>
 
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
-#include "core/navigation.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
+#include "game/navigation.h"
 #include "game/pgn_game_file.h"
 #include "notation/game_file.h"
 #include "platform/codepage_text.h"

@@ -2,12 +2,12 @@
 
 #include <ctime>
 
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
-#include "core/navigation.h"
 #include "core/rules.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
+#include "game/navigation.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
 #include "notation/move_text.h"

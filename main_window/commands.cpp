@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "board_view/board_view.h"
-#include "core/game_control.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
-#include "core/navigation.h"
+#include "game/game_control.h"
 #include "game/game_files.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
+#include "game/navigation.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
 #include "platform/open_url.h"

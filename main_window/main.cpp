@@ -1,8 +1,8 @@
 // Corvane Chess: one window, one game against the engine library.
 #include <QApplication>
 
-#include "core/engine_bridge.h"
-#include "core/game_window.h"
+#include "game/engine_bridge.h"
+#include "game/game_window.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <string>
 
-#include "core/game_control.h"
-#include "core/game_state.h"
+#include "game/game_control.h"
+#include "game/game_state.h"
 #include "main_window/main_window.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"

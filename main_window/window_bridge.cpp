@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "board_view/board_view.h"
-#include "core/game_control.h"
 #include "dialogs/message_box.h"
+#include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
 #include "platform/message_pump.h"

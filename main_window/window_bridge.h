@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/game_window.h"
+#include "game/game_window.h"
 
 namespace corvane::dialogs {
 class MessageBox;

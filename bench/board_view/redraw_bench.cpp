@@ -9,7 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "board_view/zoom.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 

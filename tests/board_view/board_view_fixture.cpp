@@ -2,10 +2,10 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "notation/position_text.h"
 #include "platform/message_pump.h"
 

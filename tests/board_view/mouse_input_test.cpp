@@ -9,9 +9,9 @@
 #include "board_view/board_geometry.h"
 #include "board_view_fixture.h"
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
 #include "notation/position_text.h"
 
 using namespace corvane::core;

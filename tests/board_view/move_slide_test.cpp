@@ -6,7 +6,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view_fixture.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 

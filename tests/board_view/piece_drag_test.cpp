@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "board_view_fixture.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "board_view/zoom.h"
 #include "board_view_fixture.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "platform/raster_ops.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "board_view/board_art.h"
 #include "board_view/board_geometry.h"
 #include "board_view_fixture.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "platform/raster_ops.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "board_view_fixture.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // its position text and hands it to the engine library.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "notation/position_text.h"
 
 using namespace corvane::notation;
@@ -11,7 +10,7 @@ namespace {
 
 TEST(StartPosition, RecordBytes) {
   BoardPosition p{};
-  read_fen(GameState{}.StandardStartFen, p);
+  read_fen(kStandardStartFen, p);
   const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
   EXPECT_EQ(bytes[1 + 9 * 1], kBlackRook);   // a8
   EXPECT_EQ(bytes[5 + 9 * 1], kBlackKing);   // e8

@@ -14,13 +14,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/game_state.h"
 #include "dialogs/message_window.h"
 #include "dialogs/skin_label.h"
+#include "game/game_state.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
 #include "tests/dialogs/box_driver.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
 namespace fs = std::filesystem;

@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "board_view/board_view.h"
-#include "core/game_state.h"
 #include "dialogs/skinned_button.h"
+#include "game/game_state.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
 namespace {

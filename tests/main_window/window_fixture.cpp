@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/game_control.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
 #include "platform/settings_store.h"

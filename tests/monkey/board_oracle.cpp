@@ -5,9 +5,9 @@
 
 #include "board_view/board_geometry.h"
 #include "core/engine_library.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
 #include "core/rules.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "core/engine_bridge.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/navigation.h"
+#include "game/engine_bridge.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/navigation.h"
 #include "notation/position_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 using namespace corvane::notation;
 

@@ -1,18 +1,17 @@
-#include "core/command_queue.h"
+#include "game/command_queue.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <atomic>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include "core/engine_library.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "platform/message_pump.h"
 #include "platform/module_loader.h"
 
@@ -114,7 +113,8 @@ TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
   QThread* poster = QThread::create([&] {
     QThread::msleep(50);
     posted = true;
-    QMetaObject::invokeMethod(&receiver, [&] { arrived = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { arrived = true; }, Qt::QueuedConnection);
   });
   poster->start();
   window_.waits_for_real = true;

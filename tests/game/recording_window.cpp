@@ -1,6 +1,6 @@
-#include "tests/game_core/recording_window.h"
+#include "tests/game/recording_window.h"
 
-#include "core/game_control.h"
+#include "game/game_control.h"
 
 int RecordingWindow::Count(const std::string& prefix) const {
   int n = 0;

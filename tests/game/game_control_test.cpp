@@ -1,15 +1,15 @@
 // Game control: the engine command lines and the Moves menu states of new
 // games, "Move now", "Stop thinking", levels and pondering.
-#include "core/game_control.h"
+#include "game/game_control.h"
 
 #include <gtest/gtest.h>
 
-#include "core/engine_position.h"
-#include "core/game_record.h"
-#include "core/navigation.h"
+#include "game/engine_position.h"
+#include "game/game_record.h"
+#include "game/navigation.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 using namespace corvane::notation;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_window.h"
+#include "game/game_window.h"
 
 class RecordingWindow final : public GameWindow {
  public:

@@ -17,19 +17,19 @@
 #include <filesystem>
 #include <random>
 
-#include "core/command_queue.h"
-#include "core/engine_bridge.h"
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/move_commit.h"
-#include "core/navigation.h"
 #include "core/rules.h"
+#include "game/command_queue.h"
+#include "game/engine_bridge.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "notation/move_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
-#include "tests/game_core/recording_window.h"
+#include "tests/game/recording_window.h"
 
 using namespace corvane::core;
 using namespace corvane::notation;

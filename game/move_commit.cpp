@@ -1,8 +1,8 @@
-#include "core/move_commit.h"
+#include "game/move_commit.h"
 
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "notation/checked_move.h"
 #include "notation/move_text.h"
 

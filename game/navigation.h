@@ -3,15 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/records.h"
-
-// Applies the recorded half-move text to p as the replay does; m receives
-// the move applied. Returns whether the side to move changes: it does for a
-// move, for a text that could not be read and for "-", White's missing
-// first move, but not for a result token.
-bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m);
 
 // The position after targetPly half-moves. A full replay starts from
 // GameStartFen with White to move; a step-only replay applies just the

@@ -1,11 +1,11 @@
-#include "core/engine_position.h"
+#include "game/engine_position.h"
 
 #include <cstring>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/navigation.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/recorded_move.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 
@@ -26,7 +26,7 @@ std::string setboard_line(const BoardPosition& shown) {
   for (int i = 1; i <= Game.PlyIndex; ++i) {
     const BoardPosition before = p;
     MoveRec move{};
-    if (!ApplyRecordedMove(p, GetMove(i), move)) continue;
+    if (!corvane::game::apply_recorded_move(p, GetMove(i), move)) continue;
     if (same_squares(before, p)) {
       // The side changes without a move, which the engine cannot be told.
       p.blackToMove = Not(p.blackToMove);

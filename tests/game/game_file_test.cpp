@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/game_record.h"
 #include "game/game_files.h"
+#include "game/game_record.h"
 #include "notation/position_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 using namespace corvane::game;
 using namespace corvane::notation;

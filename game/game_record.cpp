@@ -1,6 +1,6 @@
-#include "core/game_record.h"
+#include "game/game_record.h"
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 void SetMoveRowLabel(int row, const std::string& label) {
   if (row < 0) return;

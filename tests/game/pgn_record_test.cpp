@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/game_record.h"
 #include "game/game_files.h"
+#include "game/game_record.h"
 #include "game/pgn_game_file.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 namespace corvane::game {
 namespace {

@@ -1,18 +1,18 @@
-#include "core/engine_bridge.h"
+#include "game/engine_bridge.h"
 
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-#include "core/command_queue.h"
 #include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
 #include "core/leading_number.h"
-#include "core/move_commit.h"
 #include "core/rules.h"
+#include "game/command_queue.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
+#include "game/move_commit.h"
 #include "notation/move_text.h"
 #include "platform/codepage_text.h"
 #include "platform/environment.h"
@@ -46,7 +46,8 @@ std::string_view MoveTextOf(std::string_view line) {
 // false when it stands for none.
 bool FindLegalMove(std::string_view text, MoveRec& move) {
   const BoardPosition& position = Game.CurrentPosition;
-  const MoveRec read = corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
+  const MoveRec read =
+      corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
   const MoveList legal = corvane::core::legal_moves(position, IsTrue(position.blackToMove));
   for (int i = 0; i < legal.count; ++i) {
     if (same_move(read, legal.moves[i])) {
@@ -104,9 +105,9 @@ void PlayEngineMove(std::string_view line) {
     ShowEngineIdle();
     return;
   }
-  const bool number_due =
-      open != std::string_view::npos &&
-      corvane::core::leading_number(line.substr(open + 1, close - open - 1)) == Game.PlyIndex / 2 + 1;
+  const bool number_due = open != std::string_view::npos &&
+                          corvane::core::leading_number(line.substr(open + 1, close - open - 1)) ==
+                              Game.PlyIndex / 2 + 1;
   const std::string_view text = number_due ? MoveTextOf(line) : std::string_view{};
   MoveRec move{};
   if (text.empty() || !FindLegalMove(text, move)) {
@@ -175,7 +176,8 @@ void StartProgram() {
 void ReadEngineText(std::string& text) {
   if (Game.EngineLibHandle == 0) return;
   std::string buffer = corvane::platform::utf8_to_cp1252(text);
-  corvane::core::engine_library::read_output_line(buffer.data());  // the library writes at most the line and its zero
+  corvane::core::engine_library::read_output_line(
+      buffer.data());  // the library writes at most the line and its zero
   text = corvane::platform::cp1252_to_utf8(buffer.c_str());
 }
 

@@ -1,4 +1,4 @@
-#include "core/game_window.h"
+#include "game/game_window.h"
 
 namespace {
 

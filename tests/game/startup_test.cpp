@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/engine_bridge.h"
 #include "core/engine_library.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
+#include "game/engine_bridge.h"
 #include "game/game_files.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
-#include "tests/game_core/recording_window.h"
+#include "tests/game/recording_window.h"
 
 using namespace corvane::core;
 using namespace corvane::notation;

@@ -1,13 +1,12 @@
-#include "core/navigation.h"
+#include "game/navigation.h"
 
 #include <string>
 
-#include "core/engine_library.h"
-#include "core/game_control.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
-#include "notation/move_text.h"
+#include "game/game_control.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
+#include "game/recorded_move.h"
 #include "notation/position_text.h"
 
 namespace {
@@ -29,19 +28,6 @@ int16_t FirstPly() { return GetMove(1) == "-" ? 1 : 0; }
 
 }  // namespace
 
-// The reader would take "*" for a move to nowhere: result tokens are kept
-// from it.
-bool ApplyRecordedMove(BoardPosition& p, const std::string& cell, MoveRec& m) {
-  if (cell == "-") return true;
-  if (is_result_token(cell)) return false;
-  const auto reading = corvane::notation::read_move_text(p, cell, IsTrue(p.blackToMove));
-  if (reading.unreadable) return true;
-  if (is_result_token(reading.coord)) return false;
-  m = corvane::notation::coord_to_move(p, reading.coord);
-  corvane::core::engine_library::make_move(&p, &m);
-  return true;
-}
-
 BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
   BoardPosition p{};
   MoveRec m{};
@@ -51,14 +37,14 @@ BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly) {
     std::string cell;
     for (int i = 1; i <= targetPly; ++i) {
       cell = GetMove(i);
-      if (ApplyRecordedMove(p, cell, m)) p.blackToMove = Not(p.blackToMove);
+      if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
     }
     Window().ShowLastMove(cell);
   } else {
     p = Game.CurrentPosition;
     const std::string cell = GetMove(targetPly);
     Window().ShowLastMove(cell);
-    if (ApplyRecordedMove(p, cell, m)) p.blackToMove = Not(p.blackToMove);
+    if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
   }
   Game.LastReplayedMove = m;
   if (stopEngine) StopEngineForSetup();

@@ -15,8 +15,8 @@ class GameWindow {
   // Start-up steps of the main window and the hidden control panel.
   virtual void PrepareMainWindow() = 0;  // hide the help panel and poke(5); note the frame size
   virtual void HidePonderItem() = 0;
-  virtual void ShowUserTurnMarker() = 0;  // Picture4(0) shown, Picture4(1) hidden
-  virtual void LoadControlPanel() = 0;    // its load handler runs Intialize_Program
+  virtual void ShowUserTurnMarker() = 0;   // Picture4(0) shown, Picture4(1) hidden
+  virtual void LoadControlPanel() = 0;     // its load handler runs Intialize_Program
   virtual void InitializeBoardView() = 0;  // geometry, buffers, board picture, saved zoom, pieces
   virtual void ShowMainWindow() = 0;
 

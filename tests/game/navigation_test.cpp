@@ -1,12 +1,12 @@
 // Stepping through the game record: the replayed positions, the stops at
 // "-" and at a closing result token, and the guard against nested calls.
-#include "core/navigation.h"
+#include "game/navigation.h"
 
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
+#include "game/game_record.h"
 #include "notation/position_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 using namespace corvane::notation;
 

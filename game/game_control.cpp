@@ -1,13 +1,13 @@
-#include "core/game_control.h"
+#include "game/game_control.h"
 
 #include <string>
 
-#include "core/command_queue.h"
-#include "core/engine_position.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
 #include "core/rules.h"
+#include "game/command_queue.h"
+#include "game/engine_position.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 

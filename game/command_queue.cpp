@@ -1,10 +1,10 @@
-#include "core/command_queue.h"
+#include "game/command_queue.h"
 
 #include <string>
 
 #include "core/engine_library.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "platform/codepage_text.h"
 
 namespace {

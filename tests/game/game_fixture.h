@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "tests/game_core/recording_window.h"
+#include "game/game_state.h"
+#include "tests/game/recording_window.h"
 
 class GameCoreTest : public ::testing::Test {
  protected:

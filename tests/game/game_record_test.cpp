@@ -1,12 +1,12 @@
 // The game record's accessors and the move commit: cells, check and mate
 // signs, and following versus cutting the record from an earlier position.
-#include "core/game_record.h"
+#include "game/game_record.h"
 
 #include <gtest/gtest.h>
 
-#include "core/move_commit.h"
+#include "game/move_commit.h"
 #include "notation/position_text.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 using namespace corvane::notation;
 

@@ -1,12 +1,12 @@
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/engine_library.h"
-#include "core/game_record.h"
-#include "core/move_commit.h"
-#include "core/navigation.h"
+#include "game/game_record.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"

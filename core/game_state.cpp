@@ -1,3 +1,0 @@
-#include "core/game_state.h"
-
-GameState Game;
