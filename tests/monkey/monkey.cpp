@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "board_view/board_view.h"
-#include "core/engine_bridge.h"
-#include "core/game_record.h"
-#include "core/game_state.h"
-#include "core/game_window.h"
+#include "game/engine_bridge.h"
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "game/game_window.h"
 #include "core/rules.h"
 #include "dialogs/message_window.h"
 #include "dialogs/skinned_button.h"
