@@ -1,7 +1,7 @@
 // The Options entries that change how the board is shown, not the game:
 // turning the board.
 #include "board_view/board_view.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "main_window/main_window.h"
 
 namespace corvane::main_window {

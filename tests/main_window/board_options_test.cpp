@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "board_view/board_view.h"
-#include "core/game_state.h"
+#include "game/game_state.h"
 #include "main_window/window_layout.h"
 #include "platform/message_pump.h"
-#include "tests/game_core/game_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
 namespace {
