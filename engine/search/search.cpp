@@ -420,6 +420,20 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   return best_value;
 }
 
+int64_t Worker::soft_limit(int depth) {
+  const int64_t soft = shared_->time.soft_ms();
+  if (!shared_->time.flexible()) return soft;
+  // A best move that has stood for several iterations needs less time;
+  // one that has just changed deserves more.
+  const Move best = root_moves_[0].move;
+  stable_iterations_ = best == last_best_ ? stable_iterations_ + 1 : 0;
+  last_best_ = best;
+  if (stable_iterations_ >= 5) return soft * 2 / 5;
+  if (stable_iterations_ >= 3) return soft * 3 / 4;
+  if (stable_iterations_ == 0 && depth > 4) return soft * 3 / 2;
+  return soft;
+}
+
 SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) const {
   SearchInfo info;
   info.depth = depth;
@@ -441,6 +455,8 @@ void Worker::search_root(SearchShared& shared,
   nodes_ = 0;
   completed_depth_ = 0;
   check_countdown_ = 1;
+  last_best_ = Move::none();
+  stable_iterations_ = 0;
   root_moves_.clear();
   completed_root_moves_.clear();
   const std::vector<Move>& only = shared.limits.search_moves;
@@ -512,7 +528,7 @@ void Worker::search_root(SearchShared& shared,
     if (timed && root_moves_.size() == 1 && may_stop_early) break;
     if (is_mate_value(best) && depth >= 2 * (kValueMate - std::abs(best)) + 2 && may_stop_early)
       break;
-    if (timed && shared.elapsed() >= shared.time.soft_ms()) break;
+    if (timed && shared.elapsed() >= soft_limit(depth)) break;
   }
 }
 

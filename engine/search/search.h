@@ -92,6 +92,9 @@ class Worker {
   // The capture history is read and written under the captured type.
   void update_capture_history(Move m, int bonus);
   int quiet_history(const Stack* ss, Move m) const;
+  // The time after which no new iteration starts, by how settled the best
+  // move is when the clock allows.
+  int64_t soft_limit(int depth);
   SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
 
   int id_;
@@ -106,6 +109,9 @@ class Worker {
   int pv_index_ = 0;
   int root_depth_ = 0;
   int completed_depth_ = 0;
+  // The main worker's time use: how long its best move has stood.
+  Move last_best_;
+  int stable_iterations_ = 0;
   int sel_depth_ = 0;
   std::atomic<uint64_t> nodes_{0};
   int check_countdown_ = 0;

@@ -16,6 +16,8 @@ class TimeManager {
   void init(const SearchLimits& limits, Color us);
 
   bool has_deadline() const { return hard_ms_ > 0; }
+  // Clock mode: the soft deadline may move with the search's progress.
+  bool flexible() const { return soft_ms_ < hard_ms_; }
   int64_t soft_ms() const { return soft_ms_; }
   int64_t hard_ms() const { return hard_ms_; }
 

@@ -215,6 +215,22 @@ TEST(SearchTest, MoveTimeEndsTheSearchAtItsOwnDeadline) {
   EXPECT_LE(ticking.now->load(), limits.move_time_ms + 3);
 }
 
+TEST(SearchTest, ClockModeSpendsLessOnASettledMove) {
+  // Nxh4 wins the queen from the first iteration on; with a minute on the
+  // clock the soft deadline is 1.2 s, and a settled move stops well before.
+  TickingClock ticking;
+  Searcher searcher;
+  searcher.set_clock_for_testing(ticking.clock());
+  SearchLimits limits;
+  limits.time[kWhite] = limits.time[kBlack] = 60'000;
+  SearchResult r;
+  start_search(searcher, "rnb1kbnr/pppp1ppp/8/4p3/4P2q/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1", {},
+               limits, r);
+  searcher.wait();
+  EXPECT_EQ(uci(r.best), "f3h4");
+  EXPECT_LT(ticking.now->load(), 1200);
+}
+
 TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
   // With a clock that never moves, only the early stops can end these searches.
   for (const char* fen : {"8/8/8/8/4k3/8/6r1/7K w - - 0 1",            // Kxg2 is forced
