@@ -67,7 +67,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     screen_.redraw();
     return;
   }
-  if (IsTrue(result())) return;
+  if (game_over()) return;
   const QPoint square = square_at_pixel(static_cast<float>(board_point.x()),
                                         static_cast<float>(board_point.y()), screen_.flipped());
   const int x = square.x(), y = square.y();
@@ -153,22 +153,22 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     move.promo = black_moves ? static_cast<uint8_t>(g.ptp + 6) : g.ptp;
   }
   const std::string text = notation::move_to_coord(g.CurrentPosition, move);
-  UpdateClock();
+  sync_engine_clock();
   if (IsTrue(g.SetboardPending)) {
     g.SetboardPending = kFalse;
-    SendPosition(g.CurrentPosition);
+    send_position(g.CurrentPosition);
   }
-  QueueEngineCommand(
+  queue_engine_command(
       notation::coord_to_san(g.CurrentPosition, text, IsTrue(g.CurrentPosition.blackToMove)));
-  ShowEngineThinking();
-  CommitMove(text);
+  show_engine_thinking();
+  commit_move(text);
   // The side to move flips at once, before the animation and the redraw
   // process window messages: a new game or a loaded one that runs inside
   // them must keep its own side to move. From here on the mover is
   // PreviousPosition's side.
   g.PreviousPosition = g.CurrentPosition;
   core::engine_library::make_move(&g.CurrentPosition, &move);
-  if (!IsTrue(result())) g.CurrentPosition.blackToMove = Not(g.CurrentPosition.blackToMove);
+  if (!game_over()) g.CurrentPosition.blackToMove = Not(g.CurrentPosition.blackToMove);
   const BoardPosition before = g.PreviousPosition;
   const int16_t ply_after_move = g.PlyIndex;
   // The selection already holds the origin, framed black; the destination

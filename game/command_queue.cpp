@@ -11,24 +11,24 @@ namespace {
 constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
 }
 
-void QueueEngineCommand(std::string_view command) {
+void queue_engine_command(std::string_view command) {
   Game.CommandQueue.append(command);
   Game.CommandQueue += '\n';
 }
 
-void EngineInputCallback(int32_t waitFlag) {
-  // 1. Every user action is handled here while the engine waits for input.
+void engine_input_callback(int32_t wait_flag) {
+  // Every user action is handled here while the engine waits for input.
   Window().ProcessPendingMessages();
 
-  // 2. Sleep until the next window message, but only when the engine is
+  // Sleep until the next window message, but only when the engine is
   // idle and nothing is queued: a queued line must not wait for an
   // unrelated event.
-  if ((waitFlag & 0xFFFF) != 0 && Window().MovesMenuEnabled(kMoveNowItem) &&
+  if ((wait_flag & 0xFFFF) != 0 && Window().MovesMenuEnabled(kMoveNowItem) &&
       Game.CommandQueue.empty()) {
     Window().WaitForMessage();
   }
 
-  // 3.-5. Hand over at most one line.
+  // Hand over at most one line.
   if (Game.CommandQueue.empty()) return;
   size_t end = Game.CommandQueue.find('\n');
   std::string line = Game.CommandQueue.substr(0, end);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 // Appends command and a line feed to Game.CommandQueue, unchanged.
-void QueueEngineCommand(std::string_view command);
+void queue_engine_command(std::string_view command);
 
 // The input callback handed to the engine: processes window messages,
 // sleeps while the engine is idle and nothing is queued, and delivers at
 // most one queued line per call.
-void EngineInputCallback(int32_t waitFlag);
+void engine_input_callback(int32_t wait_flag);

@@ -25,11 +25,11 @@ bool Contains(std::string_view line, std::string_view phrase) {
 }
 
 void SendEngineOptions() {
-  pnd_C();
-  QueueEngineCommand("mt = " + std::to_string(Game.ThreadCount));
-  QueueEngineCommand("hash=48M");
-  QueueEngineCommand("hashp=8M");
-  QueueEngineCommand("computer");
+  apply_ponder_choice();
+  queue_engine_command("mt = " + std::to_string(Game.ThreadCount));
+  queue_engine_command("hash=48M");
+  queue_engine_command("hashp=8M");
+  queue_engine_command("computer");
 }
 
 // The word before the line's last blank: the engine ends its move line with
@@ -64,13 +64,13 @@ void EndDiscardedAnswer() {
   if (IsTrue(Game.GoQueuedAfterForce))
     Game.ForceSent = kFalse;  // the engine still owes the move asked for since
   else
-    ShowEngineIdle();
+    show_engine_idle();
 }
 
 // A move line that cannot be played: the engine has moved on its own board
 // all the same, so it must be told the position again, and its turn is over.
 void refuse_engine_move() {
-  ShowEngineIdle();
+  show_engine_idle();
   Game.SetboardPending = kTrue;
 }
 
@@ -101,8 +101,8 @@ void PlayEngineMove(std::string_view line) {
     EndDiscardedAnswer();
     return;
   }
-  if (IsTrue(result())) {
-    ShowEngineIdle();
+  if (game_over()) {
+    show_engine_idle();
     return;
   }
   const bool number_due = open != std::string_view::npos &&
@@ -116,7 +116,7 @@ void PlayEngineMove(std::string_view line) {
   }
 
   const BoardPosition before = Game.CurrentPosition;
-  CommitMove(corvane::notation::move_to_coord(before, move));
+  commit_move(corvane::notation::move_to_coord(before, move));
   corvane::core::engine_library::make_move(&Game.CurrentPosition, &move);
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
@@ -130,18 +130,18 @@ void PlayEngineMove(std::string_view line) {
   Game.ForceSent = kFalse;
   Window().AnimateMove(before, move, kTrue);
   Window().RedrawBoard();
-  if (!IsTrue(Game.ForceSent)) ShowEngineIdle();
+  if (!IsTrue(Game.ForceSent)) show_engine_idle();
 }
 
 }  // namespace
 
-int16_t ThreadCountFromProcessors(std::string_view text) {
+int16_t thread_count_from_processors(std::string_view text) {
   long n = corvane::core::leading_number(text);
   if (n > 8) n = 8;
   return n >= 2 ? static_cast<int16_t>(n) : 1;
 }
 
-void WaitSeconds(float seconds) {
+void wait_seconds(float seconds) {
   const uint32_t limit = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
   const uint32_t start = corvane::platform::tick_count();
   do {
@@ -151,29 +151,29 @@ void WaitSeconds(float seconds) {
   } while (corvane::platform::tick_count() - start <= limit);
 }
 
-void StartProgram() {
+void start_program() {
   Window().PrepareMainWindow();
   Window().HidePonderItem();
-  Game.ThreadCount = ThreadCountFromProcessors(corvane::platform::number_of_processors());
+  Game.ThreadCount = thread_count_from_processors(corvane::platform::number_of_processors());
   Window().ShowUserTurnMarker();
   Game.MoveTimeTenths = 10;
   Game.SkillPercent = 100;
   SendEngineOptions();
   Game.ptp = 5;
-  WaitSeconds(0.5f);
-  Window().LoadControlPanel();  // its load handler runs Intialize_Program
+  wait_seconds(0.5f);
+  Window().LoadControlPanel();  // runs initialize_program
   Game.EngineLibHandle = 0;
-  ShowEngineIdle();
+  show_engine_idle();
   // Loaded once from the program's folder and kept for the whole run.
   Game.EngineLibHandle = corvane::core::engine_library::available() ? 1 : 0;
   Window().ShowMainWindow();
   if (Game.EngineLibHandle != 0)
-    corvane::core::engine_library::start(EngineInputCallback, EngineOutputCallback);
+    corvane::core::engine_library::start(engine_input_callback, engine_output_callback);
   else
     Window().ShowMessage(corvane::core::engine_library::missing_library_message());
 }
 
-void ReadEngineText(std::string& text) {
+void read_engine_text(std::string& text) {
   if (Game.EngineLibHandle == 0) return;
   std::string buffer = corvane::platform::utf8_to_cp1252(text);
   corvane::core::engine_library::read_output_line(
@@ -181,36 +181,36 @@ void ReadEngineText(std::string& text) {
   text = corvane::platform::cp1252_to_utf8(buffer.c_str());
 }
 
-void EngineOutputCallback(int32_t length) {
+void engine_output_callback(int32_t length) {
   if (length < 0) length = 0;
   std::string line(static_cast<size_t>(length) + 1, ' ');
-  ReadEngineText(line);
+  read_engine_text(line);
   if (line.size() > static_cast<size_t>(length)) line.resize(length);
-  HandleEngineOutput(line);
+  handle_engine_output(line);
 }
 
-void HandleEngineOutput(std::string_view line) {
+void handle_engine_output(std::string_view line) {
   if (Contains(line, "analyze complete")) {
     // Answering a "force" whose answer is dropped, the engine may still owe
     // the move asked for after it.
     if (IsTrue(Game.DiscardNextEngineMove))
       EndDiscardedAnswer();
     else
-      ShowEngineIdle();
+      show_engine_idle();
   }
-  if (Contains(line, "I offer a draw") || Contains(line, "resigns}")) ForceEngine();
+  if (Contains(line, "I offer a draw") || Contains(line, "resigns}")) stop_thinking();
   if (Contains(line, "claim a draw")) {
-    result(kTrue);
+    set_game_over(true);
     Window().ShowMessage("Draw!");
-    ShowEngineIdle();
+    show_engine_idle();
   }
   if (Contains(line, "stalemate")) {
-    result(kTrue);
+    set_game_over(true);
     Window().ShowMessage("Stalemate!");
-    ShowEngineIdle();
+    show_engine_idle();
   }
-  if (Contains(line, "White mates")) ReportCheckmate();
-  if (Contains(line, "Black mates")) ReportCheckmate();
+  if (Contains(line, "White mates")) report_checkmate();
+  if (Contains(line, "Black mates")) report_checkmate();
 
   if ((Contains(line, "White(") || Contains(line, "Black(")) && Contains(line, "): "))
     PlayEngineMove(line);

@@ -26,7 +26,7 @@ std::string setboard_line(const BoardPosition& shown) {
   for (int i = 1; i <= Game.PlyIndex; ++i) {
     const BoardPosition before = p;
     MoveRec move{};
-    if (!corvane::game::apply_recorded_move(p, GetMove(i), move)) continue;
+    if (!corvane::game::apply_recorded_move(p, half_move_text(i), move)) continue;
     if (same_squares(before, p)) {
       // The side changes without a move, which the engine cannot be told.
       p.blackToMove = Not(p.blackToMove);

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kLevelCount = 10;
-constexpr int kStopThinkingItem = 6;   // SubMovesMenu(6)
-constexpr int kStopThinkingImage = 5;  // poke(5)
+constexpr int kStopThinkingItem = 6;   // the Moves menu's "Stop thinking"
+constexpr int kStopThinkingImage = 5;  // the toolbar's "Stop thinking"
 constexpr int kDefaultLevel = 6;
 
 // The stored level index, or -1 when the text is not one of "0".."9".
@@ -28,8 +28,8 @@ int StoredLevel(const std::string& text) {
 }
 
 void QueueStrengthLine() {
-  QueueEngineCommand("skill " + std::to_string(Game.SkillPercent) + " " +
-                     std::to_string(Game.MoveTimeTenths));
+  queue_engine_command("skill " + std::to_string(Game.SkillPercent) + " " +
+                       std::to_string(Game.MoveTimeTenths));
 }
 
 void StartPositionFromFen() {
@@ -42,127 +42,127 @@ void StartPositionFromFen() {
 void StopThinkingEngine() {
   if (!IsTrue(Game.EngineThinking)) return;
   Game.DiscardNextEngineMove = kTrue;
-  ForceEngine();
+  stop_thinking();
 }
 
 }  // namespace
 
-void setlevel(int16_t Index) {
+void set_level(int16_t level) {
   for (int i = 0; i < kLevelCount; ++i) Window().SetLevelChecked(i, false);
-  if (Index >= 0 && Index < kLevelCount) Window().SetLevelChecked(Index, true);
+  if (level >= 0 && level < kLevelCount) Window().SetLevelChecked(level, true);
 
   static constexpr int16_t kSkill[] = {10, 20, 30, 50, 75};
-  if (Index >= 0) Game.SkillPercent = Index < 5 ? kSkill[Index] : 100;
+  if (level >= 0) Game.SkillPercent = level < 5 ? kSkill[level] : 100;
   static constexpr int32_t kTenths[] = {10, 30, 50, 100};  // levels 6..9
-  if (Index < 6)
+  if (level < 6)
     Game.MoveTimeTenths = 5;
-  else if (Index < kLevelCount)
-    Game.MoveTimeTenths = kTenths[Index - 6];
+  else if (level < kLevelCount)
+    Game.MoveTimeTenths = kTenths[level - 6];
 
   QueueStrengthLine();
 }
 
-void UpdateClock() { QueueEngineCommand("sync"); }
+void sync_engine_clock() { queue_engine_command("sync"); }
 
-void pnd_C() {
+void apply_ponder_choice() {
   Game.PonderEnabled = ToTruth(Window().PonderChecked());
   Game.PonderChangePending = kTrue;
-  if (!IsTrue(Game.EngineThinking)) SetCurrentPonderState();
+  if (!IsTrue(Game.EngineThinking)) send_pending_ponder_choice();
 }
 
-void SetCurrentPonderState() {
+void send_pending_ponder_choice() {
   if (!IsTrue(Game.PonderChangePending)) return;
-  QueueEngineCommand(IsTrue(Game.PonderEnabled) ? "ponder on" : "ponder off");
+  queue_engine_command(IsTrue(Game.PonderEnabled) ? "ponder on" : "ponder off");
   Game.PonderChangePending = kFalse;
 }
 
-void NewGame(int16_t, std::string_view) {
+void new_game() {
   StartPositionFromFen();
-  result(kFalse);
+  set_game_over(false);
   Game.PlyIndex = 0;
   Game.PlyCount = 0;
   Game.mfx = 0;
   Game.mfy = 0;
   Game.pieceMov = 0;
   Game.LastMoveMarkX = 0;
-  ClearMoveTable();
+  clear_record();
   Window().RedrawBoard();
   // A thinking engine gets no "new": the position goes before its next move.
   if (IsTrue(Game.EngineThinking))
-    StopEngineForSetup();
+    stop_engine_for_new_position();
   else
-    EngineNewGame();
+    start_engine_new_game();
 }
 
-void Intialize_Program() {
+void initialize_program() {
   StartPositionFromFen();
   Window().InitializeBoardView();
   Game.UserPlaysWhite = kTrue;
-  NewGame(0, "");
+  new_game();
 }
 
-void ReportCheckmate() {
-  result(kTrue);
+void report_checkmate() {
+  set_game_over(true);
   Window().ShowMessage("Checkmate!");
-  ShowEngineIdle();
+  show_engine_idle();
 }
 
-void ComputerMove() {
+void move_now() {
   const Truth side = Game.CurrentPosition.blackToMove;
   if (corvane::core::legal_moves(Game.CurrentPosition, side).count == 0)
     return;  // over on the board
-  DisableMoveCommands();
+  disable_move_commands();
   if (IsTrue(Game.SetboardPending)) {
     Game.SetboardPending = kFalse;
-    SendPosition(Game.CurrentPosition);
+    send_position(Game.CurrentPosition);
   }
-  UpdateClock();
-  QueueEngineCommand("go");
-  ShowEngineThinking();
+  sync_engine_clock();
+  queue_engine_command("go");
+  show_engine_thinking();
 }
 
-void EngineNewGame() {
+void start_engine_new_game() {
   StopThinkingEngine();
-  QueueEngineCommand("new");
+  queue_engine_command("new");
   const int level = StoredLevel(corvane::platform::read_setting(
       "Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
-    setlevel(static_cast<int16_t>(level));
+    set_level(static_cast<int16_t>(level));
   } else {
     // An unreadable stored level keeps the strength the engine had.
     QueueStrengthLine();
   }
 }
 
-void ForceEngine() {
+void stop_thinking() {
   if (!IsTrue(Game.EngineThinking) || IsTrue(Game.ForceSent)) return;
   Window().SetMovesMenuEnabled(kStopThinkingItem, false);
   Window().SetToolbarImageVisible(kStopThinkingImage, false);
   Game.ForceSent = kTrue;
   Game.GoQueuedAfterForce = kFalse;
-  QueueEngineCommand("force");
+  queue_engine_command("force");
 }
 
-void StopEngineForSetup() {
+void stop_engine_for_new_position() {
   StopThinkingEngine();
   Game.SetboardPending = kTrue;
 }
 
-void SendPosition(const BoardPosition& p) {
-  const BoardPosition position = p;  // p may be CurrentPosition itself
+void send_position(const BoardPosition& shown) {
+  const BoardPosition position = shown;  // shown may be the game's own position
   StopThinkingEngine();
-  QueueEngineCommand(setboard_line(position));
-  QueueEngineCommand(IsTrue(position.blackToMove) ? "black" : "white");
-  QueueEngineCommand("movenumber " + std::to_string(Game.PlyIndex));
+  queue_engine_command(setboard_line(position));
+  queue_engine_command(IsTrue(position.blackToMove) ? "black" : "white");
+  queue_engine_command("movenumber " + std::to_string(Game.PlyIndex));
 }
 
-void DisableMoveCommands() {
+void disable_move_commands() {
   for (int i = 0; i <= kStopThinkingItem; ++i) Window().SetMovesMenuEnabled(i, false);
   for (int i = 0; i <= kStopThinkingImage; ++i) Window().SetToolbarImageVisible(i, false);
 }
 
-void ShowEngineThinking() {
-  DisableMoveCommands();
+void show_engine_thinking() {
+  disable_move_commands();
   Window().SetMovesMenuEnabled(kStopThinkingItem, true);
   Window().SetToolbarImageVisible(kStopThinkingImage, true);
   Game.EngineThinking = kTrue;
@@ -172,16 +172,16 @@ void ShowEngineThinking() {
 void stop_ponder_without_reply() {
   if (!IsTrue(Game.PonderEnabled)) return;
   // "ponder off" ends the ponder search at once; the choice itself stays on.
-  QueueEngineCommand("ponder off");
-  QueueEngineCommand("ponder on");
+  queue_engine_command("ponder off");
+  queue_engine_command("ponder on");
 }
 
-void ShowEngineIdle() {
+void show_engine_idle() {
   Game.EngineThinking = kFalse;
   Window().SetMovesMenuEnabled(kStopThinkingItem, false);
   Window().SetToolbarImageVisible(kStopThinkingImage, false);
   for (int i = 0; i < kStopThinkingItem; ++i) Window().SetMovesMenuEnabled(i, true);
   for (int i = 0; i < kStopThinkingImage; ++i) Window().SetToolbarImageVisible(i, true);
   Game.ForceSent = kFalse;
-  SetCurrentPonderState();
+  send_pending_ponder_choice();
 }

@@ -63,15 +63,15 @@ void load_game(const FileNameQuestion& ask_file_name) {
   const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
 
   show_user_colour(game.user_plays_white);
-  ClearMoveTable();
-  NewGame(0, "");
+  clear_record();
+  new_game();
   for (int row = 1; row < static_cast<int>(game.rows.size()); ++row) {
-    SetMoveRowLabel(row, game.rows[row][0]);
-    SetMoveCell(row, 1, game.rows[row][1]);
-    if (!game.rows[row][2].empty()) SetMoveCell(row, 2, game.rows[row][2]);
+    set_record_row_label(row, game.rows[row][0]);
+    set_record_cell(row, 1, game.rows[row][1]);
+    if (!game.rows[row][2].empty()) set_record_cell(row, 2, game.rows[row][2]);
   }
   Game.PlyCount = game.ply_count;
-  MoveTAB(4, kFalse);
+  run_move_command(kForwardToEnd, false);
 }
 
 }  // namespace corvane::game

@@ -13,24 +13,24 @@
 #include "core/records.h"
 
 // Grows the table to rows 0..row (keeping every cell) and sets that row's label.
-void SetMoveRowLabel(int row, const std::string& label);
+void set_record_row_label(int row, const std::string& label);
 
 // Shrinks the table to row 0 only, all cells empty.
-void ClearMoveTable();
+void clear_record();
 
 // The cell, or "" outside the table.
-std::string GetMoveCell(int row, int column);
+std::string record_cell(int row, int column);
 
 // Sets column 1 or 2 of an existing row; anything else is ignored.
-void SetMoveCell(int row, int column, const std::string& text);
+void set_record_cell(int row, int column, const std::string& text);
 
 // Keeps rows 0..rowCount - 1 (row 0 always stays).
-void TruncateMoveTable(int rowCount);
+void truncate_record(int row_count);
 
 // The cell of half-move i (for i = 0 this reads Black's cell of row 1).
-std::string GetMove(int i);
+std::string half_move_text(int ply);
 
 // The game has ended (mate, stalemate or a claimed draw): engine moves are
 // not played and the user's moves do not flip the side to move.
-Truth result();
-void result(Truth AssignedValue);
+bool game_over();
+void set_game_over(bool over);

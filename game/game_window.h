@@ -16,7 +16,7 @@ class GameWindow {
   virtual void PrepareMainWindow() = 0;  // hide the help panel and poke(5); note the frame size
   virtual void HidePonderItem() = 0;
   virtual void ShowUserTurnMarker() = 0;   // Picture4(0) shown, Picture4(1) hidden
-  virtual void LoadControlPanel() = 0;     // its load handler runs Intialize_Program
+  virtual void LoadControlPanel() = 0;     // runs initialize_program
   virtual void InitializeBoardView() = 0;  // geometry, buffers, board picture, saved zoom, pieces
   virtual void ShowMainWindow() = 0;
 

@@ -6,20 +6,21 @@
 #include "notation/checked_move.h"
 #include "notation/move_text.h"
 
-std::string MoveCheckSuffix(const std::string& text) {
+std::string move_check_sign(const std::string& text) {
   return corvane::notation::check_sign(Game.CurrentPosition, text);
 }
 
-void CommitMove(const std::string& text) {
+void commit_move(const std::string& text) {
   const int p = Game.PlyIndex;
   const BoardPosition& before = Game.CurrentPosition;
   const Truth mover = before.blackToMove;
-  const std::string suffix = MoveCheckSuffix(text);
+  const std::string suffix = move_check_sign(text);
 
   if (p < Game.PlyCount) {
     // The move recorded next: follow the record and keep the rest of it.
     const MoveRec played = corvane::notation::parse_coord_move(before, text);
-    const MoveRec recorded = corvane::notation::parse_move_text(before, GetMove(p + 1), mover);
+    const MoveRec recorded =
+        corvane::notation::parse_move_text(before, half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
       Game.PlyIndex = static_cast<int16_t>(p + 1);
       Window().ShowLastMove(corvane::notation::coord_to_san(before, text, mover) + suffix);
@@ -28,15 +29,15 @@ void CommitMove(const std::string& text) {
     // Any other move: the record ends with the row of half-move p (row 0
     // when p is 0). When p is odd, the Black cell of that row still holds
     // the old move and is overwritten below.
-    TruncateMoveTable((p + 1) / 2 + 1);
+    truncate_record((p + 1) / 2 + 1);
   }
 
   const std::string recordText = corvane::notation::coord_to_san(before, text, mover) + suffix;
   const int row = p / 2 + 1;
   // A White move opens its row; so does a Black move whose row is missing.
   if (p % 2 == 0 || static_cast<size_t>(row) >= Game.MoveTable.size())
-    SetMoveRowLabel(row, std::to_string(row) + ".");
-  SetMoveCell(row, p % 2 == 0 ? 1 : 2, recordText);
+    set_record_row_label(row, std::to_string(row) + ".");
+  set_record_cell(row, p % 2 == 0 ? 1 : 2, recordText);
   Game.PlyIndex = static_cast<int16_t>(p + 1);
   Game.PlyCount = Game.PlyIndex;
   // After the counters, so that the turn markers show the side now to move.

@@ -13,8 +13,8 @@
 // keeps the rest of the record; any other move cuts the record after the
 // shown position and becomes its last entry. The caller applies the move
 // to CurrentPosition afterwards.
-void CommitMove(const std::string& text);
+void commit_move(const std::string& text);
 
 // "#" when the move mates, "+" when it checks, else "" (also for a text
 // holding "#" or a result token, without asking the library).
-std::string MoveCheckSuffix(const std::string& text);
+std::string move_check_sign(const std::string& text);

@@ -6,19 +6,27 @@
 
 #include "core/records.h"
 
-// The position after targetPly half-moves. A full replay starts from
+// The position after target_ply half-moves. A full replay starts from
 // GameStartFen with White to move; a step-only replay applies just the
-// half-move targetPly to CurrentPosition (one step forward). A cell that
+// half-move target_ply to CurrentPosition (one step forward). A cell that
 // cannot be read still flips the side, as does "-" for White's missing first
 // move; a result token changes nothing. Shows
 // the last half-move read on the status line, sets Game.LastReplayedMove,
-// stops the engine for a new position when stopEngine is set, and clears
+// stops the engine for a new position when stop_engine is set, and clears
 // `result`.
-BoardPosition ReplayToPly(int targetPly, bool stopEngine, bool stepOnly);
+BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
 
-// The Moves menu and toolbar commands: bindex 1 back to start, 2 back one
-// half-move, 3 forward one, 4 forward to the end, 5 "Move now", 6 "Stop
-// thinking". A call made while another runs (from the animation's or a
+// The Moves menu and toolbar commands, each with its MoveCommand: back to
+// the start, back one half-move, forward one, forward to the end, "Move now"
+// and "Stop thinking". A call made while another runs (from the animation's or a
 // redraw's message processing) returns without effect. With silent false,
 // forward one does not step onto a result token at the record's end.
-void MoveTAB(int16_t bindex, Truth silent);
+enum MoveCommand : int16_t {
+  kBackToStart = 1,
+  kBackOneMove = 2,
+  kForwardOneMove = 3,
+  kForwardToEnd = 4,
+  kMoveNow = 5,
+  kStopThinking = 6,
+};
+void run_move_command(int16_t command, bool silent);

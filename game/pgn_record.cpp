@@ -35,7 +35,7 @@ notation::CheckedFen record_start() {
   } else {
     notation::read_fen(Game.GameStartFen, start.position);  // the replay reads it leniently too
   }
-  start.position.blackToMove = ToTruth(GetMove(1) == kRecordMissingMove);
+  start.position.blackToMove = ToTruth(half_move_text(1) == kRecordMissingMove);
   start.fen =
       notation::fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
   return start;
@@ -49,7 +49,7 @@ std::string result_on_board(const BoardPosition& position, bool at_record_end) {
     return black ? "1-0" : "0-1";
   }
   // The flag is set by a mate, a stalemate or a draw the engine claimed.
-  return at_record_end && IsTrue(result()) ? "1/2-1/2" : "*";
+  return at_record_end && game_over() ? "1/2-1/2" : "*";
 }
 
 // The record replayed from its start to the shown position, as the
@@ -67,9 +67,9 @@ ShownGame replay_shown_game() {
   shown.start = record_start();
   shown.position = shown.start.position;
   shown.halfmove_clock = shown.start.halfmove_clock;
-  const int first = GetMove(1) == kRecordMissingMove ? 2 : 1;
+  const int first = half_move_text(1) == kRecordMissingMove ? 2 : 1;
   for (int ply = first; ply <= Game.PlyIndex; ++ply) {
-    const std::string cell = GetMove(ply);
+    const std::string cell = half_move_text(ply);
     if (is_result_token(cell)) {
       shown.result_token = cell;
       break;
@@ -124,8 +124,8 @@ notation::PgnGame pgn_game_of_record(std::string_view date) {
   const int next = Game.PlyIndex + 1;
   if (!shown.result_token.empty())
     game.result = pgn_result_of_token(shown.result_token);
-  else if (next == Game.PlyCount && is_result_token(GetMove(next)))
-    game.result = pgn_result_of_token(GetMove(next));
+  else if (next == Game.PlyCount && is_result_token(half_move_text(next)))
+    game.result = pgn_result_of_token(half_move_text(next));
   else
     game.result = result_on_board(shown.position, Game.PlyIndex == Game.PlyCount);
   return game;
@@ -162,19 +162,19 @@ RecordRows record_rows_of(const notation::PgnGame& game) {
 void show_pgn_game(const notation::PgnGame& game) {
   const RecordRows record = record_rows_of(game);
   show_user_side(game);
-  ClearMoveTable();
-  NewGame(0, "");
+  clear_record();
+  new_game();
   Game.GameStartFen = game.start_fen;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
-    SetMoveRowLabel(row, record.rows[row][0]);
-    SetMoveCell(row, 1, record.rows[row][1]);
-    SetMoveCell(row, 2, record.rows[row][2]);
+    set_record_row_label(row, record.rows[row][0]);
+    set_record_cell(row, 1, record.rows[row][1]);
+    set_record_cell(row, 2, record.rows[row][2]);
   }
   Game.PlyCount = record.ply_count;
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
   Game.PlyIndex = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
-  Game.CurrentPosition = ReplayToPly(Game.PlyIndex, true, false);
+  Game.CurrentPosition = replay_to_ply(Game.PlyIndex, true, false);
   Window().RedrawBoard();
 }
 

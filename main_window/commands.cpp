@@ -39,8 +39,8 @@ void MainWindow::new_game(PlayerSide side) {
     Window().FlipBoard();
   }
   Window().ShowMoveStatus("none");
-  NewGame(0, "");
-  if (!user_plays_white) ComputerMove();  // the engine plays White's first move
+  ::new_game();
+  if (!user_plays_white) ::move_now();  // the engine plays White's first move
 }
 
 void MainWindow::save_game() {
@@ -67,7 +67,7 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
   // copy of the board belong to the position left behind.
   if (command >= kBackToStart && command <= kForwardToEnd && Game.pieceMov != 0)
     board_view_->mouse_input().cancel_selection();
-  MoveTAB(command, kFalse);
+  ::run_move_command(command, false);
 }
 
 void MainWindow::show_help() {

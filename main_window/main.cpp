@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.
-  StartProgram();
+  start_program();
   return app.exec();
 }

@@ -13,7 +13,7 @@
 namespace corvane::main_window {
 
 void MainWindow::choose_level(int level) {
-  setlevel(static_cast<int16_t>(level));
+  set_level(static_cast<int16_t>(level));
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
 }
 

@@ -34,7 +34,7 @@ void WindowBridge::ShowUserTurnMarker() {
   window_.computer_turn_marker()->hide();
 }
 
-void WindowBridge::LoadControlPanel() { Intialize_Program(); }
+void WindowBridge::LoadControlPanel() { initialize_program(); }
 
 void WindowBridge::InitializeBoardView() {
   window_.board_view()->initialize();

@@ -39,7 +39,7 @@ BoardOnlyWindow board_only_window;
 void BoardViewTest::SetUp() {
   SetGameWindow(&board_only_window);
   Game = GameState{};
-  result(kFalse);
+  set_game_over(false);
 
   window_ = std::make_unique<QMainWindow>();
   auto* client = new QWidget;

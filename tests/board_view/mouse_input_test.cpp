@@ -92,7 +92,7 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   EXPECT_EQ(Game.CurrentPosition.At(5, 7), 0);
   EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
   EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(GetMove(1), "e4");
+  EXPECT_EQ(half_move_text(1), "e4");
   EXPECT_NE(Game.CommandQueue.find("sync\n"), std::string::npos);
   EXPECT_EQ(last_queued(), "e4");
   EXPECT_TRUE(IsTrue(Game.EngineThinking));
@@ -283,7 +283,7 @@ TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
   view_->set_tick_source([&] {
     if (!once) {
       once = true;
-      NewGame();
+      new_game();
     }
     return clock_ += 60;
   });

@@ -60,47 +60,47 @@ class CommandQueue : public ::testing::Test {
 };
 
 TEST_F(CommandQueue, QueuesLinesUnchangedEachWithALineFeed) {
-  QueueEngineCommand("sync");
-  QueueEngineCommand(" go ");
-  QueueEngineCommand("");
+  queue_engine_command("sync");
+  queue_engine_command(" go ");
+  queue_engine_command("");
   EXPECT_EQ(Game.CommandQueue, "sync\n go \n\n");
 }
 
 TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {
-  QueueEngineCommand("sync");
-  QueueEngineCommand("go");
-  EngineInputCallback(0);
+  queue_engine_command("sync");
+  queue_engine_command("go");
+  engine_input_callback(0);
   EXPECT_EQ(Received(), "sync|");
-  EngineInputCallback(0);
+  engine_input_callback(0);
   EXPECT_EQ(Received(), "sync|go|");
-  EngineInputCallback(0);
+  engine_input_callback(0);
   EXPECT_EQ(Received(), "sync|go|");
   EXPECT_EQ(window_.processed, 3) << "messages are processed even with an empty queue";
   EXPECT_EQ(window_.waited, 0);
 }
 
 TEST_F(CommandQueue, ALineQueuedByAHandlerIsDeliveredInTheSameCall) {
-  QTimer::singleShot(0, [] { QueueEngineCommand("new"); });
-  EngineInputCallback(0);
+  QTimer::singleShot(0, [] { queue_engine_command("new"); });
+  engine_input_callback(0);
   EXPECT_EQ(Received(), "new|");
 }
 
 TEST_F(CommandQueue, TextGoesToTheEngineInItsCodePage) {
-  QueueEngineCommand("e8=Q \xE2\x82\xAC");
-  EngineInputCallback(0);
+  queue_engine_command("e8=Q \xE2\x82\xAC");
+  engine_input_callback(0);
   EXPECT_EQ(Received(), "e8=Q \x80|");
 }
 
 TEST_F(CommandQueue, NeverWaitsWithFlagZeroOrWhileThinking) {
-  EngineInputCallback(0);
+  engine_input_callback(0);
   window_.moveNowEnabled = false;  // the engine thinks
-  EngineInputCallback(1);
+  engine_input_callback(1);
   EXPECT_EQ(window_.waited, 0);
 }
 
 TEST_F(CommandQueue, DoesNotWaitWhileLinesAreQueued) {
-  QueueEngineCommand("new");
-  EngineInputCallback(1);
+  queue_engine_command("new");
+  engine_input_callback(1);
   EXPECT_EQ(window_.waited, 0);
   EXPECT_EQ(Received(), "new|");
 }
@@ -118,7 +118,7 @@ TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
   });
   poster->start();
   window_.waits_for_real = true;
-  EngineInputCallback(0x10001);  // only the low 16 bits count
+  engine_input_callback(0x10001);  // only the low 16 bits count
   EXPECT_TRUE(posted) << "returned before any message arrived";
   poster->wait();
   delete poster;

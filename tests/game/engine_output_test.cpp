@@ -41,8 +41,8 @@ TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   PlayMoves(c.before);
   const int16_t ply = Game.PlyIndex;
   const std::string board = write_fen(Game.CurrentPosition);
-  ShowEngineThinking();
-  HandleEngineOutput(c.line);
+  show_engine_thinking();
+  handle_engine_output(c.line);
   EXPECT_EQ(Game.PlyIndex, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
   EXPECT_EQ(write_fen(Game.CurrentPosition) == board, c.outcome != Outcome::kPlayed);
   EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
 // After a refused line the engine is told the position before it plays again.
 TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
   PlayMoves({"e4", "e5"});
-  ShowEngineThinking();
-  HandleEngineOutput("White(7): Nf3 ");
+  show_engine_thinking();
+  handle_engine_output("White(7): Nf3 ");
   TakeQueued();
-  ComputerMove();
+  move_now();
   const std::vector<std::string> queued = TakeQueued();
   ASSERT_FALSE(queued.empty());
   EXPECT_EQ(queued.front().rfind("setboard ", 0), 0u) << queued.front();
@@ -76,9 +76,9 @@ TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
 
 TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   PlayMoves({"e4"});
-  ShowEngineThinking();
-  HandleEngineOutput("Black(1): e5 ");
-  EXPECT_EQ(GetMoveCell(1, 2), "e5");
+  show_engine_thinking();
+  handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(record_cell(1, 2), "e5");
   EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
   EXPECT_EQ(Game.LastMoveMarkX, 5);
@@ -92,11 +92,11 @@ TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
 TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
   PlayMoves({"e4"});
   for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
-    ShowEngineThinking();
-    HandleEngineOutput(line);
+    show_engine_thinking();
+    handle_engine_output(line);
     EXPECT_EQ(Game.PlyIndex, 1) << line;
     EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE4) << line;
-    EXPECT_EQ(GetMoveCell(1, 2), "") << line;
+    EXPECT_EQ(record_cell(1, 2), "") << line;
     EXPECT_TRUE(window.NavigationOffered()) << line;
     EXPECT_TRUE(IsTrue(Game.SetboardPending)) << line;
   }
@@ -113,11 +113,11 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
     Game.PlyIndex = 1;
     Game.PlyCount = 1;
     FillRecord({"-"});
-    ShowEngineThinking();
-    HandleEngineOutput(std::string("Black(1): ") + c.text + " ");
+    show_engine_thinking();
+    handle_engine_output(std::string("Black(1): ") + c.text + " ");
     EXPECT_EQ(Game.LastMoveMarkX, c.markX) << c.text;
     EXPECT_EQ(Game.LastMoveMarkY, 1) << c.text;
-    EXPECT_EQ(GetMoveCell(1, 2), c.text);
+    EXPECT_EQ(record_cell(1, 2), c.text);
     EXPECT_EQ(Game.CurrentPosition.At(c.markX, 1), kBlackKing) << c.text;
   }
 }
@@ -141,8 +141,8 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
     FillRecord({"-"});
     Game.mfx = static_cast<int16_t>(c.selectedX);
     Game.mfy = static_cast<int16_t>(c.selectedY);
-    ShowEngineThinking();
-    HandleEngineOutput("Black(1): Bb7 ");
+    show_engine_thinking();
+    handle_engine_output("Black(1): Bb7 ");
     EXPECT_EQ(Game.LastMoveMarkX, 2);
     EXPECT_EQ(Game.LastMoveMarkY, 2);
     EXPECT_EQ(Game.mfx, c.markedX);
@@ -151,32 +151,32 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
 }
 
 TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
-  HandleEngineOutput("1-0 {White mates}");
+  handle_engine_output("1-0 {White mates}");
   EXPECT_EQ(window.Count("ShowMessage"), 1);
   EXPECT_EQ(window.calls.back(), "ShowMessage Checkmate!");
-  EXPECT_TRUE(IsTrue(result()));
+  EXPECT_TRUE(game_over());
 
   window.calls.clear();
-  HandleEngineOutput("1/2-1/2 {stalemate, I claim a draw}");
+  handle_engine_output("1/2-1/2 {stalemate, I claim a draw}");
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"ShowMessage Draw!", "ShowMessage Stalemate!"}));
 
   // After the game's end no move line is played.
   PlayMoves({"e4"});
-  result(kTrue);
-  ShowEngineThinking();
-  HandleEngineOutput("Black(1): e5 ");
+  set_game_over(true);
+  show_engine_thinking();
+  handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(Game.PlyIndex, 1);
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
-  ComputerMove();
+  move_now();
   TakeQueued();
-  HandleEngineOutput("offer: I offer a draw");
-  HandleEngineOutput("0-1 {White resigns}");
+  handle_engine_output("offer: I offer a draw");
+  handle_engine_output("0-1 {White resigns}");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
-  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_FALSE(game_over());
   EXPECT_EQ(window.Count("ShowMessage"), 0);
 }
 
@@ -184,13 +184,13 @@ TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
 // still thinking afterwards depends on whether a "go" followed the "force".
 TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
   PlayMoves({"e4"});
-  ComputerMove();
+  move_now();
   Game.UserPlaysWhite = kFalse;
-  NewGame(0, "");
-  ComputerMove();
+  new_game();
+  move_now();
   for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
     SCOPED_TRACE(answer);
-    HandleEngineOutput(answer);
+    handle_engine_output(answer);
     EXPECT_EQ(Game.PlyIndex, 0);
     EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
     EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
@@ -198,20 +198,20 @@ TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed
     Game.DiscardNextEngineMove = kTrue;  // for the second kind of answer
   }
   Game.DiscardNextEngineMove = kFalse;
-  HandleEngineOutput("White(1): d4 ");
-  EXPECT_EQ(GetMoveCell(1, 1), "d4");
+  handle_engine_output("White(1): d4 ");
+  EXPECT_EQ(record_cell(1, 1), "d4");
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   PlayMoves({"e4"});
-  ComputerMove();
+  move_now();
   // Loading a game as Black: a new game, the record, forward to the end.
   Game.UserPlaysWhite = kFalse;
-  NewGame(0, "");
+  new_game();
   FillRecord({"d4", "d5", "c4"});
-  MoveTAB(4, kFalse);
-  HandleEngineOutput("Black(1): e5 ");
+  run_move_command(kForwardToEnd, false);
+  handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(Game.PlyIndex, 3);
   EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
   EXPECT_FALSE(IsTrue(Game.EngineThinking));
@@ -221,13 +221,13 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
 // it keeps White to move.
 TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   PlayMoves({"e4"});
-  ShowEngineThinking();
-  window.onAnimate = [] { NewGame(0, ""); };
-  HandleEngineOutput("Black(1): e5 ");
+  show_engine_thinking();
+  window.onAnimate = [] { new_game(); };
+  handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
-  EXPECT_EQ(GetMove(1), "");
+  EXPECT_EQ(half_move_text(1), "");
 }
 
 // The engine ponders on the reply it expects; only the user's reply can
@@ -249,10 +249,10 @@ TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
     StartPosition();
     Game.UserPlaysWhite = ToTruth(c.userPlaysWhite);
     Game.PonderEnabled = ToTruth(c.ponderEnabled);
-    ShowEngineIdle();
-    ComputerMove();
+    show_engine_idle();
+    move_now();
     TakeQueued();
-    HandleEngineOutput("White(1): e4 ");
+    handle_engine_output("White(1): e4 ");
     ASSERT_EQ(Game.PlyIndex, 1);
     EXPECT_EQ(TakeQueued(), c.after);
   }
@@ -268,19 +268,19 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
     bool engineOwesMove;  // a "go" followed the "force"
   };
   const Case cases[] = {
-      {"new game as White", [] { NewGame(0, ""); }, false},
+      {"new game as White", [] { new_game(); }, false},
       {"new game as Black",
        [] {
          Game.UserPlaysWhite = kFalse;
-         NewGame(0, "");
-         ComputerMove();
+         new_game();
+         move_now();
        },
        true},
       {"load",
        [] {
-         NewGame(0, "");
+         new_game();
          FillRecord({"d4", "d5", "c4"});
-         MoveTAB(4, kFalse);
+         run_move_command(kForwardToEnd, false);
        },
        false},
   };
@@ -289,16 +289,16 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
     Game = GameState{};
     StartPosition();
     PlayMoves({"e4"});
-    ShowEngineThinking();
+    show_engine_thinking();
     TakeQueued();
     window.onAnimate = c.replace;
-    HandleEngineOutput("Black(1): e5 ");
+    handle_engine_output("Black(1): e5 ");
     window.onAnimate = nullptr;
     EXPECT_TRUE(IsTrue(Game.EngineThinking));
     EXPECT_FALSE(window.NavigationOffered());
     EXPECT_EQ(Queued().front(), "force");
 
-    HandleEngineOutput("analyze complete");  // the engine's answer to "force"
+    handle_engine_output("analyze complete");  // the engine's answer to "force"
     EXPECT_EQ(IsTrue(Game.EngineThinking), c.engineOwesMove);
     EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
     EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
@@ -308,13 +308,13 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
 // "Stop thinking" during the animation is answered by "analyze complete".
 TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnswer) {
   PlayMoves({"e4"});
-  ShowEngineThinking();
+  show_engine_thinking();
   TakeQueued();
-  window.onAnimate = [] { MoveTAB(6, kFalse); };
-  HandleEngineOutput("Black(1): e5 ");
+  window.onAnimate = [] { run_move_command(kStopThinking, false); };
+  handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
   EXPECT_FALSE(window.NavigationOffered());
-  HandleEngineOutput("analyze complete");
+  handle_engine_output("analyze complete");
   EXPECT_TRUE(window.NavigationOffered());
 }
 

@@ -33,7 +33,7 @@ TEST_F(GameControlTest, LevelsSetStrengthAndTime) {
         LevelCase{9, "skill 100 100", 9},
         LevelCase{12, "skill 100 100", -1}}) {  // keeps the time, ticks nothing
     window.levelChecked.fill(true);
-    setlevel(c.index);
+    set_level(c.index);
     EXPECT_EQ(TakeQueued(), Lines{c.line}) << "index " << c.index;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(window.levelChecked[i], i == c.checked);
   }
@@ -47,33 +47,33 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
   for (const Case& c : {Case{nullptr, "skill 100 10"}, Case{"0", "skill 10 5"},
                         Case{"8", "skill 100 50"}, Case{"x", "skill 100 50"}}) {
     if (c.stored) corvane::platform::write_setting("Corvane Chess", "Settings", "Level", c.stored);
-    NewGame(0, "");
+    new_game();
     EXPECT_EQ(TakeQueued(), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
   }
 }
 
 TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
   PlayMoves({"e4", "e5"});
-  result(kTrue);
+  set_game_over(true);
   Game.mfx = 3;
-  NewGame(0, "");
+  new_game();
   EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(Game.PlyCount, 0);
   EXPECT_EQ(Game.MoveTable.size(), 1u);
-  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_FALSE(game_over());
   EXPECT_EQ(Game.mfx, 0);
   EXPECT_EQ(window.calls.back(), "RedrawBoard");
 }
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
-  ShowEngineIdle();
-  MoveTAB(5, kFalse);
+  show_engine_idle();
+  run_move_command(kMoveNow, false);
   EXPECT_EQ(TakeQueued(), (Lines{"sync", "go"}));
   EXPECT_TRUE(window.OnlyStopThinkingOffered());
 
-  MoveTAB(6, kFalse);
-  MoveTAB(6, kFalse);
+  run_move_command(kStopThinking, false);
+  run_move_command(kStopThinking, false);
   EXPECT_EQ(TakeQueued(), Lines{"force"});
   EXPECT_TRUE(IsTrue(Game.EngineThinking)) << "locked until the engine answers";
   EXPECT_FALSE(window.movesMenuEnabled[6]);
@@ -82,40 +82,40 @@ TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
 
 TEST_F(GameControlTest, MoveNowInAMatedPositionDoesNothing) {
   PlayMoves({"f3", "e5", "g4", "Qh4"});
-  ShowEngineIdle();
+  show_engine_idle();
   TakeQueued();
-  ComputerMove();
+  move_now();
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
-  ComputerMove();
+  move_now();
   TakeQueued();
-  NewGame(0, "");
+  new_game();
   EXPECT_EQ(TakeQueued(), Lines{"force"}) << "no \"new\" to a thinking engine";
   EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
 
-  ComputerMove();  // as New Game as Black does
+  move_now();  // as New Game as Black does
   EXPECT_EQ(TakeQueued(),
             (Lines{"setboard " + Game.StandardStartFen, "white", "movenumber 0", "sync", "go"}));
 }
 
 TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   PlayMoves({"e4", "e5", "Nf3", "Nc6"});
-  ShowEngineIdle();
+  show_engine_idle();
   TakeQueued();
-  MoveTAB(2, kFalse);
-  MoveTAB(2, kFalse);
+  run_move_command(kBackOneMove, false);
+  run_move_command(kBackOneMove, false);
   EXPECT_TRUE(Queued().empty()) << "an idle engine needs no force";
-  MoveTAB(5, kFalse);
+  run_move_command(kMoveNow, false);
   EXPECT_EQ(TakeQueued(),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
   EXPECT_FALSE(IsTrue(Game.SetboardPending));
 
   // A new position while the engine thinks stops it, and its answer is dropped.
-  StopEngineForSetup();
+  stop_engine_for_new_position();
   EXPECT_EQ(TakeQueued(), Lines{"force"});
   EXPECT_TRUE(IsTrue(Game.SetboardPending));
   EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
@@ -165,25 +165,25 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
-  ShowEngineIdle();
-  pnd_C();
+  show_engine_idle();
+  apply_ponder_choice();
   EXPECT_EQ(TakeQueued(), Lines{"ponder on"});
 
-  ComputerMove();
+  move_now();
   TakeQueued();
   window.ponderChecked = false;
-  pnd_C();
+  apply_ponder_choice();
   EXPECT_TRUE(Queued().empty());
-  ShowEngineIdle();
+  show_engine_idle();
   EXPECT_EQ(TakeQueued(), Lines{"ponder off"});
-  ShowEngineIdle();
+  show_engine_idle();
   EXPECT_TRUE(Queued().empty()) << "sent once";
 }
 
 TEST_F(GameControlTest, CheckmateEndsTheGameWithAMessage) {
-  ComputerMove();
-  ReportCheckmate();
-  EXPECT_TRUE(IsTrue(result()));
+  move_now();
+  report_checkmate();
+  EXPECT_TRUE(game_over());
   EXPECT_EQ(window.Count("ShowMessage Checkmate!"), 1);
   EXPECT_TRUE(window.NavigationOffered());
 }

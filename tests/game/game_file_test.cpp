@@ -197,7 +197,7 @@ TEST_P(LineEnds, LoadTheSameGame) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Game.PlyCount, 5);
   EXPECT_EQ(Game.PlyIndex, 5);
-  EXPECT_EQ(GetMoveCell(3, 1), "Bb5");
+  EXPECT_EQ(record_cell(3, 1), "Bb5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,9 +213,9 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
   EXPECT_EQ(Game.PlyCount, 5);
   EXPECT_EQ(Game.PlyIndex, 5);
-  EXPECT_EQ(GetMoveCell(3, 0), "3.");
-  EXPECT_EQ(GetMoveCell(3, 1), "Bb5");
-  EXPECT_EQ(GetMoveCell(3, 2), "");
+  EXPECT_EQ(record_cell(3, 0), "3.");
+  EXPECT_EQ(record_cell(3, 1), "Bb5");
+  EXPECT_EQ(record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
   EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
   EXPECT_EQ(window.Count("FlipBoard"), 0);
@@ -264,7 +264,7 @@ TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
   load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
-  EXPECT_EQ(GetMoveCell(2, 1), kDrawToken);
+  EXPECT_EQ(record_cell(2, 1), kDrawToken);
   EXPECT_EQ(Game.PlyCount, 3);
   EXPECT_EQ(Game.PlyIndex, 2);
 }

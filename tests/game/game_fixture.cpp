@@ -43,7 +43,7 @@ std::vector<std::string> TakeQueued() {
 void StartPosition() {
   Game.CurrentPosition = BoardPosition{};
   read_fen(Game.StandardStartFen, Game.CurrentPosition);
-  ClearMoveTable();
+  clear_record();
   Game.PlyIndex = 0;
   Game.PlyCount = 0;
 }
@@ -53,23 +53,23 @@ void PlayMoves(const std::vector<std::string>& sanMoves) {
     BoardPosition& p = Game.CurrentPosition;
     const std::string coord = read_move_text(p, san, IsTrue(p.blackToMove)).coord;
     MoveRec move = coord_to_move(p, coord);
-    CommitMove(coord);
+    commit_move(coord);
     engine_library::make_move(&p, &move);
     p.blackToMove = Not(p.blackToMove);
   }
 }
 
 void FillRecord(const std::vector<std::string>& cells) {
-  ClearMoveTable();
+  clear_record();
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(i / 2 + 1);
-    if (i % 2 == 0) SetMoveRowLabel(row, std::to_string(row) + ".");
-    SetMoveCell(row, i % 2 == 0 ? 1 : 2, cells[i]);
+    if (i % 2 == 0) set_record_row_label(row, std::to_string(row) + ".");
+    set_record_cell(row, i % 2 == 0 ? 1 : 2, cells[i]);
   }
   Game.PlyCount = static_cast<int16_t>(cells.size());
 }
 
 void ShowPly(int plies) {
   Game.PlyIndex = static_cast<int16_t>(plies);
-  Game.CurrentPosition = ReplayToPly(plies, false, false);
+  Game.CurrentPosition = replay_to_ply(plies, false, false);
 }

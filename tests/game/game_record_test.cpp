@@ -22,36 +22,36 @@ TEST_F(GameRecordTest, HalfMovesMapToRowsAndColumns) {
   };
   for (const Case& c :
        {Case{1, "e4"}, Case{2, "e5"}, Case{3, "Nf3"}, Case{4, "Nc6"}, Case{5, ""}, Case{6, ""}})
-    EXPECT_EQ(GetMove(c.ply), c.cell) << "half-move " << c.ply;
-  EXPECT_EQ(GetMoveCell(2, 0), "2.");
-  EXPECT_EQ(GetMoveCell(-1, 1), "");
-  EXPECT_EQ(GetMoveCell(1, 3), "");
+    EXPECT_EQ(half_move_text(c.ply), c.cell) << "half-move " << c.ply;
+  EXPECT_EQ(record_cell(2, 0), "2.");
+  EXPECT_EQ(record_cell(-1, 1), "");
+  EXPECT_EQ(record_cell(1, 3), "");
 
-  ClearMoveTable();
-  EXPECT_EQ(GetMove(1), "");
+  clear_record();
+  EXPECT_EQ(half_move_text(1), "");
   EXPECT_EQ(Game.MoveTable.size(), 1u);
 }
 
 TEST_F(GameRecordTest, TableGrowsAndShrinksByRows) {
   FillRecord({"e4"});
-  SetMoveRowLabel(3, "3.");
+  set_record_row_label(3, "3.");
   ASSERT_EQ(Game.MoveTable.size(), 4u);
-  EXPECT_EQ(GetMoveCell(1, 1), "e4") << "growing keeps cells";
-  EXPECT_EQ(GetMoveCell(2, 0), "");
-  EXPECT_EQ(GetMoveCell(3, 0), "3.");
+  EXPECT_EQ(record_cell(1, 1), "e4") << "growing keeps cells";
+  EXPECT_EQ(record_cell(2, 0), "");
+  EXPECT_EQ(record_cell(3, 0), "3.");
 
-  SetMoveRowLabel(5, "5.");
-  TruncateMoveTable(2);
+  set_record_row_label(5, "5.");
+  truncate_record(2);
   EXPECT_EQ(Game.MoveTable.size(), 2u);
-  EXPECT_EQ(GetMoveCell(1, 1), "e4");
-  TruncateMoveTable(0);
+  EXPECT_EQ(record_cell(1, 1), "e4");
+  truncate_record(0);
   EXPECT_EQ(Game.MoveTable.size(), 1u) << "row 0 always stays";
 }
 
 TEST_F(GameRecordTest, FirstMoveOpensRowOne) {
-  CommitMove("e2-e4");
-  EXPECT_EQ(GetMoveCell(1, 0), "1.");
-  EXPECT_EQ(GetMoveCell(1, 1), "e4");
+  commit_move("e2-e4");
+  EXPECT_EQ(record_cell(1, 0), "1.");
+  EXPECT_EQ(record_cell(1, 1), "e4");
   EXPECT_EQ(Game.PlyIndex, 1);
   EXPECT_EQ(Game.PlyCount, 1);
   EXPECT_EQ(window.calls.back(), "ShowLastMove e4");
@@ -76,7 +76,7 @@ TEST_P(CommitFromEarlierPosition, FollowsOrCutsTheRecord) {
   const BranchCase& c = GetParam();
   FillRecord(c.record);
   ShowPly(c.shownPly);
-  CommitMove(c.move);
+  commit_move(c.move);
   std::vector<MoveRow> expected{MoveRow{}};
   expected.insert(expected.end(), c.table.begin(), c.table.end());
   EXPECT_EQ(Game.MoveTable, expected);
@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
   PlayMoves({"f3", "e5", "g4"});
-  EXPECT_EQ(MoveCheckSuffix("d8-h4"), "#");
+  EXPECT_EQ(move_check_sign("d8-h4"), "#");
   PlayMoves({"Qh4"});
-  EXPECT_EQ(GetMoveCell(2, 2), "Qh4#");
+  EXPECT_EQ(record_cell(2, 2), "Qh4#");
   EXPECT_EQ(window.calls.back(), "ShowLastMove Qh4#");
 }
 
@@ -136,12 +136,12 @@ TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   };
   for (const Case& c : {Case{"f6-f8", "#"}, Case{"f6-h6", "+"}, Case{"f6-f7", ""},
                         Case{"f6-f5", ""}, Case{"f6-f8#", ""}, Case{"1-0", ""}})
-    EXPECT_EQ(MoveCheckSuffix(c.move), c.suffix) << c.move;
+    EXPECT_EQ(move_check_sign(c.move), c.suffix) << c.move;
 }
 
 TEST_F(GameRecordTest, CheckingCaptureWithAnEscapeGetsPlus) {
   PlayMoves({"e4", "e5", "Bc4", "Nc6"});
-  EXPECT_EQ(MoveCheckSuffix("c4xf7"), "+");
+  EXPECT_EQ(move_check_sign("c4xf7"), "+");
 }
 
 TEST(MovesEqual, CastlingComparesByKindAndOtherMovesByEveryField) {

@@ -18,44 +18,44 @@ constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQ
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   FillRecord({"-", "e5", "Nf3"});
-  MoveTAB(4, kFalse);
+  run_move_command(kForwardToEnd, false);
   EXPECT_EQ(Game.PlyIndex, 3);
   EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
-  MoveTAB(1, kFalse);
+  run_move_command(kBackToStart, false);
   EXPECT_EQ(Game.PlyIndex, 1);
   EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
-  MoveTAB(3, kFalse);
-  MoveTAB(2, kFalse);
-  MoveTAB(2, kFalse);
+  run_move_command(kForwardOneMove, false);
+  run_move_command(kBackOneMove, false);
+  run_move_command(kBackOneMove, false);
   EXPECT_EQ(Game.PlyIndex, 1) << "back one stops after the dash";
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   FillRecord({"f3", "e5", "g4", "Qh4#", "0-1"});
-  MoveTAB(4, kFalse);
+  run_move_command(kForwardToEnd, false);
   EXPECT_EQ(Game.PlyIndex, 4);
   EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
 
-  MoveTAB(3, kFalse);
+  run_move_command(kForwardOneMove, false);
   EXPECT_EQ(Game.PlyIndex, 4);
   // The refused step must not leave the guard set.
-  MoveTAB(2, kFalse);
+  run_move_command(kBackOneMove, false);
   EXPECT_EQ(Game.PlyIndex, 3);
 
-  result(kTrue);
-  MoveTAB(3, kFalse);
+  set_game_over(true);
+  run_move_command(kForwardOneMove, false);
   EXPECT_EQ(Game.PlyIndex, 4);
   EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
-  EXPECT_FALSE(IsTrue(result()));
+  EXPECT_FALSE(game_over());
   EXPECT_EQ(window.calls.back(), "RedrawBoard");
   EXPECT_EQ(window.Count("AnimateMove mark"), 1);
   EXPECT_EQ(window.statusText, "Move: Qh4#");
 
-  MoveTAB(3, kTrue);
+  run_move_command(kForwardOneMove, true);
   EXPECT_EQ(Game.PlyIndex, 5) << "silent steps onto the token";
   EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
 }
@@ -67,18 +67,18 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
     FillRecord({"e4", "e5", token});
-    MoveTAB(4, kFalse);
+    run_move_command(kForwardToEnd, false);
     ASSERT_EQ(Game.PlyIndex, 2) << token;
-    MoveTAB(3, kTrue);
+    run_move_command(kForwardOneMove, true);
     EXPECT_EQ(Game.PlyIndex, 3) << token;
     EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE5) << token << ", step";
-    EXPECT_EQ(write_fen(ReplayToPly(3, false, false)), kAfterE5) << token << ", full replay";
+    EXPECT_EQ(write_fen(replay_to_ply(3, false, false)), kAfterE5) << token << ", full replay";
   }
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   FillRecord({"e4", "!", "d4"});
-  MoveTAB(4, kFalse);
+  run_move_command(kForwardToEnd, false);
   EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
@@ -89,17 +89,17 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   int nested = 0;
   window.onAnimate = [&] {
     ++nested;
-    MoveTAB(1, kFalse);
-    MoveTAB(3, kFalse);
+    run_move_command(kBackToStart, false);
+    run_move_command(kForwardOneMove, false);
   };
-  MoveTAB(3, kFalse);
+  run_move_command(kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(Game.PlyIndex, 2);
   EXPECT_EQ(write_fen(Game.CurrentPosition),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.onAnimate = nullptr;
-  MoveTAB(1, kFalse);
+  run_move_command(kBackToStart, false);
   EXPECT_EQ(Game.PlyIndex, 0) << "the guard is cleared afterwards";
 }
 
@@ -107,15 +107,15 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   FillRecord({"e4"});
   ShowPly(0);
   window.calls.clear();
-  MoveTAB(2, kFalse);
+  run_move_command(kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
   FillRecord({});
   Game.PlyCount = 0;
-  for (int16_t bindex : {1, 2, 3, 4}) MoveTAB(bindex, kFalse);
+  for (int16_t bindex : {1, 2, 3, 4}) run_move_command(bindex, false);
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(Game.PlyIndex, 0);
-  MoveTAB(5, kFalse);
+  run_move_command(kMoveNow, false);
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
@@ -126,7 +126,7 @@ TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   Game.mfx = 7;
   Game.mfy = 6;
   Game.LastMoveMarkX = 6;
-  MoveTAB(2, kFalse);
+  run_move_command(kBackOneMove, false);
   EXPECT_EQ(Game.MoveTable, table);
   EXPECT_EQ(Game.PlyCount, 3);
   EXPECT_EQ(Game.mfx, 0);

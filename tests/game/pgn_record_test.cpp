@@ -124,7 +124,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
   EXPECT_EQ(Game.PlyCount, 5);  // "-", three moves, the result
   EXPECT_EQ(Game.PlyIndex, 4);
-  EXPECT_EQ(GetMoveCell(1, 1), "-");
+  EXPECT_EQ(record_cell(1, 1), "-");
   EXPECT_EQ(Board(Game.CurrentPosition),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
   EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));

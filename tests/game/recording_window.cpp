@@ -22,7 +22,7 @@ bool RecordingWindow::NavigationOffered() const {
 
 void RecordingWindow::LoadControlPanel() {
   calls.push_back("LoadControlPanel");
-  Intialize_Program();
+  initialize_program();
 }
 
 void RecordingWindow::ShowMainWindow() {

@@ -65,7 +65,7 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   std::string queueWhenShown;
   window.onShowMainWindow = [&] { queueWhenShown = Game.CommandQueue; };
 
-  StartProgram();
+  start_program();
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
@@ -102,7 +102,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"ShowMessage " + kMissingLibraryMessage});
   EXPECT_EQ(Game.PlyCount, 0);
-  EXPECT_EQ(GetMove(1), "");
+  EXPECT_EQ(half_move_text(1), "");
 }
 
 TEST(ThreadCount, FollowsTheProcessorCountBetweenTwoAndEight) {
@@ -113,7 +113,7 @@ TEST(ThreadCount, FollowsTheProcessorCountBetweenTwoAndEight) {
   for (const Case& c :
        {Case{"2", 2}, Case{"8", 8}, Case{"9", 8}, Case{"4096", 8}, Case{"0", 1}, Case{"-4", 1},
         Case{"", 1}, Case{" 3", 3}, Case{"6 cores", 6}, Case{"99999999999999999999", 8}})
-    EXPECT_EQ(ThreadCountFromProcessors(c.text), c.threads) << '"' << c.text << '"';
+    EXPECT_EQ(thread_count_from_processors(c.text), c.threads) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr int kStepBackAtPly = 8;
 
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), Game.PlyIndex);
-  for (int i = 1; i <= Game.PlyCount; ++i) std::fprintf(stderr, " %s", GetMove(i).c_str());
+  for (int i = 1; i <= Game.PlyCount; ++i) std::fprintf(stderr, " %s", half_move_text(i).c_str());
   std::fprintf(stderr, ")\n");
   std::fflush(stderr);
   _exit(1);
@@ -95,14 +95,14 @@ void CheckAgreement(const char* when) {
   Check(Game.PlyIndex == shadow.Ply(), "PlyIndex" + at);
   Check(Game.PlyCount >= Game.PlyIndex, "PlyCount below PlyIndex" + at);
   for (int i = 1; i <= shadow.Ply(); ++i)
-    Check(GetMove(i) == shadow.cells[i - 1], "cell of half-move " + std::to_string(i) + at);
+    Check(half_move_text(i) == shadow.cells[i - 1], "cell of half-move " + std::to_string(i) + at);
   Check(std::memcmp(&Game.CurrentPosition, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
         "board" + at);
 }
 
 // Takes in every half-move the game core has recorded since the last look.
 void FollowNewMoves(const char* when) {
-  while (Game.PlyIndex > shadow.Ply()) shadow.Follow(GetMove(shadow.Ply() + 1));
+  while (Game.PlyIndex > shadow.Ply()) shadow.Follow(half_move_text(shadow.Ply() + 1));
   CheckAgreement(when);
 }
 
@@ -110,18 +110,18 @@ void FollowNewMoves(const char* when) {
 void PlayUserMove(MoveRec move) {
   BoardPosition& p = Game.CurrentPosition;
   const std::string text = move_to_coord(p, move);
-  UpdateClock();
+  sync_engine_clock();
   if (IsTrue(Game.SetboardPending)) {
     Game.SetboardPending = kFalse;
-    SendPosition(p);
+    send_position(p);
   }
-  QueueEngineCommand(coord_to_san(p, text, IsTrue(p.blackToMove)));
-  ShowEngineThinking();
-  CommitMove(text);
+  queue_engine_command(coord_to_san(p, text, IsTrue(p.blackToMove)));
+  show_engine_thinking();
+  commit_move(text);
   Game.PreviousPosition = p;
   engine_library::make_move(&p, &move);
   Window().RedrawBoard();
-  if (!IsTrue(result())) p.blackToMove = Not(p.blackToMove);
+  if (!game_over()) p.blackToMove = Not(p.blackToMove);
 }
 
 // A seeded random legal move, other than the one the record holds next, so
@@ -132,7 +132,7 @@ MoveRec ChooseUserMove(std::mt19937& random) {
   Check(legal.count > 0, "the user has no move but no mate was reported");
   const MoveRec recorded =
       Game.PlyIndex < Game.PlyCount
-          ? parse_move_text(p, GetMove(Game.PlyIndex + 1), IsTrue(p.blackToMove))
+          ? parse_move_text(p, half_move_text(Game.PlyIndex + 1), IsTrue(p.blackToMove))
           : MoveRec{};
   std::vector<MoveRec> choices;
   for (int i = 0; i < legal.count; ++i)
@@ -143,16 +143,16 @@ MoveRec ChooseUserMove(std::mt19937& random) {
 
 void StepBackAndLetTheEngineMove() {
   const int ply = shadow.Ply();
-  MoveTAB(2, kFalse);
-  MoveTAB(2, kFalse);
+  run_move_command(kBackOneMove, false);
+  run_move_command(kBackOneMove, false);
   shadow.StepBackTo(ply - 2);
   CheckAgreement("stepping back two half-moves");
   Check(Game.PlyCount == ply, "stepping back keeps the record");
   Check(IsTrue(Game.SetboardPending), "stepping back marks the position for re-sending");
 
-  MoveTAB(3, kFalse);
+  run_move_command(kForwardOneMove, false);
   FollowNewMoves("stepping forward one half-move");
-  MoveTAB(5, kFalse);  // the engine moves from here; it may follow the record or not
+  run_move_command(kMoveNow, false);  // the engine moves from here; it may follow the record or not
   Check(Game.CommandQueue.find("setboard ") == 0, "Move now sends the shown position first");
 }
 
@@ -166,8 +166,8 @@ void SwitchToBlackWhileThinking(std::mt19937& random) {
   Game.UserPlaysWhite = kFalse;
   Window().FlipBoard();
   Window().ShowMoveStatus("none");
-  NewGame(0, "");
-  ComputerMove();
+  new_game();
+  move_now();
   shadow.StepBackTo(0);
   CheckAgreement("the new game as Black");
 }
@@ -193,9 +193,9 @@ struct UserAtTheBoard {
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
     const bool usersTurn = Game.CurrentPosition.blackToMove == Not(Game.UserPlaysWhite);
-    Check(usersTurn || IsTrue(Game.EngineThinking) || IsTrue(result()),
+    Check(usersTurn || IsTrue(Game.EngineThinking) || game_over(),
           "the engine is to move but not thinking");
-    if (!IsTrue(Game.EngineThinking) && usersTurn && !IsTrue(result())) {
+    if (!IsTrue(Game.EngineThinking) && usersTurn && !game_over()) {
       Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;
@@ -222,8 +222,8 @@ struct UserAtTheBoard {
     Check(
         legal_moves(p, IsTrue(p.blackToMove)).count == 0 && king_in_check(p, IsTrue(p.blackToMove)),
         "the side to move is not mated");
-    Check(GetMove(Game.PlyIndex).back() == '#', "the mating move is recorded with #");
-    Check(IsTrue(result()), "the game is over");
+    Check(half_move_text(Game.PlyIndex).back() == '#', "the mating move is recorded with #");
+    Check(game_over(), "the game is over");
     std::fprintf(stderr, "whole game: mate after %d half-moves\n", shadow.Ply());
     _exit(0);
   }
@@ -247,7 +247,7 @@ void PlayWholeGame(Scenario scenario) {
     shadow.positions = {Game.CurrentPosition};
     user.started = true;
   };
-  StartProgram();
+  start_program();
   Fail("the engine returned");
 }
 

@@ -47,7 +47,7 @@ void WindowTest::start_window() {
   bridge_->ShowUserTurnMarker();
   Game.ptp = 5;
   bridge_->LoadControlPanel();
-  ShowEngineIdle();
+  show_engine_idle();
   bridge_->ShowMainWindow();
   corvane::platform::process_pending_messages();
 }

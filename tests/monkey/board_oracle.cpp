@@ -82,7 +82,7 @@ Replay replay_game_record() {
   notation::read_fen(Game.StandardStartFen, replay.position);
   replay.position.blackToMove = kFalse;
   for (int ply = 1; ply <= Game.PlyIndex; ++ply) {
-    const std::string cell = GetMove(ply);
+    const std::string cell = half_move_text(ply);
     if (cell == "-") {
       replay.position.blackToMove = Not(replay.position.blackToMove);
       continue;

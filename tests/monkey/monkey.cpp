@@ -243,7 +243,7 @@ void Monkey::check_board() {
   const std::string status = frm_.status_line()->text().toStdString();
   if (status != "Welcome") {
     const std::string due =
-        "Move: " + (Game.PlyIndex == 0 ? std::string("none") : GetMove(Game.PlyIndex));
+        "Move: " + (Game.PlyIndex == 0 ? std::string("none") : half_move_text(Game.PlyIndex));
     if (status != due) fail("the status line reads \"" + status + "\", not \"" + due + "\"");
   }
   const QImage picture = frm_.client_area()->grab().toImage();
@@ -496,7 +496,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   monkey.start();
   // With the engine library the program lives inside its callbacks from
   // here on; the monkey ends the process.
-  StartProgram();
+  start_program();
   std::fprintf(stderr, "The engine library is missing: the monkey needs it\n");
   std::_Exit(1);
 }
