@@ -25,7 +25,7 @@ void BoardView::initialize() {
 }
 
 void BoardView::redraw() {
-  renderer_.compose(Game.CurrentPosition, flipped_, status_line_.text());
+  renderer_.compose(Game.CurrentPosition, flipped_, status_line_.text(), guides_);
   present_frame();
 }
 

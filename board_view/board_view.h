@@ -43,6 +43,10 @@ class BoardView final : public QWidget, private BoardScreen {
   // Shows the board from the other side.
   void flip();
   bool flipped() const override { return flipped_; }
+  // Dots on the legal targets of the selected or dragged piece, a ring on a
+  // capture; the caller redraws.
+  void set_legal_move_dots(bool shown) { guides_.legal_move_dots = shown; }
+  bool legal_move_dots() const { return guides_.legal_move_dots; }
   // Sets the zoom factor and sizes the image to the zoomed board; the
   // caller redraws.
   void set_zoom(float factor);
@@ -76,6 +80,7 @@ class BoardView final : public QWidget, private BoardScreen {
   PresentedImage presented_;
   float zoom_ = 1;
   bool flipped_ = false;  // true: Black at the bottom
+  GuideMarks guides_;
   BoardRenderer renderer_{pictures_};
   MoveSlide slide_{pictures_, *this};
   PieceDrag piece_drag_{pictures_, *this};

@@ -22,8 +22,8 @@ void BoardRenderer::stamp_mark(int x, int y, bool flipped, RasterOp op) {
                  op);
 }
 
-void BoardRenderer::compose(const BoardPosition& position, bool flipped,
-                            const QString& status_text) {
+void BoardRenderer::compose(const BoardPosition& position, bool flipped, const QString& status_text,
+                            const GuideMarks& guides) {
   const BoardGeometry& g = kBoardGeometry;
   BoardPictures& p = pictures_;
   const bool hide_dragged = Game.pieceMov != 0;
@@ -33,6 +33,7 @@ void BoardRenderer::compose(const BoardPosition& position, bool flipped,
   // inside it untouched.
   if (Game.LastMoveMarkX > 0)
     stamp_mark(Game.LastMoveMarkX, Game.LastMoveMarkY, flipped, RasterOp::kMergePaint);
+  if (guides.hint) draw_hint_squares(p.working_frame, *guides.hint, flipped);
   // Screen columns and rows; the square under each depends on the view.
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
@@ -44,6 +45,8 @@ void BoardRenderer::compose(const BoardPosition& position, bool flipped,
                    px((j - 1) * g.square_size + g.piece_offset_y - g.piece_trim_y));
     }
   }
+  if (guides.legal_move_dots && Game.mfx != 0)
+    draw_legal_move_dots(p.working_frame, position, Game.mfx, Game.mfy, flipped);
   // AND keeps the stamp's black frame over whatever lies beneath.
   if (Game.mfx != 0) stamp_mark(Game.mfx, Game.mfy, flipped, RasterOp::kAnd);
   transfer_block(p.presented_frame, 0, 0, px(g.buffer_width), px(g.buffer_height), p.working_frame,

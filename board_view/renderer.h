@@ -1,12 +1,13 @@
 // The board renderer: every frame is composed from scratch in the working
 // frame in a fixed order (background, check or mate mark, last-move frame,
-// pieces, selection frame) and copied to the presented frame. Presenting it
-// on the window is the view's job.
+// hint squares, pieces, legal-move dots, selection frame) and copied to the
+// presented frame. Presenting it on the window is the view's job.
 #pragma once
 
 #include <QString>
 
 #include "board_view/board_pictures.h"
+#include "board_view/guide_marks.h"
 #include "core/records.h"
 #include "platform/raster_ops.h"
 
@@ -16,9 +17,11 @@ class BoardRenderer {
  public:
   explicit BoardRenderer(BoardPictures& pictures) : pictures_(pictures) {}
 
-  // Composes the frame for position with the game's marks. status_text is
-  // the status line as shown: its last character decides the check mark.
-  void compose(const BoardPosition& position, bool flipped, const QString& status_text);
+  // Composes the frame for position with the game's marks and the guide
+  // marks. status_text is the status line as shown: its last character
+  // decides the check mark.
+  void compose(const BoardPosition& position, bool flipped, const QString& status_text,
+               const GuideMarks& guides);
   // Rebuilds the clean background: squares and the coordinates of the
   // orientation.
   void build_background(bool flipped);

@@ -186,6 +186,8 @@ void MainWindow::create_actions() {
   flip_board_action_ = new QAction("Flip board", this);
   flip_board_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(flip_board_action_, &QAction::triggered, this, &MainWindow::flip_board);
+  legal_move_dots_action_ = checkable_action("Legal-move dots", true);
+  connect(legal_move_dots_action_, &QAction::triggered, this, &MainWindow::show_legal_move_dots);
 
   help_action_ = new QAction("Help", this);
   connect(help_action_, &QAction::triggered, this, &MainWindow::show_help);
@@ -225,7 +227,7 @@ void MainWindow::create_menus() {
   options_menu_->addAction(ponder_action_);
   promotion_menu_ = options_menu_->addMenu("Promote next pawn to");
   for (QAction* action : promotion_actions_) promotion_menu_->addAction(action);
-  options_menu_->addAction(flip_board_action_);
+  options_menu_->addActions({flip_board_action_, legal_move_dots_action_});
 
   // Menu bar entries without a submenu run their command at once.
   bar->addAction(help_action_);

@@ -61,6 +61,12 @@ class MainWindow : public QMainWindow {
   // Turns the board without changing sides. The turn markers change places
   // with it, so that each stays beside its side's pieces.
   void flip_board();
+  // Dots on the legal targets of a selected piece: ticks the entry, stores
+  // the choice and redraws.
+  void show_legal_move_dots(bool shown);
+  // Restores the stored dots choice; on when none is stored or the stored
+  // value is neither "0" nor "1".
+  void restore_saved_legal_move_dots();
   void show_help();
   void hide_help();
   // The address is chosen when the program is built (CORVANE_HOME_PAGE); a
@@ -109,6 +115,7 @@ class MainWindow : public QMainWindow {
   QMenu* promotion_menu() const { return promotion_menu_; }
   const std::array<QAction*, 4>& promotion_actions() const { return promotion_actions_; }
   QAction* flip_board_action() const { return flip_board_action_; }
+  QAction* legal_move_dots_action() const { return legal_move_dots_action_; }
   QAction* help_action() const { return help_action_; }
   QAction* home_page_action() const { return home_page_action_; }
 
@@ -168,6 +175,7 @@ class MainWindow : public QMainWindow {
   QMenu* promotion_menu_ = nullptr;
   std::array<QAction*, 4> promotion_actions_{};
   QAction* flip_board_action_ = nullptr;
+  QAction* legal_move_dots_action_ = nullptr;
   QAction* help_action_ = nullptr;
   QAction* home_page_action_ = nullptr;
 

@@ -39,6 +39,7 @@ void WindowBridge::LoadControlPanel() { initialize_program(); }
 void WindowBridge::InitializeBoardView() {
   window_.board_view()->initialize();
   window_.restore_saved_zoom();
+  window_.restore_saved_legal_move_dots();
 }
 void WindowBridge::ShowMainWindow() { window_.show(); }
 

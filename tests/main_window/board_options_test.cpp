@@ -1,11 +1,13 @@
 // The commands beside the designed ones that change how the board is shown:
-// turning the board.
+// turning the board and the dots on a selected piece's legal targets.
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
+#include "board_view/board_geometry.h"
 #include "board_view/board_view.h"
 #include "game/game_state.h"
 #include "main_window/window_layout.h"
@@ -32,6 +34,20 @@ void click_at(corvane::board_view::BoardView* view, QPointF at) {
   corvane::platform::process_pending_messages();
 }
 
+// The centre of square (x, y) in the unturned view at 100 %.
+QPointF square_centre(int x, int y) { return screen_square(x - 1, y - 1); }
+
+// The squares whose 41 x 41 blocks differ between two frames.
+std::set<std::pair<int, int>> squares_that_differ(const QImage& a, const QImage& b) {
+  std::set<std::pair<int, int>> differ;
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const QRect block(corvane::board_view::mark_origin(x, y, false), QSize(41, 41));
+      if (a.copy(block) != b.copy(block)) differ.insert({x, y});
+    }
+  return differ;
+}
+
 class BoardOptionsTest : public WindowTest {
  protected:
   void start_active_window() {
@@ -54,7 +70,7 @@ class BoardOptionsTest : public WindowTest {
 TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   start_active_window();
   const QList<QAction*> options = window_->options_menu()->actions();
-  ASSERT_EQ(options.size(), 5);
+  ASSERT_EQ(options.size(), 6);
   EXPECT_EQ(options[4], window_->flip_board_action());
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");
@@ -110,6 +126,68 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
   EXPECT_EQ(Game.PlyIndex, 0);
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366));
+}
+
+TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
+  start_window();
+  ASSERT_EQ(window_->options_menu()->actions().value(5), window_->legal_move_dots_action());
+  EXPECT_EQ(window_->legal_move_dots_action()->text(), "Legal-move dots");
+  EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
+  PlayMoves({"e4", "d5", "Nf3", "Nc6"});
+  const auto& frame = window_->board_view()->pictures().working_frame;
+
+  // The pawn on e4: a dot on e5, a ring around the pawn on d5.
+  click_at(window_->board_view(), square_centre(5, 5));
+  ASSERT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(5, 5));
+  const QImage with_dots = frame.copy();
+  window_->legal_move_dots_action()->trigger();
+  EXPECT_FALSE(window_->legal_move_dots_action()->isChecked());
+  EXPECT_EQ(stored_setting("LegalMoveDots"), "0");
+  const QImage without = frame.copy();
+  EXPECT_EQ(squares_that_differ(with_dots, without),
+            (std::set<std::pair<int, int>>{{5, 4}, {4, 4}}));
+  const QPoint e5 = square_centre(5, 4).toPoint(), d5 = square_centre(4, 4).toPoint();
+  EXPECT_NE(with_dots.pixel(e5), without.pixel(e5)) << "a dot in the middle of e5";
+  EXPECT_EQ(with_dots.pixel(d5), without.pixel(d5)) << "the pawn on d5 stays uncovered";
+  EXPECT_NE(with_dots.pixel(d5 + QPoint(17, 0)), without.pixel(d5 + QPoint(17, 0)))
+      << "a ring around it";
+
+  // Switched on again, a dragged king shows its targets while it is held,
+  // castling included once the way is free.
+  window_->legal_move_dots_action()->trigger();
+  EXPECT_EQ(stored_setting("LegalMoveDots"), "1");
+  window_->board_view()->mouse_input().cancel_selection();
+  std::set<std::pair<int, int>> shown_while_dragging;
+  const QPointF f1 = square_centre(6, 8);
+  PlayMoves({"Be2", "Nf6"});
+  window_->board_view()->redraw();
+  const QImage before_drag = frame.copy();
+  QTimer::singleShot(0, window_.get(), [&] {
+    shown_while_dragging = squares_that_differ(frame, before_drag);
+    QCoreApplication::postEvent(window_->board_view(),
+                                new QMouseEvent(QEvent::MouseButtonRelease, f1, f1, Qt::LeftButton,
+                                                Qt::NoButton, Qt::NoModifier));
+  });
+  const QPointF e1 = square_centre(5, 8);
+  QMouseEvent press(QEvent::MouseButtonPress, e1, e1, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(window_->board_view(), &press);
+  // The king's own square (it is lifted and framed) and its targets f1, g1.
+  EXPECT_EQ(shown_while_dragging, (std::set<std::pair<int, int>>{{5, 8}, {6, 8}, {7, 8}}));
+  EXPECT_EQ(Game.CurrentPosition.At(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
+}
+
+TEST_F(BoardOptionsTest, DotsChoiceSurvivesARestart) {
+  start_window();
+  window_->legal_move_dots_action()->trigger();
+  restart();
+  EXPECT_FALSE(window_->legal_move_dots_action()->isChecked());
+  EXPECT_FALSE(window_->board_view()->legal_move_dots());
+  // A value that is neither "0" nor "1" leaves them on.
+  store_setting("LegalMoveDots", "off");
+  restart();
+  EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
+  EXPECT_TRUE(window_->board_view()->legal_move_dots());
 }
 
 }  // namespace

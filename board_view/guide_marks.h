@@ -1,0 +1,26 @@
+// The marks that guide the user beside the game's own: dots on the squares
+// the selected piece may move to (a ring where it captures), and the two
+// squares of a hint. They are painted smoothly over the composed frame, in
+// colours the game's marks do not use.
+#pragma once
+
+#include <QImage>
+#include <optional>
+
+#include "core/records.h"
+
+namespace corvane::board_view {
+
+struct GuideMarks {
+  bool legal_move_dots = true;  // the user's choice
+  std::optional<MoveRec> hint;  // its origin and destination are framed
+};
+
+// The dots of the piece on (x, y), when it belongs to the side to move in
+// position; nothing for an empty square or the other side's piece.
+void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y, bool flipped);
+// A frame inside each of the hint's two squares; a castling hint frames the
+// king's squares.
+void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped);
+
+}  // namespace corvane::board_view
