@@ -52,16 +52,37 @@ bool close(QRgb a, QRgb b, int tolerance = 8) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// Samples the middle of a square: mostly square colour means empty. A white
-// piece shows at least half as much of its light body as of its dark
-// outline (the smoothed edge against a dark square counts as dark too); a
+// Whether p blends the green of the dot on a selected piece's empty
+// targets with the square beneath, as the dot's smoothed edge and the
+// zoom's averaging make it: the share of the dot, read in the channel that
+// tells the two colours apart best, predicts the other channels.
+bool dot_over(QRgb p, QRgb square) {
+  constexpr QRgb kDot = qRgb(64, 176, 64);
+  const int pixel[3] = {qRed(p), qGreen(p), qBlue(p)};
+  const int under[3] = {qRed(square), qGreen(square), qBlue(square)};
+  const int dot[3] = {qRed(kDot), qGreen(kDot), qBlue(kDot)};
+  int best = 0;
+  for (int c = 1; c < 3; ++c)
+    if (std::abs(dot[c] - under[c]) > std::abs(dot[best] - under[best])) best = c;
+  const double share = double(pixel[best] - under[best]) / (dot[best] - under[best]);
+  if (share < 0 || share > 1) return false;
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(pixel[c] - (under[c] + share * (dot[c] - under[c]))) > 10) return false;
+  return true;
+}
+
+bool legal_move_dot(QRgb p) { return dot_over(p, kLightSquare) || dot_over(p, kDarkSquare); }
+
+// Samples the middle of a square: mostly square colour (or a dot) means
+// empty. A white piece shows at least half as much of its light body as of
+// its dark outline (the smoothed edge against a dark square counts as dark too); a
 // black one about a quarter as much of its light rim as of its dark body.
 char read_square(const QImage& client, QPoint centre, int radius) {
   int background = 0, other = 0, bright = 0, dark = 0;
   for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
     for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
       const QRgb p = client.pixel(x, y);
-      if (close(p, kLightSquare) || close(p, kDarkSquare)) {
+      if (close(p, kLightSquare) || close(p, kDarkSquare) || legal_move_dot(p)) {
         ++background;
         continue;
       }
