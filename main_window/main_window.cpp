@@ -145,18 +145,26 @@ void MainWindow::create_actions() {
     QAction*& action;
     const char* caption;
     Qt::Key letter;
+    Qt::Key key;  // a second shortcut without Ctrl
     void (MainWindow::*command)();
   } moves[] = {
-      {back_one_move_action_, "Back up one move", Qt::Key_B, &MainWindow::step_back},
-      {forward_one_move_action_, "Forward one move", Qt::Key_F, &MainWindow::step_forward},
-      {back_to_start_action_, "Back to start", Qt::Key_S, &MainWindow::back_to_start},
-      {forward_to_end_action_, "Forward to end", Qt::Key_E, &MainWindow::forward_to_end},
-      {move_now_action_, "Move now", Qt::Key_M, &MainWindow::move_now},
-      {stop_thinking_action_, "Stop thinking", Qt::Key_H, &MainWindow::stop_thinking},
+      {back_one_move_action_, "Back up one move", Qt::Key_B, Qt::Key_Left, &MainWindow::step_back},
+      {forward_one_move_action_, "Forward one move", Qt::Key_F, Qt::Key_Right,
+       &MainWindow::step_forward},
+      {back_to_start_action_, "Back to start", Qt::Key_S, Qt::Key_Home, &MainWindow::back_to_start},
+      {forward_to_end_action_, "Forward to end", Qt::Key_E, Qt::Key_End,
+       &MainWindow::forward_to_end},
+      {move_now_action_, "Move now", Qt::Key_M, Qt::Key_unknown, &MainWindow::move_now},
+      {stop_thinking_action_, "Stop thinking", Qt::Key_H, Qt::Key_unknown,
+       &MainWindow::stop_thinking},
   };
   for (const auto& move : moves) {
     move.action = checkable_action(move.caption);
-    move.action->setShortcut(QKeySequence(Qt::CTRL | move.letter));
+    // The menu shows the first key; the navigation entries answer the
+    // arrow, Home and End keys as well.
+    QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | move.letter)};
+    if (move.key != Qt::Key_unknown) keys << QKeySequence(move.key);
+    move.action->setShortcuts(keys);
     connect(move.action, &QAction::triggered, this, move.command);
   }
   stop_thinking_action_->setEnabled(false);
@@ -190,6 +198,7 @@ void MainWindow::create_actions() {
   connect(legal_move_dots_action_, &QAction::triggered, this, &MainWindow::show_legal_move_dots);
 
   help_action_ = new QAction("Help", this);
+  help_action_->setShortcut(QKeySequence(Qt::Key_F1));
   connect(help_action_, &QAction::triggered, this, &MainWindow::show_help);
   home_page_action_ = new QAction("HomePage", this);
   connect(home_page_action_, &QAction::triggered, this, &MainWindow::open_home_page);
