@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "library_symbol.h"
 #include "stress_program.h"
 
 namespace {
@@ -29,28 +30,18 @@ struct Worker {
   std::string partial;
 };
 
-template <typename T>
-T symbol(void* library, const char* name) {
-  void* address = dlsym(library, name);
-  if (address == nullptr) {
-    std::fprintf(stderr, "missing export %s\n", name);
-    _exit(2);
-  }
-  return reinterpret_cast<T>(address);
-}
-
 [[noreturn]] void run_worker(const std::string& library_path, StressOptions options) {
   void* library = dlopen(library_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     std::fprintf(stderr, "%s\n", dlerror());
     _exit(2);
   }
-  EngineExports x{symbol<decltype(x.start)>(library, "corvane_EngineStart"),
-                  symbol<decltype(x.get_txt)>(library, "corvane_GetTxt"),
-                  symbol<decltype(x.receive_txt)>(library, "corvane_ReceiveTxt"),
-                  symbol<decltype(x.get_move)>(library, "corvane_GetMove"),
-                  symbol<decltype(x.king_attacked)>(library, "corvane_KingAttacked"),
-                  symbol<decltype(x.make_move)>(library, "corvane_MakeMove")};
+  EngineExports x{library_symbol<decltype(x.start)>(library, "corvane_EngineStart"),
+                  library_symbol<decltype(x.get_txt)>(library, "corvane_GetTxt"),
+                  library_symbol<decltype(x.receive_txt)>(library, "corvane_ReceiveTxt"),
+                  library_symbol<decltype(x.get_move)>(library, "corvane_GetMove"),
+                  library_symbol<decltype(x.king_attacked)>(library, "corvane_KingAttacked"),
+                  library_symbol<decltype(x.make_move)>(library, "corvane_MakeMove")};
   static StressProgram program(options, x);
   program.run();
 }

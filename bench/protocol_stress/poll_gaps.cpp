@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/engine_exports.h"
+#include "library_symbol.h"
 
 namespace {
 
@@ -80,16 +81,6 @@ void on_output(int32_t length) {
   }
 }
 
-template <typename T>
-T export_named(void* library, const char* name) {
-  void* address = dlsym(library, name);
-  if (address == nullptr) {
-    std::fprintf(stderr, "missing export %s\n", name);
-    _exit(2);
-  }
-  return reinterpret_cast<T>(address);
-}
-
 // The longest gap of one case in milliseconds, or a negative value when
 // the child failed.
 double measure(const std::string& library_path, const Case& c) {
@@ -100,9 +91,10 @@ double measure(const std::string& library_path, const Case& c) {
     close(fds[0]);
     void* library = dlopen(library_path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) _exit(2);
-    run_state.engine = {export_named<decltype(Engine::start)>(library, "corvane_EngineStart"),
-                        export_named<decltype(Engine::get_txt)>(library, "corvane_GetTxt"),
-                        export_named<decltype(Engine::receive_txt)>(library, "corvane_ReceiveTxt")};
+    run_state.engine = {
+        library_symbol<decltype(Engine::start)>(library, "corvane_EngineStart"),
+        library_symbol<decltype(Engine::get_txt)>(library, "corvane_GetTxt"),
+        library_symbol<decltype(Engine::receive_txt)>(library, "corvane_ReceiveTxt")};
     run_state.c = c;
     run_state.result_fd = fds[1];
     run_state.engine.start(&on_input, &on_output);

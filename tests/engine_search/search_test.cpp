@@ -97,19 +97,29 @@ std::vector<Move> game_moves(const std::string& fen, const char* texts) {
   return game_moves(fen, words);
 }
 
+// Searches the game's position afresh at every depth from 2 to 9 and hands
+// each result to check.
+template <class Check>
+void search_every_depth(const char* fen_text, const char* move_texts, Check check) {
+  const std::string fen = fen_of(fen_text);
+  const std::vector<Move> moves = game_moves(fen, move_texts);
+  Searcher searcher;
+  for (int depth = 2; depth <= 9; ++depth) {
+    searcher.new_game();
+    check(fen, moves, depth, search_to_depth(searcher, fen, depth, moves));
+  }
+}
+
 class MateTest : public ::testing::TestWithParam<testing::MatePosition> {};
 
 TEST_P(MateTest, FoundAtEveryDepthFromTwo) {
   const testing::MatePosition& c = GetParam();
-  const std::string fen = fen_of(c.fen);
-  const std::vector<Move> moves = game_moves(fen, c.moves);
-  Searcher searcher;
-  for (int depth = 2; depth <= 9; ++depth) {
-    searcher.new_game();
-    const SearchResult r = search_to_depth(searcher, fen, depth, moves);
-    EXPECT_EQ(r.score(), mate_in(2 * c.mate_in - 1)) << "depth " << depth;
-    EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
-  }
+  search_every_depth(
+      c.fen, c.moves,
+      [&c](const std::string&, const std::vector<Move>&, int depth, const SearchResult& r) {
+        EXPECT_EQ(r.score(), mate_in(2 * c.mate_in - 1)) << "depth " << depth;
+        EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, MateTest, ::testing::ValuesIn(testing::kMatePositions),
@@ -139,15 +149,12 @@ class MateThreatTest : public ::testing::TestWithParam<testing::MateThreat> {};
 
 TEST_P(MateThreatTest, ParriedAtEveryDepthFromTwo) {
   const testing::MateThreat& c = GetParam();
-  const std::string fen = fen_of(c.fen);
-  const std::vector<Move> moves = game_moves(fen, c.moves);
-  Searcher searcher;
-  for (int depth = 2; depth <= 9; ++depth) {
-    searcher.new_game();
-    const SearchResult r = search_to_depth(searcher, fen, depth, moves);
-    EXPECT_FALSE(allows_mate_in_one(fen, moves, r.best))
-        << "depth " << depth << ": " << uci(r.best);
-  }
+  search_every_depth(
+      c.fen, c.moves,
+      [](const std::string& fen, const std::vector<Move>& moves, int depth, const SearchResult& r) {
+        EXPECT_FALSE(allows_mate_in_one(fen, moves, r.best))
+            << "depth " << depth << ": " << uci(r.best);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, MateThreatTest, ::testing::ValuesIn(testing::kMateThreats),
