@@ -17,19 +17,21 @@ namespace corvane::board_view {
 namespace {
 
 bool belongs_to_computer(uint8_t code) {
-  return is_black_piece(code) == IsTrue(Game.UserPlaysWhite);
+  return is_black_piece(code) == current_game().user_plays_white;
 }
-bool computers_turn() { return Game.CurrentPosition.blackToMove == Game.UserPlaysWhite; }
+bool computers_turn() {
+  return IsTrue(current_game().position.blackToMove) == current_game().user_plays_white;
+}
 
 // The last move's destination; for castling the king's square on the
 // mover's back row.
 void mark_last_move(const MoveRec& move, const BoardPosition& before) {
   if (move.castle != 0) {
-    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
-    Game.LastMoveMarkY = IsTrue(before.blackToMove) ? 1 : 8;
+    current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
+    current_game().last_move_mark_y = IsTrue(before.blackToMove) ? 1 : 8;
   } else {
-    Game.LastMoveMarkX = move.toX;
-    Game.LastMoveMarkY = move.toY;
+    current_game().last_move_mark_x = move.toX;
+    current_game().last_move_mark_y = move.toY;
   }
 }
 
@@ -39,8 +41,9 @@ void MouseInput::press(Qt::MouseButton button, QPointF board_point) {
   // The press point is the drag loop's first pointer position.
   drag_.follow_pointer(board_point);
   if (button == Qt::RightButton) {
-    if (on_board_border(board_point.x(), board_point.y(), Game.pieceMov != 0)) return;
-    if (Game.mfx != 0) {
+    if (on_board_border(board_point.x(), board_point.y(), current_game().dragged_piece != 0))
+      return;
+    if (current_game().selected_x != 0) {
       cancel_selection();
       return;
     }
@@ -52,18 +55,18 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
   // Every release ends a drag, also one whose selection was cleared
   // meanwhile (a navigation command during the drag clears it).
   drag_.forget_last_drawn();
-  Game.pieceMov = 0;
-  if (Game.mfx == 0) return;
+  current_game().dragged_piece = 0;
+  if (current_game().selected_x == 0) return;
   click_on_board(button, board_point, ClickKind::kRelease);
 }
 
 void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind) {
-  GameState& g = Game;
+  Game& g = current_game();
   if (status_.shows_mate() || computers_turn()) return;
   if (button == Qt::RightButton) {
-    g.pieceMov = 0;
-    g.mfx = 0;
-    g.mfy = 0;
+    g.dragged_piece = 0;
+    g.selected_x = 0;
+    g.selected_y = 0;
     screen_.redraw();
     return;
   }
@@ -74,52 +77,51 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   if (is_off_board(x, y)) return;
   // An empty square counts only as the target of a selected piece of the
   // side to move; with nothing selected, the computer's pieces do not count.
-  const uint8_t target = g.CurrentPosition.At(x, y);
-  const uint8_t selected = g.CurrentPosition.At(g.mfx, g.mfy);
-  const bool valid = g.mfx != 0 && g.mfy != 0 && selected != 0;
-  if (target == 0 && !(valid && is_black_piece(selected) == IsTrue(g.CurrentPosition.blackToMove)))
-    return;
+  const uint8_t target = g.position.At(x, y);
+  const uint8_t selected = g.position.At(g.selected_x, g.selected_y);
+  const bool valid = g.selected_x != 0 && g.selected_y != 0 && selected != 0;
+  if (target == 0 && !(valid && is_black_piece(selected) == IsTrue(g.position.blackToMove))) return;
   if (!valid && belongs_to_computer(target)) return;
   // A release ends only a press that started on the selected square.
-  if (g.mfx != 0 && kind == ClickKind::kRelease) {
-    if (last_click_square_ != QPoint(g.mfx, g.mfy)) return;
+  if (g.selected_x != 0 && kind == ClickKind::kRelease) {
+    if (last_click_square_ != QPoint(g.selected_x, g.selected_y)) return;
     if (belongs_to_computer(selected)) return;
   }
   last_click_square_ = QPoint(x, y);
   // Pressing another own piece, or the selected one, selects it.
   const bool reselect =
-      g.mfx != 0 && target != 0 &&
-      ((x == g.mfx && y == g.mfy) ||
-       (kind == ClickKind::kPress && is_white_piece(target) == IsTrue(g.UserPlaysWhite)));
-  if (g.mfx == 0 || reselect) {
-    g.pieceMov = 0;
-    g.mfx = static_cast<int16_t>(x);
-    g.mfy = static_cast<int16_t>(y);
-    if (!computers_turn() && !IsTrue(g.EngineThinking) && kind == ClickKind::kPress) {
-      g.pieceMov = target;
+      g.selected_x != 0 && target != 0 &&
+      ((x == g.selected_x && y == g.selected_y) ||
+       (kind == ClickKind::kPress && is_white_piece(target) == g.user_plays_white));
+  if (g.selected_x == 0 || reselect) {
+    g.dragged_piece = 0;
+    g.selected_x = static_cast<int16_t>(x);
+    g.selected_y = static_cast<int16_t>(y);
+    if (!computers_turn() && !engine_session().thinking && kind == ClickKind::kPress) {
+      g.dragged_piece = target;
       drag_.run(board_point);
     }
     screen_.redraw();
     return;
   }
-  g.pieceMov = 0;
+  g.dragged_piece = 0;
   MoveRec move{};
-  move.fromX = static_cast<uint8_t>(g.mfx);
-  move.fromY = static_cast<uint8_t>(g.mfy);
+  move.fromX = static_cast<uint8_t>(g.selected_x);
+  move.fromY = static_cast<uint8_t>(g.selected_y);
   move.toX = static_cast<uint8_t>(x);
   move.toY = static_cast<uint8_t>(y);
   // Castling by moving the king two files; the rows are not examined.
-  const BoardPosition& pos = g.CurrentPosition;
+  const BoardPosition& pos = g.position;
   const bool black_moves = IsTrue(pos.blackToMove);
   const bool white_king = selected == kWhiteKing && !black_moves;
   const bool black_king = selected == kBlackKing && black_moves;
   const uint8_t rights = white_king ? pos.castleWhite : black_king ? pos.castleBlack : 0;
-  if ((white_king || black_king) && g.mfx == 5) {
+  if ((white_king || black_king) && g.selected_x == 5) {
     if (x == 7 && (rights == 1 || rights == 3)) move.castle = 1;
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, IsTrue(pos.blackToMove));
-  if (IsTrue(g.EngineThinking)) return;
+  if (engine_session().thinking) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;
@@ -137,54 +139,53 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
 // A move matched against the legal-move list: the promotion piece, the
 // engine's commands, the record, then the position and the board.
 void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
-  GameState& g = Game;
+  Game& g = current_game();
   if (committing_) return;
   committing_ = true;
   // A pawn as the promotion choice is refused.
-  const uint8_t piece = g.CurrentPosition.At(g.mfx, g.mfy);
-  const bool black_moves = IsTrue(g.CurrentPosition.blackToMove);
-  const bool promotes = (black_moves && piece == kBlackPawn && g.mfy == 7) ||
-                        (!black_moves && piece == kWhitePawn && g.mfy == 2);
+  const uint8_t piece = g.position.At(g.selected_x, g.selected_y);
+  const bool black_moves = IsTrue(g.position.blackToMove);
+  const bool promotes = (black_moves && piece == kBlackPawn && g.selected_y == 7) ||
+                        (!black_moves && piece == kWhitePawn && g.selected_y == 2);
   if (promotes) {
-    if (g.ptp < kWhiteKnight || g.ptp > kWhiteQueen) {
+    if (g.promotion_piece < kWhiteKnight || g.promotion_piece > kWhiteQueen) {
       committing_ = false;
       return;
     }
-    move.promo = black_moves ? static_cast<uint8_t>(g.ptp + 6) : g.ptp;
+    move.promo = black_moves ? static_cast<uint8_t>(g.promotion_piece + 6) : g.promotion_piece;
   }
-  const std::string text = notation::move_to_coord(g.CurrentPosition, move);
+  const std::string text = notation::move_to_coord(g.position, move);
   sync_engine_clock();
-  if (IsTrue(g.SetboardPending)) {
-    g.SetboardPending = kFalse;
-    send_position(g.CurrentPosition);
+  if (engine_session().setboard_pending) {
+    engine_session().setboard_pending = false;
+    send_position(g.position);
   }
-  queue_engine_command(
-      notation::coord_to_san(g.CurrentPosition, text, IsTrue(g.CurrentPosition.blackToMove)));
+  queue_engine_command(notation::coord_to_san(g.position, text, IsTrue(g.position.blackToMove)));
   show_engine_thinking();
   commit_move(text);
   // The side to move flips at once, before the animation and the redraw
   // process window messages: a new game or a loaded one that runs inside
   // them must keep its own side to move. From here on the mover is
   // PreviousPosition's side.
-  g.PreviousPosition = g.CurrentPosition;
-  core::engine_library::make_move(&g.CurrentPosition, &move);
-  if (!game_over()) g.CurrentPosition.blackToMove = Not(g.CurrentPosition.blackToMove);
-  const BoardPosition before = g.PreviousPosition;
-  const int16_t ply_after_move = g.PlyIndex;
+  g.previous_position = g.position;
+  core::engine_library::make_move(&g.position, &move);
+  if (!game_over()) g.position.blackToMove = Not(g.position.blackToMove);
+  const BoardPosition before = g.previous_position;
+  const int16_t ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination
   // gets the white frame. The marks are set here rather than by the slide,
   // so that a game replaced meanwhile (a new game, a step through the
   // record) keeps its own.
   if (kind == ClickKind::kPress) slide_.animate(before, move, true);
-  if (g.PlyIndex == ply_after_move) mark_last_move(move, before);
+  if (g.shown_ply == ply_after_move) mark_last_move(move, before);
   screen_.redraw();
   committing_ = false;
 }
 
 void MouseInput::cancel_selection() {
-  Game.pieceMov = 0;
-  Game.mfx = 0;
-  Game.mfy = 0;
+  current_game().dragged_piece = 0;
+  current_game().selected_x = 0;
+  current_game().selected_y = 0;
   screen_.redraw();
 }
 

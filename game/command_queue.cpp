@@ -12,8 +12,8 @@ constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
 }
 
 void queue_engine_command(std::string_view command) {
-  Game.CommandQueue.append(command);
-  Game.CommandQueue += '\n';
+  engine_session().command_queue.append(command);
+  engine_session().command_queue += '\n';
 }
 
 void engine_input_callback(int32_t wait_flag) {
@@ -24,14 +24,14 @@ void engine_input_callback(int32_t wait_flag) {
   // idle and nothing is queued: a queued line must not wait for an
   // unrelated event.
   if ((wait_flag & 0xFFFF) != 0 && Window().MovesMenuEnabled(kMoveNowItem) &&
-      Game.CommandQueue.empty()) {
+      engine_session().command_queue.empty()) {
     Window().WaitForMessage();
   }
 
   // Hand over at most one line.
-  if (Game.CommandQueue.empty()) return;
-  size_t end = Game.CommandQueue.find('\n');
-  std::string line = Game.CommandQueue.substr(0, end);
-  Game.CommandQueue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+  if (engine_session().command_queue.empty()) return;
+  size_t end = engine_session().command_queue.find('\n');
+  std::string line = engine_session().command_queue.substr(0, end);
+  engine_session().command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
   corvane::core::engine_library::send_command_line(corvane::platform::utf8_to_cp1252(line).c_str());
 }

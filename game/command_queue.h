@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-// Appends command and a line feed to Game.CommandQueue, unchanged.
+// Appends command and a line feed to engine_session().command_queue, unchanged.
 void queue_engine_command(std::string_view command);
 
 // The input callback handed to the engine: processes window messages,

@@ -26,7 +26,7 @@ bool Contains(std::string_view line, std::string_view phrase) {
 
 void SendEngineOptions() {
   apply_ponder_choice();
-  queue_engine_command("mt = " + std::to_string(Game.ThreadCount));
+  queue_engine_command("mt = " + std::to_string(engine_session().thread_count));
   queue_engine_command("hash=48M");
   queue_engine_command("hashp=8M");
   queue_engine_command("computer");
@@ -45,7 +45,7 @@ std::string_view MoveTextOf(std::string_view line) {
 // The entry of the legal-move list that the engine's move text stands for;
 // false when it stands for none.
 bool FindLegalMove(std::string_view text, MoveRec& move) {
-  const BoardPosition& position = Game.CurrentPosition;
+  const BoardPosition& position = current_game().position;
   const MoveRec read =
       corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
   const MoveList legal = corvane::core::legal_moves(position, IsTrue(position.blackToMove));
@@ -60,9 +60,9 @@ bool FindLegalMove(std::string_view text, MoveRec& move) {
 
 // The engine's answer to a "force" whose move is not to be played.
 void EndDiscardedAnswer() {
-  Game.DiscardNextEngineMove = kFalse;
-  if (IsTrue(Game.GoQueuedAfterForce))
-    Game.ForceSent = kFalse;  // the engine still owes the move asked for since
+  engine_session().discard_next_move = false;
+  if (engine_session().go_queued_after_force)
+    engine_session().force_sent = false;  // the engine still owes the move asked for since
   else
     show_engine_idle();
 }
@@ -71,25 +71,28 @@ void EndDiscardedAnswer() {
 // all the same, so it must be told the position again, and its turn is over.
 void refuse_engine_move() {
   show_engine_idle();
-  Game.SetboardPending = kTrue;
+  engine_session().setboard_pending = true;
 }
 
 // The user's selection stays when it still frames one of the user's pieces;
 // otherwise the engine's origin takes its place.
 void mark_engine_move(const MoveRec& move, Truth engine_is_black) {
   if (move.castle != 0) {
-    Game.LastMoveMarkX = move.castle == 1 ? 7 : 3;
-    Game.LastMoveMarkY = move.fromY;
+    current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
+    current_game().last_move_mark_y = move.fromY;
   } else {
-    Game.LastMoveMarkX = move.toX;
-    Game.LastMoveMarkY = move.toY;
+    current_game().last_move_mark_x = move.toX;
+    current_game().last_move_mark_y = move.toY;
   }
-  const uint8_t selected = Game.mfx != 0 ? Game.CurrentPosition.At(Game.mfx, Game.mfy) : 0;
+  const uint8_t selected =
+      current_game().selected_x != 0
+          ? current_game().position.At(current_game().selected_x, current_game().selected_y)
+          : 0;
   const bool users_piece =
       selected != kEmpty && is_black_piece(selected) != IsTrue(engine_is_black);
   if (!users_piece) {
-    Game.mfx = move.fromX;
-    Game.mfy = move.fromY;
+    current_game().selected_x = move.fromX;
+    current_game().selected_y = move.fromY;
   }
 }
 
@@ -97,7 +100,7 @@ void PlayEngineMove(std::string_view line) {
   const size_t close = line.find("): ");
   const size_t open = line.rfind('(', close);
 
-  if (IsTrue(Game.DiscardNextEngineMove)) {
+  if (engine_session().discard_next_move) {
     EndDiscardedAnswer();
     return;
   }
@@ -107,7 +110,7 @@ void PlayEngineMove(std::string_view line) {
   }
   const bool number_due = open != std::string_view::npos &&
                           corvane::core::leading_number(line.substr(open + 1, close - open - 1)) ==
-                              Game.PlyIndex / 2 + 1;
+                              current_game().shown_ply / 2 + 1;
   const std::string_view text = number_due ? MoveTextOf(line) : std::string_view{};
   MoveRec move{};
   if (text.empty() || !FindLegalMove(text, move)) {
@@ -115,22 +118,23 @@ void PlayEngineMove(std::string_view line) {
     return;
   }
 
-  const BoardPosition before = Game.CurrentPosition;
+  const BoardPosition before = current_game().position;
   commit_move(corvane::notation::move_to_coord(before, move));
-  corvane::core::engine_library::make_move(&Game.CurrentPosition, &move);
+  corvane::core::engine_library::make_move(&current_game().position, &move);
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
-  Game.CurrentPosition.blackToMove = Not(Game.CurrentPosition.blackToMove);
+  current_game().position.blackToMove = Not(current_game().position.blackToMove);
   mark_engine_move(move, before.blackToMove);
-  if (Game.CurrentPosition.blackToMove == Game.UserPlaysWhite) stop_ponder_without_reply();
+  if (IsTrue(current_game().position.blackToMove) == current_game().user_plays_white)
+    stop_ponder_without_reply();
 
   // This line answers any "force" sent before it. One sent during the
   // animation (a new game, a load, "Stop thinking") is still to be answered,
   // and the state stays as that left it.
-  Game.ForceSent = kFalse;
+  engine_session().force_sent = false;
   Window().AnimateMove(before, move, kTrue);
   Window().RedrawBoard();
-  if (!IsTrue(Game.ForceSent)) show_engine_idle();
+  if (!engine_session().force_sent) show_engine_idle();
 }
 
 }  // namespace
@@ -154,27 +158,28 @@ void wait_seconds(float seconds) {
 void start_program() {
   Window().PrepareMainWindow();
   Window().HidePonderItem();
-  Game.ThreadCount = thread_count_from_processors(corvane::platform::number_of_processors());
+  engine_session().thread_count =
+      thread_count_from_processors(corvane::platform::number_of_processors());
   Window().ShowUserTurnMarker();
-  Game.MoveTimeTenths = 10;
-  Game.SkillPercent = 100;
+  engine_session().move_time_tenths = 10;
+  engine_session().skill_percent = 100;
   SendEngineOptions();
-  Game.ptp = 5;
+  current_game().promotion_piece = 5;
   wait_seconds(0.5f);
   Window().LoadControlPanel();  // runs initialize_program
-  Game.EngineLibHandle = 0;
+  engine_session().library_found = false;
   show_engine_idle();
   // Loaded once from the program's folder and kept for the whole run.
-  Game.EngineLibHandle = corvane::core::engine_library::available() ? 1 : 0;
+  engine_session().library_found = corvane::core::engine_library::available();
   Window().ShowMainWindow();
-  if (Game.EngineLibHandle != 0)
+  if (engine_session().library_found)
     corvane::core::engine_library::start(engine_input_callback, engine_output_callback);
   else
     Window().ShowMessage(corvane::core::engine_library::missing_library_message());
 }
 
 void read_engine_text(std::string& text) {
-  if (Game.EngineLibHandle == 0) return;
+  if (!engine_session().library_found) return;
   std::string buffer = corvane::platform::utf8_to_cp1252(text);
   corvane::core::engine_library::read_output_line(
       buffer.data());  // the library writes at most the line and its zero
@@ -193,7 +198,7 @@ void handle_engine_output(std::string_view line) {
   if (Contains(line, "analyze complete")) {
     // Answering a "force" whose answer is dropped, the engine may still owe
     // the move asked for after it.
-    if (IsTrue(Game.DiscardNextEngineMove))
+    if (engine_session().discard_next_move)
       EndDiscardedAnswer();
     else
       show_engine_idle();

@@ -19,11 +19,11 @@ bool same_squares(const BoardPosition& a, const BoardPosition& b) {
 
 std::string setboard_line(const BoardPosition& shown) {
   BoardPosition p{};
-  corvane::notation::read_fen(Game.GameStartFen, p);
+  corvane::notation::read_fen(current_game().start_fen, p);
   p.blackToMove = kFalse;  // the record always begins with White's column
   BoardPosition start = p;
   std::vector<std::string> moves;
-  for (int i = 1; i <= Game.PlyIndex; ++i) {
+  for (int i = 1; i <= current_game().shown_ply; ++i) {
     const BoardPosition before = p;
     MoveRec move{};
     if (!corvane::game::apply_recorded_move(p, half_move_text(i), move)) continue;

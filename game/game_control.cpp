@@ -28,20 +28,20 @@ int StoredLevel(const std::string& text) {
 }
 
 void QueueStrengthLine() {
-  queue_engine_command("skill " + std::to_string(Game.SkillPercent) + " " +
-                       std::to_string(Game.MoveTimeTenths));
+  queue_engine_command("skill " + std::to_string(engine_session().skill_percent) + " " +
+                       std::to_string(engine_session().move_time_tenths));
 }
 
 void StartPositionFromFen() {
-  Game.GameStartFen = Game.StandardStartFen;
-  Game.CurrentPosition = BoardPosition{};
-  corvane::notation::read_fen(Game.GameStartFen, Game.CurrentPosition);
+  current_game().start_fen = corvane::notation::kStandardStartFen;
+  current_game().position = BoardPosition{};
+  corvane::notation::read_fen(current_game().start_fen, current_game().position);
 }
 
 // A thinking engine is told to stop, and its answer to that is dropped.
 void StopThinkingEngine() {
-  if (!IsTrue(Game.EngineThinking)) return;
-  Game.DiscardNextEngineMove = kTrue;
+  if (!engine_session().thinking) return;
+  engine_session().discard_next_move = true;
   stop_thinking();
 }
 
@@ -52,12 +52,12 @@ void set_level(int16_t level) {
   if (level >= 0 && level < kLevelCount) Window().SetLevelChecked(level, true);
 
   static constexpr int16_t kSkill[] = {10, 20, 30, 50, 75};
-  if (level >= 0) Game.SkillPercent = level < 5 ? kSkill[level] : 100;
+  if (level >= 0) engine_session().skill_percent = level < 5 ? kSkill[level] : 100;
   static constexpr int32_t kTenths[] = {10, 30, 50, 100};  // levels 6..9
   if (level < 6)
-    Game.MoveTimeTenths = 5;
+    engine_session().move_time_tenths = 5;
   else if (level < kLevelCount)
-    Game.MoveTimeTenths = kTenths[level - 6];
+    engine_session().move_time_tenths = kTenths[level - 6];
 
   QueueStrengthLine();
 }
@@ -65,30 +65,30 @@ void set_level(int16_t level) {
 void sync_engine_clock() { queue_engine_command("sync"); }
 
 void apply_ponder_choice() {
-  Game.PonderEnabled = ToTruth(Window().PonderChecked());
-  Game.PonderChangePending = kTrue;
-  if (!IsTrue(Game.EngineThinking)) send_pending_ponder_choice();
+  engine_session().ponder_enabled = Window().PonderChecked();
+  engine_session().ponder_change_pending = true;
+  if (!engine_session().thinking) send_pending_ponder_choice();
 }
 
 void send_pending_ponder_choice() {
-  if (!IsTrue(Game.PonderChangePending)) return;
-  queue_engine_command(IsTrue(Game.PonderEnabled) ? "ponder on" : "ponder off");
-  Game.PonderChangePending = kFalse;
+  if (!engine_session().ponder_change_pending) return;
+  queue_engine_command(engine_session().ponder_enabled ? "ponder on" : "ponder off");
+  engine_session().ponder_change_pending = false;
 }
 
 void new_game() {
   StartPositionFromFen();
   set_game_over(false);
-  Game.PlyIndex = 0;
-  Game.PlyCount = 0;
-  Game.mfx = 0;
-  Game.mfy = 0;
-  Game.pieceMov = 0;
-  Game.LastMoveMarkX = 0;
+  current_game().shown_ply = 0;
+  current_game().stored_plies = 0;
+  current_game().selected_x = 0;
+  current_game().selected_y = 0;
+  current_game().dragged_piece = 0;
+  current_game().last_move_mark_x = 0;
   clear_record();
   Window().RedrawBoard();
   // A thinking engine gets no "new": the position goes before its next move.
-  if (IsTrue(Game.EngineThinking))
+  if (engine_session().thinking)
     stop_engine_for_new_position();
   else
     start_engine_new_game();
@@ -97,7 +97,7 @@ void new_game() {
 void initialize_program() {
   StartPositionFromFen();
   Window().InitializeBoardView();
-  Game.UserPlaysWhite = kTrue;
+  current_game().user_plays_white = true;
   new_game();
 }
 
@@ -108,13 +108,13 @@ void report_checkmate() {
 }
 
 void move_now() {
-  const Truth side = Game.CurrentPosition.blackToMove;
-  if (corvane::core::legal_moves(Game.CurrentPosition, side).count == 0)
+  const Truth side = current_game().position.blackToMove;
+  if (corvane::core::legal_moves(current_game().position, side).count == 0)
     return;  // over on the board
   disable_move_commands();
-  if (IsTrue(Game.SetboardPending)) {
-    Game.SetboardPending = kFalse;
-    send_position(Game.CurrentPosition);
+  if (engine_session().setboard_pending) {
+    engine_session().setboard_pending = false;
+    send_position(current_game().position);
   }
   sync_engine_clock();
   queue_engine_command("go");
@@ -135,17 +135,17 @@ void start_engine_new_game() {
 }
 
 void stop_thinking() {
-  if (!IsTrue(Game.EngineThinking) || IsTrue(Game.ForceSent)) return;
+  if (!engine_session().thinking || engine_session().force_sent) return;
   Window().SetMovesMenuEnabled(kStopThinkingItem, false);
   Window().SetToolbarImageVisible(kStopThinkingImage, false);
-  Game.ForceSent = kTrue;
-  Game.GoQueuedAfterForce = kFalse;
+  engine_session().force_sent = true;
+  engine_session().go_queued_after_force = false;
   queue_engine_command("force");
 }
 
 void stop_engine_for_new_position() {
   StopThinkingEngine();
-  Game.SetboardPending = kTrue;
+  engine_session().setboard_pending = true;
 }
 
 void send_position(const BoardPosition& shown) {
@@ -153,7 +153,7 @@ void send_position(const BoardPosition& shown) {
   StopThinkingEngine();
   queue_engine_command(setboard_line(position));
   queue_engine_command(IsTrue(position.blackToMove) ? "black" : "white");
-  queue_engine_command("movenumber " + std::to_string(Game.PlyIndex));
+  queue_engine_command("movenumber " + std::to_string(current_game().shown_ply));
 }
 
 void disable_move_commands() {
@@ -165,23 +165,23 @@ void show_engine_thinking() {
   disable_move_commands();
   Window().SetMovesMenuEnabled(kStopThinkingItem, true);
   Window().SetToolbarImageVisible(kStopThinkingImage, true);
-  Game.EngineThinking = kTrue;
-  Game.GoQueuedAfterForce = kTrue;
+  engine_session().thinking = true;
+  engine_session().go_queued_after_force = true;
 }
 
 void stop_ponder_without_reply() {
-  if (!IsTrue(Game.PonderEnabled)) return;
+  if (!engine_session().ponder_enabled) return;
   // "ponder off" ends the ponder search at once; the choice itself stays on.
   queue_engine_command("ponder off");
   queue_engine_command("ponder on");
 }
 
 void show_engine_idle() {
-  Game.EngineThinking = kFalse;
+  engine_session().thinking = false;
   Window().SetMovesMenuEnabled(kStopThinkingItem, false);
   Window().SetToolbarImageVisible(kStopThinkingImage, false);
   for (int i = 0; i < kStopThinkingItem; ++i) Window().SetMovesMenuEnabled(i, true);
   for (int i = 0; i < kStopThinkingImage; ++i) Window().SetToolbarImageVisible(i, true);
-  Game.ForceSent = kFalse;
+  engine_session().force_sent = false;
   send_pending_ponder_choice();
 }

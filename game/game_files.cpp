@@ -16,15 +16,15 @@ namespace corvane::game {
 namespace {
 
 void show_user_colour(bool user_plays_white) {
-  if (IsTrue(Game.UserPlaysWhite) == user_plays_white) return;
-  Game.UserPlaysWhite = ToTruth(user_plays_white);
+  if (current_game().user_plays_white == user_plays_white) return;
+  current_game().user_plays_white = user_plays_white;
   Window().FlipBoard();
 }
 
 }  // namespace
 
 void save_game(const FileNameQuestion& ask_file_name) {
-  if ((Game.PlyIndex + 1) / 2 < 1) {
+  if ((current_game().shown_ply + 1) / 2 < 1) {
     Window().ShowMessage(kNothingToSaveMessage);
     return;
   }
@@ -33,7 +33,8 @@ void save_game(const FileNameQuestion& ask_file_name) {
   const std::vector<std::string> lines =
       is_pgn_file_name(name)
           ? pgn_file_lines()
-          : notation::game_file_lines(Game.MoveTable, IsTrue(Game.UserPlaysWhite), Game.PlyIndex);
+          : notation::game_file_lines(current_game().record, current_game().user_plays_white,
+                                      current_game().shown_ply);
   if (!platform::write_cp1252_lines_atomically(name, lines))
     Window().ShowMessage(notation::kFileErrorMessage);
 }
@@ -70,7 +71,7 @@ void load_game(const FileNameQuestion& ask_file_name) {
     set_record_cell(row, 1, game.rows[row][1]);
     if (!game.rows[row][2].empty()) set_record_cell(row, 2, game.rows[row][2]);
   }
-  Game.PlyCount = game.ply_count;
+  current_game().stored_plies = game.ply_count;
   run_move_command(kForwardToEnd, false);
 }
 

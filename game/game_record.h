@@ -1,4 +1,4 @@
-// The game record: the move texts of the current game in Game.MoveTable, one
+// The game record: the move texts of the current game in current_game().record, one
 // row per full move (label, White's move, Black's move; row 0 unused), and
 // the game-over flag `result`.
 //

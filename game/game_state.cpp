@@ -1,3 +1,11 @@
 #include "game/game_state.h"
 
-GameState Game;
+Game& current_game() {
+  static Game game;
+  return game;
+}
+
+EngineSession& engine_session() {
+  static EngineSession session;
+  return session;
+}

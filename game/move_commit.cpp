@@ -7,22 +7,22 @@
 #include "notation/move_text.h"
 
 std::string move_check_sign(const std::string& text) {
-  return corvane::notation::check_sign(Game.CurrentPosition, text);
+  return corvane::notation::check_sign(current_game().position, text);
 }
 
 void commit_move(const std::string& text) {
-  const int p = Game.PlyIndex;
-  const BoardPosition& before = Game.CurrentPosition;
+  const int p = current_game().shown_ply;
+  const BoardPosition& before = current_game().position;
   const Truth mover = before.blackToMove;
   const std::string suffix = move_check_sign(text);
 
-  if (p < Game.PlyCount) {
+  if (p < current_game().stored_plies) {
     // The move recorded next: follow the record and keep the rest of it.
     const MoveRec played = corvane::notation::parse_coord_move(before, text);
     const MoveRec recorded =
         corvane::notation::parse_move_text(before, half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
-      Game.PlyIndex = static_cast<int16_t>(p + 1);
+      current_game().shown_ply = static_cast<int16_t>(p + 1);
       Window().ShowLastMove(corvane::notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
@@ -35,11 +35,11 @@ void commit_move(const std::string& text) {
   const std::string recordText = corvane::notation::coord_to_san(before, text, mover) + suffix;
   const int row = p / 2 + 1;
   // A White move opens its row; so does a Black move whose row is missing.
-  if (p % 2 == 0 || static_cast<size_t>(row) >= Game.MoveTable.size())
+  if (p % 2 == 0 || static_cast<size_t>(row) >= current_game().record.size())
     set_record_row_label(row, std::to_string(row) + ".");
   set_record_cell(row, p % 2 == 0 ? 1 : 2, recordText);
-  Game.PlyIndex = static_cast<int16_t>(p + 1);
-  Game.PlyCount = Game.PlyIndex;
+  current_game().shown_ply = static_cast<int16_t>(p + 1);
+  current_game().stored_plies = current_game().shown_ply;
   // After the counters, so that the turn markers show the side now to move.
   Window().ShowLastMove(recordText);
 }

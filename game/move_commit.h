@@ -8,7 +8,7 @@
 #include "core/records.h"
 
 // Records the move given as coordinate text (as move_to_coord writes it) made
-// in Game.CurrentPosition by its side to move, and advances PlyIndex. From
+// in current_game().position by its side to move, and advances PlyIndex. From
 // an earlier position, the move recorded next only advances PlyIndex and
 // keeps the rest of the record; any other move cuts the record after the
 // shown position and becomes its last entry. The caller applies the move

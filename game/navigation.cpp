@@ -16,10 +16,10 @@ namespace {
 bool move_command_running = false;
 
 void rebuild() {
-  Game.CurrentPosition = replay_to_ply(Game.PlyIndex, true, false);
-  Game.mfx = 0;
-  Game.mfy = 0;
-  Game.LastMoveMarkX = 0;
+  current_game().position = replay_to_ply(current_game().shown_ply, true, false);
+  current_game().selected_x = 0;
+  current_game().selected_y = 0;
+  current_game().last_move_mark_x = 0;
   Window().RedrawBoard();
 }
 
@@ -32,7 +32,7 @@ BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
   BoardPosition p{};
   MoveRec m{};
   if (!step_only) {
-    corvane::notation::read_fen(Game.GameStartFen, p);
+    corvane::notation::read_fen(current_game().start_fen, p);
     p.blackToMove = kFalse;  // the record always begins with White's column
     std::string cell;
     for (int i = 1; i <= target_ply; ++i) {
@@ -41,12 +41,12 @@ BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
     }
     Window().ShowLastMove(cell);
   } else {
-    p = Game.CurrentPosition;
+    p = current_game().position;
     const std::string cell = half_move_text(target_ply);
     Window().ShowLastMove(cell);
     if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
   }
-  Game.LastReplayedMove = m;
+  current_game().last_replayed_move = m;
   if (stop_engine) stop_engine_for_new_position();
   set_game_over(false);
   return p;
@@ -59,38 +59,41 @@ void run_move_command(int16_t command, bool silent) {
   if (command == kMoveNow) move_now();
   if (command == kStopThinking) stop_thinking();
 
-  if (Game.PlyCount != 0) {
+  if (current_game().stored_plies != 0) {
     switch (command) {
       case kBackToStart:
-        Game.PlyIndex = first_ply();
+        current_game().shown_ply = first_ply();
         rebuild();
         break;
       case kBackOneMove:
-        if (Game.PlyIndex > 0) {
-          Game.PlyIndex -= 1;
-          if (Game.PlyIndex == 0) Game.PlyIndex = first_ply();
+        if (current_game().shown_ply > 0) {
+          current_game().shown_ply -= 1;
+          if (current_game().shown_ply == 0) current_game().shown_ply = first_ply();
           rebuild();
         }
         break;
       case kForwardOneMove:
-        if (Game.PlyIndex < Game.PlyCount) {
-          const int16_t next = Game.PlyIndex + 1;
+        if (current_game().shown_ply < current_game().stored_plies) {
+          const int16_t next = current_game().shown_ply + 1;
           // Without silent, a result token closing the record is not stepped onto.
-          if (!silent && next == Game.PlyCount && is_result_token(half_move_text(next))) break;
-          Game.PlyIndex = next;
-          Game.PreviousPosition = Game.CurrentPosition;
-          Game.CurrentPosition = replay_to_ply(Game.PlyIndex, true, true);
+          if (!silent && next == current_game().stored_plies &&
+              is_result_token(half_move_text(next)))
+            break;
+          current_game().shown_ply = next;
+          current_game().previous_position = current_game().position;
+          current_game().position = replay_to_ply(current_game().shown_ply, true, true);
           Window().ProcessPendingMessages();
           // Copies: handlers run during the animation may change the originals.
-          const BoardPosition before = Game.PreviousPosition;
-          const MoveRec move = Game.LastReplayedMove;
+          const BoardPosition before = current_game().previous_position;
+          const MoveRec move = current_game().last_replayed_move;
           Window().AnimateMove(before, move, kFalse);
           Window().RedrawBoard();
         }
         break;
       case kForwardToEnd:
-        Game.PlyIndex = Game.PlyCount;
-        if (is_result_token(half_move_text(Game.PlyIndex))) Game.PlyIndex -= 1;
+        current_game().shown_ply = current_game().stored_plies;
+        if (is_result_token(half_move_text(current_game().shown_ply)))
+          current_game().shown_ply -= 1;
         rebuild();
         break;
       default:

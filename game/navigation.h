@@ -1,5 +1,5 @@
 // Stepping through the game: the board shows the position after the first
-// Game.PlyIndex half-moves of the record, rebuilt by replaying the record.
+// current_game().shown_ply half-moves of the record, rebuilt by replaying the record.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 // half-move target_ply to CurrentPosition (one step forward). A cell that
 // cannot be read still flips the side, as does "-" for White's missing first
 // move; a result token changes nothing. Shows
-// the last half-move read on the status line, sets Game.LastReplayedMove,
+// the last half-move read on the status line, sets current_game().last_replayed_move,
 // stops the engine for a new position when stop_engine is set, and clears
 // `result`.
 BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);

@@ -28,12 +28,13 @@ std::string pgn_result_of_token(std::string_view token) {
 // The start of the record's replay: GameStartFen, with Black to move when
 // the record's first White cell is the missing move.
 notation::CheckedFen record_start() {
-  auto checked = notation::check_fen(Game.GameStartFen);
+  auto checked = notation::check_fen(current_game().start_fen);
   notation::CheckedFen start;
   if (auto* fen = std::get_if<notation::CheckedFen>(&checked)) {
     start = std::move(*fen);
   } else {
-    notation::read_fen(Game.GameStartFen, start.position);  // the replay reads it leniently too
+    notation::read_fen(current_game().start_fen,
+                       start.position);  // the replay reads it leniently too
   }
   start.position.blackToMove = ToTruth(half_move_text(1) == kRecordMissingMove);
   start.fen =
@@ -68,7 +69,7 @@ ShownGame replay_shown_game() {
   shown.position = shown.start.position;
   shown.halfmove_clock = shown.start.halfmove_clock;
   const int first = half_move_text(1) == kRecordMissingMove ? 2 : 1;
-  for (int ply = first; ply <= Game.PlyIndex; ++ply) {
+  for (int ply = first; ply <= current_game().shown_ply; ++ply) {
     const std::string cell = half_move_text(ply);
     if (is_result_token(cell)) {
       shown.result_token = cell;
@@ -87,13 +88,13 @@ ShownGame replay_shown_game() {
 }
 
 void show_user_side(const notation::PgnGame& game) {
-  Truth user_plays_white = Game.UserPlaysWhite;
+  bool user_plays_white = current_game().user_plays_white;
   if (notation::tag_value(game, "White") == kPgnUserName)
-    user_plays_white = kTrue;
+    user_plays_white = true;
   else if (notation::tag_value(game, "Black") == kPgnUserName)
-    user_plays_white = kFalse;
-  if (IsTrue(user_plays_white) == IsTrue(Game.UserPlaysWhite)) return;
-  Game.UserPlaysWhite = user_plays_white;
+    user_plays_white = false;
+  if (user_plays_white == current_game().user_plays_white) return;
+  current_game().user_plays_white = user_plays_white;
   Window().FlipBoard();
 }
 
@@ -110,7 +111,7 @@ std::string pgn_date_today() {
 
 notation::PgnGame pgn_game_of_record(std::string_view date) {
   notation::PgnGame game;
-  const bool user_white = IsTrue(Game.UserPlaysWhite);
+  const bool user_white = current_game().user_plays_white;
   game.tags = {{"Event", std::string(kPgnEventName)},
                {"Site", "?"},
                {"Date", std::string(date)},
@@ -121,13 +122,14 @@ notation::PgnGame pgn_game_of_record(std::string_view date) {
   const ShownGame shown = replay_shown_game();
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
-  const int next = Game.PlyIndex + 1;
+  const int next = current_game().shown_ply + 1;
   if (!shown.result_token.empty())
     game.result = pgn_result_of_token(shown.result_token);
-  else if (next == Game.PlyCount && is_result_token(half_move_text(next)))
+  else if (next == current_game().stored_plies && is_result_token(half_move_text(next)))
     game.result = pgn_result_of_token(half_move_text(next));
   else
-    game.result = result_on_board(shown.position, Game.PlyIndex == Game.PlyCount);
+    game.result =
+        result_on_board(shown.position, current_game().shown_ply == current_game().stored_plies);
   return game;
 }
 
@@ -164,17 +166,17 @@ void show_pgn_game(const notation::PgnGame& game) {
   show_user_side(game);
   clear_record();
   new_game();
-  Game.GameStartFen = game.start_fen;
+  current_game().start_fen = game.start_fen;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
     set_record_row_label(row, record.rows[row][0]);
     set_record_cell(row, 1, record.rows[row][1]);
     set_record_cell(row, 2, record.rows[row][2]);
   }
-  Game.PlyCount = record.ply_count;
+  current_game().stored_plies = record.ply_count;
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
-  Game.PlyIndex = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
-  Game.CurrentPosition = replay_to_ply(Game.PlyIndex, true, false);
+  current_game().shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
+  current_game().position = replay_to_ply(current_game().shown_ply, true, false);
   Window().RedrawBoard();
 }
 

@@ -19,7 +19,7 @@ inline constexpr std::string_view kPgnEngineName = "Corvane Chess";
 // Today's date as PGN writes it, "2026.12.18", in local time.
 std::string pgn_date_today();
 
-// The game from Game.GameStartFen to the shown position (Game.PlyIndex):
+// The game from current_game().start_fen to the shown position (current_game().shown_ply):
 // every move replayed and written in SAN with its sign, the roster's tags
 // with date, the user's side named kPgnUserName and the engine's
 // kPgnEngineName. The result is the record's result token when one follows
@@ -32,7 +32,7 @@ notation::PgnGame pgn_game_of_record(std::string_view date);
 // to copy.
 std::string shown_position_fen();
 
-// The game record a notation::PgnGame fills: rows as in Game.MoveTable ("-" for a
+// The game record a notation::PgnGame fills: rows as in current_game().record ("-" for a
 // missing first White move, the result as last entry unless it is "*")
 // and the number of half-moves they hold.
 struct RecordRows {

@@ -33,9 +33,9 @@ enum MoveCommand : int16_t {
 
 void MainWindow::new_game(PlayerSide side) {
   const bool user_plays_white = side == PlayerSide::kWhite;
-  Game.PlyIndex = 0;
-  if (IsTrue(Game.UserPlaysWhite) != user_plays_white) {
-    Game.UserPlaysWhite = ToTruth(user_plays_white);
+  current_game().shown_ply = 0;
+  if (current_game().user_plays_white != user_plays_white) {
+    current_game().user_plays_white = user_plays_white;
     Window().FlipBoard();
   }
   Window().ShowMoveStatus("none");
@@ -65,7 +65,7 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
   entry->setChecked(true);
   // A step through the game ends a drag: the dragged piece and the drag's
   // copy of the board belong to the position left behind.
-  if (command >= kBackToStart && command <= kForwardToEnd && Game.pieceMov != 0)
+  if (command >= kBackToStart && command <= kForwardToEnd && current_game().dragged_piece != 0)
     board_view_->mouse_input().cancel_selection();
   ::run_move_command(command, false);
 }

@@ -21,7 +21,7 @@ void MainWindow::choose_promotion(uint8_t piece) {
   if (piece < kWhiteKnight || piece > kWhiteQueen) return;
   for (QAction* action : promotion_actions_) action->setChecked(false);
   promotion_actions_[piece - kWhiteKnight]->setChecked(true);
-  Game.ptp = piece;
+  current_game().promotion_piece = piece;
 }
 
 }  // namespace corvane::main_window

@@ -32,11 +32,11 @@ struct BoardWindowFixture {
     window->show();
     view->initialize();
     read_fen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
-             Game.CurrentPosition);
-    Game.mfx = 5;
-    Game.mfy = 7;
-    Game.LastMoveMarkX = 5;
-    Game.LastMoveMarkY = 5;
+             current_game().position);
+    current_game().selected_x = 5;
+    current_game().selected_y = 7;
+    current_game().last_move_mark_x = 5;
+    current_game().last_move_mark_y = 5;
   }
 };
 
@@ -53,7 +53,7 @@ void BM_RedrawBoard(benchmark::State& state) {
   BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
   bool flip = false;
   for (auto _ : state) {
-    Game.mfy = (flip = !flip) ? 7 : 5;
+    current_game().selected_y = (flip = !flip) ? 7 : 5;
     view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
@@ -70,7 +70,7 @@ void BM_RedrawWholeBoard(benchmark::State& state) {
            positions[1]);
   int i = 0;
   for (auto _ : state) {
-    Game.CurrentPosition = positions[i ^= 1];
+    current_game().position = positions[i ^= 1];
     view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
@@ -90,7 +90,7 @@ void BM_AnimationFrames(benchmark::State& state) {
   });
   int64_t animations = 0;
   for (auto _ : state) {
-    Game.CurrentPosition = before;
+    current_game().position = before;
     view.animate_move(before, MoveRec{1, 8, 8, 1, 0, 0, 0, 0}, true);
     ++animations;
   }

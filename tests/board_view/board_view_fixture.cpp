@@ -38,7 +38,8 @@ BoardOnlyWindow board_only_window;
 
 void BoardViewTest::SetUp() {
   SetGameWindow(&board_only_window);
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   set_game_over(false);
 
   window_ = std::make_unique<QMainWindow>();
@@ -58,7 +59,7 @@ void BoardViewTest::SetUp() {
 
   view_->initialize();
   zoom_to(corvane::board_view::kDefaultZoomIndex);
-  set_position(Game.StandardStartFen);
+  set_position(kStandardStartFen);
 }
 
 void BoardViewTest::TearDown() {
@@ -68,7 +69,7 @@ void BoardViewTest::TearDown() {
 }
 
 void BoardViewTest::set_position(std::string_view fen) {
-  read_fen(fen, Game.CurrentPosition);
+  read_fen(fen, current_game().position);
   view_->redraw();
 }
 

@@ -62,17 +62,17 @@ class MouseTest : public BoardViewTest {
 
   // Sets the game up for the user's colour; the board faces the user.
   void start(const char* fen, bool user_white) {
-    Game.UserPlaysWhite = ToTruth(user_white);
+    current_game().user_plays_white = user_white;
     if (view_->flipped() == user_white) view_->flip();
     set_position(fen);
     view_->status_line().show_move("none");
-    Game.PlyIndex = user_white ? 0 : 1;
+    current_game().shown_ply = user_white ? 0 : 1;
     view_->status_line().show_move("none");
   }
 
   // The last line of the engine command queue.
   static std::string last_queued() {
-    std::string queue = Game.CommandQueue;
+    std::string queue = engine_session().command_queue;
     if (!queue.empty() && queue.back() == '\n') queue.pop_back();
     return queue.substr(queue.rfind('\n') + 1);
   }
@@ -83,24 +83,24 @@ class MouseTest : public BoardViewTest {
 
 TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   click(5, 7);
-  EXPECT_EQ(Game.mfx, 5);
-  EXPECT_EQ(Game.mfy, 7);
-  EXPECT_EQ(Game.pieceMov, 0);
+  EXPECT_EQ(current_game().selected_x, 5);
+  EXPECT_EQ(current_game().selected_y, 7);
+  EXPECT_EQ(current_game().dragged_piece, 0);
   click(5, 5);
   EXPECT_GT(clock_reads_, 0) << "a move made by a press is animated";
-  EXPECT_EQ(Game.CurrentPosition.At(5, 5), kWhitePawn);
-  EXPECT_EQ(Game.CurrentPosition.At(5, 7), 0);
-  EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
-  EXPECT_EQ(Game.PlyIndex, 1);
+  EXPECT_EQ(current_game().position.At(5, 5), kWhitePawn);
+  EXPECT_EQ(current_game().position.At(5, 7), 0);
+  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
+  EXPECT_EQ(current_game().shown_ply, 1);
   EXPECT_EQ(half_move_text(1), "e4");
-  EXPECT_NE(Game.CommandQueue.find("sync\n"), std::string::npos);
+  EXPECT_NE(engine_session().command_queue.find("sync\n"), std::string::npos);
   EXPECT_EQ(last_queued(), "e4");
-  EXPECT_TRUE(IsTrue(Game.EngineThinking));
+  EXPECT_TRUE(engine_session().thinking);
   // Origin framed black, destination white; the computer's marker shown.
-  EXPECT_EQ(Game.mfx, 5);
-  EXPECT_EQ(Game.mfy, 7);
-  EXPECT_EQ(Game.LastMoveMarkX, 5);
-  EXPECT_EQ(Game.LastMoveMarkY, 5);
+  EXPECT_EQ(current_game().selected_x, 5);
+  EXPECT_EQ(current_game().selected_y, 7);
+  EXPECT_EQ(current_game().last_move_mark_x, 5);
+  EXPECT_EQ(current_game().last_move_mark_y, 5);
   EXPECT_EQ(status_label_->text(), "Move: e4");
   EXPECT_TRUE(view_->status_line().turn_marker_shown(1));
   EXPECT_FALSE(view_->status_line().turn_marker_shown(0));
@@ -110,11 +110,11 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
 TEST_F(MouseTest, DragAndDropPlaysTheMoveWithoutAnimation) {
   drag(7, 8, 6, 6);
   EXPECT_EQ(clock_reads_, 0);
-  EXPECT_EQ(Game.CurrentPosition.At(6, 6), kWhiteKnight);
-  EXPECT_EQ(Game.pieceMov, 0);
+  EXPECT_EQ(current_game().position.At(6, 6), kWhiteKnight);
+  EXPECT_EQ(current_game().dragged_piece, 0);
   EXPECT_EQ(last_queued(), "Nf3");
-  EXPECT_EQ(Game.LastMoveMarkX, 6);
-  EXPECT_EQ(Game.LastMoveMarkY, 6);
+  EXPECT_EQ(current_game().last_move_mark_x, 6);
+  EXPECT_EQ(current_game().last_move_mark_y, 6);
   EXPECT_EQ(square_image(pictures().working_frame, 7, 8).copy(4, 4, 33, 33),
             expected_square(7, 8, 0).copy(4, 4, 33, 33));
 }
@@ -125,14 +125,14 @@ TEST_F(MouseTest, IllegalDropLeavesThePieceSelectedOnItsSquare) {
     int to_x, to_y;
   } drops[] = {{"three squares", 5, 4}, {"onto an own piece", 4, 7}, {"onto its own square", 5, 7}};
   for (const auto& drop : drops) {
-    Game.mfx = 0;
+    current_game().selected_x = 0;
     drag(5, 7, drop.to_x, drop.to_y);
-    EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn) << drop.name;
-    EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove)) << drop.name;
-    EXPECT_EQ(Game.mfx, 5) << drop.name;
-    EXPECT_EQ(Game.mfy, 7) << drop.name;
-    EXPECT_EQ(Game.pieceMov, 0) << drop.name;
-    EXPECT_EQ(Game.CommandQueue, "") << drop.name;
+    EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn) << drop.name;
+    EXPECT_FALSE(IsTrue(current_game().position.blackToMove)) << drop.name;
+    EXPECT_EQ(current_game().selected_x, 5) << drop.name;
+    EXPECT_EQ(current_game().selected_y, 7) << drop.name;
+    EXPECT_EQ(current_game().dragged_piece, 0) << drop.name;
+    EXPECT_EQ(engine_session().command_queue, "") << drop.name;
     EXPECT_EQ(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33),
               expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
         << drop.name;
@@ -152,21 +152,22 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
       {"Black king side", false, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 1, 7, 8, 6, "O-O"},
   };
   for (const Case& c : cases) {
-    Game.mfx = 0, Game.EngineThinking = kFalse, Game.CommandQueue.clear();
+    current_game().selected_x = 0, engine_session().thinking = false,
+    engine_session().command_queue.clear();
     start(c.fen, c.user_white);
     click(5, c.row);
     click(c.king_to_x, c.row);
     const int king = c.user_white ? kWhiteKing : kBlackKing;
     const int rook = c.user_white ? kWhiteRook : kBlackRook;
-    EXPECT_EQ(Game.CurrentPosition.At(c.king_to_x, c.row), king) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.rook_to_x, c.row), rook) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.rook_from_x, c.row), 0) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(5, c.row), 0) << c.name;
+    EXPECT_EQ(current_game().position.At(c.king_to_x, c.row), king) << c.name;
+    EXPECT_EQ(current_game().position.At(c.rook_to_x, c.row), rook) << c.name;
+    EXPECT_EQ(current_game().position.At(c.rook_from_x, c.row), 0) << c.name;
+    EXPECT_EQ(current_game().position.At(5, c.row), 0) << c.name;
     EXPECT_EQ(last_queued(), c.san) << c.name;
-    EXPECT_EQ(Game.LastMoveMarkX, c.king_to_x) << c.name;
-    EXPECT_EQ(Game.LastMoveMarkY, c.row) << c.name;
-    EXPECT_EQ(Game.mfx, 5) << c.name;
-    EXPECT_EQ(IsTrue(Game.CurrentPosition.blackToMove), c.user_white) << c.name;
+    EXPECT_EQ(current_game().last_move_mark_x, c.king_to_x) << c.name;
+    EXPECT_EQ(current_game().last_move_mark_y, c.row) << c.name;
+    EXPECT_EQ(current_game().selected_x, 5) << c.name;
+    EXPECT_EQ(IsTrue(current_game().position.blackToMove), c.user_white) << c.name;
   }
 }
 
@@ -184,17 +185,17 @@ TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
       {"Black, queen by drag", false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, 5, kBlackQueen},
   };
   for (const Case& c : cases) {
-    Game.mfx = 0, Game.EngineThinking = kFalse;
+    current_game().selected_x = 0, engine_session().thinking = false;
     start(c.fen, c.user_white);
-    Game.ptp = c.ptp;
+    current_game().promotion_piece = c.ptp;
     if (std::string(c.name).find("drag") != std::string::npos) {
       drag(c.from_x, c.from_y, c.from_x, c.to_y);
     } else {
       click(c.from_x, c.from_y);
       click(c.from_x, c.to_y);
     }
-    EXPECT_EQ(Game.CurrentPosition.At(c.from_x, c.to_y), c.expected) << c.name;
-    EXPECT_EQ(Game.CurrentPosition.At(c.from_x, c.from_y), 0) << c.name;
+    EXPECT_EQ(current_game().position.At(c.from_x, c.to_y), c.expected) << c.name;
+    EXPECT_EQ(current_game().position.At(c.from_x, c.from_y), 0) << c.name;
   }
 }
 
@@ -216,65 +217,67 @@ TEST_F(MouseTest, PressesThatAreIgnored) {
   };
   for (const Case& c : cases) {
     zoom_to(c.zoom);
-    Game.mfx = 5, Game.mfy = 7;
+    current_game().selected_x = 5, current_game().selected_y = 7;
     view_->mouse_input().set_last_click_square(QPoint(5, 7));
     click(QPointF(c.client_x, c.client_y));
-    EXPECT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(c.selected_x, c.selected_y)) << c.name;
-    EXPECT_EQ(Game.CommandQueue, "") << c.name;
+    EXPECT_EQ(QPoint(current_game().selected_x, current_game().selected_y),
+              QPoint(c.selected_x, c.selected_y))
+        << c.name;
+    EXPECT_EQ(engine_session().command_queue, "") << c.name;
   }
   // With nothing selected, neither a computer's piece nor an empty square
   // selects anything.
   zoom_to(1);
-  Game.mfx = 0, Game.mfy = 0;
+  current_game().selected_x = 0, current_game().selected_y = 0;
   click(5, 2);
   click(5, 5);
-  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
 }
 
 TEST_F(MouseTest, FlippedBoardPressAt30x30SelectsH1) {
   view_->flip();
   click(QPointF(30, 30));
-  EXPECT_EQ(Game.mfx, 8);
-  EXPECT_EQ(Game.mfy, 8);
+  EXPECT_EQ(current_game().selected_x, 8);
+  EXPECT_EQ(current_game().selected_y, 8);
 }
 
 TEST_F(MouseTest, RightButtonClearsTheSelectionButNotInTheStrip) {
   click(5, 7);
   click(QPointF(10, 200), Qt::RightButton);
-  EXPECT_EQ(Game.mfx, 5) << "the strip ignores the right button";
+  EXPECT_EQ(current_game().selected_x, 5) << "the strip ignores the right button";
   click(centre(4, 4), Qt::RightButton);
-  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
   // Also during the computer's turn: it drops the last move's origin frame.
   click(5, 7);
   click(5, 5);
-  ASSERT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
-  ASSERT_EQ(Game.mfx, 5);
+  ASSERT_TRUE(IsTrue(current_game().position.blackToMove));
+  ASSERT_EQ(current_game().selected_x, 5);
   click(centre(1, 1), Qt::RightButton);
-  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
   EXPECT_EQ(working(corvane::board_view::mark_origin(5, 7, false).x(),
                     corvane::board_view::mark_origin(5, 7, false).y() + 20),
             kLight);
 }
 
 TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
-  Game.EngineThinking = kTrue;
+  engine_session().thinking = true;
   click(5, 7);
-  EXPECT_EQ(Game.mfx, 5) << "selecting still works";
+  EXPECT_EQ(current_game().selected_x, 5) << "selecting still works";
   click(5, 5);
-  EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn);
-  EXPECT_EQ(Game.CommandQueue, "");
-  EXPECT_EQ(Game.mfx, 5);
+  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
+  EXPECT_EQ(engine_session().command_queue, "");
+  EXPECT_EQ(current_game().selected_x, 5);
 
-  Game.EngineThinking = kFalse;
-  Game.mfx = 0;
+  engine_session().thinking = false;
+  current_game().selected_x = 0;
   view_->status_line().show_move("Qh4#");
   click(5, 7);
   drag(5, 7, 5, 5);
-  EXPECT_EQ(Game.mfx, 0);
-  EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn);
+  EXPECT_EQ(current_game().selected_x, 0);
+  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
   view_->status_line().show_move("none");
   click(5, 7);
-  EXPECT_EQ(Game.mfx, 5) << "a new status line ends the wait";
+  EXPECT_EQ(current_game().selected_x, 5) << "a new status line ends the wait";
 }
 
 TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
@@ -289,21 +292,21 @@ TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
   });
   click(5, 5);
   EXPECT_TRUE(once);
-  EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn) << "the new game's start position";
-  EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
-  EXPECT_EQ(Game.PlyIndex, 0);
-  EXPECT_EQ(Game.LastMoveMarkX, 0) << "no frame of the old game's move";
+  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn) << "the new game's start position";
+  EXPECT_FALSE(IsTrue(current_game().position.blackToMove));
+  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(current_game().last_move_mark_x, 0) << "no frame of the old game's move";
 }
 
 TEST_F(MouseTest, ReleaseEndsADragWhoseSelectionWasCleared) {
   // A navigation command run inside the drag clears the selection first.
   QTimer::singleShot(0, [this] {
-    Game.mfx = 0, Game.mfy = 0;
+    current_game().selected_x = 0, current_game().selected_y = 0;
     post(QEvent::MouseButtonRelease, centre(5, 5));
   });
   press(centre(5, 7));
-  EXPECT_EQ(Game.pieceMov, 0);
-  EXPECT_EQ(Game.CurrentPosition.At(5, 7), kWhitePawn);
+  EXPECT_EQ(current_game().dragged_piece, 0);
+  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
 }
 
 }  // namespace

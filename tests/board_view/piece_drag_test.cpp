@@ -13,8 +13,8 @@ namespace {
 using PieceDragTest = BoardViewTest;
 
 TEST_F(PieceDragTest, PieceHangsBelowTheStillPointerUntilTheDragEnds) {
-  Game.mfx = 5, Game.mfy = 7;
-  Game.pieceMov = kWhitePawn;
+  current_game().selected_x = 5, current_game().selected_y = 7;
+  current_game().dragged_piece = kWhitePawn;
   view_->piece_drag().follow_pointer(QPointF(120, 300));
   bool sprite_shown = false, origin_empty = false;
   // Looks once the loop has made its first repaint, then releases.
@@ -34,20 +34,20 @@ TEST_F(PieceDragTest, PieceHangsBelowTheStillPointerUntilTheDragEnds) {
   view_->piece_drag().run(QPointF(120, 300));
   EXPECT_TRUE(sprite_shown) << "the pointer 22 pixels right of and below the piece's corner";
   EXPECT_TRUE(origin_empty);
-  EXPECT_EQ(Game.pieceMov, 0);
+  EXPECT_EQ(current_game().dragged_piece, 0);
   EXPECT_TRUE(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33) ==
               expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
       << "the final redraw puts the piece back";
 }
 
 TEST_F(PieceDragTest, RightButtonEndsTheDragAndClearsTheSelection) {
-  Game.mfx = 5, Game.mfy = 7;
-  Game.pieceMov = kWhitePawn;
+  current_game().selected_x = 5, current_game().selected_y = 7;
+  current_game().dragged_piece = kWhitePawn;
   view_->piece_drag().follow_pointer(QPointF(200, 200));
   QTimer::singleShot(0, [this] { view_->mouse_input().press(Qt::RightButton, QPointF(200, 200)); });
   view_->piece_drag().run(QPointF(200, 280));
-  EXPECT_EQ(Game.pieceMov, 0);
-  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(current_game().dragged_piece, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
   EXPECT_EQ(square_image(pictures().working_frame, 5, 7), expected_square(5, 7, kWhitePawn));
 }
 

@@ -13,6 +13,8 @@
 #include "game/game_state.h"
 #include "platform/raster_ops.h"
 
+using namespace corvane::notation;
+
 namespace {
 
 class PresentedImageTest : public BoardViewTest {
@@ -43,16 +45,16 @@ int largest_difference(const QImage& a, const QImage& b) {
 TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
   for (int zoom : {0, 1, 2, 5, 7}) {
     zoom_to(zoom);
-    set_position(Game.StandardStartFen);
+    set_position(kStandardStartFen);
     // A selection, a move and its marks, a check: small changes each time.
-    Game.mfx = 5;
-    Game.mfy = 7;
+    current_game().selected_x = 5;
+    current_game().selected_y = 7;
     view_->redraw();
     set_position("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
-    Game.LastMoveMarkX = 5;
-    Game.LastMoveMarkY = 4;
+    current_game().last_move_mark_x = 5;
+    current_game().last_move_mark_y = 4;
     view_->redraw();
-    Game.mfx = 0;
+    current_game().selected_x = 0;
     view_->redraw();
     EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1) << "zoom index " << zoom;
   }
@@ -61,9 +63,9 @@ TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
 TEST_F(PresentedImageTest, AnimationFramesLeaveTheFullStretchOfTheFinalFrame) {
   zoom_to(7);
   view_->set_tick_source([clock = 0u]() mutable { return clock += 37; });
-  BoardPosition before = Game.CurrentPosition;
-  Game.CurrentPosition.Set(7, 8, kEmpty);
-  Game.CurrentPosition.Set(6, 6, kWhiteKnight);
+  BoardPosition before = current_game().position;
+  current_game().position.Set(7, 8, kEmpty);
+  current_game().position.Set(6, 6, kWhiteKnight);
   view_->animate_move(before, MoveRec{7, 8, 6, 6, 0, 0, 0, 0}, false);
   EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1);
 }

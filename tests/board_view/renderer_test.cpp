@@ -72,8 +72,9 @@ TEST_F(RendererTest, CoordinatesFollowTheView) {
 
 TEST_F(RendererTest, FramesAfterE4) {
   set_position("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-  Game.mfx = 5, Game.mfy = 7;                      // e2, the origin: black frame
-  Game.LastMoveMarkX = 5, Game.LastMoveMarkY = 5;  // e4, the destination: white frame
+  current_game().selected_x = 5, current_game().selected_y = 7;  // e2, the origin: black frame
+  current_game().last_move_mark_x = 5,
+  current_game().last_move_mark_y = 5;  // e4, the destination: white frame
   view_->redraw();
   const QPoint e2 = mark_origin(5, 7, view_->flipped()), e4 = mark_origin(5, 5, view_->flipped());
   for (int d : {0, 3}) {
@@ -97,10 +98,10 @@ TEST_F(RendererTest, FramesAfterE4) {
 TEST_F(RendererTest, NoLastMoveFrameWhenItsFileIsZero) {
   view_->redraw();
   const QImage unmarked = pictures().working_frame.copy();
-  Game.LastMoveMarkX = 0, Game.LastMoveMarkY = 5;
+  current_game().last_move_mark_x = 0, current_game().last_move_mark_y = 5;
   view_->redraw();
   EXPECT_EQ(pictures().working_frame, unmarked);
-  Game.LastMoveMarkX = 4;
+  current_game().last_move_mark_x = 4;
   view_->redraw();
   EXPECT_NE(pictures().working_frame, unmarked);
 }
@@ -119,7 +120,7 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
       {"Qh4+!", 2, 5, 8, kDark},                              // only the last character counts
   };
   for (const Case& c : cases) {
-    Game.PlyIndex = static_cast<int16_t>(c.ply_index);
+    current_game().shown_ply = static_cast<int16_t>(c.ply_index);
     view_->status_line().show_move(c.status);
     view_->redraw();
     const QPoint at = mark_origin(c.king_x, c.king_y, view_->flipped());
@@ -135,14 +136,14 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
 }
 
 TEST_F(RendererTest, DraggedPieceIsLeftOffItsSquare) {
-  Game.mfx = 5, Game.mfy = 7;
-  Game.pieceMov = kWhitePawn;
+  current_game().selected_x = 5, current_game().selected_y = 7;
+  current_game().dragged_piece = kWhitePawn;
   view_->redraw();
   QImage square = square_image(pictures().working_frame, 5, 7);
   EXPECT_TRUE(interiors_equal(square, expected_square(5, 7, 0)));
   EXPECT_EQ(square.pixel(0, 20) & 0xFFFFFF, kBlackFrame);
   EXPECT_EQ(square_image(pictures().working_frame, 4, 7), expected_square(4, 7, kWhitePawn));
-  Game.pieceMov = 0;
+  current_game().dragged_piece = 0;
   view_->redraw();
   EXPECT_TRUE(interiors_equal(square_image(pictures().working_frame, 5, 7),
                               expected_square(5, 7, kWhitePawn)));

@@ -41,7 +41,8 @@ class PumpWindow : public SilentWindow {
 class CommandQueue : public ::testing::Test {
  protected:
   void SetUp() override {
-    Game = GameState{};
+    current_game() = Game{};
+    engine_session() = EngineSession{};
     SetGameWindow(&window_);
     std::string path = corvane::platform::program_folder() + "librecording_engine_double.so";
     engine_library::use_library_file_for_testing(path);
@@ -63,7 +64,7 @@ TEST_F(CommandQueue, QueuesLinesUnchangedEachWithALineFeed) {
   queue_engine_command("sync");
   queue_engine_command(" go ");
   queue_engine_command("");
-  EXPECT_EQ(Game.CommandQueue, "sync\n go \n\n");
+  EXPECT_EQ(engine_session().command_queue, "sync\n go \n\n");
 }
 
 TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {

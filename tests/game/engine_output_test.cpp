@@ -39,14 +39,14 @@ class MoveLine : public GameCoreTest, public ::testing::WithParamInterface<MoveL
 TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   const MoveLineCase& c = GetParam();
   PlayMoves(c.before);
-  const int16_t ply = Game.PlyIndex;
-  const std::string board = write_fen(Game.CurrentPosition);
+  const int16_t ply = current_game().shown_ply;
+  const std::string board = write_fen(current_game().position);
   show_engine_thinking();
   handle_engine_output(c.line);
-  EXPECT_EQ(Game.PlyIndex, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
-  EXPECT_EQ(write_fen(Game.CurrentPosition) == board, c.outcome != Outcome::kPlayed);
+  EXPECT_EQ(current_game().shown_ply, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
+  EXPECT_EQ(write_fen(current_game().position) == board, c.outcome != Outcome::kPlayed);
   EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
-  EXPECT_EQ(IsTrue(Game.SetboardPending), c.outcome == Outcome::kRefused);
+  EXPECT_EQ(engine_session().setboard_pending, c.outcome == Outcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,14 +79,14 @@ TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   show_engine_thinking();
   handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(record_cell(1, 2), "e5");
-  EXPECT_EQ(write_fen(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(current_game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
-  EXPECT_EQ(Game.LastMoveMarkX, 5);
-  EXPECT_EQ(Game.LastMoveMarkY, 4);
-  EXPECT_EQ(Game.mfx, 5);
-  EXPECT_EQ(Game.mfy, 2);
+  EXPECT_EQ(current_game().last_move_mark_x, 5);
+  EXPECT_EQ(current_game().last_move_mark_y, 4);
+  EXPECT_EQ(current_game().selected_x, 5);
+  EXPECT_EQ(current_game().selected_y, 2);
   EXPECT_EQ(window.Count("AnimateMove keep"), 1);
-  EXPECT_FALSE(IsTrue(Game.EngineThinking));
+  EXPECT_FALSE(engine_session().thinking);
 }
 
 TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
@@ -94,11 +94,11 @@ TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
   for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
     show_engine_thinking();
     handle_engine_output(line);
-    EXPECT_EQ(Game.PlyIndex, 1) << line;
-    EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE4) << line;
+    EXPECT_EQ(current_game().shown_ply, 1) << line;
+    EXPECT_EQ(write_fen(current_game().position), kAfterE4) << line;
     EXPECT_EQ(record_cell(1, 2), "") << line;
     EXPECT_TRUE(window.NavigationOffered()) << line;
-    EXPECT_TRUE(IsTrue(Game.SetboardPending)) << line;
+    EXPECT_TRUE(engine_session().setboard_pending) << line;
   }
 }
 
@@ -109,16 +109,16 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
   };
   for (const Case& c : {Case{"O-O", 7}, Case{"O-O-O", 3}}) {
     StartPosition();
-    read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", Game.CurrentPosition);
-    Game.PlyIndex = 1;
-    Game.PlyCount = 1;
+    read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", current_game().position);
+    current_game().shown_ply = 1;
+    current_game().stored_plies = 1;
     FillRecord({"-"});
     show_engine_thinking();
     handle_engine_output(std::string("Black(1): ") + c.text + " ");
-    EXPECT_EQ(Game.LastMoveMarkX, c.markX) << c.text;
-    EXPECT_EQ(Game.LastMoveMarkY, 1) << c.text;
+    EXPECT_EQ(current_game().last_move_mark_x, c.markX) << c.text;
+    EXPECT_EQ(current_game().last_move_mark_y, 1) << c.text;
     EXPECT_EQ(record_cell(1, 2), c.text);
-    EXPECT_EQ(Game.CurrentPosition.At(c.markX, 1), kBlackKing) << c.text;
+    EXPECT_EQ(current_game().position.At(c.markX, 1), kBlackKing) << c.text;
   }
 }
 
@@ -135,18 +135,18 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
                         Case{"user's own knight", 1, 1, 1, 1}, Case{"nothing", 0, 0, 3, 1}}) {
     SCOPED_TRACE(c.name);
     StartPosition();
-    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", Game.CurrentPosition);
-    Game.PlyIndex = 1;
-    Game.PlyCount = 1;
+    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", current_game().position);
+    current_game().shown_ply = 1;
+    current_game().stored_plies = 1;
     FillRecord({"-"});
-    Game.mfx = static_cast<int16_t>(c.selectedX);
-    Game.mfy = static_cast<int16_t>(c.selectedY);
+    current_game().selected_x = static_cast<int16_t>(c.selectedX);
+    current_game().selected_y = static_cast<int16_t>(c.selectedY);
     show_engine_thinking();
     handle_engine_output("Black(1): Bb7 ");
-    EXPECT_EQ(Game.LastMoveMarkX, 2);
-    EXPECT_EQ(Game.LastMoveMarkY, 2);
-    EXPECT_EQ(Game.mfx, c.markedX);
-    EXPECT_EQ(Game.mfy, c.markedY);
+    EXPECT_EQ(current_game().last_move_mark_x, 2);
+    EXPECT_EQ(current_game().last_move_mark_y, 2);
+    EXPECT_EQ(current_game().selected_x, c.markedX);
+    EXPECT_EQ(current_game().selected_y, c.markedY);
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
   set_game_over(true);
   show_engine_thinking();
   handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(Game.PlyIndex, 1);
+  EXPECT_EQ(current_game().shown_ply, 1);
   EXPECT_TRUE(window.NavigationOffered());
 }
 
@@ -185,19 +185,19 @@ TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
 TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
   PlayMoves({"e4"});
   move_now();
-  Game.UserPlaysWhite = kFalse;
+  current_game().user_plays_white = false;
   new_game();
   move_now();
   for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
     SCOPED_TRACE(answer);
     handle_engine_output(answer);
-    EXPECT_EQ(Game.PlyIndex, 0);
-    EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
+    EXPECT_EQ(current_game().shown_ply, 0);
+    EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
     EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
-    EXPECT_FALSE(IsTrue(Game.DiscardNextEngineMove));
-    Game.DiscardNextEngineMove = kTrue;  // for the second kind of answer
+    EXPECT_FALSE(engine_session().discard_next_move);
+    engine_session().discard_next_move = true;  // for the second kind of answer
   }
-  Game.DiscardNextEngineMove = kFalse;
+  engine_session().discard_next_move = false;
   handle_engine_output("White(1): d4 ");
   EXPECT_EQ(record_cell(1, 1), "d4");
   EXPECT_TRUE(window.NavigationOffered());
@@ -207,14 +207,14 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   PlayMoves({"e4"});
   move_now();
   // Loading a game as Black: a new game, the record, forward to the end.
-  Game.UserPlaysWhite = kFalse;
+  current_game().user_plays_white = false;
   new_game();
   FillRecord({"d4", "d5", "c4"});
   run_move_command(kForwardToEnd, false);
   handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_EQ(current_game().shown_ply, 3);
   EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
-  EXPECT_FALSE(IsTrue(Game.EngineThinking));
+  EXPECT_FALSE(engine_session().thinking);
 }
 
 // The side is flipped before the animation: a new game started from inside
@@ -224,9 +224,9 @@ TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   show_engine_thinking();
   window.onAnimate = [] { new_game(); };
   handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
-  EXPECT_EQ(Game.PlyIndex, 0);
-  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
+  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(current_game().stored_plies, 0);
   EXPECT_EQ(half_move_text(1), "");
 }
 
@@ -247,13 +247,13 @@ TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartPosition();
-    Game.UserPlaysWhite = ToTruth(c.userPlaysWhite);
-    Game.PonderEnabled = ToTruth(c.ponderEnabled);
+    current_game().user_plays_white = c.userPlaysWhite;
+    engine_session().ponder_enabled = c.ponderEnabled;
     show_engine_idle();
     move_now();
     TakeQueued();
     handle_engine_output("White(1): e4 ");
-    ASSERT_EQ(Game.PlyIndex, 1);
+    ASSERT_EQ(current_game().shown_ply, 1);
     EXPECT_EQ(TakeQueued(), c.after);
   }
 }
@@ -271,7 +271,7 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
       {"new game as White", [] { new_game(); }, false},
       {"new game as Black",
        [] {
-         Game.UserPlaysWhite = kFalse;
+         current_game().user_plays_white = false;
          new_game();
          move_now();
        },
@@ -286,7 +286,8 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Game = GameState{};
+    current_game() = Game{};
+    engine_session() = EngineSession{};
     StartPosition();
     PlayMoves({"e4"});
     show_engine_thinking();
@@ -294,12 +295,12 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
     window.onAnimate = c.replace;
     handle_engine_output("Black(1): e5 ");
     window.onAnimate = nullptr;
-    EXPECT_TRUE(IsTrue(Game.EngineThinking));
+    EXPECT_TRUE(engine_session().thinking);
     EXPECT_FALSE(window.NavigationOffered());
     EXPECT_EQ(Queued().front(), "force");
 
     handle_engine_output("analyze complete");  // the engine's answer to "force"
-    EXPECT_EQ(IsTrue(Game.EngineThinking), c.engineOwesMove);
+    EXPECT_EQ(engine_session().thinking, c.engineOwesMove);
     EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
     EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
   }

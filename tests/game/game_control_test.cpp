@@ -55,14 +55,14 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
 TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
   PlayMoves({"e4", "e5"});
   set_game_over(true);
-  Game.mfx = 3;
+  current_game().selected_x = 3;
   new_game();
-  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
-  EXPECT_EQ(Game.PlyIndex, 0);
-  EXPECT_EQ(Game.PlyCount, 0);
-  EXPECT_EQ(Game.MoveTable.size(), 1u);
+  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
+  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(current_game().stored_plies, 0);
+  EXPECT_EQ(current_game().record.size(), 1u);
   EXPECT_FALSE(game_over());
-  EXPECT_EQ(Game.mfx, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
   EXPECT_EQ(window.calls.back(), "RedrawBoard");
 }
 
@@ -75,7 +75,7 @@ TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   run_move_command(kStopThinking, false);
   run_move_command(kStopThinking, false);
   EXPECT_EQ(TakeQueued(), Lines{"force"});
-  EXPECT_TRUE(IsTrue(Game.EngineThinking)) << "locked until the engine answers";
+  EXPECT_TRUE(engine_session().thinking) << "locked until the engine answers";
   EXPECT_FALSE(window.movesMenuEnabled[6]);
   EXPECT_FALSE(window.toolbarImageVisible[5]);
 }
@@ -94,11 +94,11 @@ TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
   TakeQueued();
   new_game();
   EXPECT_EQ(TakeQueued(), Lines{"force"}) << "no \"new\" to a thinking engine";
-  EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
+  EXPECT_TRUE(engine_session().discard_next_move);
 
   move_now();  // as New Game as Black does
-  EXPECT_EQ(TakeQueued(),
-            (Lines{"setboard " + Game.StandardStartFen, "white", "movenumber 0", "sync", "go"}));
+  EXPECT_EQ(TakeQueued(), (Lines{"setboard " + std::string(kStandardStartFen), "white",
+                                 "movenumber 0", "sync", "go"}));
 }
 
 TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
@@ -112,13 +112,13 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   EXPECT_EQ(TakeQueued(),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
-  EXPECT_FALSE(IsTrue(Game.SetboardPending));
+  EXPECT_FALSE(engine_session().setboard_pending);
 
   // A new position while the engine thinks stops it, and its answer is dropped.
   stop_engine_for_new_position();
   EXPECT_EQ(TakeQueued(), Lines{"force"});
-  EXPECT_TRUE(IsTrue(Game.SetboardPending));
-  EXPECT_TRUE(IsTrue(Game.DiscardNextEngineMove));
+  EXPECT_TRUE(engine_session().setboard_pending);
+  EXPECT_TRUE(engine_session().discard_next_move);
 }
 
 // The engine is told the moves that led to the shown position, so that it
@@ -155,7 +155,7 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
     StartPosition();
     FillRecord(c.record);
     ShowPly(c.shown);
-    EXPECT_EQ(setboard_line(Game.CurrentPosition), c.line);
+    EXPECT_EQ(setboard_line(current_game().position), c.line);
   }
 
   // A position the record does not lead to goes alone.

@@ -41,7 +41,7 @@ std::string BoardOf(const std::string& fen) {
 }
 
 std::string ShownBoard() {
-  const std::string fen = write_fen(Game.CurrentPosition);
+  const std::string fen = write_fen(current_game().position);
   return fen.substr(0, fen.find(' '));
 }
 
@@ -91,7 +91,7 @@ class SaveGameCases : public GameFileTest, public ::testing::WithParamInterface<
 
 TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   const SaveCase& c = GetParam();
-  Game.UserPlaysWhite = ToTruth(c.userPlaysWhite);
+  current_game().user_plays_white = c.userPlaysWhite;
   FillRecord(c.moves);
   ShowPly(c.shownPly);
 
@@ -147,14 +147,14 @@ TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
 
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
   PlayMoves({"e4", "e5"});
-  const GameState before = Game;
+  const Game before = current_game();
   save_game(Answer(""));
   load_game(Answer(""));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(Game.MoveTable, before.MoveTable);
-  EXPECT_EQ(Game.PlyIndex, 2);
-  EXPECT_EQ(Game.PlyCount, 2);
+  EXPECT_EQ(current_game().record, before.record);
+  EXPECT_EQ(current_game().shown_ply, 2);
+  EXPECT_EQ(current_game().stored_plies, 2);
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -195,8 +195,8 @@ TEST_P(LineEnds, LoadTheSameGame) {
   WriteBytes(file, bytes);
   load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Game.PlyCount, 5);
-  EXPECT_EQ(Game.PlyIndex, 5);
+  EXPECT_EQ(current_game().stored_plies, 5);
+  EXPECT_EQ(current_game().shown_ply, 5);
   EXPECT_EQ(record_cell(3, 1), "Bb5");
 }
 
@@ -211,13 +211,13 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
-  EXPECT_EQ(Game.PlyCount, 5);
-  EXPECT_EQ(Game.PlyIndex, 5);
+  EXPECT_EQ(current_game().stored_plies, 5);
+  EXPECT_EQ(current_game().shown_ply, 5);
   EXPECT_EQ(record_cell(3, 0), "3.");
   EXPECT_EQ(record_cell(3, 1), "Bb5");
   EXPECT_EQ(record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
-  EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
+  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
   EXPECT_EQ(window.Count("FlipBoard"), 0);
 }
 
@@ -230,11 +230,11 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
-  Game.UserPlaysWhite = kTrue;
+  current_game().user_plays_white = true;
   StartPosition();
   load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
-  EXPECT_EQ(Game.PlyIndex, 20);
+  EXPECT_EQ(current_game().shown_ply, 20);
   fs::remove(file);
   save_game(Answer(file.string()));
 
@@ -242,21 +242,21 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
 }
 
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
-  Game.UserPlaysWhite = kFalse;
+  current_game().user_plays_white = false;
   PlayMoves({"e4", "c5", "Nf3"});
   save_game(Answer(file.string()));
-  Game.UserPlaysWhite = kTrue;
+  current_game().user_plays_white = true;
   StartPosition();
 
   load_game(Answer(file.string()));
-  EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_FALSE(current_game().user_plays_white);
   EXPECT_EQ(window.Count("FlipBoard"), 1);
-  EXPECT_EQ(Game.PlyCount, 3);
+  EXPECT_EQ(current_game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
   load_game(Answer(file.string()));
-  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_TRUE(current_game().user_plays_white);
   EXPECT_EQ(window.Count("FlipBoard"), 2);
 }
 
@@ -265,15 +265,15 @@ TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(record_cell(2, 1), kDrawToken);
-  EXPECT_EQ(Game.PlyCount, 3);
-  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(current_game().shown_ply, 2);
 }
 
 TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
   load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Game.PlyCount, 3);
+  EXPECT_EQ(current_game().stored_plies, 3);
 }
 
 struct BadFileCase {
@@ -287,22 +287,22 @@ class BadGameFiles : public GameFileTest, public ::testing::WithParamInterface<B
 
 // The game on the board stays exactly as it was, whatever is wrong with the file.
 TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
-  Game.UserPlaysWhite = kFalse;
+  current_game().user_plays_white = false;
   PlayMoves({"d4", "d5", "c4"});
   ShowPly(2);
-  Game.CommandQueue.clear();
-  const GameState before = Game;
+  engine_session().command_queue.clear();
+  const Game before = current_game();
   WriteBytes(file, GetParam().bytes);
 
   load_game(Answer(file.string()));
 
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
-  EXPECT_EQ(Game.MoveTable, before.MoveTable);
-  EXPECT_EQ(Game.PlyIndex, 2);
-  EXPECT_EQ(Game.PlyCount, 3);
-  EXPECT_EQ(Game.UserPlaysWhite, kFalse);
-  EXPECT_EQ(std::memcmp(&Game.CurrentPosition, &before.CurrentPosition, sizeof(BoardPosition)), 0);
-  EXPECT_EQ(Game.CommandQueue, "");
+  EXPECT_EQ(current_game().record, before.record);
+  EXPECT_EQ(current_game().shown_ply, 2);
+  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_FALSE(current_game().user_plays_white);
+  EXPECT_EQ(std::memcmp(&current_game().position, &before.position, sizeof(BoardPosition)), 0);
+  EXPECT_EQ(engine_session().command_queue, "");
   EXPECT_EQ(window.Count("FlipBoard"), 0);
 }
 
@@ -348,11 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFileTest, MissingOrUnreadableFilesShowErrorAndKeepTheGame) {
   PlayMoves({"e4", "e5"});
-  const GameState before = Game;
+  const Game before = current_game();
   for (const std::string& name : {(folder / "no such file.txt").string(), folder.string()}) {
     load_game(Answer(name));
-    EXPECT_EQ(Game.MoveTable, before.MoveTable) << name;
-    EXPECT_EQ(Game.PlyIndex, 2) << name;
+    EXPECT_EQ(current_game().record, before.record) << name;
+    EXPECT_EQ(current_game().shown_ply, 2) << name;
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!"}));
 }

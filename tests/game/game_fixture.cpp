@@ -16,7 +16,8 @@ using namespace corvane::notation;
 
 void GameCoreTest::SetUp() {
   ASSERT_TRUE(engine_library::available()) << "the engine library must be built next to the tests";
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   static const std::string configHome =
       (std::filesystem::temp_directory_path() / ("game_core_config_" + std::to_string(getpid())))
           .string();
@@ -28,29 +29,29 @@ void GameCoreTest::SetUp() {
 std::vector<std::string> Queued() {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t end; (end = Game.CommandQueue.find('\n', start)) != std::string::npos;
+  for (size_t end; (end = engine_session().command_queue.find('\n', start)) != std::string::npos;
        start = end + 1)
-    lines.push_back(Game.CommandQueue.substr(start, end - start));
+    lines.push_back(engine_session().command_queue.substr(start, end - start));
   return lines;
 }
 
 std::vector<std::string> TakeQueued() {
   auto lines = Queued();
-  Game.CommandQueue.clear();
+  engine_session().command_queue.clear();
   return lines;
 }
 
 void StartPosition() {
-  Game.CurrentPosition = BoardPosition{};
-  read_fen(Game.StandardStartFen, Game.CurrentPosition);
+  current_game().position = BoardPosition{};
+  read_fen(kStandardStartFen, current_game().position);
   clear_record();
-  Game.PlyIndex = 0;
-  Game.PlyCount = 0;
+  current_game().shown_ply = 0;
+  current_game().stored_plies = 0;
 }
 
 void PlayMoves(const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
-    BoardPosition& p = Game.CurrentPosition;
+    BoardPosition& p = current_game().position;
     const std::string coord = read_move_text(p, san, IsTrue(p.blackToMove)).coord;
     MoveRec move = coord_to_move(p, coord);
     commit_move(coord);
@@ -66,10 +67,10 @@ void FillRecord(const std::vector<std::string>& cells) {
     if (i % 2 == 0) set_record_row_label(row, std::to_string(row) + ".");
     set_record_cell(row, i % 2 == 0 ? 1 : 2, cells[i]);
   }
-  Game.PlyCount = static_cast<int16_t>(cells.size());
+  current_game().stored_plies = static_cast<int16_t>(cells.size());
 }
 
 void ShowPly(int plies) {
-  Game.PlyIndex = static_cast<int16_t>(plies);
-  Game.CurrentPosition = replay_to_ply(plies, false, false);
+  current_game().shown_ply = static_cast<int16_t>(plies);
+  current_game().position = replay_to_ply(plies, false, false);
 }

@@ -29,31 +29,31 @@ TEST_F(GameRecordTest, HalfMovesMapToRowsAndColumns) {
 
   clear_record();
   EXPECT_EQ(half_move_text(1), "");
-  EXPECT_EQ(Game.MoveTable.size(), 1u);
+  EXPECT_EQ(current_game().record.size(), 1u);
 }
 
 TEST_F(GameRecordTest, TableGrowsAndShrinksByRows) {
   FillRecord({"e4"});
   set_record_row_label(3, "3.");
-  ASSERT_EQ(Game.MoveTable.size(), 4u);
+  ASSERT_EQ(current_game().record.size(), 4u);
   EXPECT_EQ(record_cell(1, 1), "e4") << "growing keeps cells";
   EXPECT_EQ(record_cell(2, 0), "");
   EXPECT_EQ(record_cell(3, 0), "3.");
 
   set_record_row_label(5, "5.");
   truncate_record(2);
-  EXPECT_EQ(Game.MoveTable.size(), 2u);
+  EXPECT_EQ(current_game().record.size(), 2u);
   EXPECT_EQ(record_cell(1, 1), "e4");
   truncate_record(0);
-  EXPECT_EQ(Game.MoveTable.size(), 1u) << "row 0 always stays";
+  EXPECT_EQ(current_game().record.size(), 1u) << "row 0 always stays";
 }
 
 TEST_F(GameRecordTest, FirstMoveOpensRowOne) {
   commit_move("e2-e4");
   EXPECT_EQ(record_cell(1, 0), "1.");
   EXPECT_EQ(record_cell(1, 1), "e4");
-  EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(Game.PlyCount, 1);
+  EXPECT_EQ(current_game().shown_ply, 1);
+  EXPECT_EQ(current_game().stored_plies, 1);
   EXPECT_EQ(window.calls.back(), "ShowLastMove e4");
 }
 
@@ -79,9 +79,9 @@ TEST_P(CommitFromEarlierPosition, FollowsOrCutsTheRecord) {
   commit_move(c.move);
   std::vector<MoveRow> expected{MoveRow{}};
   expected.insert(expected.end(), c.table.begin(), c.table.end());
-  EXPECT_EQ(Game.MoveTable, expected);
-  EXPECT_EQ(Game.PlyIndex, c.plyIndex);
-  EXPECT_EQ(Game.PlyCount, c.plyCount);
+  EXPECT_EQ(current_game().record, expected);
+  EXPECT_EQ(current_game().shown_ply, c.plyIndex);
+  EXPECT_EQ(current_game().stored_plies, c.plyCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
 
 TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   // White: king g6, queen f6; Black: king h8.
-  read_fen("7k/8/5QK1/8/8/8/8/8 w - - 0 1", Game.CurrentPosition);
+  read_fen("7k/8/5QK1/8/8/8/8/8 w - - 0 1", current_game().position);
   struct Case {
     const char* move;
     const char* suffix;

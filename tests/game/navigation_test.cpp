@@ -19,45 +19,45 @@ constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQ
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   FillRecord({"-", "e5", "Nf3"});
   run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(Game.PlyIndex, 3);
-  EXPECT_EQ(write_fen(Game.CurrentPosition),
+  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(write_fen(current_game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
   run_move_command(kBackToStart, false);
-  EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(write_fen(Game.CurrentPosition),
+  EXPECT_EQ(current_game().shown_ply, 1);
+  EXPECT_EQ(write_fen(current_game().position),
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
   run_move_command(kForwardOneMove, false);
   run_move_command(kBackOneMove, false);
   run_move_command(kBackOneMove, false);
-  EXPECT_EQ(Game.PlyIndex, 1) << "back one stops after the dash";
+  EXPECT_EQ(current_game().shown_ply, 1) << "back one stops after the dash";
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   FillRecord({"f3", "e5", "g4", "Qh4#", "0-1"});
   run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(Game.PlyIndex, 4);
-  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
+  EXPECT_EQ(current_game().shown_ply, 4);
+  EXPECT_EQ(write_fen(current_game().position), kFoolsMate);
 
   run_move_command(kForwardOneMove, false);
-  EXPECT_EQ(Game.PlyIndex, 4);
+  EXPECT_EQ(current_game().shown_ply, 4);
   // The refused step must not leave the guard set.
   run_move_command(kBackOneMove, false);
-  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_EQ(current_game().shown_ply, 3);
 
   set_game_over(true);
   run_move_command(kForwardOneMove, false);
-  EXPECT_EQ(Game.PlyIndex, 4);
-  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate);
+  EXPECT_EQ(current_game().shown_ply, 4);
+  EXPECT_EQ(write_fen(current_game().position), kFoolsMate);
   EXPECT_FALSE(game_over());
   EXPECT_EQ(window.calls.back(), "RedrawBoard");
   EXPECT_EQ(window.Count("AnimateMove mark"), 1);
   EXPECT_EQ(window.statusText, "Move: Qh4#");
 
   run_move_command(kForwardOneMove, true);
-  EXPECT_EQ(Game.PlyIndex, 5) << "silent steps onto the token";
-  EXPECT_EQ(write_fen(Game.CurrentPosition), kFoolsMate) << "a token changes nothing";
+  EXPECT_EQ(current_game().shown_ply, 5) << "silent steps onto the token";
+  EXPECT_EQ(write_fen(current_game().position), kFoolsMate) << "a token changes nothing";
 }
 
 // Neither replay applies a closing token as a move or flips the side for it.
@@ -68,10 +68,10 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
         std::string("1/2"), std::string(kDrawToken)}) {
     FillRecord({"e4", "e5", token});
     run_move_command(kForwardToEnd, false);
-    ASSERT_EQ(Game.PlyIndex, 2) << token;
+    ASSERT_EQ(current_game().shown_ply, 2) << token;
     run_move_command(kForwardOneMove, true);
-    EXPECT_EQ(Game.PlyIndex, 3) << token;
-    EXPECT_EQ(write_fen(Game.CurrentPosition), kAfterE5) << token << ", step";
+    EXPECT_EQ(current_game().shown_ply, 3) << token;
+    EXPECT_EQ(write_fen(current_game().position), kAfterE5) << token << ", step";
     EXPECT_EQ(write_fen(replay_to_ply(3, false, false)), kAfterE5) << token << ", full replay";
   }
 }
@@ -79,7 +79,7 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   FillRecord({"e4", "!", "d4"});
   run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(write_fen(Game.CurrentPosition),
+  EXPECT_EQ(write_fen(current_game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
 
@@ -94,13 +94,13 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   };
   run_move_command(kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
-  EXPECT_EQ(Game.PlyIndex, 2);
-  EXPECT_EQ(write_fen(Game.CurrentPosition),
+  EXPECT_EQ(current_game().shown_ply, 2);
+  EXPECT_EQ(write_fen(current_game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.onAnimate = nullptr;
   run_move_command(kBackToStart, false);
-  EXPECT_EQ(Game.PlyIndex, 0) << "the guard is cleared afterwards";
+  EXPECT_EQ(current_game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
@@ -111,10 +111,10 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   EXPECT_TRUE(window.calls.empty());
 
   FillRecord({});
-  Game.PlyCount = 0;
+  current_game().stored_plies = 0;
   for (int16_t bindex : {1, 2, 3, 4}) run_move_command(bindex, false);
   EXPECT_TRUE(window.calls.empty());
-  EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(current_game().shown_ply, 0);
   run_move_command(kMoveNow, false);
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
@@ -122,16 +122,16 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
 
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   PlayMoves({"e4", "e5", "Nf3"});
-  const auto table = Game.MoveTable;
-  Game.mfx = 7;
-  Game.mfy = 6;
-  Game.LastMoveMarkX = 6;
+  const auto table = current_game().record;
+  current_game().selected_x = 7;
+  current_game().selected_y = 6;
+  current_game().last_move_mark_x = 6;
   run_move_command(kBackOneMove, false);
-  EXPECT_EQ(Game.MoveTable, table);
-  EXPECT_EQ(Game.PlyCount, 3);
-  EXPECT_EQ(Game.mfx, 0);
-  EXPECT_EQ(Game.LastMoveMarkX, 0);
-  EXPECT_TRUE(IsTrue(Game.SetboardPending));
+  EXPECT_EQ(current_game().record, table);
+  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(current_game().selected_x, 0);
+  EXPECT_EQ(current_game().last_move_mark_x, 0);
+  EXPECT_TRUE(engine_session().setboard_pending);
   EXPECT_EQ(window.statusText, "Move: e5");
 }
 

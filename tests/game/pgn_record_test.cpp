@@ -121,14 +121,14 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
       "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
   load_game(Answer(File("in.pgn", pgn)));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
-  EXPECT_EQ(Game.PlyCount, 5);  // "-", three moves, the result
-  EXPECT_EQ(Game.PlyIndex, 4);
+  EXPECT_FALSE(current_game().user_plays_white);
+  EXPECT_EQ(current_game().stored_plies, 5);  // "-", three moves, the result
+  EXPECT_EQ(current_game().shown_ply, 4);
   EXPECT_EQ(record_cell(1, 1), "-");
-  EXPECT_EQ(Board(Game.CurrentPosition),
+  EXPECT_EQ(Board(current_game().position),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
-  EXPECT_FALSE(IsTrue(Game.CurrentPosition.blackToMove));
-  EXPECT_TRUE(IsTrue(Game.SetboardPending));
+  EXPECT_FALSE(IsTrue(current_game().position.blackToMove));
+  EXPECT_TRUE(engine_session().setboard_pending);
   EXPECT_EQ(shown_position_fen(),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 
@@ -143,30 +143,30 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
 
   // Stepped back to the start, the board shows the start with Black to move.
   ShowPly(1);
-  EXPECT_TRUE(IsTrue(Game.CurrentPosition.blackToMove));
+  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
   load_game(
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Game.PlyCount, 1);
-  EXPECT_EQ(Game.PlyIndex, 1);
-  EXPECT_EQ(notation::write_fen(Game.CurrentPosition), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+  EXPECT_EQ(current_game().stored_plies, 1);
+  EXPECT_EQ(current_game().shown_ply, 1);
+  EXPECT_EQ(notation::write_fen(current_game().position), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
 }
 
 TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
   PlayMoves({"d4", "d5"});
-  const auto record = Game.MoveTable;
-  const std::string board = notation::write_fen(Game.CurrentPosition);
+  const auto record = current_game().record;
+  const std::string board = notation::write_fen(current_game().position);
 
   load_game(
       Answer(File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n")));
   load_game(Answer(File("missing.pgn")));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
-  EXPECT_EQ(Game.MoveTable, record);
-  EXPECT_EQ(Game.PlyCount, 2);
-  EXPECT_EQ(notation::write_fen(Game.CurrentPosition), board);
+  EXPECT_EQ(current_game().record, record);
+  EXPECT_EQ(current_game().stored_plies, 2);
+  EXPECT_EQ(notation::write_fen(current_game().position), board);
 }
 
 TEST_F(PgnRecord, PgnFileNames) {

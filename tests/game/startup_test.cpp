@@ -17,6 +17,8 @@
 #include "platform/settings_store.h"
 #include "tests/game/recording_window.h"
 
+using namespace corvane::game;
+
 using namespace corvane::core;
 using namespace corvane::notation;
 
@@ -56,29 +58,31 @@ class StartUp : public ::testing::TestWithParam<std::pair<const char*, const cha
 TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   const auto [processors, threadLine] = GetParam();
   setenv("NUMBER_OF_PROCESSORS", processors, 1);
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   RecordingWindow window;
   bool pumpedBeforePanel = false;
   window.onProcessMessages = [&] {
     if (window.Count("LoadControlPanel") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
-  window.onShowMainWindow = [&] { queueWhenShown = Game.CommandQueue; };
+  window.onShowMainWindow = [&] { queueWhenShown = engine_session().command_queue; };
 
   start_program();
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
-  EXPECT_EQ(Game.CommandQueue, queueWhenShown) << "nothing is delivered without the engine";
+  EXPECT_EQ(engine_session().command_queue, queueWhenShown)
+      << "nothing is delivered without the engine";
   EXPECT_EQ(window.calls, (Lines{"PrepareMainWindow", "HidePonderItem", "ShowUserTurnMarker",
                                  "LoadControlPanel", "InitializeBoardView", "RedrawBoard",
                                  "ShowMainWindow", "ShowMessage " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
-  EXPECT_EQ(Game.EngineLibHandle, 0);
+  EXPECT_FALSE(engine_session().library_found);
   EXPECT_TRUE(window.NavigationOffered());
-  EXPECT_EQ(write_fen(Game.CurrentPosition), Game.StandardStartFen);
-  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
-  EXPECT_EQ(Game.ptp, 5);
+  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
+  EXPECT_TRUE(current_game().user_plays_white);
+  EXPECT_EQ(current_game().promotion_piece, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadCounts, StartUp,
@@ -93,15 +97,16 @@ class LoadWithoutLibrary : public ::testing::Test, protected WithoutLibrary {
 // A good file would fail to replay and be called corrupted; the user is told
 // what is really missing instead, and the game stays as it was.
 TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   RecordingWindow window;
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  corvane::game::load_game([&](int16_t, const std::string&) { return file.string(); });
+  load_game([&](int16_t, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"ShowMessage " + kMissingLibraryMessage});
-  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(current_game().stored_plies, 0);
   EXPECT_EQ(half_move_text(1), "");
 }
 

@@ -40,8 +40,9 @@ constexpr int kPlyLimit = 400;
 constexpr int kStepBackAtPly = 8;
 
 [[noreturn]] void Fail(const std::string& why) {
-  std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), Game.PlyIndex);
-  for (int i = 1; i <= Game.PlyCount; ++i) std::fprintf(stderr, " %s", half_move_text(i).c_str());
+  std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), current_game().shown_ply);
+  for (int i = 1; i <= current_game().stored_plies; ++i)
+    std::fprintf(stderr, " %s", half_move_text(i).c_str());
   std::fprintf(stderr, ")\n");
   std::fflush(stderr);
   _exit(1);
@@ -92,33 +93,33 @@ ShadowGame shadow;
 
 void CheckAgreement(const char* when) {
   const std::string at = std::string(" after ") + when;
-  Check(Game.PlyIndex == shadow.Ply(), "PlyIndex" + at);
-  Check(Game.PlyCount >= Game.PlyIndex, "PlyCount below PlyIndex" + at);
+  Check(current_game().shown_ply == shadow.Ply(), "PlyIndex" + at);
+  Check(current_game().stored_plies >= current_game().shown_ply, "PlyCount below PlyIndex" + at);
   for (int i = 1; i <= shadow.Ply(); ++i)
     Check(half_move_text(i) == shadow.cells[i - 1], "cell of half-move " + std::to_string(i) + at);
-  Check(std::memcmp(&Game.CurrentPosition, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
+  Check(std::memcmp(&current_game().position, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
         "board" + at);
 }
 
 // Takes in every half-move the game core has recorded since the last look.
 void FollowNewMoves(const char* when) {
-  while (Game.PlyIndex > shadow.Ply()) shadow.Follow(half_move_text(shadow.Ply() + 1));
+  while (current_game().shown_ply > shadow.Ply()) shadow.Follow(half_move_text(shadow.Ply() + 1));
   CheckAgreement(when);
 }
 
 // The user's move as the mouse input commits it.
 void PlayUserMove(MoveRec move) {
-  BoardPosition& p = Game.CurrentPosition;
+  BoardPosition& p = current_game().position;
   const std::string text = move_to_coord(p, move);
   sync_engine_clock();
-  if (IsTrue(Game.SetboardPending)) {
-    Game.SetboardPending = kFalse;
+  if (engine_session().setboard_pending) {
+    engine_session().setboard_pending = false;
     send_position(p);
   }
   queue_engine_command(coord_to_san(p, text, IsTrue(p.blackToMove)));
   show_engine_thinking();
   commit_move(text);
-  Game.PreviousPosition = p;
+  current_game().previous_position = p;
   engine_library::make_move(&p, &move);
   Window().RedrawBoard();
   if (!game_over()) p.blackToMove = Not(p.blackToMove);
@@ -127,12 +128,12 @@ void PlayUserMove(MoveRec move) {
 // A seeded random legal move, other than the one the record holds next, so
 // that a move from an earlier position cuts the record.
 MoveRec ChooseUserMove(std::mt19937& random) {
-  const BoardPosition& p = Game.CurrentPosition;
+  const BoardPosition& p = current_game().position;
   const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
   Check(legal.count > 0, "the user has no move but no mate was reported");
   const MoveRec recorded =
-      Game.PlyIndex < Game.PlyCount
-          ? parse_move_text(p, half_move_text(Game.PlyIndex + 1), IsTrue(p.blackToMove))
+      current_game().shown_ply < current_game().stored_plies
+          ? parse_move_text(p, half_move_text(current_game().shown_ply + 1), IsTrue(p.blackToMove))
           : MoveRec{};
   std::vector<MoveRec> choices;
   for (int i = 0; i < legal.count; ++i)
@@ -147,13 +148,14 @@ void StepBackAndLetTheEngineMove() {
   run_move_command(kBackOneMove, false);
   shadow.StepBackTo(ply - 2);
   CheckAgreement("stepping back two half-moves");
-  Check(Game.PlyCount == ply, "stepping back keeps the record");
-  Check(IsTrue(Game.SetboardPending), "stepping back marks the position for re-sending");
+  Check(current_game().stored_plies == ply, "stepping back keeps the record");
+  Check(engine_session().setboard_pending, "stepping back marks the position for re-sending");
 
   run_move_command(kForwardOneMove, false);
   FollowNewMoves("stepping forward one half-move");
   run_move_command(kMoveNow, false);  // the engine moves from here; it may follow the record or not
-  Check(Game.CommandQueue.find("setboard ") == 0, "Move now sends the shown position first");
+  Check(engine_session().command_queue.find("setboard ") == 0,
+        "Move now sends the shown position first");
 }
 
 // New Game as Black as the Game menu runs it, while the engine thinks on
@@ -161,9 +163,9 @@ void StepBackAndLetTheEngineMove() {
 // dropped and the engine's first move as White played.
 void SwitchToBlackWhileThinking(std::mt19937& random) {
   PlayUserMove(ChooseUserMove(random));
-  Check(IsTrue(Game.EngineThinking), "the engine thinks on the user's move");
-  Game.PlyIndex = 0;
-  Game.UserPlaysWhite = kFalse;
+  Check(engine_session().thinking, "the engine thinks on the user's move");
+  current_game().shown_ply = 0;
+  current_game().user_plays_white = false;
   Window().FlipBoard();
   Window().ShowMoveStatus("none");
   new_game();
@@ -192,10 +194,11 @@ struct UserAtTheBoard {
     busy = true;
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
-    const bool usersTurn = Game.CurrentPosition.blackToMove == Not(Game.UserPlaysWhite);
-    Check(usersTurn || IsTrue(Game.EngineThinking) || game_over(),
+    const bool usersTurn =
+        IsTrue(current_game().position.blackToMove) == !current_game().user_plays_white;
+    Check(usersTurn || engine_session().thinking || game_over(),
           "the engine is to move but not thinking");
-    if (!IsTrue(Game.EngineThinking) && usersTurn && !game_over()) {
+    if (!engine_session().thinking && usersTurn && !game_over()) {
       Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;
@@ -206,7 +209,8 @@ struct UserAtTheBoard {
       } else {
         PlayUserMove(ChooseUserMove(random));
         FollowNewMoves("the user's move");
-        Check(Game.PlyCount == Game.PlyIndex, "the user's move ends the record");
+        Check(current_game().stored_plies == current_game().shown_ply,
+              "the user's move ends the record");
         Check(window.OnlyStopThinkingOffered(), "only Stop thinking while the engine thinks");
       }
     }
@@ -218,11 +222,12 @@ struct UserAtTheBoard {
     FollowNewMoves("the last move");
     Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
     Check(scenarioDone, "the game ended before the scenario ran");
-    const BoardPosition& p = Game.CurrentPosition;
+    const BoardPosition& p = current_game().position;
     Check(
         legal_moves(p, IsTrue(p.blackToMove)).count == 0 && king_in_check(p, IsTrue(p.blackToMove)),
         "the side to move is not mated");
-    Check(half_move_text(Game.PlyIndex).back() == '#', "the mating move is recorded with #");
+    Check(half_move_text(current_game().shown_ply).back() == '#',
+          "the mating move is recorded with #");
     Check(game_over(), "the game is over");
     std::fprintf(stderr, "whole game: mate after %d half-moves\n", shadow.Ply());
     _exit(0);
@@ -238,13 +243,14 @@ void PlayWholeGame(Scenario scenario) {
   corvane::platform::write_setting("Corvane Chess", "Settings", "Level",
                                    "5");  // full strength, 0.5 s
 
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   RecordingWindow window;
   UserAtTheBoard user{window, scenario};
   window.onProcessMessages = [&] { user.Act(); };
   window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
   window.onShowMainWindow = [&] {
-    shadow.positions = {Game.CurrentPosition};
+    shadow.positions = {current_game().position};
     user.started = true;
   };
   start_program();

@@ -79,8 +79,8 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   TakeQueued();
   QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
   EXPECT_TRUE(window_->board_view()->flipped());
-  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
-  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_TRUE(current_game().user_plays_white);
+  EXPECT_EQ(current_game().shown_ply, 2);
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(markers_swapped(1));
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
@@ -88,10 +88,10 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   // White, at the top now, still moves by mouse: g1 is the second square
   // of the top row, f3 two rows below it.
   click_at(window_->board_view(), screen_square(1, 0));
-  EXPECT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(7, 8));
+  EXPECT_EQ(QPoint(current_game().selected_x, current_game().selected_y), QPoint(7, 8));
   click_at(window_->board_view(), screen_square(2, 2));
-  EXPECT_EQ(Game.PlyIndex, 3);
-  EXPECT_EQ(Game.CurrentPosition.At(6, 6), kWhiteKnight);
+  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(current_game().position.At(6, 6), kWhiteKnight);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"sync", "Nf3"}));
 
   // The markers keep their sides at another zoom, and the turn survives a
@@ -112,7 +112,7 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
   bool drag_on_after_flip = true;
   QTimer::singleShot(0, window_.get(), [&] {
     window_->flip_board_action()->trigger();
-    drag_on_after_flip = Game.pieceMov != 0;
+    drag_on_after_flip = current_game().dragged_piece != 0;
     // The release ends the drag in any case, so that a failure cannot hang.
     QCoreApplication::postEvent(window_->board_view(),
                                 new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton,
@@ -122,8 +122,8 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
                     Qt::NoModifier);
   QCoreApplication::sendEvent(window_->board_view(), &press);
   EXPECT_FALSE(drag_on_after_flip);
-  EXPECT_EQ(Game.mfx, 0);
-  EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(current_game().selected_x, 0);
+  EXPECT_EQ(current_game().shown_ply, 0);
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366));
 }

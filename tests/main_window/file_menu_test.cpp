@@ -194,10 +194,10 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
 
   window_->new_game_as_white_action()->trigger();
-  ASSERT_EQ(Game.PlyCount, 0);
+  ASSERT_EQ(current_game().stored_plies, 0);
   window_->load_game_action()->trigger();
-  EXPECT_EQ(Game.PlyCount, 3);
-  EXPECT_EQ(Game.PlyIndex, 3);
+  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(current_game().shown_ply, 3);
   EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
   EXPECT_TRUE(bridge_->messages.empty());
 
@@ -244,7 +244,7 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_TRUE(bridge_->messages.empty());
   EXPECT_EQ(shown_message_window(), nullptr);
-  EXPECT_EQ(Game.PlyCount, 1);
+  EXPECT_EQ(current_game().stored_plies, 1);
 }
 
 TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
@@ -266,7 +266,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   EXPECT_EQ(prompt.trimmed(), "Error!");  // the box pads its prompt
   EXPECT_EQ(title, "Corvane Chess");
   EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});
-  EXPECT_EQ(Game.PlyCount, 1);
+  EXPECT_EQ(current_game().stored_plies, 1);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
   EXPECT_FALSE(window_->computer_turn_marker()->isVisible());
   EXPECT_FALSE(window_->stop_thinking_action()->isEnabled());
-  EXPECT_EQ(Game.ptp, 5);
+  EXPECT_EQ(current_game().promotion_piece, 5);
 
   // The zoom works from the client area that the window had at start-up.
   EXPECT_EQ(window_->client_width(), 361);
@@ -151,7 +151,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   PlayMoves({"e4", "e5", "Nf3"});
-  ASSERT_EQ(Game.PlyIndex, 3);
+  ASSERT_EQ(current_game().shown_ply, 3);
 
   // Ctrl+H does nothing while "Stop thinking" is disabled.
   TakeQueued();
@@ -172,7 +172,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key, Qt::ControlModifier);
     EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.ticked_entry) << step.key;
-    EXPECT_EQ(Game.PlyIndex, step.ply_index) << step.key;
+    EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
   EXPECT_TRUE(contains(Queued(), "go"));
@@ -181,7 +181,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
 
   // Navigation shortcuts are off while it thinks; Ctrl+H stops it.
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(Game.PlyIndex, 2);
+  EXPECT_EQ(current_game().shown_ply, 2);
   TakeQueued();
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 6);
@@ -194,7 +194,7 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
 
   window_->back_to_start_action()->trigger();  // "Back to start"
   EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 2);
-  EXPECT_EQ(Game.PlyIndex, 0);
+  EXPECT_EQ(current_game().shown_ply, 0);
 
   struct Click {
     int button;
@@ -205,7 +205,7 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   for (const Click& click : clicks) {
     click_on(window_->toolbar_buttons()[click.button]);
     EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), click.ticked_entry) << click.button;
-    EXPECT_EQ(Game.PlyIndex, click.ply_index) << click.button;
+    EXPECT_EQ(current_game().shown_ply, click.ply_index) << click.button;
   }
 
   // "Move now" hides the navigation buttons and shows "Stop thinking".
@@ -226,7 +226,7 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   bool drag_on_after_step = true;
   QTimer::singleShot(0, window_.get(), [&] {
     window_->back_one_move_action()->trigger();  // "Back up one move"
-    drag_on_after_step = Game.pieceMov != 0;
+    drag_on_after_step = current_game().dragged_piece != 0;
     // The release ends the drag in any case, so that a failure cannot hang.
     QCoreApplication::postEvent(window_->board_view(),
                                 new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton,
@@ -236,8 +236,8 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
                     Qt::NoModifier);
   QCoreApplication::sendEvent(window_->board_view(), &press);
   EXPECT_FALSE(drag_on_after_step);
-  EXPECT_EQ(Game.PlyIndex, 3);
-  EXPECT_EQ(Game.mfx, 0) << "the selection went with the drag";
+  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(current_game().selected_x, 0) << "the selection went with the drag";
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366))
       << "the frame shown is the position stepped to";
@@ -252,10 +252,10 @@ TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
 
   window_->new_game_as_white_action()->trigger();
 
-  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_TRUE(current_game().user_plays_white);
   EXPECT_FALSE(window_->board_view()->flipped());
-  EXPECT_EQ(Game.PlyIndex, 0);
-  EXPECT_EQ(Game.PlyCount, 0);
+  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(current_game().stored_plies, 0);
   EXPECT_EQ(window_->status_line()->text(), "Move: none");
   EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 100 10"}));
   EXPECT_TRUE(window_->move_now_action()->isEnabled());
@@ -267,10 +267,10 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
 
   window_->new_game_as_black_action()->trigger();
 
-  EXPECT_FALSE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_FALSE(current_game().user_plays_white);
   EXPECT_TRUE(window_->board_view()->flipped());
   EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
-  EXPECT_TRUE(IsTrue(Game.EngineThinking));
+  EXPECT_TRUE(engine_session().thinking);
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_TRUE(window_->toolbar_buttons()[5]->isVisible());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
@@ -284,7 +284,7 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   // And as White it turns back.
   window_->new_game_as_white_action()->trigger();
   EXPECT_FALSE(window_->board_view()->flipped());
-  EXPECT_TRUE(IsTrue(Game.UserPlaysWhite));
+  EXPECT_TRUE(current_game().user_plays_white);
 }
 
 TEST_F(GameMenuTest, ClosingTheWindowEndsTheProgramAtOnce) {

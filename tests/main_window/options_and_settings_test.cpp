@@ -60,7 +60,7 @@ TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
   EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
   EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
-  EXPECT_EQ(Game.ptp, 5);
+  EXPECT_EQ(current_game().promotion_piece, 5);
   EXPECT_TRUE(contains(Queued(), "skill 100 10"));
 }
 
@@ -107,11 +107,11 @@ TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
   for (int entry : {0, 2, 1, 3, 0}) {
     window_->promotion_actions()[entry]->trigger();
     EXPECT_EQ(ticked_index(window_->promotion_actions()), entry);
-    EXPECT_EQ(Game.ptp, piece_of_entry[entry]);
+    EXPECT_EQ(current_game().promotion_piece, piece_of_entry[entry]);
   }
   restart();
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
-  EXPECT_EQ(Game.ptp, 5);
+  EXPECT_EQ(current_game().promotion_piece, 5);
 }
 
 }  // namespace

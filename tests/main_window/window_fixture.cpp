@@ -27,7 +27,8 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::create_window() {
-  Game = GameState{};
+  current_game() = Game{};
+  engine_session() = EngineSession{};
   window_ = std::make_unique<corvane::main_window::MainWindow>();
   bridge_ = std::make_unique<RecordingBridge>(*window_);
   SetGameWindow(bridge_.get());
@@ -45,7 +46,7 @@ void WindowTest::start_window() {
   bridge_->PrepareMainWindow();
   bridge_->HidePonderItem();
   bridge_->ShowUserTurnMarker();
-  Game.ptp = 5;
+  current_game().promotion_piece = 5;
   bridge_->LoadControlPanel();
   show_engine_idle();
   bridge_->ShowMainWindow();

@@ -100,9 +100,9 @@ char read_square(const QImage& client, QPoint centre, int radius) {
 
 Replay replay_game_record() {
   Replay replay;
-  notation::read_fen(Game.StandardStartFen, replay.position);
+  notation::read_fen(notation::kStandardStartFen, replay.position);
   replay.position.blackToMove = kFalse;
-  for (int ply = 1; ply <= Game.PlyIndex; ++ply) {
+  for (int ply = 1; ply <= current_game().shown_ply; ++ply) {
     const std::string cell = half_move_text(ply);
     if (cell == "-") {
       replay.position.blackToMove = Not(replay.position.blackToMove);

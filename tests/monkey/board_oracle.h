@@ -12,7 +12,7 @@
 
 namespace corvane::monkey {
 
-// The position after the first Game.PlyIndex half-moves of the game record.
+// The position after the first current_game().shown_ply half-moves of the game record.
 // Each cell must be the SAN (with a possible "+" or "#") of a legal move,
 // "-" for a missing first White move, or a result token; fault names the
 // first cell that is none of these.

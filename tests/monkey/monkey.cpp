@@ -87,7 +87,7 @@ class Monkey {
   bool at_rest() const;
   bool box_shown() const { return shown_message_window() != nullptr; }
   bool users_turn() const {
-    return IsTrue(Game.CurrentPosition.blackToMove) != IsTrue(Game.UserPlaysWhite);
+    return IsTrue(current_game().position.blackToMove) != current_game().user_plays_white;
   }
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   void note(std::string text);
@@ -111,7 +111,7 @@ class Monkey {
   void click_panel_button();
 
   QPoint square_centre(int x, int y) const {
-    return monkey::square_centre(x, y, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite));
+    return monkey::square_centre(x, y, frm_.board_view()->zoom(), !current_game().user_plays_white);
   }
   QPoint random_point();
   QPoint jitter() { return QPoint(pick(13) - 6, pick(13) - 6); }
@@ -212,7 +212,7 @@ void Monkey::act() {
 bool Monkey::at_rest() const {
   return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
          QApplication::activeModalWidget() == nullptr &&
-         QApplication::activePopupWidget() == nullptr && Game.pieceMov == 0 &&
+         QApplication::activePopupWidget() == nullptr && current_game().dragged_piece == 0 &&
          held_ == Qt::NoButton;
 }
 
@@ -224,13 +224,15 @@ void Monkey::note(std::string text) {
 void Monkey::check_board() {
   checking_ = true;
   ++checks_;
-  if (Game.PlyCount > last_ply_count_) moves_seen_ += Game.PlyCount - last_ply_count_;
-  last_ply_count_ = Game.PlyCount;
-  if (Game.PlyIndex < 0 || Game.PlyIndex > Game.PlyCount)
-    fail("ply " + std::to_string(Game.PlyIndex) + " shown of " + std::to_string(Game.PlyCount));
+  if (current_game().stored_plies > last_ply_count_)
+    moves_seen_ += current_game().stored_plies - last_ply_count_;
+  last_ply_count_ = current_game().stored_plies;
+  if (current_game().shown_ply < 0 || current_game().shown_ply > current_game().stored_plies)
+    fail("ply " + std::to_string(current_game().shown_ply) + " shown of " +
+         std::to_string(current_game().stored_plies));
   const Replay replay = replay_game_record();
   if (!replay.fault.empty()) fail("game record: " + replay.fault);
-  const std::string position = position_difference(replay.position, Game.CurrentPosition);
+  const std::string position = position_difference(replay.position, current_game().position);
   if (!position.empty()) fail("the game state is not the record's position: " + position);
   const QRect hidden = frm_.help_panel()->isVisible() ? frm_.help_panel()->geometry() : QRect();
   // At most one turn marker, on the side to move; none after a mate.
@@ -243,12 +245,13 @@ void Monkey::check_board() {
   const std::string status = frm_.status_line()->text().toStdString();
   if (status != "Welcome") {
     const std::string due =
-        "Move: " + (Game.PlyIndex == 0 ? std::string("none") : half_move_text(Game.PlyIndex));
+        "Move: " + (current_game().shown_ply == 0 ? std::string("none")
+                                                  : half_move_text(current_game().shown_ply));
     if (status != due) fail("the status line reads \"" + status + "\", not \"" + due + "\"");
   }
   const QImage picture = frm_.client_area()->grab().toImage();
   const SquareLooks shown =
-      read_looks(picture, frm_.board_view()->zoom(), !IsTrue(Game.UserPlaysWhite), hidden);
+      read_looks(picture, frm_.board_view()->zoom(), !current_game().user_plays_white, hidden);
   const std::string pixels = looks_difference(expected_looks(replay.position), shown);
   if (!pixels.empty()) {
     const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
@@ -264,8 +267,8 @@ void Monkey::check_commands() {
   // alone. After Stop thinking the engine owes an answer to it; Stop
   // thinking may be offered again then (a new game as Black has already
   // asked for the next move) or not.
-  const bool thinking = IsTrue(Game.EngineThinking);
-  const bool stopping = thinking && IsTrue(Game.ForceSent);
+  const bool thinking = engine_session().thinking;
+  const bool stopping = thinking && engine_session().force_sent;
   const auto state = [&] {
     return std::string(stopping   ? " after Stop thinking"
                        : thinking ? " while the engine thinks"
@@ -287,7 +290,7 @@ void Monkey::check_commands() {
 }
 
 void Monkey::check_engine_answers() {
-  if (!IsTrue(Game.EngineThinking)) {
+  if (!engine_session().thinking) {
     thinking_since_ms_ = 0;
     return;
   }
@@ -338,7 +341,8 @@ void Monkey::answer_box() {
 
 void Monkey::plan_move() {
   if (held_ != Qt::NoButton || !users_turn()) return mouse_action();
-  const MoveList moves = core::legal_moves(Game.CurrentPosition, IsTrue(Game.CurrentPosition.blackToMove));
+  const MoveList moves =
+      core::legal_moves(current_game().position, IsTrue(current_game().position.blackToMove));
   if (moves.count == 0) return mouse_action();
   const MoveRec move = moves.moves[pick(moves.count)];
   const QPoint from = square_centre(move.fromX, move.fromY) + jitter();
