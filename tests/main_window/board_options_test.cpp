@@ -138,7 +138,7 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
 
   // The pawn on e4: a dot on e5, a ring around the pawn on d5.
   click_at(window_->board_view(), square_centre(5, 5));
-  ASSERT_EQ(QPoint(Game.mfx, Game.mfy), QPoint(5, 5));
+  ASSERT_EQ(QPoint(current_game().selected_x, current_game().selected_y), QPoint(5, 5));
   const QImage with_dots = frame.copy();
   window_->legal_move_dots_action()->trigger();
   EXPECT_FALSE(window_->legal_move_dots_action()->isChecked());
@@ -174,7 +174,7 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   QCoreApplication::sendEvent(window_->board_view(), &press);
   // The king's own square (it is lifted and framed) and its targets f1, g1.
   EXPECT_EQ(shown_while_dragging, (std::set<std::pair<int, int>>{{5, 8}, {6, 8}, {7, 8}}));
-  EXPECT_EQ(Game.CurrentPosition.At(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
+  EXPECT_EQ(current_game().position.At(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
 }
 
 TEST_F(BoardOptionsTest, DotsChoiceSurvivesARestart) {
