@@ -36,17 +36,17 @@ TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key);
     EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.ticked_entry) << step.key;
-    EXPECT_EQ(Game.PlyIndex, step.ply_index) << step.key;
+    EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
   }
   // The menu names the designed shortcut.
   EXPECT_EQ(window_->back_one_move_action()->shortcut().toString(), "Ctrl+B");
 
   // While the engine thinks the keys do nothing, as the entries do.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(IsTrue(Game.EngineThinking));
+  ASSERT_TRUE(engine_session().thinking);
   for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
     QTest::keyClick(window_.get(), key);
-    EXPECT_EQ(Game.PlyIndex, 2) << key;
+    EXPECT_EQ(current_game().shown_ply, 2) << key;
   }
 }
 
