@@ -47,6 +47,11 @@ class BoardView final : public QWidget, private BoardScreen {
   // capture; the caller redraws.
   void set_legal_move_dots(bool shown) { guides_.legal_move_dots = shown; }
   bool legal_move_dots() const { return guides_.legal_move_dots; }
+  // Frames the hint's origin and destination until clear_hint; the caller
+  // redraws.
+  void show_hint(const MoveRec& move) { guides_.hint = move; }
+  void clear_hint() { guides_.hint.reset(); }
+  const std::optional<MoveRec>& hint() const { return guides_.hint; }
   // Sets the zoom factor and sizes the image to the zoomed board; the
   // caller redraws.
   void set_zoom(float factor);

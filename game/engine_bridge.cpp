@@ -12,6 +12,7 @@
 #include "game/game_record.h"
 #include "game/game_state.h"
 #include "game/game_window.h"
+#include "game/hint.h"
 #include "game/move_commit.h"
 #include "notation/move_text.h"
 #include "platform/codepage_text.h"
@@ -195,6 +196,7 @@ void engine_output_callback(int32_t length) {
 }
 
 void handle_engine_output(std::string_view line) {
+  if (corvane::game::take_hint_answer(line)) return;
   if (Contains(line, "analyze complete")) {
     // Answering a "force" whose answer is dropped, the engine may still owe
     // the move asked for after it.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct EngineSession {
   int32_t move_time_tenths = 10;
   bool ponder_enabled = false;
   bool ponder_change_pending = false;
+  // A "hint" was queued for this position and its answer is still to come.
+  std::optional<BoardPosition> hint_asked_for;
 };
 
 // The one game and the one engine session of the run. Tests start afresh

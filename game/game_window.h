@@ -41,6 +41,9 @@ class GameWindow {
   virtual void FlipBoard() = 0;
   virtual void ShowMoveStatus(const std::string& text) = 0;
   virtual void ShowLastMove(const std::string& text) = 0;
+  // Marks the hint's origin and destination until the next move or change
+  // of the position (anything the status line then shows).
+  virtual void show_hint(const MoveRec& move) = 0;
 
   // A message in the program's own box, titled "Corvane Chess", with the
   // exclamation icon and one OK button; returns when the user has closed it.
@@ -70,6 +73,7 @@ class SilentWindow : public GameWindow {
   void FlipBoard() override {}
   void ShowMoveStatus(const std::string&) override {}
   void ShowLastMove(const std::string&) override {}
+  void show_hint(const MoveRec&) override {}
   void ShowMessage(const std::string&) override {}
 };
 

@@ -10,6 +10,7 @@
 #include "game/game_files.h"
 #include "game/game_state.h"
 #include "game/game_window.h"
+#include "game/hint.h"
 #include "game/navigation.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
@@ -69,6 +70,8 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
     board_view_->mouse_input().cancel_selection();
   ::run_move_command(command, false);
 }
+
+void MainWindow::ask_for_hint() { game::request_hint(); }
 
 void MainWindow::show_help() {
   help_panel_->show();

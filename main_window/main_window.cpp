@@ -168,6 +168,9 @@ void MainWindow::create_actions() {
     connect(move.action, &QAction::triggered, this, move.command);
   }
   stop_thinking_action_->setEnabled(false);
+  hint_action_ = new QAction("Hint", this);
+  hint_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(hint_action_, &QAction::triggered, this, &MainWindow::ask_for_hint);
 
   for (int i = 0; i < 8; ++i) {
     zoom_actions_[i] =
@@ -226,7 +229,7 @@ void MainWindow::create_menus() {
   moves_menu_->addActions({back_one_move_action_, forward_one_move_action_, back_to_start_action_,
                            forward_to_end_action_});
   moves_menu_->addSeparator();
-  moves_menu_->addActions({move_now_action_, stop_thinking_action_});
+  moves_menu_->addActions({move_now_action_, stop_thinking_action_, hint_action_});
 
   options_menu_ = bar->addMenu("Options");
   zoom_menu_ = options_menu_->addMenu("Zoom");

@@ -50,6 +50,10 @@ class MainWindow : public QMainWindow {
   void forward_to_end();
   void move_now();
   void stop_thinking();
+  // Asks the engine for the user's best move, which the board marks when
+  // the answer comes; refused while the engine thinks. Offered whenever
+  // "Move now" is.
+  void ask_for_hint();
   // The zoom (index 0..7 of the zoom table): ticks the entry, stores the
   // index, sizes the window, places its parts and redraws the board.
   void choose_zoom(int index);
@@ -105,6 +109,7 @@ class MainWindow : public QMainWindow {
   QAction* forward_to_end_action() const { return forward_to_end_action_; }
   QAction* move_now_action() const { return move_now_action_; }
   QAction* stop_thinking_action() const { return stop_thinking_action_; }
+  QAction* hint_action() const { return hint_action_; }
   QMenu* options_menu() const { return options_menu_; }
   QMenu* zoom_menu() const { return zoom_menu_; }
   const std::array<QAction*, 8>& zoom_actions() const { return zoom_actions_; }
@@ -166,6 +171,7 @@ class MainWindow : public QMainWindow {
   QAction* forward_to_end_action_ = nullptr;
   QAction* move_now_action_ = nullptr;
   QAction* stop_thinking_action_ = nullptr;
+  QAction* hint_action_ = nullptr;
   QMenu* options_menu_ = nullptr;
   QMenu* zoom_menu_ = nullptr;
   std::array<QAction*, 8> zoom_actions_{};

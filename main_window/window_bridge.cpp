@@ -47,7 +47,11 @@ void WindowBridge::ProcessPendingMessages() { platform::process_pending_messages
 void WindowBridge::WaitForMessage() { platform::wait_for_message(); }
 
 void WindowBridge::SetMovesMenuEnabled(int index, bool enabled) {
-  if (QAction* entry = entry_at(window_.moves_menu()->actions(), index)) entry->setEnabled(enabled);
+  QAction* entry = entry_at(window_.moves_menu()->actions(), index);
+  if (!entry) return;
+  entry->setEnabled(enabled);
+  // The hint is offered when "Move now" is: whenever the engine is idle.
+  if (entry == window_.move_now_action()) window_.hint_action()->setEnabled(enabled);
 }
 
 bool WindowBridge::MovesMenuEnabled(int index) const {
@@ -71,11 +75,19 @@ void WindowBridge::AnimateMove(const BoardPosition& before, const MoveRec& move,
   window_.board_view()->animate_move(before, move, IsTrue(keepMarks));
 }
 void WindowBridge::FlipBoard() { window_.board_view()->flip(); }
+// Every move and every change of the position shows on the status line; a
+// hint goes with the position it was for.
 void WindowBridge::ShowMoveStatus(const std::string& text) {
+  window_.board_view()->clear_hint();
   window_.board_view()->status_line().show_move(text);
 }
 void WindowBridge::ShowLastMove(const std::string& text) {
+  window_.board_view()->clear_hint();
   window_.board_view()->status_line().show_last_move(text);
+}
+void WindowBridge::show_hint(const MoveRec& move) {
+  window_.board_view()->show_hint(move);
+  window_.board_view()->redraw();
 }
 
 void WindowBridge::ShowMessage(const std::string& text) {

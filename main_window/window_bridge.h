@@ -43,6 +43,7 @@ class WindowBridge : public GameWindow {
   void FlipBoard() override;
   void ShowMoveStatus(const std::string& text) override;
   void ShowLastMove(const std::string& text) override;
+  void show_hint(const MoveRec& move) override;
 
   // The program's skinned message box, kept above the main window; returns
   // when it is closed.

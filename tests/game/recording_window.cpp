@@ -65,6 +65,13 @@ void RecordingWindow::ShowLastMove(const std::string& text) {
   statusText = "Move: " + (text.empty() ? std::string("none") : text);
 }
 
+void RecordingWindow::show_hint(const MoveRec& move) {
+  const auto square = [](int x, int y) {
+    return std::string{char('a' + x - 1), char('0' + 9 - y)};
+  };
+  calls.push_back("show_hint " + square(move.fromX, move.fromY) + square(move.toX, move.toY));
+}
+
 void RecordingWindow::ShowMessage(const std::string& text) {
   calls.push_back("ShowMessage " + text);
   if (onShowMessage) onShowMessage(text);

@@ -53,5 +53,6 @@ class RecordingWindow final : public GameWindow {
   void FlipBoard() override { calls.push_back("FlipBoard"); }
   void ShowMoveStatus(const std::string& text) override;
   void ShowLastMove(const std::string& text) override;
+  void show_hint(const MoveRec& move) override;
   void ShowMessage(const std::string& text) override;
 };
