@@ -1,5 +1,6 @@
 #include "game/navigation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/game_control.h"
@@ -101,5 +102,18 @@ void run_move_command(int16_t command, bool silent) {
     }
   }
 
+  move_command_running = false;
+}
+
+void move_to_ply(int16_t ply) {
+  if (move_command_running || current_game().stored_plies == 0) return;
+  ply = std::clamp(ply, first_ply(), current_game().stored_plies);
+  if (ply == current_game().stored_plies && ply > first_ply() &&
+      is_result_token(half_move_text(ply)))
+    --ply;
+  if (ply == current_game().shown_ply) return;
+  move_command_running = true;
+  current_game().shown_ply = ply;
+  rebuild();
   move_command_running = false;
 }

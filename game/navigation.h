@@ -30,3 +30,9 @@ enum MoveCommand : int16_t {
   kStopThinking = 6,
 };
 void run_move_command(int16_t command, bool silent);
+
+// Steps to the position after ply half-moves, as the commands step: within
+// the record, not before White's missing first move and not onto a result
+// token closing the record. Like run_move_command it does nothing while
+// another step runs, and nothing when the board already shows that position.
+void move_to_ply(int16_t ply);

@@ -14,7 +14,10 @@
 #include "game/navigation.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
+#include "main_window/move_list_window.h"
 #include "platform/open_url.h"
+#include "platform/program_title.h"
+#include "platform/settings_store.h"
 
 namespace corvane::main_window {
 
@@ -62,16 +65,34 @@ void MainWindow::move_now() { run_move_command(move_now_action_, kMoveNow); }
 void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, kStopThinking); }
 
 void MainWindow::run_move_command(QAction* entry, int16_t command) {
-  for (QAction* other : moves_menu_->actions()) other->setChecked(false);
+  // The tick marks the navigation command used last; the entries after the
+  // game's own keep theirs.
+  for (QAction* other : {back_one_move_action_, forward_one_move_action_, back_to_start_action_,
+                         forward_to_end_action_, move_now_action_, stop_thinking_action_})
+    other->setChecked(false);
   entry->setChecked(true);
-  // A step through the game ends a drag: the dragged piece and the drag's
-  // copy of the board belong to the position left behind.
-  if (command >= kBackToStart && command <= kForwardToEnd && current_game().dragged_piece != 0)
-    board_view_->mouse_input().cancel_selection();
+  if (command >= kBackToStart && command <= kForwardToEnd) cancel_drag();
   ::run_move_command(command, false);
 }
 
 void MainWindow::ask_for_hint() { game::request_hint(); }
+// A step through the game ends a drag: the dragged piece and the drag's copy
+// of the board belong to the position left behind.
+void MainWindow::cancel_drag() {
+  if (current_game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
+}
+
+void MainWindow::step_to_ply(int16_t ply) {
+  if (!back_one_move_action_->isEnabled()) return;
+  cancel_drag();
+  move_to_ply(ply);
+}
+
+void MainWindow::show_move_list(bool shown) {
+  move_list_action_->setChecked(shown);
+  move_list_window_->set_wanted(shown);
+  platform::write_setting(platform::kProgramTitle, "Settings", "MoveList", shown ? "1" : "0");
+}
 
 void MainWindow::show_help() {
   help_panel_->show();

@@ -15,9 +15,12 @@
 #include "board_view/zoom.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "platform/fonts.h"
+#include "platform/program_title.h"
+#include "platform/settings_store.h"
 
 namespace corvane::main_window {
 
@@ -72,6 +75,7 @@ MainWindow::MainWindow() {
   create_menus();
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   create_board_view();
+  create_move_list();
 }
 
 void MainWindow::create_parts() {
@@ -171,6 +175,9 @@ void MainWindow::create_actions() {
   hint_action_ = new QAction("Hint", this);
   hint_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   connect(hint_action_, &QAction::triggered, this, &MainWindow::ask_for_hint);
+  move_list_action_ = checkable_action("Move list");
+  move_list_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(move_list_action_, &QAction::triggered, this, &MainWindow::show_move_list);
 
   for (int i = 0; i < 8; ++i) {
     zoom_actions_[i] =
@@ -230,6 +237,8 @@ void MainWindow::create_menus() {
                            forward_to_end_action_});
   moves_menu_->addSeparator();
   moves_menu_->addActions({move_now_action_, stop_thinking_action_, hint_action_});
+  moves_menu_->addSeparator();
+  moves_menu_->addAction(move_list_action_);
 
   options_menu_ = bar->addMenu("Options");
   zoom_menu_ = options_menu_->addMenu("Zoom");
@@ -244,6 +253,15 @@ void MainWindow::create_menus() {
   // Menu bar entries without a submenu run their command at once.
   bar->addAction(help_action_);
   bar->addAction(home_page_action_);
+}
+
+// The list is shown unless the user has hidden it.
+void MainWindow::create_move_list() {
+  move_list_window_ = new MoveListWindow(*this, [this](int16_t ply) { step_to_ply(ply); });
+  const bool shown =
+      platform::read_setting(platform::kProgramTitle, "Settings", "MoveList", "1") != "0";
+  move_list_action_->setChecked(shown);
+  move_list_window_->set_wanted(shown);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -22,6 +22,7 @@ class SkinnedButton;
 
 namespace corvane::main_window {
 
+class MoveListWindow;
 class ToolbarButton;
 
 enum class PlayerSide { kWhite, kBlack };
@@ -54,6 +55,11 @@ class MainWindow : public QMainWindow {
   // the answer comes; refused while the engine thinks. Offered whenever
   // "Move now" is.
   void ask_for_hint();
+  // The move list's click: a step to the position after ply half-moves,
+  // refused while the navigation entries are (the engine is thinking).
+  void step_to_ply(int16_t ply);
+  // Shows or hides the move list and keeps the choice in the settings.
+  void show_move_list(bool shown);
   // The zoom (index 0..7 of the zoom table): ticks the entry, stores the
   // index, sizes the window, places its parts and redraws the board.
   void choose_zoom(int index);
@@ -93,6 +99,7 @@ class MainWindow : public QMainWindow {
   QWidget* user_turn_marker() const { return turn_markers_[0]; }
   QWidget* computer_turn_marker() const { return turn_markers_[1]; }
   QLabel* status_line() const { return status_line_; }
+  MoveListWindow* move_list_window() const { return move_list_window_; }
 
   // --- Menus and their entries -----------------------------------------------
   QMenu* game_menu() const { return game_menu_; }
@@ -110,6 +117,8 @@ class MainWindow : public QMainWindow {
   QAction* move_now_action() const { return move_now_action_; }
   QAction* stop_thinking_action() const { return stop_thinking_action_; }
   QAction* hint_action() const { return hint_action_; }
+  // After the game's own entries; ticked while the move list is shown.
+  QAction* move_list_action() const { return move_list_action_; }
   QMenu* options_menu() const { return options_menu_; }
   QMenu* zoom_menu() const { return zoom_menu_; }
   const std::array<QAction*, 8>& zoom_actions() const { return zoom_actions_; }
@@ -144,10 +153,12 @@ class MainWindow : public QMainWindow {
   void create_board_view();
   void create_actions();
   void create_menus();
+  void create_move_list();
   QAction* checkable_action(const char* caption, bool checked = false);
   // Ticks entry alone among the Moves entries and runs the game's
   // navigation command.
   void run_move_command(QAction* entry, int16_t command);
+  void cancel_drag();
 
   QWidget* client_area_ = nullptr;  // client pixels are counted from here
   board_view::BoardView* board_view_ = nullptr;
@@ -158,6 +169,7 @@ class MainWindow : public QMainWindow {
   std::array<ToolbarButton*, 6> toolbar_buttons_{};
   std::array<QWidget*, 2> turn_markers_{};  // user to move, computer to move
   QLabel* status_line_ = nullptr;
+  MoveListWindow* move_list_window_ = nullptr;
 
   QMenu* game_menu_ = nullptr;
   QAction* new_game_as_white_action_ = nullptr;
@@ -172,6 +184,7 @@ class MainWindow : public QMainWindow {
   QAction* move_now_action_ = nullptr;
   QAction* stop_thinking_action_ = nullptr;
   QAction* hint_action_ = nullptr;
+  QAction* move_list_action_ = nullptr;
   QMenu* options_menu_ = nullptr;
   QMenu* zoom_menu_ = nullptr;
   std::array<QAction*, 8> zoom_actions_{};

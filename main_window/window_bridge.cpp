@@ -8,6 +8,7 @@
 #include "dialogs/message_box.h"
 #include "game/game_control.h"
 #include "main_window/main_window.h"
+#include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "platform/message_pump.h"
 #include "platform/program_title.h"
@@ -70,7 +71,12 @@ void WindowBridge::SetLevelChecked(int index, bool checked) {
 
 bool WindowBridge::PonderChecked() const { return window_.ponder_action()->isChecked(); }
 
-void WindowBridge::RedrawBoard() { window_.board_view()->redraw(); }
+// The move list is redrawn with the board: every change of the record or
+// of the shown position ends in a redraw or a new last move.
+void WindowBridge::RedrawBoard() {
+  window_.board_view()->redraw();
+  window_.move_list_window()->follow_game();
+}
 void WindowBridge::AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) {
   window_.board_view()->animate_move(before, move, IsTrue(keepMarks));
 }
@@ -84,6 +90,7 @@ void WindowBridge::ShowMoveStatus(const std::string& text) {
 void WindowBridge::ShowLastMove(const std::string& text) {
   window_.board_view()->clear_hint();
   window_.board_view()->status_line().show_last_move(text);
+  window_.move_list_window()->follow_game();
 }
 void WindowBridge::show_hint(const MoveRec& move) {
   window_.board_view()->show_hint(move);

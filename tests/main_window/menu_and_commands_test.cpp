@@ -34,6 +34,12 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The Moves menu's first seven entries, the separator included: the
+// program's own, before the entries added after them.
+QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window) {
+  return window.moves_menu()->actions().mid(0, 7);
+}
+
 // Clicks a widget with the left button as the pointer would.
 void click_on(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -57,7 +63,7 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
                                    window_->new_game_as_black_action(), game[2],
                                    window_->save_game_action(), window_->load_game_action()}));
   // Entries added after the designed ones are tested with their commands.
-  const QList<QAction*> moves = window_->moves_menu()->actions().mid(0, 7);
+  const QList<QAction*> moves = own_moves_entries(*window_);
   EXPECT_EQ(captions(moves), QStringList({"Back up one move", "Forward one move", "Back to start",
                                           "Forward to end", "-", "Move now", "Stop thinking"}));
   EXPECT_EQ(moves, QList<QAction*>(
@@ -90,7 +96,7 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   EXPECT_EQ(ticked_index(window_->level_actions()), 6);
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
   EXPECT_TRUE(window_->ponder_action()->isChecked());
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), -1);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), -1);
 
   const QStringList tips = {"Back to start",  "Back up one move", "Forward one move",
                             "Forward to end", "Move now",         "Stop thinking"};
@@ -157,7 +163,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   // Ctrl+H does nothing while "Stop thinking" is disabled.
   TakeQueued();
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), -1);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), -1);
   EXPECT_TRUE(Queued().empty());
 
   struct Step {
@@ -172,7 +178,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
                         {Qt::Key_M, 5, 2}};
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key, Qt::ControlModifier);
-    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.ticked_entry) << step.key;
+    EXPECT_EQ(ticked_index(own_moves_entries(*window_)), step.ticked_entry) << step.key;
     EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
@@ -185,7 +191,7 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   EXPECT_EQ(current_game().shown_ply, 2);
   TakeQueued();
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 6);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
   EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
 }
 
@@ -194,7 +200,7 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   PlayMoves({"e4", "e5", "Nf3", "Nc6"});
 
   window_->back_to_start_action()->trigger();  // "Back to start"
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 2);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 2);
   EXPECT_EQ(current_game().shown_ply, 0);
 
   struct Click {
@@ -205,18 +211,18 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   const Click clicks[] = {{2, 1, 1}, {2, 1, 2}, {3, 3, 4}, {1, 0, 3}, {0, 2, 0}};
   for (const Click& click : clicks) {
     click_on(window_->toolbar_buttons()[click.button]);
-    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), click.ticked_entry) << click.button;
+    EXPECT_EQ(ticked_index(own_moves_entries(*window_)), click.ticked_entry) << click.button;
     EXPECT_EQ(current_game().shown_ply, click.ply_index) << click.button;
   }
 
   // "Move now" hides the navigation buttons and shows "Stop thinking".
   click_on(window_->toolbar_buttons()[4]);
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 5);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 5);
   EXPECT_FALSE(window_->toolbar_buttons()[0]->isVisible());
   ASSERT_TRUE(window_->toolbar_buttons()[5]->isVisible());
   TakeQueued();
   click_on(window_->toolbar_buttons()[5]);
-  EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), 6);
+  EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
   EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
 }
 

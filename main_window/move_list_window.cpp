@@ -1,0 +1,182 @@
+#include "main_window/move_list_window.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <variant>
+
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "notation/fen_check.h"
+
+namespace corvane::main_window {
+
+namespace {
+
+constexpr int kWidth = 176;
+constexpr int kNumberColumn = 0;
+const QColor kHighlight(255, 224, 128);
+
+// The record's marker for White's missing first move; like the result
+// tokens it is no move to step to.
+constexpr std::string_view kMissingMove = "-";
+
+std::vector<std::string> recorded_moves() {
+  std::vector<std::string> moves;
+  for (int ply = 1; ply <= current_game().stored_plies; ++ply) moves.push_back(half_move_text(ply));
+  return moves;
+}
+
+int first_move_number(const std::string& start_fen) {
+  const auto checked = notation::check_fen(start_fen);
+  const auto* fen = std::get_if<notation::CheckedFen>(&checked);
+  return fen ? fen->fullmove_number : 1;
+}
+
+// Where half-move ply (from 1) stands in the table.
+struct Cell {
+  int row, column;
+};
+Cell cell_of(int ply) { return {(ply - 1) / 2, 2 - ply % 2}; }
+
+QTableWidgetItem* fixed_item(const QString& text, bool clickable) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(clickable ? Qt::ItemIsEnabled : Qt::NoItemFlags);
+  return item;
+}
+
+}  // namespace
+
+MoveListWindow::MoveListWindow(QWidget& main_window, StepRequest step_to)
+    : QWidget(&main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowDoesNotAcceptFocus),
+      main_window_(main_window),
+      step_to_(std::move(step_to)) {
+  setWindowTitle("Move list");
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  table_ = new QTableWidget(0, 3, this);
+  table_->horizontalHeader()->hide();
+  table_->verticalHeader()->hide();
+  table_->setShowGrid(false);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setFocusPolicy(Qt::NoFocus);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->horizontalHeader()->setSectionResizeMode(kNumberColumn, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (const int16_t ply = ply_at(row, column); ply > 0) step_to_(ply);
+    // A refused step leaves the highlight where the board is.
+    highlight_shown_ply();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(table_);
+  main_window_.installEventFilter(this);
+  attach_to_main_window();
+}
+
+void MoveListWindow::set_wanted(bool wanted) {
+  wanted_ = wanted;
+  update_visibility();
+}
+
+void MoveListWindow::update_visibility() {
+  const bool visible = wanted_ && main_window_.isVisible() && !main_window_.isMinimized();
+  if (visible == isVisible()) return;
+  if (visible) {
+    attach_to_main_window();
+    follow_game();
+  }
+  setVisible(visible);
+}
+
+bool MoveListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &main_window_) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+        attach_to_main_window();
+        break;
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::WindowStateChange:
+        update_visibility();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MoveListWindow::attach_to_main_window() {
+  const QRect main = main_window_.frameGeometry();
+  const int own_frame_height = frameGeometry().height() - height();
+  resize(kWidth, main.height() - own_frame_height);
+  move(main.right() + 1, main.top());
+}
+
+void MoveListWindow::follow_game() {
+  if (current_game().start_fen != shown_start_fen_ || recorded_moves() != shown_moves_)
+    rebuild_rows();
+  highlight_shown_ply();
+}
+
+void MoveListWindow::rebuild_rows() {
+  shown_moves_ = recorded_moves();
+  shown_start_fen_ = current_game().start_fen;
+  const int first_number = first_move_number(shown_start_fen_);
+  const int rows = static_cast<int>(shown_moves_.size() + 1) / 2;
+  table_->clearContents();
+  table_->setRowCount(rows);
+  for (int row = 0; row < rows; ++row) {
+    auto* number = fixed_item(QString::number(first_number + row) + ".", false);
+    number->setForeground(Qt::darkGray);
+    number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_->setItem(row, kNumberColumn, number);
+  }
+  for (int ply = 1; ply <= static_cast<int>(shown_moves_.size()); ++ply) {
+    const std::string& cell = shown_moves_[ply - 1];
+    const bool missing = cell == kMissingMove;
+    const QString text = missing ? QStringLiteral("...") : QString::fromStdString(cell);
+    const auto [row, column] = cell_of(ply);
+    table_->setItem(row, column, fixed_item(text, ply_at(row, column) > 0));
+  }
+}
+
+int16_t MoveListWindow::ply_at(int row, int column) const {
+  if (column < 1 || column > 2 || row < 0) return 0;
+  const int ply = 2 * row + column;
+  if (ply > static_cast<int>(shown_moves_.size())) return 0;
+  const std::string& cell = shown_moves_[ply - 1];
+  if (cell.empty() || is_result_token(cell)) return 0;
+  return static_cast<int16_t>(ply);
+}
+
+void MoveListWindow::highlight_shown_ply() {
+  for (int row = 0; row < table_->rowCount(); ++row)
+    for (int column = 1; column <= 2; ++column)
+      if (QTableWidgetItem* item = table_->item(row, column)) item->setBackground(Qt::NoBrush);
+  const int ply = current_game().shown_ply;
+  if (ply < 1 || ply > static_cast<int>(shown_moves_.size())) return;
+  const auto [row, column] = cell_of(ply);
+  QTableWidgetItem* item = table_->item(row, column);
+  if (!item || ply_at(row, column) == 0) return;
+  item->setBackground(kHighlight);
+  table_->scrollToItem(item);
+}
+
+int16_t MoveListWindow::highlighted_ply() const {
+  for (int row = 0; row < table_->rowCount(); ++row)
+    for (int column = 1; column <= 2; ++column)
+      if (const QTableWidgetItem* item = table_->item(row, column);
+          item && item->background().style() != Qt::NoBrush)
+        return static_cast<int16_t>(2 * row + column);
+  return 0;
+}
+
+}  // namespace corvane::main_window

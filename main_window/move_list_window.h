@@ -1,0 +1,61 @@
+// The move list: a small window standing at the main window's right edge,
+// as tall as it and moving with it, that lists the game record in SAN with
+// move numbers, one row per full move. The half-move the board shows is
+// highlighted and kept in view; a click on a move asks for a step there.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QTableWidget;
+
+namespace corvane::main_window {
+
+class MoveListWindow : public QWidget {
+ public:
+  // Called with the half-move (from 1) whose cell was clicked.
+  using StepRequest = std::function<void(int16_t ply)>;
+
+  MoveListWindow(QWidget& main_window, StepRequest step_to);
+
+  // The user's choice: the list is visible while it is wanted and the main
+  // window is visible.
+  void set_wanted(bool wanted);
+  bool wanted() const { return wanted_; }
+
+  // Rebuilds the rows when the record has changed and highlights the shown
+  // half-move. Cheap when nothing changed, so it may follow every redraw.
+  void follow_game();
+
+  QTableWidget* table() const { return table_; }
+  // The half-move a cell holds: 0 for the number column, an empty cell,
+  // White's missing first move or a cell outside the table.
+  int16_t ply_at(int row, int column) const;
+  // The half-move highlighted, 0 for none.
+  int16_t highlighted_ply() const;
+
+ protected:
+  // Follows the main window: placed at its right edge after every move or
+  // resize, shown and hidden with it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void attach_to_main_window();
+  void update_visibility();
+  void rebuild_rows();
+  void highlight_shown_ply();
+
+  QWidget& main_window_;
+  StepRequest step_to_;
+  QTableWidget* table_ = nullptr;
+  bool wanted_ = false;
+  // What the rows show: the record's half-moves and its start position,
+  // which gives the first move number.
+  std::vector<std::string> shown_moves_;
+  std::string shown_start_fen_;
+};
+
+}  // namespace corvane::main_window

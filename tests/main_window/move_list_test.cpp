@@ -1,0 +1,180 @@
+// The move list window: beside the main window, the record in it after every
+// kind of change, the shown half-move highlighted, steps by a click, and its
+// Moves menu entry with the setting that keeps the choice.
+#include <unistd.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "game/game_record.h"
+#include "game/game_state.h"
+#include "main_window/move_list_window.h"
+#include "platform/file_dialog.h"
+#include "tests/game/game_fixture.h"
+#include "tests/main_window/window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using corvane::main_window::MoveListWindow;
+
+class MoveListTest : public WindowTest {
+ protected:
+  MoveListWindow& list() { return *window_->move_list_window(); }
+  QTableWidget& table() { return *list().table(); }
+
+  // The list shows every half-move of the record in its cell, the move
+  // numbers from first_number, and the shown half-move highlighted.
+  void expect_list_shows_record(int first_number = 1) {
+    const int rows = (current_game().stored_plies + 1) / 2;
+    ASSERT_EQ(table().rowCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_EQ(table().item(row, 0)->text(), QString::number(first_number + row) + ".") << row;
+      for (int column = 1; column <= 2; ++column) {
+        const int ply = 2 * row + column;
+        const QTableWidgetItem* item = table().item(row, column);
+        if (ply > current_game().stored_plies) {
+          EXPECT_TRUE(item == nullptr || item->text().isEmpty()) << ply;
+          continue;
+        }
+        ASSERT_NE(item, nullptr) << ply;
+        const std::string cell = half_move_text(ply);
+        EXPECT_EQ(item->text().toStdString(), cell == "-" ? "..." : cell) << ply;
+      }
+    }
+    const bool on_a_move =
+        current_game().shown_ply > 0 && !is_result_token(half_move_text(current_game().shown_ply));
+    EXPECT_EQ(list().highlighted_ply(), on_a_move ? current_game().shown_ply : 0);
+  }
+
+  void click_ply(int ply) {
+    QTableWidgetItem* item = table().item((ply - 1) / 2, 2 - ply % 2);
+    ASSERT_NE(item, nullptr) << ply;
+    table().scrollToItem(item);
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, {},
+                      table().visualItemRect(item).center());
+  }
+};
+
+TEST_F(MoveListTest, StandsAtTheMainWindowsRightEdgeAndMovesWithIt) {
+  start_window();
+  ASSERT_TRUE(list().isVisible());
+  for (const QPoint place : {QPoint(40, 30), QPoint(200, 120)}) {
+    window_->move(place);
+    const QRect main = window_->frameGeometry();
+    EXPECT_EQ(list().frameGeometry().topLeft(), QPoint(main.right() + 1, main.top()));
+    EXPECT_EQ(list().frameGeometry().height(), main.height());
+  }
+  // A new zoom makes the main window taller; the list follows.
+  window_->zoom_actions()[3]->trigger();
+  EXPECT_EQ(list().frameGeometry().height(), window_->frameGeometry().height());
+  EXPECT_EQ(list().frameGeometry().left(), window_->frameGeometry().right() + 1);
+
+  window_->hide();
+  EXPECT_FALSE(list().isVisible());
+  window_->show();
+  EXPECT_TRUE(list().isVisible());
+}
+
+TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
+  start_window();
+  expect_list_shows_record();
+
+  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  expect_list_shows_record();
+  EXPECT_EQ(list().highlighted_ply(), 5);
+
+  for (QAction* step : {window_->back_one_move_action(), window_->back_to_start_action(),
+                        window_->forward_one_move_action(), window_->forward_to_end_action(),
+                        window_->back_one_move_action(), window_->back_one_move_action()}) {
+    step->trigger();
+    SCOPED_TRACE(step->text().toStdString());
+    expect_list_shows_record();
+  }
+
+  // Play on from the third half-move: the rest of the record goes.
+  ASSERT_EQ(current_game().shown_ply, 3);
+  PlayMoves({"Nf6"});
+  EXPECT_EQ(current_game().stored_plies, 4);
+  expect_list_shows_record();
+  EXPECT_EQ(table().item(1, 2)->text(), "Nf6");
+
+  // A loaded game replaces the list.
+  const fs::path file = fs::temp_directory_path() / ("move_list_" + std::to_string(getpid()));
+  std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n2.\tc4\t\r\n";
+  corvane::platform::set_file_dialog_script(
+      [&file](corvane::platform::FileDialogMode, const std::string&) { return file.string(); });
+  window_->load_game_action()->trigger();
+  fs::remove(file);
+  EXPECT_TRUE(bridge_->messages.empty());
+  EXPECT_EQ(current_game().stored_plies, 3);
+  expect_list_shows_record();
+  EXPECT_EQ(table().item(1, 1)->text(), "c4");
+
+  window_->new_game_as_white_action()->trigger();
+  expect_list_shows_record();
+  EXPECT_EQ(table().rowCount(), 0);
+}
+
+TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
+  start_window();
+  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+
+  for (const int ply : {1, 4, 2, 3}) {
+    click_ply(ply);
+    EXPECT_EQ(current_game().shown_ply, ply);
+    expect_list_shows_record();
+  }
+  EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
+
+  // While the engine thinks the step is refused and the highlight stays.
+  window_->move_now_action()->trigger();
+  ASSERT_TRUE(engine_session().thinking);
+  click_ply(1);
+  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(list().highlighted_ply(), 3);
+}
+
+TEST_F(MoveListTest, MovesMenuEntryShowsAndHidesItAndTheChoiceIsKept) {
+  start_window();
+  const QList<QAction*> moves = window_->moves_menu()->actions();
+  // After the designed entries, set apart by a separator.
+  const auto entry = moves.indexOf(window_->move_list_action());
+  ASSERT_GT(entry, 7);
+  EXPECT_TRUE(moves[entry - 1]->isSeparator());
+  EXPECT_EQ(window_->move_list_action()->text(), "Move list");
+  EXPECT_EQ(window_->move_list_action()->shortcut().toString(), "Ctrl+L");
+  EXPECT_TRUE(window_->move_list_action()->isChecked());
+  EXPECT_TRUE(list().isVisible());
+
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClick(window_.get(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_FALSE(window_->move_list_action()->isChecked());
+  EXPECT_EQ(stored_setting("MoveList"), "0");
+
+  // A navigation command keeps the list's tick as it is.
+  window_->move_list_action()->trigger();
+  EXPECT_TRUE(list().isVisible());
+  window_->back_to_start_action()->trigger();
+  EXPECT_TRUE(window_->move_list_action()->isChecked());
+  window_->move_list_action()->trigger();
+
+  restart();
+  EXPECT_FALSE(window_->move_list_action()->isChecked());
+  EXPECT_FALSE(list().isVisible());
+  // The hidden list still follows the game, so it is right when shown.
+  PlayMoves({"e4"});
+  window_->move_list_action()->trigger();
+  EXPECT_TRUE(list().isVisible());
+  expect_list_shows_record();
+}
+
+}  // namespace
