@@ -40,7 +40,7 @@ TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
                         {Qt::Key_Left, 0, 2}};
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key);
-    EXPECT_EQ(ticked_index(window_->moves_menu()->actions()), step.ticked_entry) << step.key;
+    EXPECT_EQ(ticked_index(own_moves_entries(*window_)), step.ticked_entry) << step.key;
     EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
   }
   // The menu names the designed shortcut.

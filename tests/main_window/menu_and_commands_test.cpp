@@ -34,12 +34,6 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The Moves menu's first seven entries, the separator included: the
-// program's own, before the entries added after them.
-QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window) {
-  return window.moves_menu()->actions().mid(0, 7);
-}
-
 // Clicks a widget with the left button as the pointer would.
 void click_on(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMenu>
 #include <filesystem>
 
 #include "core/engine_library.h"
@@ -57,6 +58,10 @@ void WindowTest::restart() {
   TearDown();
   create_window();
   start_window();
+}
+
+QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window) {
+  return window.moves_menu()->actions().mid(0, 7);
 }
 
 void store_setting(const std::string& key, const std::string& value) {

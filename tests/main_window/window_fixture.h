@@ -43,6 +43,10 @@ class WindowTest : public ::testing::Test {
   void create_window();
 };
 
+// The Moves menu's first seven entries, the separator included: the
+// program's own, before the entries added after them.
+QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window);
+
 // Stores a raw value in the settings store.
 void store_setting(const std::string& key, const std::string& value);
 std::string stored_setting(const std::string& key);
