@@ -5,6 +5,7 @@ LIGHT = (209, 160, 120)
 DARK = (131, 66, 38)
 MARGIN = (89, 0, 0)
 MATE_RED = (255, 0, 0)
+HINT_BLUE = (32, 128, 255)
 
 
 def close(a, b, tolerance=8):
@@ -74,6 +75,15 @@ class BoardView:
         cx, cy = self.square_centre(square)
         x = cx - round(17 * self.zoom)  # near the square's edge, beside the piece
         return close(shot.rgb(x, cy), MATE_RED, 10)
+
+    def is_hint_framed(self, shot, square: str):
+        """The hint's frame runs inside the square, a few pixels in from its edge."""
+        cx, cy = self.square_centre(square)
+        return close(shot.rgb(cx - round(15 * self.zoom), cy), HINT_BLUE, 10)
+
+    def hint_squares(self, shot):
+        return {f + str(r) for f in "abcdefgh" for r in range(1, 9)
+                if self.is_hint_framed(shot, f + str(r))}
 
 
 def start_position():

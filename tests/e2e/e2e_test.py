@@ -317,6 +317,40 @@ def without_library(session, binary, work):
     print("without the library: no move is accepted, nothing crashes")
 
 
+def ask_for_a_hint(session, binary, work):
+    """Ctrl+I frames the move the engine advises on two squares without
+    playing it; the frames go with the next move."""
+    work = os.path.join(work, "hint")  # a settings store of its own: Level 7
+    os.makedirs(work, exist_ok=True)
+    program = ProgramUnderTest(session, binary, work)
+    program.wait_for("the start position", lambda b: b == start_position())
+    program.click_square("e4")  # an empty square: the keys go to the window under the pointer
+    program.session.key("ctrl+i")
+    deadline = time.time() + 20
+    framed = set()
+    while time.time() < deadline and len(framed) != 2:
+        time.sleep(0.2)
+        framed = program.view.hint_squares(session.screenshot())
+    expect(len(framed) == 2, f"the hint framed {sorted(framed)}, not two squares")
+    board = program.board()
+    expect(board == start_position(), f"the hint moved a piece: {describe(board)}")
+    origin = [s for s in framed if board[s] == "w"]
+    expect(len(origin) == 1, f"the hint's squares {sorted(framed)} hold no one white piece")
+    target = (framed - set(origin)).pop()
+    print("hint:", origin[0], "to", target)
+
+    # The hinted move is played; the engine's reply comes on a board
+    # without the frames.
+    program.click_click(origin[0], target)
+    program.wait_for("the hinted move and the engine's reply",
+                     engine_replied(moved(start_position(), origin[0], target)))
+    framed = program.view.hint_squares(session.screenshot())
+    expect(not framed, f"the hint's frames stayed after the move: {sorted(framed)}")
+    print("the hint's frames went with the next move")
+    session.request_close(program.window)
+    program.process.wait(timeout=10)
+
+
 def main():
     bin_folder, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     missing = "--missing-library" in sys.argv
@@ -325,7 +359,11 @@ def main():
     binary = os.path.join(bin_folder, "corvane-chess")
     session = X11Session()
     try:
-        (without_library if missing else play_a_game)(session, binary, work)
+        if missing:
+            without_library(session, binary, work)
+        else:
+            play_a_game(session, binary, work)
+            ask_for_a_hint(session, binary, work)
     except Failure as failure:
         session.save_png(os.path.join(work, "failure.png"))
         print("FAILED:", failure)
