@@ -18,14 +18,14 @@ void queue_engine_command(std::string_view command) {
 
 void engine_input_callback(int32_t wait_flag) {
   // Every user action is handled here while the engine waits for input.
-  Window().ProcessPendingMessages();
+  game_window().process_pending_messages();
 
   // Sleep until the next window message, but only when the engine is
   // idle and nothing is queued: a queued line must not wait for an
   // unrelated event.
-  if ((wait_flag & 0xFFFF) != 0 && Window().MovesMenuEnabled(kMoveNowItem) &&
+  if ((wait_flag & 0xFFFF) != 0 && game_window().moves_entry_enabled(kMoveNowItem) &&
       engine_session().command_queue.empty()) {
-    Window().WaitForMessage();
+    game_window().wait_for_message();
   }
 
   // Hand over at most one line.

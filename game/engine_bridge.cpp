@@ -133,8 +133,8 @@ void PlayEngineMove(std::string_view line) {
   // animation (a new game, a load, "Stop thinking") is still to be answered,
   // and the state stays as that left it.
   engine_session().force_sent = false;
-  Window().AnimateMove(before, move, kTrue);
-  Window().RedrawBoard();
+  game_window().animate_move(before, move, true);
+  game_window().redraw_board();
   if (!engine_session().force_sent) show_engine_idle();
 }
 
@@ -150,33 +150,33 @@ void wait_seconds(float seconds) {
   const uint32_t limit = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
   const uint32_t start = corvane::platform::tick_count();
   do {
-    Window().ProcessPendingMessages();
+    game_window().process_pending_messages();
     // Pumping without a pause would burn a core for the whole wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   } while (corvane::platform::tick_count() - start <= limit);
 }
 
 void start_program() {
-  Window().PrepareMainWindow();
-  Window().HidePonderItem();
+  game_window().prepare_main_window();
+  game_window().hide_ponder_item();
   engine_session().thread_count =
       thread_count_from_processors(corvane::platform::number_of_processors());
-  Window().ShowUserTurnMarker();
+  game_window().show_user_turn_marker();
   engine_session().move_time_tenths = 10;
   engine_session().skill_percent = 100;
   SendEngineOptions();
   current_game().promotion_piece = 5;
   wait_seconds(0.5f);
-  Window().LoadControlPanel();  // runs initialize_program
+  game_window().initialize_game();  // runs initialize_program
   engine_session().library_found = false;
   show_engine_idle();
   // Loaded once from the program's folder and kept for the whole run.
   engine_session().library_found = corvane::core::engine_library::available();
-  Window().ShowMainWindow();
+  game_window().show_main_window();
   if (engine_session().library_found)
     corvane::core::engine_library::start(engine_input_callback, engine_output_callback);
   else
-    Window().ShowMessage(corvane::core::engine_library::missing_library_message());
+    game_window().show_message(corvane::core::engine_library::missing_library_message());
 }
 
 void read_engine_text(std::string& text) {
@@ -208,12 +208,12 @@ void handle_engine_output(std::string_view line) {
   if (Contains(line, "I offer a draw") || Contains(line, "resigns}")) stop_thinking();
   if (Contains(line, "claim a draw")) {
     set_game_over(true);
-    Window().ShowMessage("Draw!");
+    game_window().show_message("Draw!");
     show_engine_idle();
   }
   if (Contains(line, "stalemate")) {
     set_game_over(true);
-    Window().ShowMessage("Stalemate!");
+    game_window().show_message("Stalemate!");
     show_engine_idle();
   }
   if (Contains(line, "White mates")) report_checkmate();

@@ -48,8 +48,8 @@ void StopThinkingEngine() {
 }  // namespace
 
 void set_level(int16_t level) {
-  for (int i = 0; i < kLevelCount; ++i) Window().SetLevelChecked(i, false);
-  if (level >= 0 && level < kLevelCount) Window().SetLevelChecked(level, true);
+  for (int i = 0; i < kLevelCount; ++i) game_window().set_level_checked(i, false);
+  if (level >= 0 && level < kLevelCount) game_window().set_level_checked(level, true);
 
   static constexpr int16_t kSkill[] = {10, 20, 30, 50, 75};
   if (level >= 0) engine_session().skill_percent = level < 5 ? kSkill[level] : 100;
@@ -65,7 +65,7 @@ void set_level(int16_t level) {
 void sync_engine_clock() { queue_engine_command("sync"); }
 
 void apply_ponder_choice() {
-  engine_session().ponder_enabled = Window().PonderChecked();
+  engine_session().ponder_enabled = game_window().ponder_checked();
   engine_session().ponder_change_pending = true;
   if (!engine_session().thinking) send_pending_ponder_choice();
 }
@@ -86,7 +86,7 @@ void new_game() {
   current_game().dragged_piece = 0;
   current_game().last_move_mark_x = 0;
   clear_record();
-  Window().RedrawBoard();
+  game_window().redraw_board();
   // A thinking engine gets no "new": the position goes before its next move.
   if (engine_session().thinking)
     stop_engine_for_new_position();
@@ -96,14 +96,14 @@ void new_game() {
 
 void initialize_program() {
   StartPositionFromFen();
-  Window().InitializeBoardView();
+  game_window().initialize_board_view();
   current_game().user_plays_white = true;
   new_game();
 }
 
 void report_checkmate() {
   set_game_over(true);
-  Window().ShowMessage("Checkmate!");
+  game_window().show_message("Checkmate!");
   show_engine_idle();
 }
 
@@ -136,8 +136,8 @@ void start_engine_new_game() {
 
 void stop_thinking() {
   if (!engine_session().thinking || engine_session().force_sent) return;
-  Window().SetMovesMenuEnabled(kStopThinkingItem, false);
-  Window().SetToolbarImageVisible(kStopThinkingImage, false);
+  game_window().set_moves_entry_enabled(kStopThinkingItem, false);
+  game_window().set_toolbar_button_visible(kStopThinkingImage, false);
   engine_session().force_sent = true;
   engine_session().go_queued_after_force = false;
   queue_engine_command("force");
@@ -157,14 +157,14 @@ void send_position(const BoardPosition& shown) {
 }
 
 void disable_move_commands() {
-  for (int i = 0; i <= kStopThinkingItem; ++i) Window().SetMovesMenuEnabled(i, false);
-  for (int i = 0; i <= kStopThinkingImage; ++i) Window().SetToolbarImageVisible(i, false);
+  for (int i = 0; i <= kStopThinkingItem; ++i) game_window().set_moves_entry_enabled(i, false);
+  for (int i = 0; i <= kStopThinkingImage; ++i) game_window().set_toolbar_button_visible(i, false);
 }
 
 void show_engine_thinking() {
   disable_move_commands();
-  Window().SetMovesMenuEnabled(kStopThinkingItem, true);
-  Window().SetToolbarImageVisible(kStopThinkingImage, true);
+  game_window().set_moves_entry_enabled(kStopThinkingItem, true);
+  game_window().set_toolbar_button_visible(kStopThinkingImage, true);
   engine_session().thinking = true;
   engine_session().go_queued_after_force = true;
 }
@@ -178,10 +178,10 @@ void stop_ponder_without_reply() {
 
 void show_engine_idle() {
   engine_session().thinking = false;
-  Window().SetMovesMenuEnabled(kStopThinkingItem, false);
-  Window().SetToolbarImageVisible(kStopThinkingImage, false);
-  for (int i = 0; i < kStopThinkingItem; ++i) Window().SetMovesMenuEnabled(i, true);
-  for (int i = 0; i < kStopThinkingImage; ++i) Window().SetToolbarImageVisible(i, true);
+  game_window().set_moves_entry_enabled(kStopThinkingItem, false);
+  game_window().set_toolbar_button_visible(kStopThinkingImage, false);
+  for (int i = 0; i < kStopThinkingItem; ++i) game_window().set_moves_entry_enabled(i, true);
+  for (int i = 0; i < kStopThinkingImage; ++i) game_window().set_toolbar_button_visible(i, true);
   engine_session().force_sent = false;
   send_pending_ponder_choice();
 }

@@ -18,14 +18,14 @@ namespace {
 void show_user_colour(bool user_plays_white) {
   if (current_game().user_plays_white == user_plays_white) return;
   current_game().user_plays_white = user_plays_white;
-  Window().FlipBoard();
+  game_window().flip_board();
 }
 
 }  // namespace
 
 void save_game(const FileNameQuestion& ask_file_name) {
   if ((current_game().shown_ply + 1) / 2 < 1) {
-    Window().ShowMessage(kNothingToSaveMessage);
+    game_window().show_message(kNothingToSaveMessage);
     return;
   }
   const std::string name = ask_file_name(1, kSaveGameTitle);
@@ -36,29 +36,29 @@ void save_game(const FileNameQuestion& ask_file_name) {
           : notation::game_file_lines(current_game().record, current_game().user_plays_white,
                                       current_game().shown_ply);
   if (!platform::write_cp1252_lines_atomically(name, lines))
-    Window().ShowMessage(notation::kFileErrorMessage);
+    game_window().show_message(notation::kFileErrorMessage);
 }
 
 void load_game(const FileNameQuestion& ask_file_name) {
   // Without the library no move replays: every file would look corrupted.
   if (!core::engine_library::available()) {
-    Window().ShowMessage(core::engine_library::missing_library_message());
+    game_window().show_message(core::engine_library::missing_library_message());
     return;
   }
   const std::string name = ask_file_name(0, kLoadGameTitle);
   if (name.empty()) return;  // cancelled
   const auto lines = platform::read_cp1252_lines(name);
   if (!lines) {
-    Window().ShowMessage(notation::kFileErrorMessage);
+    game_window().show_message(notation::kFileErrorMessage);
     return;
   }
   if (is_pgn_file_name(name)) {
-    if (const auto fault = load_pgn_lines(*lines)) Window().ShowMessage(*fault);
+    if (const auto fault = load_pgn_lines(*lines)) game_window().show_message(*fault);
     return;
   }
   auto read = notation::read_game_file(*lines);
   if (const auto* message = std::get_if<std::string>(&read)) {
-    Window().ShowMessage(*message);
+    game_window().show_message(*message);
     return;
   }
   const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);

@@ -7,5 +7,5 @@ GameWindow* current = &noWindow;
 
 }  // namespace
 
-GameWindow& Window() { return *current; }
-void SetGameWindow(GameWindow* window) { current = window ? window : &noWindow; }
+GameWindow& game_window() { return *current; }
+void set_game_window(GameWindow* window) { current = window ? window : &noWindow; }

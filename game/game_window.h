@@ -1,4 +1,4 @@
-// What the game core asks of the window around it. The core is plain C++;
+// What the game asks of the window around it. The game is plain C++;
 // the main window implements this with the real widgets, and tests with a
 // recording stand-in.
 #pragma once
@@ -12,71 +12,72 @@ class GameWindow {
  public:
   virtual ~GameWindow() = default;
 
-  // Start-up steps of the main window and the hidden control panel.
-  virtual void PrepareMainWindow() = 0;  // hide the help panel and poke(5); note the frame size
-  virtual void HidePonderItem() = 0;
-  virtual void ShowUserTurnMarker() = 0;   // Picture4(0) shown, Picture4(1) hidden
-  virtual void LoadControlPanel() = 0;     // runs initialize_program
-  virtual void InitializeBoardView() = 0;  // geometry, buffers, board picture, saved zoom, pieces
-  virtual void ShowMainWindow() = 0;
+  // Start-up steps of the main window.
+  virtual void
+  prepare_main_window() = 0;  // hide the help panel and "Stop thinking"; note the frame size
+  virtual void hide_ponder_item() = 0;
+  virtual void show_user_turn_marker() = 0;  // the user's marker shown, the computer's hidden
+  virtual void initialize_game() = 0;        // runs initialize_program
+  virtual void initialize_board_view() = 0;  // geometry, buffers, board picture, saved zoom, pieces
+  virtual void show_main_window() = 0;
 
   // Message pump.
-  virtual void ProcessPendingMessages() = 0;
+  virtual void process_pending_messages() = 0;
   // Blocks until at least one window message has arrived (it may be handled
   // before this returns); returns at once when one is already waiting.
-  virtual void WaitForMessage() = 0;
+  virtual void wait_for_message() = 0;
 
-  // The Moves menu items SubMovesMenu(0..6) and the toolbar images poke(0..5).
-  virtual void SetMovesMenuEnabled(int index, bool enabled) = 0;
-  virtual bool MovesMenuEnabled(int index) const = 0;
-  virtual void SetToolbarImageVisible(int index, bool visible) = 0;
+  // The Moves menu's entries 0..6 and the toolbar buttons 0..5.
+  virtual void set_moves_entry_enabled(int index, bool enabled) = 0;
+  virtual bool moves_entry_enabled(int index) const = 0;
+  virtual void set_toolbar_button_visible(int index, bool visible) = 0;
 
-  // The strength items cs(0..9) and the hidden "Ponder" item pnd.
-  virtual void SetLevelChecked(int index, bool checked) = 0;
-  virtual bool PonderChecked() const = 0;
+  // The strength menu's levels 0..9 and the hidden "Ponder" item.
+  virtual void set_level_checked(int index, bool checked) = 0;
+  virtual bool ponder_checked() const = 0;
 
   // The board view.
-  virtual void RedrawBoard() = 0;
-  virtual void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) = 0;
-  virtual void FlipBoard() = 0;
-  virtual void ShowMoveStatus(const std::string& text) = 0;
-  virtual void ShowLastMove(const std::string& text) = 0;
+  virtual void redraw_board() = 0;
+  virtual void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) = 0;
+  virtual void flip_board() = 0;
+  virtual void show_move_status(const std::string& text) = 0;
+  virtual void show_last_move(const std::string& text) = 0;
   // Marks the hint's origin and destination until the next move or change
   // of the position (anything the status line then shows).
   virtual void show_hint(const MoveRec& move) = 0;
 
   // A message in the program's own box, titled "Corvane Chess", with the
   // exclamation icon and one OK button; returns when the user has closed it.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void show_message(const std::string& text) = 0;
 };
 
 // A window that does nothing: it stands in until the real window is set, so
-// that the core never calls through a null pointer, and tests derive from it
+// that the game never calls through a null pointer, and tests derive from it
 // to override only what they watch.
 class SilentWindow : public GameWindow {
  public:
-  void PrepareMainWindow() override {}
-  void HidePonderItem() override {}
-  void ShowUserTurnMarker() override {}
-  void LoadControlPanel() override {}
-  void InitializeBoardView() override {}
-  void ShowMainWindow() override {}
-  void ProcessPendingMessages() override {}
-  void WaitForMessage() override {}
-  void SetMovesMenuEnabled(int, bool) override {}
-  bool MovesMenuEnabled(int) const override { return false; }
-  void SetToolbarImageVisible(int, bool) override {}
-  void SetLevelChecked(int, bool) override {}
-  bool PonderChecked() const override { return true; }
-  void RedrawBoard() override {}
-  void AnimateMove(const BoardPosition&, const MoveRec&, Truth) override {}
-  void FlipBoard() override {}
-  void ShowMoveStatus(const std::string&) override {}
-  void ShowLastMove(const std::string&) override {}
+  void prepare_main_window() override {}
+  void hide_ponder_item() override {}
+  void show_user_turn_marker() override {}
+  void initialize_game() override {}
+  void initialize_board_view() override {}
+  void show_main_window() override {}
+  void process_pending_messages() override {}
+  void wait_for_message() override {}
+  void set_moves_entry_enabled(int, bool) override {}
+  bool moves_entry_enabled(int) const override { return false; }
+  void set_toolbar_button_visible(int, bool) override {}
+  void set_level_checked(int, bool) override {}
+  bool ponder_checked() const override { return true; }
+  void redraw_board() override {}
+  void animate_move(const BoardPosition&, const MoveRec&, bool) override {}
+  void flip_board() override {}
+  void show_move_status(const std::string&) override {}
+  void show_last_move(const std::string&) override {}
   void show_hint(const MoveRec&) override {}
-  void ShowMessage(const std::string&) override {}
+  void show_message(const std::string&) override {}
 };
 
-// The window the core talks to; set once at start-up (or by a test).
-GameWindow& Window();
-void SetGameWindow(GameWindow* window);
+// The window the game talks to; set once at start-up (or by a test).
+GameWindow& game_window();
+void set_game_window(GameWindow* window);

@@ -23,7 +23,7 @@ void commit_move(const std::string& text) {
         corvane::notation::parse_move_text(before, half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
       current_game().shown_ply = static_cast<int16_t>(p + 1);
-      Window().ShowLastMove(corvane::notation::coord_to_san(before, text, mover) + suffix);
+      game_window().show_last_move(corvane::notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
     // Any other move: the record ends with the row of half-move p (row 0
@@ -41,5 +41,5 @@ void commit_move(const std::string& text) {
   current_game().shown_ply = static_cast<int16_t>(p + 1);
   current_game().stored_plies = current_game().shown_ply;
   // After the counters, so that the turn markers show the side now to move.
-  Window().ShowLastMove(recordText);
+  game_window().show_last_move(recordText);
 }

@@ -21,7 +21,7 @@ void rebuild() {
   current_game().selected_x = 0;
   current_game().selected_y = 0;
   current_game().last_move_mark_x = 0;
-  Window().RedrawBoard();
+  game_window().redraw_board();
 }
 
 // The first half-move of a game whose record begins with Black's move.
@@ -40,11 +40,11 @@ BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
       cell = half_move_text(i);
       if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
     }
-    Window().ShowLastMove(cell);
+    game_window().show_last_move(cell);
   } else {
     p = current_game().position;
     const std::string cell = half_move_text(target_ply);
-    Window().ShowLastMove(cell);
+    game_window().show_last_move(cell);
     if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
   }
   current_game().last_replayed_move = m;
@@ -83,12 +83,12 @@ void run_move_command(int16_t command, bool silent) {
           current_game().shown_ply = next;
           current_game().previous_position = current_game().position;
           current_game().position = replay_to_ply(current_game().shown_ply, true, true);
-          Window().ProcessPendingMessages();
+          game_window().process_pending_messages();
           // Copies: handlers run during the animation may change the originals.
           const BoardPosition before = current_game().previous_position;
           const MoveRec move = current_game().last_replayed_move;
-          Window().AnimateMove(before, move, kFalse);
-          Window().RedrawBoard();
+          game_window().animate_move(before, move, false);
+          game_window().redraw_board();
         }
         break;
       case kForwardToEnd:

@@ -95,7 +95,7 @@ void show_user_side(const notation::PgnGame& game) {
     user_plays_white = false;
   if (user_plays_white == current_game().user_plays_white) return;
   current_game().user_plays_white = user_plays_white;
-  Window().FlipBoard();
+  game_window().flip_board();
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void show_pgn_game(const notation::PgnGame& game) {
   const bool closed = game.result != "*";
   current_game().shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
   current_game().position = replay_to_ply(current_game().shown_ply, true, false);
-  Window().RedrawBoard();
+  game_window().redraw_board();
 }
 
 }  // namespace corvane::game

@@ -40,9 +40,9 @@ void MainWindow::new_game(PlayerSide side) {
   current_game().shown_ply = 0;
   if (current_game().user_plays_white != user_plays_white) {
     current_game().user_plays_white = user_plays_white;
-    Window().FlipBoard();
+    game_window().flip_board();
   }
-  Window().ShowMoveStatus("none");
+  game_window().show_move_status("none");
   ::new_game();
   if (!user_plays_white) ::move_now();  // the engine plays White's first move
 }

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("corvane-chess");
   corvane::main_window::MainWindow window;
   corvane::main_window::WindowBridge bridge(window);
-  SetGameWindow(&bridge);
+  set_game_window(&bridge);
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.

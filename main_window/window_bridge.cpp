@@ -27,27 +27,27 @@ auto entry_at(const List& entries, int index) {
 WindowBridge::WindowBridge(MainWindow& window) : window_(window) {}
 WindowBridge::~WindowBridge() = default;
 
-void WindowBridge::PrepareMainWindow() { window_.prepare_for_start(); }
-void WindowBridge::HidePonderItem() { window_.ponder_action()->setVisible(false); }
+void WindowBridge::prepare_main_window() { window_.prepare_for_start(); }
+void WindowBridge::hide_ponder_item() { window_.ponder_action()->setVisible(false); }
 
-void WindowBridge::ShowUserTurnMarker() {
+void WindowBridge::show_user_turn_marker() {
   window_.user_turn_marker()->show();
   window_.computer_turn_marker()->hide();
 }
 
-void WindowBridge::LoadControlPanel() { initialize_program(); }
+void WindowBridge::initialize_game() { initialize_program(); }
 
-void WindowBridge::InitializeBoardView() {
+void WindowBridge::initialize_board_view() {
   window_.board_view()->initialize();
   window_.restore_saved_zoom();
   window_.restore_saved_legal_move_dots();
 }
-void WindowBridge::ShowMainWindow() { window_.show(); }
+void WindowBridge::show_main_window() { window_.show(); }
 
-void WindowBridge::ProcessPendingMessages() { platform::process_pending_messages(); }
-void WindowBridge::WaitForMessage() { platform::wait_for_message(); }
+void WindowBridge::process_pending_messages() { platform::process_pending_messages(); }
+void WindowBridge::wait_for_message() { platform::wait_for_message(); }
 
-void WindowBridge::SetMovesMenuEnabled(int index, bool enabled) {
+void WindowBridge::set_moves_entry_enabled(int index, bool enabled) {
   QAction* entry = entry_at(window_.moves_menu()->actions(), index);
   if (!entry) return;
   entry->setEnabled(enabled);
@@ -55,39 +55,39 @@ void WindowBridge::SetMovesMenuEnabled(int index, bool enabled) {
   if (entry == window_.move_now_action()) window_.hint_action()->setEnabled(enabled);
 }
 
-bool WindowBridge::MovesMenuEnabled(int index) const {
+bool WindowBridge::moves_entry_enabled(int index) const {
   const QAction* entry = entry_at(window_.moves_menu()->actions(), index);
   return entry && entry->isEnabled();
 }
 
-void WindowBridge::SetToolbarImageVisible(int index, bool visible) {
+void WindowBridge::set_toolbar_button_visible(int index, bool visible) {
   if (ToolbarButton* button = entry_at(window_.toolbar_buttons(), index))
     button->setVisible(visible);
 }
 
-void WindowBridge::SetLevelChecked(int index, bool checked) {
+void WindowBridge::set_level_checked(int index, bool checked) {
   if (QAction* entry = entry_at(window_.level_actions(), index)) entry->setChecked(checked);
 }
 
-bool WindowBridge::PonderChecked() const { return window_.ponder_action()->isChecked(); }
+bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
 
 // The move list is redrawn with the board: every change of the record or
 // of the shown position ends in a redraw or a new last move.
-void WindowBridge::RedrawBoard() {
+void WindowBridge::redraw_board() {
   window_.board_view()->redraw();
   window_.move_list_window()->follow_game();
 }
-void WindowBridge::AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) {
-  window_.board_view()->animate_move(before, move, IsTrue(keepMarks));
+void WindowBridge::animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) {
+  window_.board_view()->animate_move(before, move, keep_marks);
 }
-void WindowBridge::FlipBoard() { window_.board_view()->flip(); }
+void WindowBridge::flip_board() { window_.board_view()->flip(); }
 // Every move and every change of the position shows on the status line; a
 // hint goes with the position it was for.
-void WindowBridge::ShowMoveStatus(const std::string& text) {
+void WindowBridge::show_move_status(const std::string& text) {
   window_.board_view()->clear_hint();
   window_.board_view()->status_line().show_move(text);
 }
-void WindowBridge::ShowLastMove(const std::string& text) {
+void WindowBridge::show_last_move(const std::string& text) {
   window_.board_view()->clear_hint();
   window_.board_view()->status_line().show_last_move(text);
   window_.move_list_window()->follow_game();
@@ -97,7 +97,7 @@ void WindowBridge::show_hint(const MoveRec& move) {
   window_.board_view()->redraw();
 }
 
-void WindowBridge::ShowMessage(const std::string& text) {
+void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {
     message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle, 0, 2, false,

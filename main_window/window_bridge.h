@@ -20,34 +20,34 @@ class WindowBridge : public GameWindow {
   explicit WindowBridge(MainWindow& window);
   ~WindowBridge() override;
 
-  void PrepareMainWindow() override;
-  void HidePonderItem() override;
-  void ShowUserTurnMarker() override;
-  void LoadControlPanel() override;
-  void InitializeBoardView() override;
-  void ShowMainWindow() override;
+  void prepare_main_window() override;
+  void hide_ponder_item() override;
+  void show_user_turn_marker() override;
+  void initialize_game() override;
+  void initialize_board_view() override;
+  void show_main_window() override;
 
-  void ProcessPendingMessages() override;
-  void WaitForMessage() override;
+  void process_pending_messages() override;
+  void wait_for_message() override;
 
   // index: the Moves menu's entries in menu order, the separator included.
-  void SetMovesMenuEnabled(int index, bool enabled) override;
-  bool MovesMenuEnabled(int index) const override;
-  void SetToolbarImageVisible(int index, bool visible) override;
+  void set_moves_entry_enabled(int index, bool enabled) override;
+  bool moves_entry_enabled(int index) const override;
+  void set_toolbar_button_visible(int index, bool visible) override;
 
-  void SetLevelChecked(int index, bool checked) override;
-  bool PonderChecked() const override;
+  void set_level_checked(int index, bool checked) override;
+  bool ponder_checked() const override;
 
-  void RedrawBoard() override;
-  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override;
-  void FlipBoard() override;
-  void ShowMoveStatus(const std::string& text) override;
-  void ShowLastMove(const std::string& text) override;
+  void redraw_board() override;
+  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
+  void flip_board() override;
+  void show_move_status(const std::string& text) override;
+  void show_last_move(const std::string& text) override;
   void show_hint(const MoveRec& move) override;
 
   // The program's skinned message box, kept above the main window; returns
   // when it is closed.
-  void ShowMessage(const std::string& text) override;
+  void show_message(const std::string& text) override;
 
  private:
   MainWindow& window_;

@@ -19,17 +19,19 @@ namespace {
 class BoardOnlyWindow final : public SilentWindow {
  public:
   BoardView* view = nullptr;
-  void InitializeBoardView() override { view->initialize(); }
-  void ProcessPendingMessages() override { corvane::platform::process_pending_messages(); }
-  void WaitForMessage() override { corvane::platform::wait_for_message(); }
-  bool MovesMenuEnabled(int) const override { return true; }
-  void RedrawBoard() override { view->redraw(); }
-  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keep_marks) override {
-    view->animate_move(before, move, IsTrue(keep_marks));
+  void initialize_board_view() override { view->initialize(); }
+  void process_pending_messages() override { corvane::platform::process_pending_messages(); }
+  void wait_for_message() override { corvane::platform::wait_for_message(); }
+  bool moves_entry_enabled(int) const override { return true; }
+  void redraw_board() override { view->redraw(); }
+  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override {
+    view->animate_move(before, move, keep_marks);
   }
-  void FlipBoard() override { view->flip(); }
-  void ShowMoveStatus(const std::string& text) override { view->status_line().show_move(text); }
-  void ShowLastMove(const std::string& text) override { view->status_line().show_last_move(text); }
+  void flip_board() override { view->flip(); }
+  void show_move_status(const std::string& text) override { view->status_line().show_move(text); }
+  void show_last_move(const std::string& text) override {
+    view->status_line().show_last_move(text);
+  }
 };
 
 BoardOnlyWindow board_only_window;
@@ -37,7 +39,7 @@ BoardOnlyWindow board_only_window;
 }  // namespace
 
 void BoardViewTest::SetUp() {
-  SetGameWindow(&board_only_window);
+  set_game_window(&board_only_window);
   current_game() = Game{};
   engine_session() = EngineSession{};
   set_game_over(false);
@@ -65,7 +67,7 @@ void BoardViewTest::SetUp() {
 void BoardViewTest::TearDown() {
   window_.reset();
   board_only_window.view = nullptr;
-  SetGameWindow(nullptr);
+  set_game_window(nullptr);
 }
 
 void BoardViewTest::set_position(std::string_view fen) {

@@ -27,15 +27,15 @@ class PumpWindow : public SilentWindow {
   int processed = 0, waited = 0;
   bool moveNowEnabled = true;
   bool waits_for_real = false;
-  void ProcessPendingMessages() override {
+  void process_pending_messages() override {
     ++processed;
     corvane::platform::process_pending_messages();
   }
-  void WaitForMessage() override {
+  void wait_for_message() override {
     ++waited;
     if (waits_for_real) corvane::platform::wait_for_message();
   }
-  bool MovesMenuEnabled(int index) const override { return index == 5 && moveNowEnabled; }
+  bool moves_entry_enabled(int index) const override { return index == 5 && moveNowEnabled; }
 };
 
 class CommandQueue : public ::testing::Test {
@@ -43,7 +43,7 @@ class CommandQueue : public ::testing::Test {
   void SetUp() override {
     current_game() = Game{};
     engine_session() = EngineSession{};
-    SetGameWindow(&window_);
+    set_game_window(&window_);
     std::string path = corvane::platform::program_folder() + "librecording_engine_double.so";
     engine_library::use_library_file_for_testing(path);
     ASSERT_TRUE(engine_library::available());
@@ -52,7 +52,7 @@ class CommandQueue : public ::testing::Test {
     ASSERT_TRUE(handle_);
     reinterpret_cast<void (*)()>(dlsym(handle_, "double_Clear"))();
   }
-  void TearDown() override { SetGameWindow(nullptr); }
+  void TearDown() override { set_game_window(nullptr); }
   std::string Received() {
     return reinterpret_cast<const char* (*)()>(dlsym(handle_, "double_Received"))();
   }

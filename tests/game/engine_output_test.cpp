@@ -85,7 +85,7 @@ TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   EXPECT_EQ(current_game().last_move_mark_y, 4);
   EXPECT_EQ(current_game().selected_x, 5);
   EXPECT_EQ(current_game().selected_y, 2);
-  EXPECT_EQ(window.Count("AnimateMove keep"), 1);
+  EXPECT_EQ(window.Count("animate_move keep"), 1);
   EXPECT_FALSE(engine_session().thinking);
 }
 
@@ -152,14 +152,14 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
 
 TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
   handle_engine_output("1-0 {White mates}");
-  EXPECT_EQ(window.Count("ShowMessage"), 1);
-  EXPECT_EQ(window.calls.back(), "ShowMessage Checkmate!");
+  EXPECT_EQ(window.Count("show_message"), 1);
+  EXPECT_EQ(window.calls.back(), "show_message Checkmate!");
   EXPECT_TRUE(game_over());
 
   window.calls.clear();
   handle_engine_output("1/2-1/2 {stalemate, I claim a draw}");
   EXPECT_EQ(window.calls,
-            (std::vector<std::string>{"ShowMessage Draw!", "ShowMessage Stalemate!"}));
+            (std::vector<std::string>{"show_message Draw!", "show_message Stalemate!"}));
 
   // After the game's end no move line is played.
   PlayMoves({"e4"});
@@ -177,7 +177,7 @@ TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   handle_engine_output("0-1 {White resigns}");
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
   EXPECT_FALSE(game_over());
-  EXPECT_EQ(window.Count("ShowMessage"), 0);
+  EXPECT_EQ(window.Count("show_message"), 0);
 }
 
 // The answer to the "force" of a new game is dropped; whether the engine is

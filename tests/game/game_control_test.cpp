@@ -63,7 +63,7 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
   EXPECT_EQ(current_game().record.size(), 1u);
   EXPECT_FALSE(game_over());
   EXPECT_EQ(current_game().selected_x, 0);
-  EXPECT_EQ(window.calls.back(), "RedrawBoard");
+  EXPECT_EQ(window.calls.back(), "redraw_board");
 }
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
@@ -184,7 +184,7 @@ TEST_F(GameControlTest, CheckmateEndsTheGameWithAMessage) {
   move_now();
   report_checkmate();
   EXPECT_TRUE(game_over());
-  EXPECT_EQ(window.Count("ShowMessage Checkmate!"), 1);
+  EXPECT_EQ(window.Count("show_message Checkmate!"), 1);
   EXPECT_TRUE(window.NavigationOffered());
 }
 

@@ -70,7 +70,7 @@ class GameFileTest : public GameCoreTest {
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
     for (const auto& call : window.calls)
-      if (call.rfind("ShowMessage ", 0) == 0) messages.push_back(call.substr(12));
+      if (call.rfind("show_message ", 0) == 0) messages.push_back(call.substr(13));
     return messages;
   }
 
@@ -218,7 +218,7 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   EXPECT_EQ(record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
   EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
-  EXPECT_EQ(window.Count("FlipBoard"), 0);
+  EXPECT_EQ(window.Count("flip_board"), 0);
 }
 
 TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
@@ -250,14 +250,14 @@ TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
 
   load_game(Answer(file.string()));
   EXPECT_FALSE(current_game().user_plays_white);
-  EXPECT_EQ(window.Count("FlipBoard"), 1);
+  EXPECT_EQ(window.Count("flip_board"), 1);
   EXPECT_EQ(current_game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
   load_game(Answer(file.string()));
   EXPECT_TRUE(current_game().user_plays_white);
-  EXPECT_EQ(window.Count("FlipBoard"), 2);
+  EXPECT_EQ(window.Count("flip_board"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
@@ -303,7 +303,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   EXPECT_FALSE(current_game().user_plays_white);
   EXPECT_EQ(std::memcmp(&current_game().position, &before.position, sizeof(BoardPosition)), 0);
   EXPECT_EQ(engine_session().command_queue, "");
-  EXPECT_EQ(window.Count("FlipBoard"), 0);
+  EXPECT_EQ(window.Count("flip_board"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

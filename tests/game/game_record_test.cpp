@@ -54,7 +54,7 @@ TEST_F(GameRecordTest, FirstMoveOpensRowOne) {
   EXPECT_EQ(record_cell(1, 1), "e4");
   EXPECT_EQ(current_game().shown_ply, 1);
   EXPECT_EQ(current_game().stored_plies, 1);
-  EXPECT_EQ(window.calls.back(), "ShowLastMove e4");
+  EXPECT_EQ(window.calls.back(), "show_last_move e4");
 }
 
 // A move played from an earlier position: the recorded one is followed and
@@ -124,7 +124,7 @@ TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
   EXPECT_EQ(move_check_sign("d8-h4"), "#");
   PlayMoves({"Qh4"});
   EXPECT_EQ(record_cell(2, 2), "Qh4#");
-  EXPECT_EQ(window.calls.back(), "ShowLastMove Qh4#");
+  EXPECT_EQ(window.calls.back(), "show_last_move Qh4#");
 }
 
 TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {

@@ -51,8 +51,8 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   EXPECT_EQ(current_game().shown_ply, 4);
   EXPECT_EQ(write_fen(current_game().position), kFoolsMate);
   EXPECT_FALSE(game_over());
-  EXPECT_EQ(window.calls.back(), "RedrawBoard");
-  EXPECT_EQ(window.Count("AnimateMove mark"), 1);
+  EXPECT_EQ(window.calls.back(), "redraw_board");
+  EXPECT_EQ(window.Count("animate_move mark"), 1);
   EXPECT_EQ(window.statusText, "Move: Qh4#");
 
   run_move_command(kForwardOneMove, true);

@@ -45,7 +45,7 @@ class PgnRecord : public GameCoreTest {
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
     for (const auto& call : window.calls)
-      if (call.rfind("ShowMessage ", 0) == 0) messages.push_back(call.substr(12));
+      if (call.rfind("show_message ", 0) == 0) messages.push_back(call.substr(13));
     return messages;
   }
   static PgnGame ReadFile(const std::string& path) {

@@ -20,48 +20,48 @@ bool RecordingWindow::NavigationOffered() const {
   return !movesMenuEnabled[6];
 }
 
-void RecordingWindow::LoadControlPanel() {
-  calls.push_back("LoadControlPanel");
+void RecordingWindow::initialize_game() {
+  calls.push_back("initialize_game");
   initialize_program();
 }
 
-void RecordingWindow::ShowMainWindow() {
-  calls.push_back("ShowMainWindow");
+void RecordingWindow::show_main_window() {
+  calls.push_back("show_main_window");
   if (onShowMainWindow) onShowMainWindow();
 }
 
-void RecordingWindow::ProcessPendingMessages() {
+void RecordingWindow::process_pending_messages() {
   if (onProcessMessages) onProcessMessages();
 }
 
-void RecordingWindow::SetMovesMenuEnabled(int index, bool enabled) {
+void RecordingWindow::set_moves_entry_enabled(int index, bool enabled) {
   if (index >= 0 && index < 7) movesMenuEnabled[index] = enabled;
 }
 
-bool RecordingWindow::MovesMenuEnabled(int index) const {
+bool RecordingWindow::moves_entry_enabled(int index) const {
   return index >= 0 && index < 7 && movesMenuEnabled[index];
 }
 
-void RecordingWindow::SetToolbarImageVisible(int index, bool visible) {
+void RecordingWindow::set_toolbar_button_visible(int index, bool visible) {
   if (index >= 0 && index < 6) toolbarImageVisible[index] = visible;
 }
 
-void RecordingWindow::SetLevelChecked(int index, bool checked) {
+void RecordingWindow::set_level_checked(int index, bool checked) {
   if (index >= 0 && index < 10) levelChecked[index] = checked;
 }
 
-void RecordingWindow::AnimateMove(const BoardPosition&, const MoveRec&, Truth keepMarks) {
-  calls.push_back(std::string("AnimateMove ") + (IsTrue(keepMarks) ? "keep" : "mark"));
+void RecordingWindow::animate_move(const BoardPosition&, const MoveRec&, bool keep_marks) {
+  calls.push_back(std::string("animate_move ") + (keep_marks ? "keep" : "mark"));
   if (onAnimate) onAnimate();
 }
 
-void RecordingWindow::ShowMoveStatus(const std::string& text) {
-  calls.push_back("ShowMoveStatus " + text);
+void RecordingWindow::show_move_status(const std::string& text) {
+  calls.push_back("show_move_status " + text);
   statusText = "Move: " + text;
 }
 
-void RecordingWindow::ShowLastMove(const std::string& text) {
-  calls.push_back("ShowLastMove " + text);
+void RecordingWindow::show_last_move(const std::string& text) {
+  calls.push_back("show_last_move " + text);
   statusText = "Move: " + (text.empty() ? std::string("none") : text);
 }
 
@@ -72,7 +72,7 @@ void RecordingWindow::show_hint(const MoveRec& move) {
   calls.push_back("show_hint " + square(move.fromX, move.fromY) + square(move.toX, move.toY));
 }
 
-void RecordingWindow::ShowMessage(const std::string& text) {
-  calls.push_back("ShowMessage " + text);
+void RecordingWindow::show_message(const std::string& text) {
+  calls.push_back("show_message " + text);
   if (onShowMessage) onShowMessage(text);
 }

@@ -12,10 +12,10 @@
 
 class RecordingWindow final : public GameWindow {
  public:
-  RecordingWindow() { SetGameWindow(this); }
-  ~RecordingWindow() override { SetGameWindow(nullptr); }
+  RecordingWindow() { set_game_window(this); }
+  ~RecordingWindow() override { set_game_window(nullptr); }
 
-  // Calls in order, e.g. "RedrawBoard", "ShowLastMove e4", "ShowMessage Checkmate!".
+  // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".
   // Message processing and the menu and toolbar states are not logged.
   std::vector<std::string> calls;
   std::array<bool, 7> movesMenuEnabled{};     // SubMovesMenu(0..6)
@@ -35,24 +35,24 @@ class RecordingWindow final : public GameWindow {
   bool OnlyStopThinkingOffered() const;
   bool NavigationOffered() const;  // items 0..5 and images 0..4, not "Stop thinking"
 
-  void PrepareMainWindow() override { calls.push_back("PrepareMainWindow"); }
-  void HidePonderItem() override { calls.push_back("HidePonderItem"); }
-  void ShowUserTurnMarker() override { calls.push_back("ShowUserTurnMarker"); }
-  void LoadControlPanel() override;  // runs Intialize_Program, as the real panel's load handler
-  void InitializeBoardView() override { calls.push_back("InitializeBoardView"); }
-  void ShowMainWindow() override;
-  void ProcessPendingMessages() override;
-  void WaitForMessage() override { ProcessPendingMessages(); }
-  void SetMovesMenuEnabled(int index, bool enabled) override;
-  bool MovesMenuEnabled(int index) const override;
-  void SetToolbarImageVisible(int index, bool visible) override;
-  void SetLevelChecked(int index, bool checked) override;
-  bool PonderChecked() const override { return ponderChecked; }
-  void RedrawBoard() override { calls.push_back("RedrawBoard"); }
-  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override;
-  void FlipBoard() override { calls.push_back("FlipBoard"); }
-  void ShowMoveStatus(const std::string& text) override;
-  void ShowLastMove(const std::string& text) override;
+  void prepare_main_window() override { calls.push_back("prepare_main_window"); }
+  void hide_ponder_item() override { calls.push_back("hide_ponder_item"); }
+  void show_user_turn_marker() override { calls.push_back("show_user_turn_marker"); }
+  void initialize_game() override;  // runs Intialize_Program, as the real panel's load handler
+  void initialize_board_view() override { calls.push_back("initialize_board_view"); }
+  void show_main_window() override;
+  void process_pending_messages() override;
+  void wait_for_message() override { process_pending_messages(); }
+  void set_moves_entry_enabled(int index, bool enabled) override;
+  bool moves_entry_enabled(int index) const override;
+  void set_toolbar_button_visible(int index, bool visible) override;
+  void set_level_checked(int index, bool checked) override;
+  bool ponder_checked() const override { return ponderChecked; }
+  void redraw_board() override { calls.push_back("redraw_board"); }
+  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
+  void flip_board() override { calls.push_back("flip_board"); }
+  void show_move_status(const std::string& text) override;
+  void show_last_move(const std::string& text) override;
   void show_hint(const MoveRec& move) override;
-  void ShowMessage(const std::string& text) override;
+  void show_message(const std::string& text) override;
 };

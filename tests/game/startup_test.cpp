@@ -63,7 +63,7 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   RecordingWindow window;
   bool pumpedBeforePanel = false;
   window.onProcessMessages = [&] {
-    if (window.Count("LoadControlPanel") == 0) pumpedBeforePanel = true;
+    if (window.Count("initialize_game") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
   window.onShowMainWindow = [&] { queueWhenShown = engine_session().command_queue; };
@@ -74,9 +74,9 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
                                           "computer", "new", "skill 100 10"}));
   EXPECT_EQ(engine_session().command_queue, queueWhenShown)
       << "nothing is delivered without the engine";
-  EXPECT_EQ(window.calls, (Lines{"PrepareMainWindow", "HidePonderItem", "ShowUserTurnMarker",
-                                 "LoadControlPanel", "InitializeBoardView", "RedrawBoard",
-                                 "ShowMainWindow", "ShowMessage " + kMissingLibraryMessage}));
+  EXPECT_EQ(window.calls, (Lines{"prepare_main_window", "hide_ponder_item", "show_user_turn_marker",
+                                 "initialize_game", "initialize_board_view", "redraw_board",
+                                 "show_main_window", "show_message " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
   EXPECT_FALSE(engine_session().library_found);
   EXPECT_TRUE(window.NavigationOffered());
@@ -105,7 +105,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
   load_game([&](int16_t, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
-  EXPECT_EQ(window.calls, Lines{"ShowMessage " + kMissingLibraryMessage});
+  EXPECT_EQ(window.calls, Lines{"show_message " + kMissingLibraryMessage});
   EXPECT_EQ(current_game().stored_plies, 0);
   EXPECT_EQ(half_move_text(1), "");
 }

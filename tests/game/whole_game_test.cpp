@@ -121,7 +121,7 @@ void PlayUserMove(MoveRec move) {
   commit_move(text);
   current_game().previous_position = p;
   engine_library::make_move(&p, &move);
-  Window().RedrawBoard();
+  game_window().redraw_board();
   if (!game_over()) p.blackToMove = Not(p.blackToMove);
 }
 
@@ -166,8 +166,8 @@ void SwitchToBlackWhileThinking(std::mt19937& random) {
   Check(engine_session().thinking, "the engine thinks on the user's move");
   current_game().shown_ply = 0;
   current_game().user_plays_white = false;
-  Window().FlipBoard();
-  Window().ShowMoveStatus("none");
+  game_window().flip_board();
+  game_window().show_move_status("none");
   new_game();
   move_now();
   shadow.StepBackTo(0);

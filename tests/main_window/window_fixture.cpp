@@ -16,9 +16,9 @@
 
 using namespace corvane::core;
 
-void RecordingBridge::ShowMessage(const std::string& text) {
+void RecordingBridge::show_message(const std::string& text) {
   messages.push_back(text);
-  if (show_real_box) WindowBridge::ShowMessage(text);
+  if (show_real_box) WindowBridge::show_message(text);
 }
 
 void WindowTest::SetUp() {
@@ -32,25 +32,25 @@ void WindowTest::create_window() {
   engine_session() = EngineSession{};
   window_ = std::make_unique<corvane::main_window::MainWindow>();
   bridge_ = std::make_unique<RecordingBridge>(*window_);
-  SetGameWindow(bridge_.get());
+  set_game_window(bridge_.get());
 }
 
 void WindowTest::TearDown() {
   corvane::platform::set_file_dialog_script(nullptr);
-  SetGameWindow(nullptr);
+  set_game_window(nullptr);
   bridge_.reset();
   window_.reset();
   corvane::platform::process_pending_messages();
 }
 
 void WindowTest::start_window() {
-  bridge_->PrepareMainWindow();
-  bridge_->HidePonderItem();
-  bridge_->ShowUserTurnMarker();
+  bridge_->prepare_main_window();
+  bridge_->hide_ponder_item();
+  bridge_->show_user_turn_marker();
   current_game().promotion_piece = 5;
-  bridge_->LoadControlPanel();
+  bridge_->initialize_game();
   show_engine_idle();
-  bridge_->ShowMainWindow();
+  bridge_->show_main_window();
   corvane::platform::process_pending_messages();
 }
 

@@ -18,7 +18,7 @@ class RecordingBridge final : public corvane::main_window::WindowBridge {
   using WindowBridge::WindowBridge;
   std::vector<std::string> messages;
   bool show_real_box = false;  // true: the skinned box opens as in the program
-  void ShowMessage(const std::string& text) override;
+  void show_message(const std::string& text) override;
 };
 
 class WindowTest : public ::testing::Test {

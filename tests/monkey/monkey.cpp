@@ -487,7 +487,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   WatchedApplication app(argc, argv);
   corvane::main_window::MainWindow frm;
   WatchedBridge bridge(frm);
-  SetGameWindow(&bridge);
+  set_game_window(&bridge);
   UrlCatcher urls;
 
   static RunProgress progress;

@@ -23,24 +23,25 @@ bool WatchedApplication::notify(QObject* receiver, QEvent* event) {
   return QApplication::notify(receiver, event);
 }
 
-void WatchedBridge::RedrawBoard() {
+void WatchedBridge::redraw_board() {
   Counted call(calls_in_progress_);
-  WindowBridge::RedrawBoard();
+  WindowBridge::redraw_board();
 }
 
-void WatchedBridge::AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) {
+void WatchedBridge::animate_move(const BoardPosition& before, const MoveRec& move,
+                                 bool keep_marks) {
   Counted call(calls_in_progress_);
-  WindowBridge::AnimateMove(before, move, keepMarks);
+  WindowBridge::animate_move(before, move, keep_marks);
 }
 
-void WatchedBridge::FlipBoard() {
+void WatchedBridge::flip_board() {
   Counted call(calls_in_progress_);
-  WindowBridge::FlipBoard();
+  WindowBridge::flip_board();
 }
 
-void WatchedBridge::ShowMessage(const std::string& text) {
+void WatchedBridge::show_message(const std::string& text) {
   Counted call(calls_in_progress_);
-  WindowBridge::ShowMessage(text);
+  WindowBridge::show_message(text);
 }
 
 }  // namespace corvane::monkey

@@ -25,10 +25,10 @@ class WatchedApplication : public QApplication {
 class WatchedBridge : public corvane::main_window::WindowBridge {
  public:
   using WindowBridge::WindowBridge;
-  void RedrawBoard() override;
-  void AnimateMove(const BoardPosition& before, const MoveRec& move, Truth keepMarks) override;
-  void FlipBoard() override;
-  void ShowMessage(const std::string& text) override;
+  void redraw_board() override;
+  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
+  void flip_board() override;
+  void show_message(const std::string& text) override;
   // Board or message calls of the core that have not returned yet; each of
   // them may process window messages.
   int calls_in_progress() const { return calls_in_progress_; }
