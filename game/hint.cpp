@@ -49,7 +49,7 @@ bool take_hint_answer(std::string_view line) {
   for (const auto& error : kErrors) {
     if (!line.starts_with(error.answer)) continue;
     asked_for.reset();
-    Window().ShowMessage(std::string(error.message));
+    game_window().show_message(std::string(error.message));
     return true;
   }
   if (!line.starts_with(kHintPrefix)) return false;
@@ -62,7 +62,7 @@ bool take_hint_answer(std::string_view line) {
   san = san.substr(0, san.find_first_of(" \t\r\n"));
   if (const std::optional<MoveRec> move =
           notation::legal_move_of_text(current_game().position, san))
-    Window().show_hint(*move);
+    game_window().show_hint(*move);
   return true;
 }
 
