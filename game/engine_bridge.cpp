@@ -21,11 +21,11 @@
 
 namespace {
 
-bool Contains(std::string_view line, std::string_view phrase) {
+bool contains(std::string_view line, std::string_view phrase) {
   return line.find(phrase) != std::string_view::npos;
 }
 
-void SendEngineOptions() {
+void send_engine_options() {
   apply_ponder_choice();
   queue_engine_command("mt = " + std::to_string(engine_session().thread_count));
   queue_engine_command("hash=48M");
@@ -35,7 +35,7 @@ void SendEngineOptions() {
 
 // The word before the line's last blank: the engine ends its move line with
 // the move, one blank and at most one more character.
-std::string_view MoveTextOf(std::string_view line) {
+std::string_view move_text_of(std::string_view line) {
   if (line.size() < 3) return {};
   const size_t end = line.rfind(' ');
   const size_t before = line.rfind(' ', line.size() - 3);
@@ -45,7 +45,7 @@ std::string_view MoveTextOf(std::string_view line) {
 
 // The entry of the legal-move list that the engine's move text stands for;
 // false when it stands for none.
-bool FindLegalMove(std::string_view text, MoveRec& move) {
+bool find_legal_move(std::string_view text, MoveRec& move) {
   const BoardPosition& position = current_game().position;
   const MoveRec read =
       corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
@@ -60,7 +60,7 @@ bool FindLegalMove(std::string_view text, MoveRec& move) {
 }
 
 // The engine's answer to a "force" whose move is not to be played.
-void EndDiscardedAnswer() {
+void end_discarded_answer() {
   engine_session().discard_next_move = false;
   if (engine_session().go_queued_after_force)
     engine_session().force_sent = false;  // the engine still owes the move asked for since
@@ -77,7 +77,7 @@ void refuse_engine_move() {
 
 // The user's selection stays when it still frames one of the user's pieces;
 // otherwise the engine's origin takes its place.
-void mark_engine_move(const MoveRec& move, Truth engine_is_black) {
+void mark_engine_move(const MoveRec& move, bool engine_is_black) {
   if (move.castle != 0) {
     current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
     current_game().last_move_mark_y = move.fromY;
@@ -89,20 +89,19 @@ void mark_engine_move(const MoveRec& move, Truth engine_is_black) {
       current_game().selected_x != 0
           ? current_game().position.At(current_game().selected_x, current_game().selected_y)
           : 0;
-  const bool users_piece =
-      selected != kEmpty && is_black_piece(selected) != IsTrue(engine_is_black);
+  const bool users_piece = selected != kEmpty && is_black_piece(selected) != engine_is_black;
   if (!users_piece) {
     current_game().selected_x = move.fromX;
     current_game().selected_y = move.fromY;
   }
 }
 
-void PlayEngineMove(std::string_view line) {
+void play_engine_move(std::string_view line) {
   const size_t close = line.find("): ");
   const size_t open = line.rfind('(', close);
 
   if (engine_session().discard_next_move) {
-    EndDiscardedAnswer();
+    end_discarded_answer();
     return;
   }
   if (game_over()) {
@@ -112,9 +111,9 @@ void PlayEngineMove(std::string_view line) {
   const bool number_due = open != std::string_view::npos &&
                           corvane::core::leading_number(line.substr(open + 1, close - open - 1)) ==
                               current_game().shown_ply / 2 + 1;
-  const std::string_view text = number_due ? MoveTextOf(line) : std::string_view{};
+  const std::string_view text = number_due ? move_text_of(line) : std::string_view{};
   MoveRec move{};
-  if (text.empty() || !FindLegalMove(text, move)) {
+  if (text.empty() || !find_legal_move(text, move)) {
     refuse_engine_move();
     return;
   }
@@ -125,7 +124,7 @@ void PlayEngineMove(std::string_view line) {
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
   current_game().position.blackToMove = Not(current_game().position.blackToMove);
-  mark_engine_move(move, before.blackToMove);
+  mark_engine_move(move, IsTrue(before.blackToMove));
   if (IsTrue(current_game().position.blackToMove) == current_game().user_plays_white)
     stop_ponder_without_reply();
 
@@ -164,7 +163,7 @@ void start_program() {
   game_window().show_user_turn_marker();
   engine_session().move_time_tenths = 10;
   engine_session().skill_percent = 100;
-  SendEngineOptions();
+  send_engine_options();
   current_game().promotion_piece = 5;
   wait_seconds(0.5f);
   game_window().initialize_game();  // runs initialize_program
@@ -197,28 +196,28 @@ void engine_output_callback(int32_t length) {
 
 void handle_engine_output(std::string_view line) {
   if (corvane::game::take_hint_answer(line)) return;
-  if (Contains(line, "analyze complete")) {
+  if (contains(line, "analyze complete")) {
     // Answering a "force" whose answer is dropped, the engine may still owe
     // the move asked for after it.
     if (engine_session().discard_next_move)
-      EndDiscardedAnswer();
+      end_discarded_answer();
     else
       show_engine_idle();
   }
-  if (Contains(line, "I offer a draw") || Contains(line, "resigns}")) stop_thinking();
-  if (Contains(line, "claim a draw")) {
+  if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
+  if (contains(line, "claim a draw")) {
     set_game_over(true);
     game_window().show_message("Draw!");
     show_engine_idle();
   }
-  if (Contains(line, "stalemate")) {
+  if (contains(line, "stalemate")) {
     set_game_over(true);
     game_window().show_message("Stalemate!");
     show_engine_idle();
   }
-  if (Contains(line, "White mates")) report_checkmate();
-  if (Contains(line, "Black mates")) report_checkmate();
+  if (contains(line, "White mates")) report_checkmate();
+  if (contains(line, "Black mates")) report_checkmate();
 
-  if ((Contains(line, "White(") || Contains(line, "Black(")) && Contains(line, "): "))
-    PlayEngineMove(line);
+  if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
+    play_engine_move(line);
 }

@@ -19,7 +19,7 @@ constexpr int kStopThinkingImage = 5;  // the toolbar's "Stop thinking"
 constexpr int kDefaultLevel = 6;
 
 // The stored level index, or -1 when the text is not one of "0".."9".
-int StoredLevel(const std::string& text) {
+int stored_level(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
   const size_t last = text.find_last_not_of(" \t");
   if (first == std::string::npos || first != last) return -1;
@@ -27,19 +27,19 @@ int StoredLevel(const std::string& text) {
   return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
-void QueueStrengthLine() {
+void queue_strength_line() {
   queue_engine_command("skill " + std::to_string(engine_session().skill_percent) + " " +
                        std::to_string(engine_session().move_time_tenths));
 }
 
-void StartPositionFromFen() {
+void start_position_from_fen() {
   current_game().start_fen = corvane::notation::kStandardStartFen;
   current_game().position = BoardPosition{};
   corvane::notation::read_fen(current_game().start_fen, current_game().position);
 }
 
 // A thinking engine is told to stop, and its answer to that is dropped.
-void StopThinkingEngine() {
+void stop_thinking_engine() {
   if (!engine_session().thinking) return;
   engine_session().discard_next_move = true;
   stop_thinking();
@@ -59,7 +59,7 @@ void set_level(int16_t level) {
   else if (level < kLevelCount)
     engine_session().move_time_tenths = kTenths[level - 6];
 
-  QueueStrengthLine();
+  queue_strength_line();
 }
 
 void sync_engine_clock() { queue_engine_command("sync"); }
@@ -77,7 +77,7 @@ void send_pending_ponder_choice() {
 }
 
 void new_game() {
-  StartPositionFromFen();
+  start_position_from_fen();
   set_game_over(false);
   current_game().shown_ply = 0;
   current_game().stored_plies = 0;
@@ -95,7 +95,7 @@ void new_game() {
 }
 
 void initialize_program() {
-  StartPositionFromFen();
+  start_position_from_fen();
   game_window().initialize_board_view();
   current_game().user_plays_white = true;
   new_game();
@@ -122,15 +122,15 @@ void move_now() {
 }
 
 void start_engine_new_game() {
-  StopThinkingEngine();
+  stop_thinking_engine();
   queue_engine_command("new");
-  const int level = StoredLevel(corvane::platform::read_setting(
+  const int level = stored_level(corvane::platform::read_setting(
       "Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
     set_level(static_cast<int16_t>(level));
   } else {
     // An unreadable stored level keeps the strength the engine had.
-    QueueStrengthLine();
+    queue_strength_line();
   }
 }
 
@@ -144,13 +144,13 @@ void stop_thinking() {
 }
 
 void stop_engine_for_new_position() {
-  StopThinkingEngine();
+  stop_thinking_engine();
   engine_session().setboard_pending = true;
 }
 
 void send_position(const BoardPosition& shown) {
   const BoardPosition position = shown;  // shown may be the game's own position
-  StopThinkingEngine();
+  stop_thinking_engine();
   queue_engine_command(setboard_line(position));
   queue_engine_command(IsTrue(position.blackToMove) ? "black" : "white");
   queue_engine_command("movenumber " + std::to_string(current_game().shown_ply));
