@@ -11,7 +11,7 @@ std::string ask_file_name(int16_t mode, const std::string& title, QWidget* owner
   std::string name = platform::show_file_dialog(
       owner,
       mode == kSaveFileDialog ? platform::FileDialogMode::kSave : platform::FileDialogMode::kOpen,
-      title, "All Files (*.*)");
+      title, {{"All Files (*.*)", "*"}, {"PGN files (*.pgn)", "*.pgn"}});
   name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
   const auto first = name.find_first_not_of(' ');
   if (first == std::string::npos) return {};

@@ -1,5 +1,6 @@
 // The file-name question of the game files: the open or save dialog with the
-// caller's title and the one filter "All Files (*.*)".
+// caller's title and the filters "All Files (*.*)", chosen at first, and
+// "PGN files (*.pgn)".
 #pragma once
 
 #include <cstdint>

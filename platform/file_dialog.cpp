@@ -23,18 +23,20 @@ std::string scripted_answer(FileDialogMode mode, const std::string& title) {
 }  // namespace
 
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
-                             const std::string& filter_description) {
+                             const std::vector<FileFilter>& filters) {
   if (script) return scripted_answer(mode, title);
   QFileDialog dialog(owner, QString::fromStdString(title));
   dialog.setAcceptMode(mode == FileDialogMode::kSave ? QFileDialog::AcceptSave
                                                      : QFileDialog::AcceptOpen);
   dialog.setFileMode(mode == FileDialogMode::kSave ? QFileDialog::AnyFile
                                                    : QFileDialog::ExistingFile);
-  // The description is shown as given ("All Files (*.*)"), but the pattern
-  // is "*": on this system many files have no dot in their names. Qt takes
-  // the pattern from the last parentheses and, with the details hidden,
-  // shows only what stands before them.
-  dialog.setNameFilter(QString::fromStdString(filter_description) + " (*)");
+  // Each description is shown as given; Qt takes the pattern from the last
+  // parentheses and, with the details hidden, shows only what stands
+  // before them.
+  QStringList name_filters;
+  for (const FileFilter& filter : filters)
+    name_filters << QString::fromStdString(filter.description + " (" + filter.pattern + ")");
+  dialog.setNameFilters(name_filters);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -10,11 +11,18 @@ namespace corvane::platform {
 
 enum class FileDialogMode { kOpen, kSave };
 
-// Shows the dialog with its title and the one filter description (which
-// matches every file); the chosen path, or "" when cancelled. The save
-// dialog asks before it chooses an existing file.
+// An entry of the dialog's filter list: the text shown ("PGN files
+// (*.pgn)") and the pattern of the names it lists ("*.pgn").
+struct FileFilter {
+  std::string description;
+  std::string pattern;
+};
+
+// Shows the dialog with its title and the filters, the first one chosen;
+// the chosen path, or "" when cancelled. The save dialog asks before it
+// chooses an existing file.
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
-                             const std::string& filter_description);
+                             const std::vector<FileFilter>& filters);
 
 // Tests answer the dialog instead of a user: the path chosen ("" cancels)
 // and, when the save dialog's path names an existing file, whether to replace

@@ -169,6 +169,36 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
   fs::remove_all(folder);
 }
 
+// Both real dialogs list every file first and offer PGN files beside.
+TEST_F(FileNameDialogTest, RealDialogsOfferPgnFilesBesideAllFiles) {
+  const fs::path folder = fs::temp_directory_path() / ("filters_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "game.pgn") << "1. e4 *\n";
+  const QStringList expected = {"All Files (*.*) (*)", "PGN files (*.pgn) (*.pgn)"};
+  for (const int16_t mode : {kOpenFileDialog, kSaveFileDialog}) {
+    // The open dialog takes a file that exists, the save dialog a new one.
+    const fs::path file = folder / (mode == kOpenFileDialog ? "game.pgn" : "new.pgn");
+    QStringList offered;
+    QString first_chosen;
+    DriveModalWidgets drive({[&](QWidget& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      if (!dialog) return false;
+      offered = dialog->nameFilters();
+      first_chosen = dialog->selectedNameFilter();
+      dialog->selectNameFilter(expected[1]);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file.string()));
+      QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+      return true;
+    }});
+    const std::string chosen = ask_file_name(mode, "Choose");
+    EXPECT_TRUE(drive.Finished());
+    EXPECT_EQ(offered.join(" | ").toStdString(), expected.join(" | ").toStdString()) << mode;
+    EXPECT_EQ(first_chosen.toStdString(), "All Files (*.*)") << mode;
+    EXPECT_EQ(chosen, file.string()) << mode;
+  }
+  fs::remove_all(folder);
+}
+
 class GameMenuFilesTest : public WindowTest {
  protected:
   void SetUp() override {
