@@ -144,7 +144,7 @@ TEST_F(GameRecordTest, CheckingCaptureWithAnEscapeGetsPlus) {
   EXPECT_EQ(move_check_sign("c4xf7"), "+");
 }
 
-TEST(MovesEqual, CastlingComparesByKindAndOtherMovesByEveryField) {
+TEST(SameMove, CastlingComparesByKindAndOtherMovesByEveryField) {
   const MoveRec castleFromText{5, 8, 0, 0, 1, 0, 0, 0};
   const MoveRec castleFromList{5, 8, 7, 8, 1, 0, 0, 0};
   const MoveRec queenSide{5, 8, 3, 8, 2, 0, 0, 0};

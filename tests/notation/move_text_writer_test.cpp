@@ -97,9 +97,9 @@ struct SanCase {
   const char* san;
 };
 
-class CoordToSANTest : public WithEngineLibrary {};
+class CoordToSanTest : public WithEngineLibrary {};
 
-TEST_F(CoordToSANTest, WritesShortAlgebraicNotation) {
+TEST_F(CoordToSanTest, WritesShortAlgebraicNotation) {
   const SanCase cases[] = {
       {"knight", kStartFen, "g1-f3", "Nf3"},
       {"pawn push", kStartFen, "e2-e4", "e4"},
@@ -132,7 +132,7 @@ TEST_F(CoordToSANTest, WritesShortAlgebraicNotation) {
   }
 }
 
-TEST_F(CoordToSANTest, PassesTokensCastlingAndUnreadableTextThrough) {
+TEST_F(CoordToSanTest, PassesTokensCastlingAndUnreadableTextThrough) {
   const SanCase cases[] = {
       {"white wins", kStartFen, "1-0", "1-0"},
       {"black wins", kStartFen, "0-1", "0-1"},
