@@ -2,7 +2,7 @@
 // re-sending the position, strength levels, pondering, and the Moves menu
 // and toolbar kept in step with the engine.
 //
-// Command states (EngineThinking, ForceSent): idle (false, false) offers the
+// Command states (thinking, force_sent): idle (false, false) offers the
 // Moves menu items 0..5 and toolbar images 0..4; thinking (true, false)
 // offers "Stop thinking" only; stopping (true, true) offers nothing. Every
 // engine command goes through queue_engine_command.

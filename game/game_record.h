@@ -1,6 +1,6 @@
 // The game record: the move texts of the current game in current_game().record, one
 // row per full move (label, White's move, Black's move; row 0 unused), and
-// the game-over flag `result`.
+// the game-over flag (game_over).
 //
 // Half-move i (from 1) lives in row (i + 1) / 2, column 1 when i is odd and
 // column 2 when it is even. A cell holds SAN with a possible "+" or "#", "-"

@@ -8,11 +8,11 @@
 #include "core/records.h"
 
 // Records the move given as coordinate text (as move_to_coord writes it) made
-// in current_game().position by its side to move, and advances PlyIndex. From
-// an earlier position, the move recorded next only advances PlyIndex and
+// in current_game().position by its side to move, and advances the shown half-move. From
+// an earlier position, the move recorded next only advances the shown half-move and
 // keeps the rest of the record; any other move cuts the record after the
 // shown position and becomes its last entry. The caller applies the move
-// to CurrentPosition afterwards.
+// to the position afterwards.
 void commit_move(const std::string& text);
 
 // "#" when the move mates, "+" when it checks, else "" (also for a text

@@ -7,13 +7,13 @@
 #include "core/records.h"
 
 // The position after target_ply half-moves. A full replay starts from
-// GameStartFen with White to move; a step-only replay applies just the
-// half-move target_ply to CurrentPosition (one step forward). A cell that
+// the start position text with White to move; a step-only replay applies just the
+// half-move target_ply to the current position (one step forward). A cell that
 // cannot be read still flips the side, as does "-" for White's missing first
 // move; a result token changes nothing. Shows
 // the last half-move read on the status line, sets current_game().last_replayed_move,
 // stops the engine for a new position when stop_engine is set, and clears
-// `result`.
+// the game-over flag.
 BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
 
 // The Moves menu and toolbar commands, each with its MoveCommand: back to

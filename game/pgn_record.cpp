@@ -25,7 +25,7 @@ std::string pgn_result_of_token(std::string_view token) {
   return "*";
 }
 
-// The start of the record's replay: GameStartFen, with Black to move when
+// The start of the record's replay: the game's start position text, with Black to move when
 // the record's first White cell is the missing move.
 notation::CheckedFen record_start() {
   auto checked = notation::check_fen(current_game().start_fen);
