@@ -143,6 +143,13 @@ void MainWindow::create_actions() {
           [this] { new_game(PlayerSide::kBlack); });
   connect(save_game_action_, &QAction::triggered, this, &MainWindow::save_game);
   connect(load_game_action_, &QAction::triggered, this, &MainWindow::load_game);
+  copy_position_action_ = new QAction("Copy position (FEN)", this);
+  copy_game_action_ = new QAction("Copy game (PGN)", this);
+  paste_action_ = new QAction("Paste", this);
+  paste_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(copy_position_action_, &QAction::triggered, this, &MainWindow::copy_position);
+  connect(copy_game_action_, &QAction::triggered, this, &MainWindow::copy_game);
+  connect(paste_action_, &QAction::triggered, this, &MainWindow::paste_game);
 
   // The Moves entries carry a tick: the navigation command used last.
   const struct {
@@ -231,6 +238,8 @@ void MainWindow::create_menus() {
   game_menu_->addActions({new_game_as_white_action_, new_game_as_black_action_});
   game_menu_->addSeparator();
   game_menu_->addActions({save_game_action_, load_game_action_});
+  game_menu_->addSeparator();
+  game_menu_->addActions({copy_position_action_, copy_game_action_, paste_action_});
 
   moves_menu_ = bar->addMenu("Moves");
   moves_menu_->addActions({back_one_move_action_, forward_one_move_action_, back_to_start_action_,

@@ -44,6 +44,14 @@ class MainWindow : public QMainWindow {
   void new_game(PlayerSide side);
   void save_game();
   void load_game();
+  // The shown position as position text, and the game up to it as PGN, to
+  // the clipboard.
+  void copy_position();
+  void copy_game();
+  // Sets up the position or PGN game on the clipboard, the user playing the
+  // side to move, with the checks of loading; bad text changes nothing and
+  // its fault is shown.
+  void paste_game();
   // The Moves menu and the toolbar: each ticks its Moves entry alone.
   void step_back();
   void step_forward();
@@ -107,6 +115,10 @@ class MainWindow : public QMainWindow {
   QAction* new_game_as_black_action() const { return new_game_as_black_action_; }
   QAction* save_game_action() const { return save_game_action_; }
   QAction* load_game_action() const { return load_game_action_; }
+  // After the game's own entries.
+  QAction* copy_position_action() const { return copy_position_action_; }
+  QAction* copy_game_action() const { return copy_game_action_; }
+  QAction* paste_action() const { return paste_action_; }
   // Its entries in menu order, the separator included, as the game's
   // commands number them.
   QMenu* moves_menu() const { return moves_menu_; }
@@ -176,6 +188,9 @@ class MainWindow : public QMainWindow {
   QAction* new_game_as_black_action_ = nullptr;
   QAction* save_game_action_ = nullptr;
   QAction* load_game_action_ = nullptr;
+  QAction* copy_position_action_ = nullptr;
+  QAction* copy_game_action_ = nullptr;
+  QAction* paste_action_ = nullptr;
   QMenu* moves_menu_ = nullptr;
   QAction* back_one_move_action_ = nullptr;
   QAction* forward_one_move_action_ = nullptr;
