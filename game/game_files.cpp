@@ -10,6 +10,7 @@
 #include "game/navigation.h"
 #include "game/pgn_game_file.h"
 #include "notation/game_file.h"
+#include "notation/position_text.h"
 #include "platform/codepage_text.h"
 
 namespace corvane::game {
@@ -30,9 +31,15 @@ void save_game(const FileNameQuestion& ask_file_name) {
   }
   const std::string name = ask_file_name(1, kSaveGameTitle);
   if (name.empty()) return;  // cancelled
+  // The tab-separated file always replays from the standard start: a game
+  // from another position would load back as a different game.
+  const bool pgn = is_pgn_file_name(name);
+  if (!pgn && current_game().start_fen != notation::kStandardStartFen) {
+    game_window().show_message(kSetUpPositionMessage);
+    return;
+  }
   const std::vector<std::string> lines =
-      is_pgn_file_name(name)
-          ? pgn_file_lines()
+      pgn ? pgn_file_lines()
           : notation::game_file_lines(current_game().record, current_game().user_plays_white,
                                       current_game().shown_ply);
   if (!platform::write_cp1252_lines_atomically(name, lines))

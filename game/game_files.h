@@ -9,6 +9,9 @@
 namespace corvane::game {
 
 inline constexpr const char* kNothingToSaveMessage = "There are no moves. Nothing to save.";
+inline constexpr const char* kSetUpPositionMessage =
+    "This game began from a set-up position, which only PGN can hold. "
+    "Save it under a name ending in \".pgn\".";
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 
@@ -20,7 +23,9 @@ using FileNameQuestion = std::function<std::string(int16_t mode, const std::stri
 // temporary name in the same folder, renamed over the old file only when
 // complete, so that a failed save leaves an existing file as it was.
 // Messages go to the window's message box; a cancelled question does nothing.
-// A name ending in ".pgn" gets the game as PGN (game/pgn_game_file.h).
+// A name ending in ".pgn" gets the game as PGN (game/pgn_game_file.h); a
+// game from a set-up position is saved only so, kSetUpPositionMessage
+// refusing any other name.
 void save_game(const FileNameQuestion& ask_file_name);
 
 // Asks for a name, reads and checks the file and only then replaces the

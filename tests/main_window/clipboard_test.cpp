@@ -1,14 +1,20 @@
 // The Game menu's clipboard commands: copying the position and the game,
 // and pasting a position or a game, which sets it up only when it is sound.
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTableWidget>
+#include <filesystem>
+#include <fstream>
 
+#include "game/game_files.h"
 #include "game/game_record.h"
 #include "game/game_state.h"
 #include "main_window/move_list_window.h"
+#include "platform/file_dialog.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -83,6 +89,39 @@ TEST_F(ClipboardTest, PastedGameIsSetUpAndTheListFollows) {
   ASSERT_EQ(list.rowCount(), 3);
   EXPECT_EQ(list.item(2, 1)->text(), "d4");
   EXPECT_EQ(window_->move_list_window()->highlighted_ply(), 5);
+}
+
+// A game from a set-up position saves as PGN and loads back; the
+// tab-separated file, which always starts from the standard position,
+// refuses it with a message instead of writing a different game.
+TEST_F(ClipboardTest, GameFromASetUpPositionSavesOnlyAsPgn) {
+  namespace fs = std::filesystem;
+  start_window();
+  set_clipboard("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  window_->paste_action()->trigger();
+  PlayMoves({"e4", "Kd7"});
+  const fs::path folder = fs::temp_directory_path() / ("set_up_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path chosen;
+  corvane::platform::set_file_dialog_script(
+      [&chosen](corvane::platform::FileDialogMode, const std::string&) { return chosen.string(); });
+
+  chosen = folder / "game.txt";
+  window_->save_game_action()->trigger();
+  EXPECT_EQ(bridge_->messages, std::vector<std::string>{corvane::game::kSetUpPositionMessage});
+  EXPECT_FALSE(fs::exists(chosen));
+
+  bridge_->messages.clear();
+  chosen = folder / "game.pgn";
+  window_->save_game_action()->trigger();
+  EXPECT_TRUE(bridge_->messages.empty());
+  window_->new_game_as_white_action()->trigger();
+  window_->load_game_action()->trigger();
+  EXPECT_TRUE(bridge_->messages.empty());
+  EXPECT_EQ(current_game().start_fen, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  EXPECT_EQ(current_game().stored_plies, 2);
+  EXPECT_EQ(half_move_text(2), "Kd7");
+  fs::remove_all(folder);
 }
 
 // Hostile or broken text changes nothing on the board and names its fault.
