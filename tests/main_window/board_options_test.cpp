@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <set>
 
 #include "board_view/board_geometry.h"
@@ -110,17 +109,10 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
   start_window();
   const QPointF d2 = screen_square(3, 6);
   bool drag_on_after_flip = true;
-  QTimer::singleShot(0, window_.get(), [&] {
+  drag_on_board(*window_, d2, d2, [&] {
     window_->flip_board_action()->trigger();
     drag_on_after_flip = current_game().dragged_piece != 0;
-    // The release ends the drag in any case, so that a failure cannot hang.
-    QCoreApplication::postEvent(window_->board_view(),
-                                new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton,
-                                                Qt::NoButton, Qt::NoModifier));
   });
-  QMouseEvent press(QEvent::MouseButtonPress, d2, d2, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(window_->board_view(), &press);
   EXPECT_FALSE(drag_on_after_flip);
   EXPECT_EQ(current_game().selected_x, 0);
   EXPECT_EQ(current_game().shown_ply, 0);
@@ -162,16 +154,8 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   PlayMoves({"Be2", "Nf6"});
   window_->board_view()->redraw();
   const QImage before_drag = frame.copy();
-  QTimer::singleShot(0, window_.get(), [&] {
-    shown_while_dragging = squares_that_differ(frame, before_drag);
-    QCoreApplication::postEvent(window_->board_view(),
-                                new QMouseEvent(QEvent::MouseButtonRelease, f1, f1, Qt::LeftButton,
-                                                Qt::NoButton, Qt::NoModifier));
-  });
-  const QPointF e1 = square_centre(5, 8);
-  QMouseEvent press(QEvent::MouseButtonPress, e1, e1, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(window_->board_view(), &press);
+  drag_on_board(*window_, square_centre(5, 8), f1,
+                [&] { shown_while_dragging = squares_that_differ(frame, before_drag); });
   // The king's own square (it is lifted and framed) and its targets f1, g1.
   EXPECT_EQ(shown_while_dragging, (std::set<std::pair<int, int>>{{5, 8}, {6, 8}, {7, 8}}));
   EXPECT_EQ(current_game().position.At(6, 8), kWhiteKing) << "the drop on f1 played Kf1";

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
@@ -226,17 +225,10 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   PlayMoves({"e4", "e5", "Nf3", "Nc6"});
   const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
   bool drag_on_after_step = true;
-  QTimer::singleShot(0, window_.get(), [&] {
+  drag_on_board(*window_, d2, d2, [&] {
     window_->back_one_move_action()->trigger();  // "Back up one move"
     drag_on_after_step = current_game().dragged_piece != 0;
-    // The release ends the drag in any case, so that a failure cannot hang.
-    QCoreApplication::postEvent(window_->board_view(),
-                                new QMouseEvent(QEvent::MouseButtonRelease, d2, d2, Qt::LeftButton,
-                                                Qt::NoButton, Qt::NoModifier));
   });
-  QMouseEvent press(QEvent::MouseButtonPress, d2, d2, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(window_->board_view(), &press);
   EXPECT_FALSE(drag_on_after_step);
   EXPECT_EQ(current_game().shown_ply, 3);
   EXPECT_EQ(current_game().selected_x, 0) << "the selection went with the drag";

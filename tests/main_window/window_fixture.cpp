@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <filesystem>
 
+#include "board_view/board_view.h"
 #include "core/engine_library.h"
 #include "game/game_control.h"
 #include "game/game_state.h"
@@ -62,6 +66,23 @@ void WindowTest::restart() {
 
 QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window) {
   return window.moves_menu()->actions().mid(0, 7);
+}
+
+void drag_on_board(corvane::main_window::MainWindow& window, QPointF press, QPointF release,
+                   const std::function<void()>& during) {
+  QWidget* view = window.board_view();
+  QTimer::singleShot(0, view, [view, release, during] {
+    during();
+    QCoreApplication::postEvent(
+        view, new QMouseEvent(QEvent::MouseButtonRelease, release, release, Qt::LeftButton,
+                              Qt::NoButton, Qt::NoModifier));
+  });
+  QMouseEvent event(QEvent::MouseButtonPress, press, press, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &event);
+  // Without a drag the timer has not fired yet; it must before the caller's
+  // state goes.
+  corvane::platform::process_pending_messages();
 }
 
 void store_setting(const std::string& key, const std::string& value) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,12 @@ class WindowTest : public ::testing::Test {
 // The Moves menu's first seven entries, the separator included: the
 // program's own, before the entries added after them.
 QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window);
+
+// A left-button drag on the window's board view from press to release:
+// during() runs while the drag loop runs, then the release ends the drag (in
+// any case, so that a failing test cannot hang).
+void drag_on_board(corvane::main_window::MainWindow& window, QPointF press, QPointF release,
+                   const std::function<void()>& during);
 
 // Stores a raw value in the settings store.
 void store_setting(const std::string& key, const std::string& value);
