@@ -195,8 +195,14 @@ void MainWindow::create_actions() {
       "Level 1 - 0.5 sec", "Level 2 - 0.5 sec", "Level 3 - 0.5 sec", "Level 4 - 0.5 sec",
       "Level 5 - 0.5 sec", "Level 6 - 0.5 sec", "Level 7 - 1 sec",   "Level 8 - 3 sec",
       "Level 9 - 5 sec",   "Level 10 - 10 sec"};
+  // Each level's rating as the strength bench measured it against
+  // Stockfish's UCI_Elo levels (README, "Strength levels").
+  const std::array<const char*, 10> ratings = {
+      "about 1230 Elo", "about 1430 Elo", "about 1540 Elo", "about 2050 Elo", "about 2120 Elo",
+      "about 2210 Elo", "about 2270 Elo", "about 2370 Elo", "about 2410 Elo", "about 2470 Elo"};
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
+    level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
   ponder_action_ = checkable_action("Ponder", true);
@@ -253,6 +259,7 @@ void MainWindow::create_menus() {
   zoom_menu_ = options_menu_->addMenu("Zoom");
   for (QAction* action : zoom_actions_) zoom_menu_->addAction(action);
   strength_menu_ = options_menu_->addMenu("Computer strength");
+  strength_menu_->setToolTipsVisible(true);
   for (QAction* action : level_actions_) strength_menu_->addAction(action);
   options_menu_->addAction(ponder_action_);
   promotion_menu_ = options_menu_->addMenu("Promote next pawn to");

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "board_view/board_view.h"
@@ -82,6 +83,16 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
       QStringList({"Level 1 - 0.5 sec", "Level 2 - 0.5 sec", "Level 3 - 0.5 sec",
                    "Level 4 - 0.5 sec", "Level 5 - 0.5 sec", "Level 6 - 0.5 sec", "Level 7 - 1 sec",
                    "Level 8 - 3 sec", "Level 9 - 5 sec", "Level 10 - 10 sec"}));
+  // Each level's tooltip gives its rating, rising with the level.
+  EXPECT_TRUE(window_->strength_menu()->toolTipsVisible());
+  int previous_rating = 0;
+  for (int i = 0; i < 10; ++i) {
+    const QRegularExpressionMatch rating =
+        QRegularExpression("^about (\\d+) Elo$").match(window_->level_actions()[i]->toolTip());
+    ASSERT_TRUE(rating.hasMatch()) << i;
+    EXPECT_GT(rating.captured(1).toInt(), previous_rating) << i;
+    previous_rating = rating.captured(1).toInt();
+  }
   EXPECT_EQ(window_->promotion_menu()->actions(), list_of(window_->promotion_actions()));
   EXPECT_EQ(captions(list_of(window_->promotion_actions())),
             QStringList({"Knight", "Bishop", "Rook", "Queen"}));
