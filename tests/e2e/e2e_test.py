@@ -317,6 +317,55 @@ def without_library(session, binary, work):
     print("without the library: no move is accepted, nothing crashes")
 
 
+def move_list_pgn_and_paste(session, binary, work):
+    """The move list stands at the main window's right edge and Ctrl+L hides
+    it; a game saved as PGN loads back; a copied position pastes back."""
+    work = os.path.join(work, "move-list")  # a settings store of its own
+    os.makedirs(work, exist_ok=True)
+    program = ProgramUnderTest(session, binary, work)
+    program.wait_for("the start position", lambda b: b == start_position())
+    listing = session.find_window("Move list", timeout=10)
+    expect(listing is not None, "no move list window")
+    mx, my, mw, _ = session.geometry(program.window)
+    lx, ly, _, _ = session.geometry(listing)
+    expect(abs(lx - (mx + mw)) <= 2 and abs(ly - my) <= 2,
+           f"the move list at {lx},{ly}, the main window at {mx},{my} width {mw}")
+    print("the move list stands at the main window's right edge")
+
+    program.click_click("e2", "e4")
+    after_e4 = moved(start_position(), "e2", "e4")
+    after_reply = program.wait_for("1. e4 and the reply", engine_replied(after_e4))
+    session.save_png(os.path.join(work, "move-list.png"))
+
+    saved = os.path.join(work, "game.pgn")
+    program.menu(0, "Down", "Down", "Down", "Return")  # Save Game at current positon
+    program.file_dialog(saved)
+    expect(os.path.exists(saved), "the PGN game was not saved")
+    with open(saved, "rb") as f:
+        content = f.read()
+    expect(content.startswith(b"[Event ") and b"\n1. e4 " in content, f"unexpected PGN {content!r}")
+    program.menu(0, "Down", "Return")  # New Game as White
+    program.wait_for("a new game", lambda b: b == start_position())
+    program.menu(0, "Down", "Down", "Down", "Down", "Return")  # Load Game
+    program.file_dialog(saved)
+    program.wait_for("the loaded PGN game", lambda b: b == after_reply, expected=after_reply)
+    print("saved as PGN, started anew and loaded it back")
+
+    program.menu(0, *(["Down"] * 5), "Return")  # Copy position (FEN)
+    program.menu(0, "Down", "Return")  # New Game as White
+    program.wait_for("a new game", lambda b: b == start_position())
+    program.click_square("e4")  # an empty square: the keys go to the window under the pointer
+    program.session.key("ctrl+v")
+    program.wait_for("the pasted position", lambda b: b == after_reply, expected=after_reply)
+    print("a copied position pasted back")
+
+    program.session.key("ctrl+l")
+    expect(session.find_window("Move list", timeout=2) is None, "Ctrl+L did not hide the list")
+    print("Ctrl+L hides the move list")
+    session.request_close(program.window)
+    program.process.wait(timeout=10)
+
+
 def ask_for_a_hint(session, binary, work):
     """Ctrl+I frames the move the engine advises on two squares without
     playing it; the frames go with the next move."""
@@ -363,6 +412,7 @@ def main():
             without_library(session, binary, work)
         else:
             play_a_game(session, binary, work)
+            move_list_pgn_and_paste(session, binary, work)
             ask_for_a_hint(session, binary, work)
     except Failure as failure:
         session.save_png(os.path.join(work, "failure.png"))
