@@ -13,6 +13,10 @@ namespace {
 // the program's own work inside it comes on top, so this stays well below
 // the 10 ms that keep the window responsive.
 constexpr auto kPollInterval = std::chrono::milliseconds(4);
+// The searcher keeps a move's time itself, counted from the moment it really
+// starts; the loop stops a search only when it runs this much past its
+// time, so that a search a busy machine starts late still gets all of it.
+constexpr auto kOverrunAllowance = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -201,7 +205,8 @@ void EngineLoop::handle_move(const std::string& text) {
     // The ponder search goes on as the real one; its time starts now.
     searcher_.ponderhit();
     activity_ = Activity::kThinking;
-    deadline_ = Clock::now() + std::chrono::milliseconds(100 * move_time_tenths_);
+    deadline_ =
+        Clock::now() + 2 * std::chrono::milliseconds(100 * move_time_tenths_) + kOverrunAllowance;
     stop_sent_ = false;
     return;
   }
@@ -249,7 +254,7 @@ void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
         }
         result_arrived_.notify_one();
       });
-  deadline_ = Clock::now() + std::chrono::milliseconds(limits.move_time_ms);
+  deadline_ = Clock::now() + 2 * std::chrono::milliseconds(limits.move_time_ms) + kOverrunAllowance;
   stop_sent_ = false;
 }
 
