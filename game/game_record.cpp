@@ -9,7 +9,7 @@ void set_record_row_label(int row, const std::string& label) {
   current_game().record[row][0] = label;
 }
 
-void clear_record() { current_game().record.assign(1, MoveRow{}); }
+void clear_record() { current_game().record.assign(1, corvane::notation::MoveRow{}); }
 
 std::string record_cell(int row, int column) {
   if (row < 0 || static_cast<size_t>(row) >= current_game().record.size()) return "";

@@ -12,8 +12,6 @@
 #include "notation/move_row.h"
 #include "notation/position_text.h"
 
-using corvane::notation::MoveRow;
-
 struct Game {
   BoardPosition position{};           // shown and played on; blackToMove is the side to move
   BoardPosition previous_position{};  // before the last move applied by a user move or step
@@ -25,7 +23,7 @@ struct Game {
   bool user_plays_white = true;
 
   // The game record, rows 0..N; row 0 is never used.
-  std::vector<MoveRow> record = std::vector<MoveRow>(1);
+  std::vector<corvane::notation::MoveRow> record = std::vector<corvane::notation::MoveRow>(1);
   bool over = false;  // mate, stalemate or a claimed draw
 
   // Marks on the board.
