@@ -112,7 +112,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
     sel_depth_ = std::max(sel_depth_, ply);
   }
   check_limits();
-  if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+  if (stopped()) return 0;
   if (is_draw(pos_, ply)) return kValueDraw;
   const bool in_check = pos_.in_check();
   if (ply >= kMaxPly) return in_check ? kValueDraw : eval();
@@ -170,7 +170,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
     nodes_.fetch_add(1, std::memory_order_relaxed);
     const Value v = -qsearch<(Nt == kRoot ? kPV : Nt)>(-beta, -alpha, ss + 1, depth - 1);
     pos_.undo_move(m);
-    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+    if (stopped()) return 0;
     if (v > best_value) {
       best_value = v;
       if (v > alpha) {
@@ -207,7 +207,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   // 1. Aborted search, draws, and the bounds a mate distance allows.
   if (!kIsRoot) {
-    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+    if (stopped()) return 0;
     if (is_draw(pos_, ply)) return kValueDraw;
     if (ply >= kMaxPly) return pos_.in_check() ? kValueDraw : eval();
     alpha = std::max(mated_in(ply), alpha);
@@ -267,7 +267,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       pos_.do_null_move(st);
       const Value v = -search<kNonPV>(-beta, -beta + 1, depth - r, !cut_node, ss + 1);
       pos_.undo_null_move();
-      if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+      if (stopped()) return 0;
       if (v >= beta) return v >= kValueMateInMaxPly ? beta : v;
     }
   }
@@ -328,7 +328,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       const Value v =
           search<kNonPV>(singular_beta - 1, singular_beta, (depth - 1) / 2, cut_node, ss);
       ss->excluded = Move::none();
-      if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+      if (stopped()) return 0;
       if (v < singular_beta)
         extension = 1;
       else if (singular_beta >= beta)
@@ -367,7 +367,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       v = -search<kPV>(-beta, -alpha, new_depth, false, ss + 1);
     pos_.undo_move(m);
 
-    if (shared_->stop.load(std::memory_order_relaxed)) return 0;
+    if (stopped()) return 0;
 
     if constexpr (kIsRoot) {
       RootMove& rm = *std::find_if(root_moves_.begin(), root_moves_.end(),
@@ -498,7 +498,7 @@ void Worker::search_root(SearchShared& shared,
         const Value score = search<kRoot>(alpha, beta, root_depth_, false, ss);
         std::stable_sort(root_moves_.begin() + pv_index_, root_moves_.end(),
                          [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
-        if (shared.stop) break;
+        if (stopped()) break;
         if (score <= alpha) {
           beta = (alpha + beta) / 2;
           alpha = std::max(score - delta, -kValueInfinite);
@@ -511,9 +511,9 @@ void Worker::search_root(SearchShared& shared,
       }
       std::stable_sort(root_moves_.begin(), root_moves_.begin() + pv_index_ + 1,
                        [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
-      if (shared.stop) break;
+      if (stopped()) break;
     }
-    if (shared.stop) break;
+    if (stopped()) break;
     completed_depth_ = root_depth_;
     if (multi_pv > 1) completed_root_moves_ = root_moves_;
 

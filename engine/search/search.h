@@ -85,6 +85,11 @@ class Worker {
   // depth is 0 at the first quiescence ply, below zero after it.
   Value qsearch(Value alpha, Value beta, Stack* ss, int depth = 0);
   Value eval();
+  // The shared stop flag, heeded once the first iteration is complete: even
+  // a search told to stop before it began answers with a searched move.
+  bool stopped() const {
+    return completed_depth_ > 0 && shared_->stop.load(std::memory_order_relaxed);
+  }
   void check_limits();
   void update_pv(int ply, Move m);
   void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);
