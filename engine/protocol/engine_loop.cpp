@@ -18,6 +18,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(4);
 // time, so that a search a busy machine starts late still gets all of it.
 constexpr auto kOverrunAllowance = std::chrono::seconds(1);
 
+
 }  // namespace
 
 EngineLoop::EngineLoop(InputCallback input, OutputCallback output)

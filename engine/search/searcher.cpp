@@ -12,7 +12,6 @@
 #include "engine/search/search.h"
 #include "engine/search/skill.h"
 #include "engine/search/thread_pool.h"
-#include "engine/search/thread_priority.h"
 #include "engine/search/transposition_table.h"
 
 namespace corvane::engine {
@@ -72,15 +71,12 @@ struct Searcher::Impl {
   unsigned last_ponderhit = 0;   // and up to this one has had its ponderhit
   int64_t ponderhit_ms = 0;
   std::atomic<unsigned> last_reported{0};  // the last search that has called on_done
+  std::atomic<int64_t> previous_task_end_ms{0};
 
   std::thread control;  // last: it starts once everything it uses exists
 
   explicit Impl(Priority priority)
-      : control([this, priority] {
-          // The helpers are started from this thread and inherit its priority.
-          if (priority == Priority::kBelowCaller) lower_this_thread_priority();
-          control_loop();
-        }) {}
+      : pool(priority == Priority::kBelowCaller), control([this] { control_loop(); }) {}
   ~Impl() {
     {
       std::lock_guard lock(task_mutex);
@@ -108,6 +104,7 @@ struct Searcher::Impl {
       task_running = true;
       lock.unlock();
       task();
+      previous_task_end_ms = clock();
       lock.lock();
       task_running = false;
       if (tasks.empty()) tasks_done.notify_all();
@@ -261,7 +258,8 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
     shared.time.init(limits, s.pool.main().root().side_to_move());
     shared.clock = s.clock;
     shared.total_nodes = [&s, active] { return s.pool.nodes(active); };
-    s.begin(id, posted_ms, limits);
+    // Time spent on work given before this search does not count for it.
+    s.begin(id, std::max(posted_ms, s.previous_task_end_ms.load()), limits);
     s.run(id, active, std::move(on_info), std::move(on_done));
   });
 }

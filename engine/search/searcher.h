@@ -23,8 +23,9 @@ class Searcher {
   using DoneCallback = std::function<void(Move best, Move ponder)>;
 
   // Who runs the search's threads beside the caller: a caller that must
-  // answer promptly while the search runs gets its threads a lower
-  // priority than its own.
+  // answer promptly while the search runs gets the helper threads a lower
+  // priority than its own. The main search thread keeps the normal one,
+  // so that other programs' load does not slow the move itself.
   enum class Priority { kEqual, kBelowCaller };
 
   explicit Searcher(Priority priority = Priority::kEqual);
@@ -53,7 +54,8 @@ class Searcher {
   // then, unless another start() has come. The callbacks run on the search
   // thread and must not call back into the Searcher. A search still running
   // is stopped (and reports) first. The time of the limits counts from this
-  // call, also while the searcher finishes earlier work.
+  // call, or from the end of earlier settings the searcher was still
+  // carrying out.
   void start(const std::string& start_fen, const std::vector<Move>& moves,
              const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done);
   // Ends the search promptly; it still reports its best move so far.

@@ -1,5 +1,7 @@
 #include "engine/search/thread_pool.h"
 
+#include "engine/search/thread_priority.h"
+
 namespace corvane::engine {
 
 void ThreadPool::resize(int count, size_t pawn_hash_mb) {
@@ -26,7 +28,10 @@ void ThreadPool::set_root(int active, const std::string& fen, const std::vector<
 void ThreadPool::start_helpers(int active, SearchShared& shared) {
   for (int i = 1; i < active; ++i) {
     Worker& w = *workers_[size_t(i)];
-    threads_.emplace_back([&w, &shared] { w.search_root(shared, nullptr); });
+    threads_.emplace_back([&w, &shared, lower = lower_helper_priority_] {
+      if (lower) lower_this_thread_priority();
+      w.search_root(shared, nullptr);
+    });
   }
 }
 

@@ -13,7 +13,11 @@ namespace corvane::engine {
 
 class ThreadPool {
  public:
-  ThreadPool() { resize(1, 8); }
+  // Helpers below the caller's priority leave it a processor on a busy machine.
+  explicit ThreadPool(bool lower_helper_priority = false)
+      : lower_helper_priority_(lower_helper_priority) {
+    resize(1, 8);
+  }
   ~ThreadPool() { join_helpers(); }
 
   // Keeps the first workers (and what they learnt) when the count changes.
@@ -34,6 +38,7 @@ class ThreadPool {
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<std::thread> threads_;
   size_t pawn_hash_mb_ = 8;
+  bool lower_helper_priority_;
 };
 
 }  // namespace corvane::engine
