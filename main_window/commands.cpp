@@ -21,20 +21,6 @@
 
 namespace corvane::main_window {
 
-namespace {
-
-// The game's navigation commands.
-enum MoveCommand : int16_t {
-  kBackToStart = 1,
-  kBackOneMove = 2,
-  kForwardOneMove = 3,
-  kForwardToEnd = 4,
-  kMoveNow = 5,
-  kStopThinking = 6,
-};
-
-}  // namespace
-
 void MainWindow::new_game(PlayerSide side) {
   const bool user_plays_white = side == PlayerSide::kWhite;
   current_game().shown_ply = 0;
