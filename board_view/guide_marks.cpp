@@ -21,8 +21,8 @@ QPointF square_centre(int x, int y, bool flipped) {
 
 void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y,
                           bool flipped) {
-  const uint8_t piece = position.At(x, y);
-  const bool black_to_move = IsTrue(position.blackToMove);
+  const uint8_t piece = position.at(x, y);
+  const bool black_to_move = position.black_to_move();
   if (piece == kEmpty || is_black_piece(piece) != black_to_move) return;
   const MoveList legal = core::legal_moves(position, black_to_move);
   const float s = kBoardGeometry.base_scale;
@@ -32,7 +32,7 @@ void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, i
     const MoveRec& move = legal.moves[i];
     if (move.fromX != x || move.fromY != y) continue;
     const QPointF centre = square_centre(move.toX, move.toY, flipped);
-    const bool capture = position.At(move.toX, move.toY) != kEmpty || move.epX != 0;
+    const bool capture = position.at(move.toX, move.toY) != kEmpty || move.epX != 0;
     if (capture) {
       painter.setPen(QPen(kDotColour, 3 * s));
       painter.setBrush(Qt::NoBrush);

@@ -20,7 +20,7 @@ bool belongs_to_computer(uint8_t code) {
   return is_black_piece(code) == current_game().user_plays_white;
 }
 bool computers_turn() {
-  return IsTrue(current_game().position.blackToMove) == current_game().user_plays_white;
+  return current_game().position.black_to_move() == current_game().user_plays_white;
 }
 
 // The last move's destination; for castling the king's square on the
@@ -28,7 +28,7 @@ bool computers_turn() {
 void mark_last_move(const MoveRec& move, const BoardPosition& before) {
   if (move.castle != 0) {
     current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
-    current_game().last_move_mark_y = IsTrue(before.blackToMove) ? 1 : 8;
+    current_game().last_move_mark_y = before.black_to_move() ? 1 : 8;
   } else {
     current_game().last_move_mark_x = move.toX;
     current_game().last_move_mark_y = move.toY;
@@ -77,10 +77,10 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   if (is_off_board(x, y)) return;
   // An empty square counts only as the target of a selected piece of the
   // side to move; with nothing selected, the computer's pieces do not count.
-  const uint8_t target = g.position.At(x, y);
-  const uint8_t selected = g.position.At(g.selected_x, g.selected_y);
+  const uint8_t target = g.position.at(x, y);
+  const uint8_t selected = g.position.at(g.selected_x, g.selected_y);
   const bool valid = g.selected_x != 0 && g.selected_y != 0 && selected != 0;
-  if (target == 0 && !(valid && is_black_piece(selected) == IsTrue(g.position.blackToMove))) return;
+  if (target == 0 && !(valid && is_black_piece(selected) == g.position.black_to_move())) return;
   if (!valid && belongs_to_computer(target)) return;
   // A release ends only a press that started on the selected square.
   if (g.selected_x != 0 && kind == ClickKind::kRelease) {
@@ -112,7 +112,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   move.toY = static_cast<uint8_t>(y);
   // Castling by moving the king two files; the rows are not examined.
   const BoardPosition& pos = g.position;
-  const bool black_moves = IsTrue(pos.blackToMove);
+  const bool black_moves = pos.black_to_move();
   const bool white_king = selected == kWhiteKing && !black_moves;
   const bool black_king = selected == kBlackKing && black_moves;
   const uint8_t rights = white_king ? pos.castleWhite : black_king ? pos.castleBlack : 0;
@@ -120,7 +120,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 7 && (rights == 1 || rights == 3)) move.castle = 1;
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
-  const MoveList list = core::legal_moves(pos, IsTrue(pos.blackToMove));
+  const MoveList list = core::legal_moves(pos, pos.black_to_move());
   if (engine_session().thinking) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
@@ -143,8 +143,8 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   if (committing_) return;
   committing_ = true;
   // A pawn as the promotion choice is refused.
-  const uint8_t piece = g.position.At(g.selected_x, g.selected_y);
-  const bool black_moves = IsTrue(g.position.blackToMove);
+  const uint8_t piece = g.position.at(g.selected_x, g.selected_y);
+  const bool black_moves = g.position.black_to_move();
   const bool promotes = (black_moves && piece == kBlackPawn && g.selected_y == 7) ||
                         (!black_moves && piece == kWhitePawn && g.selected_y == 2);
   if (promotes) {
@@ -160,7 +160,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     engine_session().setboard_pending = false;
     send_position(g.position);
   }
-  queue_engine_command(notation::coord_to_san(g.position, text, IsTrue(g.position.blackToMove)));
+  queue_engine_command(notation::coord_to_san(g.position, text, g.position.black_to_move()));
   show_engine_thinking();
   commit_move(text);
   // The side to move flips at once, before the animation and the redraw
@@ -169,7 +169,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   // PreviousPosition's side.
   g.previous_position = g.position;
   core::engine_library::make_move(&g.position, &move);
-  if (!game_over()) g.position.blackToMove = Not(g.position.blackToMove);
+  if (!game_over()) g.position.flip_side_to_move();
   const BoardPosition before = g.previous_position;
   const int16_t ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination

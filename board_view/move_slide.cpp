@@ -44,7 +44,7 @@ void MoveSlide::animate(const BoardPosition& position, const MoveRec& move, bool
   // Castling: the king's squares on the mover's back row, whatever the
   // record carries.
   if (move.castle != 0) {
-    const int row = IsTrue(position.blackToMove) ? 1 : 8;
+    const int row = position.black_to_move() ? 1 : 8;
     from_x = 5, from_y = row, to_x = move.castle == 1 ? 7 : 3, to_y = row;
   }
   if (!keep_marks)
@@ -85,7 +85,7 @@ MoveSlide::SlideResult MoveSlide::slide(const BoardPosition& position, int from_
   copy_rect(p.working_frame, p.scratch, origin_square);
   transfer_block(p.scratch, 0, 0, static_cast<int>(g.buffer_width),
                  static_cast<int>(g.buffer_height), p.working_frame, 0, 0, RasterOp::kCopy);
-  const int code = position.At(from_x, from_y);
+  const int code = position.at(from_x, from_y);
   if (code == 0) return SlideResult::kNoPiece;
   const int duration = static_cast<int>(50 * std::max(std::fabs(dx), std::fabs(dy)) / g.piece_size);
   if (duration <= 0) return SlideResult::kFailed;

@@ -38,7 +38,7 @@ void BoardRenderer::compose(const BoardPosition& position, bool flipped, const Q
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = flipped ? 9 - i : i, y = flipped ? 9 - j : j;
-      const int code = position.At(x, y);
+      const int code = position.at(x, y);
       if (code == 0 || (hide_dragged && x == current_game().selected_x && y == current_game().selected_y)) continue;
       p.draw_piece(p.working_frame, code,
                    px((i - 1) * g.square_size + g.piece_offset_x - g.piece_trim_x),
@@ -62,7 +62,7 @@ void BoardRenderer::draw_check_mark(const QString& status_text, bool flipped) {
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = 9 - i, y = 9 - j;
-      if (current_game().position.At(x, y) != king) continue;
+      if (current_game().position.at(x, y) != king) continue;
       const QPoint at = mark_origin(x, y, flipped);
       if (last == '+')
         transfer_block(pictures_.working_frame, at.x(), at.y(), size, size, QImage(), 0, 0,

@@ -50,12 +50,17 @@ struct BoardPosition {
   int16_t blackToMove;  // Truth
 
   // Checked square access: off-board coordinates read as empty and write nothing.
-  uint8_t At(int x, int y) const {
+  uint8_t at(int x, int y) const {
     return (x >= 1 && x <= 8 && y >= 1 && y <= 8) ? squares[x + 9 * y] : 0;
   }
-  void Set(int x, int y, uint8_t code) {
+  void set(int x, int y, uint8_t code) {
     if (x >= 1 && x <= 8 && y >= 1 && y <= 8) squares[x + 9 * y] = code;
   }
+
+  // The side to move as the program reads it; the field keeps the record's truth value.
+  bool black_to_move() const { return IsTrue(blackToMove); }
+  void set_black_to_move(bool black) { blackToMove = ToTruth(black); }
+  void flip_side_to_move() { blackToMove = Not(blackToMove); }
 };
 
 struct MoveRec {

@@ -48,8 +48,8 @@ std::string_view move_text_of(std::string_view line) {
 bool find_legal_move(std::string_view text, MoveRec& move) {
   const BoardPosition& position = current_game().position;
   const MoveRec read =
-      corvane::notation::parse_move_text(position, text, IsTrue(position.blackToMove));
-  const MoveList legal = corvane::core::legal_moves(position, IsTrue(position.blackToMove));
+      corvane::notation::parse_move_text(position, text, position.black_to_move());
+  const MoveList legal = corvane::core::legal_moves(position, position.black_to_move());
   for (int i = 0; i < legal.count; ++i) {
     if (same_move(read, legal.moves[i])) {
       move = legal.moves[i];
@@ -87,7 +87,7 @@ void mark_engine_move(const MoveRec& move, bool engine_is_black) {
   }
   const uint8_t selected =
       current_game().selected_x != 0
-          ? current_game().position.At(current_game().selected_x, current_game().selected_y)
+          ? current_game().position.at(current_game().selected_x, current_game().selected_y)
           : 0;
   const bool users_piece = selected != kEmpty && is_black_piece(selected) != engine_is_black;
   if (!users_piece) {
@@ -123,9 +123,9 @@ void play_engine_move(std::string_view line) {
   corvane::core::engine_library::make_move(&current_game().position, &move);
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
-  current_game().position.blackToMove = Not(current_game().position.blackToMove);
-  mark_engine_move(move, IsTrue(before.blackToMove));
-  if (IsTrue(current_game().position.blackToMove) == current_game().user_plays_white)
+  current_game().position.flip_side_to_move();
+  mark_engine_move(move, before.black_to_move());
+  if (current_game().position.black_to_move() == current_game().user_plays_white)
     stop_ponder_without_reply();
 
   // This line answers any "force" sent before it. One sent during the

@@ -20,7 +20,7 @@ bool same_squares(const BoardPosition& a, const BoardPosition& b) {
 std::string setboard_line(const BoardPosition& shown) {
   BoardPosition p{};
   corvane::notation::read_fen(current_game().start_fen, p);
-  p.blackToMove = kFalse;  // the record always begins with White's column
+  p.set_black_to_move(false);  // the record always begins with White's column
   BoardPosition start = p;
   std::vector<std::string> moves;
   for (int i = 1; i <= current_game().shown_ply; ++i) {
@@ -29,15 +29,15 @@ std::string setboard_line(const BoardPosition& shown) {
     if (!corvane::game::apply_recorded_move(p, half_move_text(i), move)) continue;
     if (same_squares(before, p)) {
       // The side changes without a move, which the engine cannot be told.
-      p.blackToMove = Not(p.blackToMove);
+      p.flip_side_to_move();
       start = p;
       start.epFile = 0;  // a double step before the gap is no longer the last move
       moves.clear();
       continue;
     }
     moves.push_back(corvane::notation::coord_to_san(
-        before, corvane::notation::move_to_coord(before, move), IsTrue(before.blackToMove)));
-    p.blackToMove = Not(p.blackToMove);
+        before, corvane::notation::move_to_coord(before, move), before.black_to_move()));
+    p.flip_side_to_move();
   }
 
   const std::string reached = corvane::notation::write_fen(p);

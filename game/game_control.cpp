@@ -108,7 +108,7 @@ void report_checkmate() {
 }
 
 void move_now() {
-  const Truth side = current_game().position.blackToMove;
+  const bool side = current_game().position.black_to_move();
   if (corvane::core::legal_moves(current_game().position, side).count == 0)
     return;  // over on the board
   disable_move_commands();
@@ -152,7 +152,7 @@ void send_position(const BoardPosition& shown) {
   const BoardPosition position = shown;  // shown may be the game's own position
   stop_thinking_engine();
   queue_engine_command(setboard_line(position));
-  queue_engine_command(IsTrue(position.blackToMove) ? "black" : "white");
+  queue_engine_command(position.black_to_move() ? "black" : "white");
   queue_engine_command("movenumber " + std::to_string(current_game().shown_ply));
 }
 

@@ -13,7 +13,7 @@
 #include "notation/position_text.h"
 
 struct Game {
-  BoardPosition position{};           // shown and played on; blackToMove is the side to move
+  BoardPosition position{};           // shown and played on; black_to_move() is the side to move
   BoardPosition previous_position{};  // before the last move applied by a user move or step
   MoveRec last_replayed_move{};       // last move applied by the replay
   std::string start_fen = std::string(corvane::notation::kStandardStartFen);

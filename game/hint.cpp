@@ -21,7 +21,7 @@ bool same_position(const BoardPosition& a, const BoardPosition& b) {
 }
 
 bool computers_turn() {
-  return IsTrue(current_game().position.blackToMove) == current_game().user_plays_white;
+  return current_game().position.black_to_move() == current_game().user_plays_white;
 }
 
 }  // namespace

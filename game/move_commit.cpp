@@ -13,7 +13,7 @@ std::string move_check_sign(const std::string& text) {
 void commit_move(const std::string& text) {
   const int p = current_game().shown_ply;
   const BoardPosition& before = current_game().position;
-  const Truth mover = before.blackToMove;
+  const bool mover = before.black_to_move();
   const std::string suffix = move_check_sign(text);
 
   if (p < current_game().stored_plies) {

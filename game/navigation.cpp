@@ -34,18 +34,18 @@ BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
   MoveRec m{};
   if (!step_only) {
     corvane::notation::read_fen(current_game().start_fen, p);
-    p.blackToMove = kFalse;  // the record always begins with White's column
+    p.set_black_to_move(false);  // the record always begins with White's column
     std::string cell;
     for (int i = 1; i <= target_ply; ++i) {
       cell = half_move_text(i);
-      if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
+      if (corvane::game::apply_recorded_move(p, cell, m)) p.flip_side_to_move();
     }
     game_window().show_last_move(cell);
   } else {
     p = current_game().position;
     const std::string cell = half_move_text(target_ply);
     game_window().show_last_move(cell);
-    if (corvane::game::apply_recorded_move(p, cell, m)) p.blackToMove = Not(p.blackToMove);
+    if (corvane::game::apply_recorded_move(p, cell, m)) p.flip_side_to_move();
   }
   current_game().last_replayed_move = m;
   if (stop_engine) stop_engine_for_new_position();

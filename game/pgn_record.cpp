@@ -36,7 +36,7 @@ notation::CheckedFen record_start() {
     notation::read_fen(current_game().start_fen,
                        start.position);  // the replay reads it leniently too
   }
-  start.position.blackToMove = ToTruth(half_move_text(1) == kRecordMissingMove);
+  start.position.set_black_to_move(half_move_text(1) == kRecordMissingMove);
   start.fen =
       notation::fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
   return start;
@@ -44,7 +44,7 @@ notation::CheckedFen record_start() {
 
 // What the position says of a game that has ended there, or "*".
 std::string result_on_board(const BoardPosition& position, bool at_record_end) {
-  const bool black = IsTrue(position.blackToMove);
+  const bool black = position.black_to_move();
   if (core::legal_moves(position, black).count == 0) {
     if (!core::king_in_check(position, black)) return "1/2-1/2";
     return black ? "1-0" : "0-1";
@@ -78,8 +78,8 @@ ShownGame replay_shown_game() {
     const auto move = notation::legal_move_of_text(shown.position, cell);
     if (!move) break;  // the replay skips such a cell; the game ends before it
     const bool resets_clock =
-        notation::is_piece_kind(shown.position.At(move->fromX, move->fromY), 1) ||
-        shown.position.At(move->toX, move->toY) != kEmpty || move->epX != 0;
+        notation::is_piece_kind(shown.position.at(move->fromX, move->fromY), 1) ||
+        shown.position.at(move->toX, move->toY) != kEmpty || move->epX != 0;
     shown.halfmove_clock = resets_clock ? 0 : shown.halfmove_clock + 1;
     shown.moves.push_back(notation::record_san(shown.position, *move));
     notation::play_move(shown.position, *move);
@@ -135,7 +135,7 @@ notation::PgnGame pgn_game_of_record(std::string_view date) {
 
 std::string shown_position_fen() {
   const ShownGame shown = replay_shown_game();
-  const bool black_began = IsTrue(shown.start.position.blackToMove);
+  const bool black_began = shown.start.position.black_to_move();
   const int black_moves = static_cast<int>(shown.moves.size() + (black_began ? 1 : 0)) / 2;
   return notation::fen_with_counters(shown.position, shown.halfmove_clock,
                                      shown.start.fullmove_number + black_moves);
@@ -145,7 +145,7 @@ RecordRows record_rows_of(const notation::PgnGame& game) {
   std::vector<std::string> cells;
   const auto checked = notation::check_fen(game.start_fen);
   const auto* start = std::get_if<notation::CheckedFen>(&checked);
-  if (start && IsTrue(start->position.blackToMove)) cells.emplace_back(kRecordMissingMove);
+  if (start && start->position.black_to_move()) cells.emplace_back(kRecordMissingMove);
   cells.insert(cells.end(), game.moves.begin(), game.moves.end());
   if (game.result != "*") cells.push_back(game.result);
 

@@ -10,7 +10,7 @@ bool apply_recorded_move(BoardPosition& position, const std::string& cell, MoveR
   // The reader would take "*" for a move to nowhere: result tokens are kept
   // from it.
   if (is_result_token(cell)) return false;
-  const auto reading = notation::read_move_text(position, cell, IsTrue(position.blackToMove));
+  const auto reading = notation::read_move_text(position, cell, position.black_to_move());
   if (reading.unreadable) return true;
   if (is_result_token(reading.coord)) return false;
   move = notation::coord_to_move(position, reading.coord);

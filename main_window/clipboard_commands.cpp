@@ -23,7 +23,7 @@ namespace {
 void give_user_the_side_to_move(notation::PgnGame& game) {
   const auto start = notation::check_fen(game.start_fen);
   const auto* checked = std::get_if<notation::CheckedFen>(&start);
-  const bool black_began = checked && IsTrue(checked->position.blackToMove);
+  const bool black_began = checked && checked->position.black_to_move();
   const bool white_to_move = black_began == (game.moves.size() % 2 == 1);
   std::erase_if(game.tags,
                 [](const auto& tag) { return tag.first == "White" || tag.first == "Black"; });

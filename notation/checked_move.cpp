@@ -22,14 +22,14 @@ bool names_too_little(const BoardPosition& position, std::string_view text, cons
   const std::string plain = without_signs(text);
   if (plain.empty() || kPieceLetters.find(plain[0]) == std::string_view::npos) return false;
   const std::string san =
-      coord_to_san(position, move_to_coord(position, move), IsTrue(position.blackToMove));
+      coord_to_san(position, move_to_coord(position, move), position.black_to_move());
   return plain.size() < without_signs(san).size();
 }
 
 }  // namespace
 
 std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::string_view text) {
-  const bool black = IsTrue(position.blackToMove);
+  const bool black = position.black_to_move();
   const MoveTextReading reading = read_move_text(position, text, black);
   if (reading.unreadable || reading.coord.empty() || is_result_token(reading.coord))
     return std::nullopt;
@@ -45,12 +45,12 @@ std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::st
 
 std::string record_san(const BoardPosition& position, const MoveRec& move) {
   const std::string coord = move_to_coord(position, move);
-  return coord_to_san(position, coord, IsTrue(position.blackToMove)) + check_sign(position, coord);
+  return coord_to_san(position, coord, position.black_to_move()) + check_sign(position, coord);
 }
 
 std::string check_sign(const BoardPosition& position, std::string_view coord_text) {
   if (coord_text.find('#') != std::string_view::npos || is_result_token(coord_text)) return "";
-  const bool mover_is_black = IsTrue(position.blackToMove);
+  const bool mover_is_black = position.black_to_move();
   BoardPosition after = position;
   core::make_move(after, coord_to_move(after, coord_text));
   if (!core::king_in_check(after, !mover_is_black)) return "";
@@ -60,7 +60,7 @@ std::string check_sign(const BoardPosition& position, std::string_view coord_tex
 
 void play_move(BoardPosition& position, const MoveRec& move) {
   core::make_move(position, move);
-  position.blackToMove = Not(position.blackToMove);
+  position.flip_side_to_move();
 }
 
 }  // namespace corvane::notation

@@ -50,10 +50,10 @@ std::optional<std::string> read_board(std::string_view field, BoardPosition& pos
       x = 1;
     } else if (c >= '1' && c <= '8') {
       if (x + (c - '0') > 9) return bad_rank();
-      for (int run = c - '0'; run > 0; --run) position.Set(x++, y, kEmpty);
+      for (int run = c - '0'; run > 0; --run) position.set(x++, y, kEmpty);
     } else if (const size_t code = kPieceLetters.find(c); code != std::string_view::npos) {
       if (x > 8) return bad_rank();
-      position.Set(x++, y, static_cast<uint8_t>(code + 1));
+      position.set(x++, y, static_cast<uint8_t>(code + 1));
     } else {
       if (c > ' ' && c < 127) return std::string("the board field holds the character '") + c + "'";
       return std::string("the board field holds a character that is no piece letter or digit");
@@ -67,7 +67,7 @@ std::optional<std::string> read_board(std::string_view field, BoardPosition& pos
 int count_of(const BoardPosition& position, uint8_t code) {
   int count = 0;
   for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) count += position.At(x, y) == code;
+    for (int x = 1; x <= 8; ++x) count += position.at(x, y) == code;
   return count;
 }
 
@@ -87,7 +87,7 @@ std::optional<std::string> check_material(const BoardPosition& position) {
   }
   for (int x = 1; x <= 8; ++x)
     for (const int y : {1, 8})
-      if (is_piece_kind(position.At(x, y), kWhitePawn))
+      if (is_piece_kind(position.at(x, y), kWhitePawn))
         return "a pawn stands on the first or last rank";
   return std::nullopt;
 }
@@ -102,10 +102,10 @@ uint8_t rights_at_home(const BoardPosition& position, uint8_t rights, bool white
   const int y = white ? 8 : 1;
   const uint8_t king = white ? kWhiteKing : kBlackKing;
   const uint8_t rook = white ? kWhiteRook : kBlackRook;
-  if (position.At(5, y) != king) return 0;
+  if (position.at(5, y) != king) return 0;
   uint8_t kept = 0;
-  if ((rights & 1) && position.At(8, y) == rook) kept |= 1;
-  if ((rights & 2) && position.At(1, y) == rook) kept |= 2;
+  if ((rights & 1) && position.at(8, y) == rook) kept |= 1;
+  if ((rights & 2) && position.at(1, y) == rook) kept |= 2;
   return kept;
 }
 
@@ -128,7 +128,7 @@ std::optional<std::string> read_castling(std::string_view field, BoardPosition& 
 std::optional<std::string> read_en_passant(std::string_view field, BoardPosition& position) {
   position.epFile = 0;
   if (field == "-") return std::nullopt;
-  const bool black = IsTrue(position.blackToMove);
+  const bool black = position.black_to_move();
   const char rank = black ? '3' : '6';
   if (field.size() != 2 || file_of(field[0]) == 0 || field[1] != rank)
     return std::string("the en-passant field is not \"-\" or a square on rank ") + rank;
@@ -137,8 +137,8 @@ std::optional<std::string> read_en_passant(std::string_view field, BoardPosition
   const int pawn_row = black ? y - 1 : y + 1;  // the pawn of the side that moved
   const int origin_row = black ? y + 1 : y - 1;
   const uint8_t pawn = black ? kWhitePawn : kBlackPawn;
-  if (position.At(x, pawn_row) == pawn && position.At(x, y) == kEmpty &&
-      position.At(x, origin_row) == kEmpty)
+  if (position.at(x, pawn_row) == pawn && position.at(x, y) == kEmpty &&
+      position.at(x, origin_row) == kEmpty)
     position.epFile = static_cast<uint8_t>(x);
   return std::nullopt;
 }
@@ -156,7 +156,7 @@ std::variant<CheckedFen, std::string> check_fen(std::string_view text) {
   if (auto fault = check_material(position)) return *fault;
   if (fields[1] != "w" && fields[1] != "b")
     return std::string("the side to move is not \"w\" or \"b\"");
-  position.blackToMove = ToTruth(fields[1] == "b");
+  position.set_black_to_move(fields[1] == "b");
   if (auto fault = read_castling(fields[2], position)) return *fault;
   if (auto fault = read_en_passant(fields[3], position)) return *fault;
 
@@ -170,7 +170,7 @@ std::variant<CheckedFen, std::string> check_fen(std::string_view text) {
     if (!number) return std::string("the move number is not a number");
     checked.fullmove_number = std::max(1, *number);
   }
-  if (core::king_in_check(position, !IsTrue(position.blackToMove)))
+  if (core::king_in_check(position, !position.black_to_move()))
     return std::string("the side not to move is in check");
 
   checked.fen = fen_with_counters(position, checked.halfmove_clock, checked.fullmove_number);

@@ -80,10 +80,10 @@ const std::string& half_move_cell(const std::vector<MoveRow>& rows, int ply) {
 bool replays_legally(const std::vector<MoveRow>& rows, int16_t ply_count) {
   BoardPosition position{};
   read_fen(kStandardStartFen, position);
-  position.blackToMove = kFalse;
+  position.set_black_to_move(false);
   for (int ply = 1; ply <= ply_count; ++ply) {
     const std::string& text = half_move_cell(rows, ply);
-    const bool black = IsTrue(position.blackToMove);
+    const bool black = position.black_to_move();
     if (is_result_token(text)) {
       if (!(text == "-" ? ply == 1 : ply == ply_count)) return false;
     } else {
@@ -97,7 +97,7 @@ bool replays_legally(const std::vector<MoveRow>& rows, int16_t ply_count) {
       if (!match) return false;
       core::make_move(position, *match);
     }
-    position.blackToMove = ToTruth(!black);
+    position.set_black_to_move(!black);
   }
   return true;
 }

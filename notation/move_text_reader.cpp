@@ -54,7 +54,7 @@ class MoveTextReader {
   bool remove_annotations();
   void read_promotion_suffix();
 
-  char capture_sign(Square target) const { return position_.At(target.x, target.y) ? 'x' : '-'; }
+  char capture_sign(Square target) const { return position_.at(target.x, target.y) ? 'x' : '-'; }
   std::string suffix() const { return utf8::encode(suffix_); }
 
   const BoardPosition& position_;
@@ -131,7 +131,7 @@ std::optional<std::string> MoveTextReader::piece_move() {
   const MoveList legal = core::legal_moves(position_, black_);
   for (int i = 0; i < legal.count; ++i) {
     const MoveRec& m = legal.moves[i];
-    if (position_.At(m.fromX, m.fromY) != piece) continue;
+    if (position_.at(m.fromX, m.fromY) != piece) continue;
     if (m.toX != target->x || m.toY != target->y) continue;
     if (has_hint && (hint_file ? m.fromX != hint_file : m.fromY != hint_row)) continue;
     return square_name(m.fromX, m.fromY) + capture_sign(*target) +
@@ -161,7 +161,7 @@ std::optional<std::string> MoveTextReader::pawn_push() {
   const int step = black_ ? -1 : 1;
   const int last_row = black_ ? 2 : 7;
   for (int y = target->y; black_ ? y >= last_row : y <= last_row; y += step) {
-    if (position_.At(target->x, y) == pawn)
+    if (position_.at(target->x, y) == pawn)
       return square_name(target->x, y) + '-' + utf8::encode(text_) + suffix();
   }
   return "";
@@ -183,7 +183,7 @@ std::string MoveTextReader::pawn_capture_by_files() {
   const MoveRec* match = nullptr;
   for (int i = 0; i < legal.count; ++i) {
     const MoveRec& m = legal.moves[i];
-    if (!is_piece_kind(position_.At(m.fromX, m.fromY), kWhitePawn)) continue;
+    if (!is_piece_kind(position_.at(m.fromX, m.fromY), kWhitePawn)) continue;
     if (m.fromX != from_x || m.toX != to_x) continue;
     if (!suffix_.empty() && m.promo != promo) continue;
     match = &m;

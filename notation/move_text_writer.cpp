@@ -21,7 +21,7 @@ std::optional<char> piece_letter(int code) {
 // fields set before it.
 bool read_coord_move(const BoardPosition& position, std::u32string_view text, MoveRec& move) {
   move = MoveRec{};
-  const bool black = IsTrue(position.blackToMove);
+  const bool black = position.black_to_move();
   const uint8_t king_row = black ? 1 : 8;
   if (text == U"0-0" || text == U"o-o" || text == U"0-0-0" || text == U"o-o-o") {
     move.castle = text.size() == 3 ? 1 : 2;
@@ -49,7 +49,7 @@ bool read_coord_move(const BoardPosition& position, std::u32string_view text, Mo
   }
 
   // A capture onto an empty square takes the pawn beside the to-square.
-  if (text.size() >= 3 && text[2] == U'x' && position.At(move.toX, move.toY) == kEmpty) {
+  if (text.size() >= 3 && text[2] == U'x' && position.at(move.toX, move.toY) == kEmpty) {
     move.epX = move.toX;
     if (move.toY == 3) move.epY = 4;
     if (move.toY == 6) move.epY = 5;
@@ -72,7 +72,7 @@ std::string disambiguation(const BoardPosition& position, const MoveRec& move, u
   for (int i = 0; i < legal.count; ++i) {
     const MoveRec& rival = legal.moves[i];
     const bool same_from = rival.fromX == move.fromX && rival.fromY == move.fromY;
-    if (same_from || position.At(rival.fromX, rival.fromY) != piece) continue;
+    if (same_from || position.at(rival.fromX, rival.fromY) != piece) continue;
     if (rival.toX != move.toX || rival.toY != move.toY) continue;
     ambiguous = true;
     if (rival.fromX == move.fromX)
@@ -94,7 +94,7 @@ std::string move_to_coord(const BoardPosition& position, const MoveRec& move) {
   if (move.castle != 0) return "";
   if (!on_board(move.fromX, move.fromY) || !on_board(move.toX, move.toY)) return "";
 
-  const bool capture = position.At(move.toX, move.toY) != kEmpty || move.epX != 0;
+  const bool capture = position.at(move.toX, move.toY) != kEmpty || move.epX != 0;
   std::string text = square_name(move.fromX, move.fromY);
   text += capture ? 'x' : '-';
   text += square_name(move.toX, move.toY);
@@ -124,7 +124,7 @@ std::string coord_to_san(const BoardPosition& position, std::string_view coord_t
   const std::u32string chars = utf8::decode(coord_text);
   MoveRec move;
   if (!read_coord_move(position, chars, move)) return unchanged;
-  const uint8_t piece = position.At(move.fromX, move.fromY);
+  const uint8_t piece = position.at(move.fromX, move.fromY);
   const bool capture = chars.find(U'x') != std::u32string::npos;
   const std::string to = square_name(move.toX, move.toY);
 

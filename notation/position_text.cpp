@@ -46,18 +46,18 @@ void read_fen(std::string_view text, BoardPosition& position) {
     const char32_t c = chars[stop];
     const size_t code = kPieceLettersWide.find(c);
     if (code != std::u32string_view::npos) {
-      position.Set(square % 8 + 1, square / 8 + 1, static_cast<uint8_t>(code + 1));
+      position.set(square % 8 + 1, square / 8 + 1, static_cast<uint8_t>(code + 1));
       ++square;
     } else if (c >= U'1' && c <= U'8') {
       // Squares of a run past h1 are counted but not stored.
       for (int run = static_cast<int>(c - U'0'); run > 0; --run, ++square)
-        if (square < kSquareCount) position.Set(square % 8 + 1, square / 8 + 1, kEmpty);
+        if (square < kSquareCount) position.set(square % 8 + 1, square / 8 + 1, kEmpty);
     }
   }
   const auto at = [&](size_t i) { return i < chars.size() ? chars[i] : U'\0'; };
 
   // The side to move is the character after the one the scan stopped at.
-  position.blackToMove = at(stop + 1) == U'w' ? kFalse : kTrue;
+  position.set_black_to_move(at(stop + 1) != U'w');
 
   // The castling field runs from two characters further on to the next
   // blank, or to the end of the text.
@@ -82,7 +82,7 @@ std::string write_fen(const BoardPosition& position) {
   for (int y = 1; y <= 8; ++y) {
     int empty_run = 0;
     for (int x = 1; x <= 8; ++x) {
-      const uint8_t code = position.At(x, y);
+      const uint8_t code = position.at(x, y);
       // A code with no letter is written as an empty square, so that the
       // line keeps eight squares to the rank.
       if (code == kEmpty || code > kPieceLetters.size()) {
@@ -97,7 +97,7 @@ std::string write_fen(const BoardPosition& position) {
     text += y < 8 ? '/' : ' ';
   }
 
-  text += IsTrue(position.blackToMove) ? "b " : "w ";
+  text += position.black_to_move() ? "b " : "w ";
 
   const std::string castling =
       rights_text(position.castleWhite, 'K', 'Q') + rights_text(position.castleBlack, 'k', 'q');
@@ -106,7 +106,7 @@ std::string write_fen(const BoardPosition& position) {
 
   if (position.epFile >= 1 && position.epFile <= 8) {
     text += file_letter(position.epFile);
-    text += IsTrue(position.blackToMove) ? '3' : '6';
+    text += position.black_to_move() ? '3' : '6';
   } else {
     text += '-';
   }

@@ -33,7 +33,7 @@ std::string make_fen(const BoardPosition& p) {
   for (int y = 1; y <= 8; ++y) {
     int gap = 0;
     for (int x = 1; x <= 8; ++x) {
-      const uint8_t code = p.At(x, y);
+      const uint8_t code = p.at(x, y);
       if (code == 0) {
         ++gap;
         continue;
@@ -294,7 +294,7 @@ void StressProgram::user_move() {
   // preferring them makes ponder hits common.
   std::vector<MoveRec> recaptures;
   for (const MoveRec& r : legal)
-    if (r.toX == last_engine_to_x_ && r.toY == last_engine_to_y_ && current_.At(r.toX, r.toY) != 0)
+    if (r.toX == last_engine_to_x_ && r.toY == last_engine_to_y_ && current_.at(r.toX, r.toY) != 0)
       recaptures.push_back(r);
   const MoveRec rec = !recaptures.empty() && random(100) < 70
                           ? recaptures[random(int(recaptures.size()))]
@@ -351,10 +351,10 @@ void StressProgram::new_game() {
   current_ = BoardPosition{};
   const uint8_t back[] = {4, 2, 3, 5, 6, 3, 2, 4};
   for (int x = 1; x <= 8; ++x) {
-    current_.Set(x, 1, back[x - 1] + 6);
-    current_.Set(x, 2, 7);
-    current_.Set(x, 7, 1);
-    current_.Set(x, 8, back[x - 1]);
+    current_.set(x, 1, back[x - 1] + 6);
+    current_.set(x, 2, 7);
+    current_.set(x, 7, 1);
+    current_.set(x, 8, back[x - 1]);
   }
   current_.castleWhite = current_.castleBlack = 3;
   shown_.assign(1, current_);

@@ -77,11 +77,11 @@ void drop_rights(BoardPosition& rec, int x, int y) {
 }
 
 void apply_castling(BoardPosition& rec, int row, bool king_side) {
-  const uint8_t king = rec.At(5, row), rook = rec.At(king_side ? 8 : 1, row);
-  rec.Set(5, row, kEmpty);
-  rec.Set(king_side ? 8 : 1, row, kEmpty);
-  rec.Set(king_side ? 7 : 3, row, king);
-  rec.Set(king_side ? 6 : 4, row, rook);
+  const uint8_t king = rec.at(5, row), rook = rec.at(king_side ? 8 : 1, row);
+  rec.set(5, row, kEmpty);
+  rec.set(king_side ? 8 : 1, row, kEmpty);
+  rec.set(king_side ? 7 : 3, row, king);
+  rec.set(king_side ? 6 : 4, row, rook);
   (row == 8 ? rec.castleWhite : rec.castleBlack) = 0;
   rec.epFile = 0;
 }
@@ -104,7 +104,7 @@ void make_castling(BoardPosition& rec, const MoveRec& m) {
 
 void make_ordinary_move(BoardPosition& rec, const MoveRec& m) {
   if (!on_board(m.fromX, m.fromY) || !on_board(m.toX, m.toY)) return;
-  const uint8_t code = rec.At(m.fromX, m.fromY);
+  const uint8_t code = rec.at(m.fromX, m.fromY);
   if (!is_white_piece(code) && !is_black_piece(code)) return;
   const Color us = is_white_piece(code) ? kWhite : kBlack;
 
@@ -135,9 +135,9 @@ void make_ordinary_move(BoardPosition& rec, const MoveRec& m) {
     return;
 
   // Apply it to the record itself, leaving blackToMove to the caller.
-  rec.Set(m.fromX, m.fromY, kEmpty);
-  rec.Set(m.toX, m.toY, promoting ? uint8_t(move.promotion_type() + (us == kBlack ? 6 : 0)) : code);
-  if (move.kind() == kEnPassant) rec.Set(m.toX, m.fromY, kEmpty);
+  rec.set(m.fromX, m.fromY, kEmpty);
+  rec.set(m.toX, m.toY, promoting ? uint8_t(move.promotion_type() + (us == kBlack ? 6 : 0)) : code);
+  if (move.kind() == kEnPassant) rec.set(m.toX, m.fromY, kEmpty);
   const bool double_step = type_of(pos.piece_on(from)) == kPawn && (m.fromY - m.toY == 2 || m.toY - m.fromY == 2);
   rec.epFile = double_step ? m.fromX : 0;
   drop_rights(rec, m.fromX, m.fromY);

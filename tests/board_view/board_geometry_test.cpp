@@ -104,8 +104,9 @@ TEST(PieceArt, PiecesKeepOutOfTheFrameBandAndBlackOnesHaveALightRim) {
       }
       EXPECT_EQ(in_band, 0) << "row " << row << " column " << col;
       ASSERT_GT(edge, 0) << "row " << row << " column " << col;
-      if (row == 1)
+      if (row == 1) {
         EXPECT_GE(light_edge * 10, edge * 9) << "black piece " << col << ": rim not light";
+      }
     }
   }
 }

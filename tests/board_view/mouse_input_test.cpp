@@ -88,9 +88,9 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   EXPECT_EQ(current_game().dragged_piece, 0);
   click(5, 5);
   EXPECT_GT(clock_reads_, 0) << "a move made by a press is animated";
-  EXPECT_EQ(current_game().position.At(5, 5), kWhitePawn);
-  EXPECT_EQ(current_game().position.At(5, 7), 0);
-  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
+  EXPECT_EQ(current_game().position.at(5, 5), kWhitePawn);
+  EXPECT_EQ(current_game().position.at(5, 7), 0);
+  EXPECT_TRUE(current_game().position.black_to_move());
   EXPECT_EQ(current_game().shown_ply, 1);
   EXPECT_EQ(half_move_text(1), "e4");
   EXPECT_NE(engine_session().command_queue.find("sync\n"), std::string::npos);
@@ -110,7 +110,7 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
 TEST_F(MouseTest, DragAndDropPlaysTheMoveWithoutAnimation) {
   drag(7, 8, 6, 6);
   EXPECT_EQ(clock_reads_, 0);
-  EXPECT_EQ(current_game().position.At(6, 6), kWhiteKnight);
+  EXPECT_EQ(current_game().position.at(6, 6), kWhiteKnight);
   EXPECT_EQ(current_game().dragged_piece, 0);
   EXPECT_EQ(last_queued(), "Nf3");
   EXPECT_EQ(current_game().last_move_mark_x, 6);
@@ -127,8 +127,8 @@ TEST_F(MouseTest, IllegalDropLeavesThePieceSelectedOnItsSquare) {
   for (const auto& drop : drops) {
     current_game().selected_x = 0;
     drag(5, 7, drop.to_x, drop.to_y);
-    EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn) << drop.name;
-    EXPECT_FALSE(IsTrue(current_game().position.blackToMove)) << drop.name;
+    EXPECT_EQ(current_game().position.at(5, 7), kWhitePawn) << drop.name;
+    EXPECT_FALSE(current_game().position.black_to_move()) << drop.name;
     EXPECT_EQ(current_game().selected_x, 5) << drop.name;
     EXPECT_EQ(current_game().selected_y, 7) << drop.name;
     EXPECT_EQ(current_game().dragged_piece, 0) << drop.name;
@@ -159,15 +159,15 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
     click(c.king_to_x, c.row);
     const int king = c.user_white ? kWhiteKing : kBlackKing;
     const int rook = c.user_white ? kWhiteRook : kBlackRook;
-    EXPECT_EQ(current_game().position.At(c.king_to_x, c.row), king) << c.name;
-    EXPECT_EQ(current_game().position.At(c.rook_to_x, c.row), rook) << c.name;
-    EXPECT_EQ(current_game().position.At(c.rook_from_x, c.row), 0) << c.name;
-    EXPECT_EQ(current_game().position.At(5, c.row), 0) << c.name;
+    EXPECT_EQ(current_game().position.at(c.king_to_x, c.row), king) << c.name;
+    EXPECT_EQ(current_game().position.at(c.rook_to_x, c.row), rook) << c.name;
+    EXPECT_EQ(current_game().position.at(c.rook_from_x, c.row), 0) << c.name;
+    EXPECT_EQ(current_game().position.at(5, c.row), 0) << c.name;
     EXPECT_EQ(last_queued(), c.san) << c.name;
     EXPECT_EQ(current_game().last_move_mark_x, c.king_to_x) << c.name;
     EXPECT_EQ(current_game().last_move_mark_y, c.row) << c.name;
     EXPECT_EQ(current_game().selected_x, 5) << c.name;
-    EXPECT_EQ(IsTrue(current_game().position.blackToMove), c.user_white) << c.name;
+    EXPECT_EQ(current_game().position.black_to_move(), c.user_white) << c.name;
   }
 }
 
@@ -194,8 +194,8 @@ TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
       click(c.from_x, c.from_y);
       click(c.from_x, c.to_y);
     }
-    EXPECT_EQ(current_game().position.At(c.from_x, c.to_y), c.expected) << c.name;
-    EXPECT_EQ(current_game().position.At(c.from_x, c.from_y), 0) << c.name;
+    EXPECT_EQ(current_game().position.at(c.from_x, c.to_y), c.expected) << c.name;
+    EXPECT_EQ(current_game().position.at(c.from_x, c.from_y), 0) << c.name;
   }
 }
 
@@ -250,7 +250,7 @@ TEST_F(MouseTest, RightButtonClearsTheSelectionButNotInTheStrip) {
   // Also during the computer's turn: it drops the last move's origin frame.
   click(5, 7);
   click(5, 5);
-  ASSERT_TRUE(IsTrue(current_game().position.blackToMove));
+  ASSERT_TRUE(current_game().position.black_to_move());
   ASSERT_EQ(current_game().selected_x, 5);
   click(centre(1, 1), Qt::RightButton);
   EXPECT_EQ(current_game().selected_x, 0);
@@ -264,7 +264,7 @@ TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
   click(5, 7);
   EXPECT_EQ(current_game().selected_x, 5) << "selecting still works";
   click(5, 5);
-  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
+  EXPECT_EQ(current_game().position.at(5, 7), kWhitePawn);
   EXPECT_EQ(engine_session().command_queue, "");
   EXPECT_EQ(current_game().selected_x, 5);
 
@@ -274,7 +274,7 @@ TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
   click(5, 7);
   drag(5, 7, 5, 5);
   EXPECT_EQ(current_game().selected_x, 0);
-  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
+  EXPECT_EQ(current_game().position.at(5, 7), kWhitePawn);
   view_->status_line().show_move("none");
   click(5, 7);
   EXPECT_EQ(current_game().selected_x, 5) << "a new status line ends the wait";
@@ -292,8 +292,8 @@ TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
   });
   click(5, 5);
   EXPECT_TRUE(once);
-  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn) << "the new game's start position";
-  EXPECT_FALSE(IsTrue(current_game().position.blackToMove));
+  EXPECT_EQ(current_game().position.at(5, 7), kWhitePawn) << "the new game's start position";
+  EXPECT_FALSE(current_game().position.black_to_move());
   EXPECT_EQ(current_game().shown_ply, 0);
   EXPECT_EQ(current_game().last_move_mark_x, 0) << "no frame of the old game's move";
 }
@@ -306,7 +306,7 @@ TEST_F(MouseTest, ReleaseEndsADragWhoseSelectionWasCleared) {
   });
   press(centre(5, 7));
   EXPECT_EQ(current_game().dragged_piece, 0);
-  EXPECT_EQ(current_game().position.At(5, 7), kWhitePawn);
+  EXPECT_EQ(current_game().position.at(5, 7), kWhitePawn);
 }
 
 }  // namespace

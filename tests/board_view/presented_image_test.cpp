@@ -64,8 +64,8 @@ TEST_F(PresentedImageTest, AnimationFramesLeaveTheFullStretchOfTheFinalFrame) {
   zoom_to(7);
   view_->set_tick_source([clock = 0u]() mutable { return clock += 37; });
   BoardPosition before = current_game().position;
-  current_game().position.Set(7, 8, kEmpty);
-  current_game().position.Set(6, 6, kWhiteKnight);
+  current_game().position.set(7, 8, kEmpty);
+  current_game().position.set(6, 6, kWhiteKnight);
   view_->animate_move(before, MoveRec{7, 8, 6, 6, 0, 0, 0, 0}, false);
   EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1);
 }

@@ -85,15 +85,15 @@ TEST(HostileMoves, LeaveThePositionUnchanged) {
 
 TEST(HostilePositions, UnusableBoardsGiveNoMovesAndNoCheck) {
   BoardPosition no_white_king = record_from_fen(kStart);
-  no_white_king.Set(5, 8, kEmpty);
+  no_white_king.set(5, 8, kEmpty);
   BoardPosition two_black_kings = record_from_fen(kStart);
-  two_black_kings.Set(4, 1, kBlackKing);
+  two_black_kings.set(4, 1, kBlackKing);
   BoardPosition no_kings{};
   std::vector<std::pair<std::string, BoardPosition>> boards = {
       {"no white king", no_white_king}, {"two black kings", two_black_kings}, {"empty", no_kings}};
   for (int code = 13; code <= 255; ++code) {
     BoardPosition odd = record_from_fen(kStart);
-    odd.Set(5, 5, uint8_t(code));
+    odd.set(5, 5, uint8_t(code));
     boards.emplace_back("code " + std::to_string(code), odd);
   }
   for (const auto& [what, board] : boards) {
@@ -139,9 +139,9 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
     for (int i = 0; i < 81; ++i) pos.value.squares[i] = byte(50) ? byte(13) : byte(255);
     for (int y = 1; y <= 8; ++y)
       for (int x = 1; x <= 8; ++x)
-        if (byte(4)) pos.value.Set(x, y, kEmpty);
-    pos.value.Set(1 + byte(8), 1 + byte(8), kWhiteKing);
-    pos.value.Set(1 + byte(8), 1 + byte(8), kBlackKing);
+        if (byte(4)) pos.value.set(x, y, kEmpty);
+    pos.value.set(1 + byte(8), 1 + byte(8), kWhiteKing);
+    pos.value.set(1 + byte(8), 1 + byte(8), kBlackKing);
     pos.value.epFile = byte(10);
     pos.value.castleWhite = byte(5);
     pos.value.castleBlack = byte(5);
@@ -158,7 +158,7 @@ TEST(HostileFuzz, RandomRecordsAreHandledSafely) {
     if (std::memcmp(&before, &pos.value, sizeof before) != 0) {
       const MoveRec& m = move.value;
       const bool black = m.castle ? (m.fromY == 1 || (m.fromY != 8 && IsTrue(before.blackToMove)))
-                                  : is_black_piece(before.At(m.fromX, m.fromY));
+                                  : is_black_piece(before.at(m.fromX, m.fromY));
       EXPECT_EQ(corvane_KingAttacked(&pos.value, black ? -1 : 0), 0) << "round " << round;
     }
     ASSERT_TRUE(pos.intact() && move.intact() && list.intact()) << "round " << round;

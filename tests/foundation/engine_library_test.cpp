@@ -12,8 +12,8 @@ namespace {
 
 BoardPosition Filled() {
   BoardPosition p{};
-  p.Set(5, 8, kWhiteKing);
-  p.Set(5, 1, kBlackKing);
+  p.set(5, 8, kWhiteKing);
+  p.set(5, 1, kBlackKing);
   p.castleWhite = 3;
   return p;
 }

@@ -37,15 +37,15 @@ TEST(Records, TruthNegationFlipsAllBits) {
 
 TEST(Records, CheckedSquareAccessIgnoresOffBoard) {
   BoardPosition p{};
-  p.Set(0, 5, 9);
-  p.Set(9, 9, 9);
-  p.Set(3, 0, 9);
+  p.set(0, 5, 9);
+  p.set(9, 9, 9);
+  p.set(3, 0, 9);
   uint8_t zeros[sizeof(BoardPosition)] = {};
   EXPECT_EQ(std::memcmp(&p, zeros, sizeof p), 0);
-  p.Set(5, 8, kWhiteKing);
+  p.set(5, 8, kWhiteKing);
   EXPECT_EQ(p.squares[5 + 9 * 8], kWhiteKing);
-  EXPECT_EQ(p.At(5, 8), kWhiteKing);
-  EXPECT_EQ(p.At(5, 9), 0);
+  EXPECT_EQ(p.at(5, 8), kWhiteKing);
+  EXPECT_EQ(p.at(5, 9), 0);
 }
 
 struct TokenCase {

@@ -17,9 +17,9 @@ TEST(StartPosition, RecordBytes) {
   EXPECT_EQ(bytes[4 + 9 * 8], kWhiteQueen);  // d1
   EXPECT_EQ(bytes[5 + 9 * 8], kWhiteKing);   // e1
   for (int x = 1; x <= 8; ++x) {
-    EXPECT_EQ(p.At(x, 2), kBlackPawn);
-    EXPECT_EQ(p.At(x, 7), kWhitePawn);
-    for (int y = 3; y <= 6; ++y) EXPECT_EQ(p.At(x, y), kEmpty);
+    EXPECT_EQ(p.at(x, 2), kBlackPawn);
+    EXPECT_EQ(p.at(x, 7), kWhitePawn);
+    for (int y = 3; y <= 6; ++y) EXPECT_EQ(p.at(x, y), kEmpty);
   }
   // The 17 bytes that are not squares, and the state bytes.
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(bytes[i], 0) << i;

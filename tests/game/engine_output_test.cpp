@@ -118,7 +118,7 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
     EXPECT_EQ(current_game().last_move_mark_x, c.markX) << c.text;
     EXPECT_EQ(current_game().last_move_mark_y, 1) << c.text;
     EXPECT_EQ(record_cell(1, 2), c.text);
-    EXPECT_EQ(current_game().position.At(c.markX, 1), kBlackKing) << c.text;
+    EXPECT_EQ(current_game().position.at(c.markX, 1), kBlackKing) << c.text;
   }
 }
 

@@ -217,7 +217,7 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   EXPECT_EQ(record_cell(3, 1), "Bb5");
   EXPECT_EQ(record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
-  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
+  EXPECT_TRUE(current_game().position.black_to_move());
   EXPECT_EQ(window.Count("flip_board"), 0);
 }
 

@@ -52,11 +52,11 @@ void StartPosition() {
 void PlayMoves(const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
     BoardPosition& p = current_game().position;
-    const std::string coord = read_move_text(p, san, IsTrue(p.blackToMove)).coord;
+    const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
     MoveRec move = coord_to_move(p, coord);
     commit_move(coord);
     engine_library::make_move(&p, &move);
-    p.blackToMove = Not(p.blackToMove);
+    p.flip_side_to_move();
   }
 }
 

@@ -127,7 +127,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(record_cell(1, 1), "-");
   EXPECT_EQ(Board(current_game().position),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
-  EXPECT_FALSE(IsTrue(current_game().position.blackToMove));
+  EXPECT_FALSE(current_game().position.black_to_move());
   EXPECT_TRUE(engine_session().setboard_pending);
   EXPECT_EQ(shown_position_fen(),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
@@ -143,7 +143,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
 
   // Stepped back to the start, the board shows the start with Black to move.
   ShowPly(1);
-  EXPECT_TRUE(IsTrue(current_game().position.blackToMove));
+  EXPECT_TRUE(current_game().position.black_to_move());
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {

@@ -64,18 +64,18 @@ struct ShadowGame {
   // library directly, and plays it on the shadow board.
   void Follow(const std::string& cell) {
     BoardPosition p = positions.back();
-    const Truth side = p.blackToMove;
+    const bool side = p.black_to_move();
     MoveList legal{};
-    engine_library::generate_moves(&p, IsTrue(side) ? 1 : 0, &legal);
+    engine_library::generate_moves(&p, side ? 1 : 0, &legal);
     for (int i = 0; i < legal.count; ++i) {
       BoardPosition after = p;
       engine_library::make_move(&after, &legal.moves[i]);
       MoveList replies{};
-      engine_library::generate_moves(&after, IsTrue(side) ? 0 : 1, &replies);
-      const bool check = engine_library::king_attacked(&after, IsTrue(side) ? 0 : -1) & 0xFFFF;
+      engine_library::generate_moves(&after, side ? 0 : 1, &replies);
+      const bool check = engine_library::king_attacked(&after, side ? 0 : -1) & 0xFFFF;
       const std::string sign = !check ? "" : replies.count ? "+" : "#";
       if (coord_to_san(p, move_to_coord(p, legal.moves[i]), side) + sign != cell) continue;
-      after.blackToMove = Not(side);
+      after.set_black_to_move(!side);
       positions.push_back(after);
       cells.push_back(cell);
       return;
@@ -116,24 +116,24 @@ void PlayUserMove(MoveRec move) {
     engine_session().setboard_pending = false;
     send_position(p);
   }
-  queue_engine_command(coord_to_san(p, text, IsTrue(p.blackToMove)));
+  queue_engine_command(coord_to_san(p, text, p.black_to_move()));
   show_engine_thinking();
   commit_move(text);
   current_game().previous_position = p;
   engine_library::make_move(&p, &move);
   game_window().redraw_board();
-  if (!game_over()) p.blackToMove = Not(p.blackToMove);
+  if (!game_over()) p.flip_side_to_move();
 }
 
 // A seeded random legal move, other than the one the record holds next, so
 // that a move from an earlier position cuts the record.
 MoveRec ChooseUserMove(std::mt19937& random) {
   const BoardPosition& p = current_game().position;
-  const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
+  const MoveList legal = legal_moves(p, p.black_to_move());
   Check(legal.count > 0, "the user has no move but no mate was reported");
   const MoveRec recorded =
       current_game().shown_ply < current_game().stored_plies
-          ? parse_move_text(p, half_move_text(current_game().shown_ply + 1), IsTrue(p.blackToMove))
+          ? parse_move_text(p, half_move_text(current_game().shown_ply + 1), p.black_to_move())
           : MoveRec{};
   std::vector<MoveRec> choices;
   for (int i = 0; i < legal.count; ++i)
@@ -195,7 +195,7 @@ struct UserAtTheBoard {
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
     const bool usersTurn =
-        IsTrue(current_game().position.blackToMove) == !current_game().user_plays_white;
+        current_game().position.black_to_move() == !current_game().user_plays_white;
     Check(usersTurn || engine_session().thinking || game_over(),
           "the engine is to move but not thinking");
     if (!engine_session().thinking && usersTurn && !game_over()) {
@@ -224,7 +224,7 @@ struct UserAtTheBoard {
     Check(scenarioDone, "the game ended before the scenario ran");
     const BoardPosition& p = current_game().position;
     Check(
-        legal_moves(p, IsTrue(p.blackToMove)).count == 0 && king_in_check(p, IsTrue(p.blackToMove)),
+        legal_moves(p, p.black_to_move()).count == 0 && king_in_check(p, p.black_to_move()),
         "the side to move is not mated");
     Check(half_move_text(current_game().shown_ply).back() == '#',
           "the mating move is recorded with #");

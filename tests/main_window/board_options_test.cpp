@@ -90,7 +90,7 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   EXPECT_EQ(QPoint(current_game().selected_x, current_game().selected_y), QPoint(7, 8));
   click_at(window_->board_view(), screen_square(2, 2));
   EXPECT_EQ(current_game().shown_ply, 3);
-  EXPECT_EQ(current_game().position.At(6, 6), kWhiteKnight);
+  EXPECT_EQ(current_game().position.at(6, 6), kWhiteKnight);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"sync", "Nf3"}));
 
   // The markers keep their sides at another zoom, and the turn survives a
@@ -158,7 +158,7 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
                 [&] { shown_while_dragging = squares_that_differ(frame, before_drag); });
   // The king's own square (it is lifted and framed) and its targets f1, g1.
   EXPECT_EQ(shown_while_dragging, (std::set<std::pair<int, int>>{{5, 8}, {6, 8}, {7, 8}}));
-  EXPECT_EQ(current_game().position.At(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
+  EXPECT_EQ(current_game().position.at(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
 }
 
 TEST_F(BoardOptionsTest, DotsChoiceSurvivesARestart) {

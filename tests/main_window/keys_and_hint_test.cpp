@@ -106,7 +106,7 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
   EXPECT_TRUE(hint_frame_on(6, 6)) << "f3";
   EXPECT_FALSE(hint_frame_on(5, 5)) << "e4";
   EXPECT_EQ(current_game().shown_ply, 2) << "the move is not played";
-  EXPECT_EQ(current_game().position.At(7, 8), kWhiteKnight);
+  EXPECT_EQ(current_game().position.at(7, 8), kWhiteKnight);
   // The board may turn: the marks go with their squares.
   window_->flip_board_action()->trigger();
   EXPECT_TRUE(hint_frame_on(7, 8));

@@ -26,10 +26,10 @@ std::string without_check_sign(std::string text) {
 
 // The legal move of the side to move whose SAN is san, if any.
 bool find_move_by_san(const BoardPosition& position, const std::string& san, MoveRec& found) {
-  const MoveList moves = core::legal_moves(position, IsTrue(position.blackToMove));
+  const MoveList moves = core::legal_moves(position, position.black_to_move());
   for (int i = 0; i < moves.count; ++i) {
     const std::string coord = notation::move_to_coord(position, moves.moves[i]);
-    if (notation::coord_to_san(position, coord, IsTrue(position.blackToMove)) == san) {
+    if (notation::coord_to_san(position, coord, position.black_to_move()) == san) {
       found = moves.moves[i];
       return true;
     }
@@ -101,11 +101,11 @@ char read_square(const QImage& client, QPoint centre, int radius) {
 Replay replay_game_record() {
   Replay replay;
   notation::read_fen(notation::kStandardStartFen, replay.position);
-  replay.position.blackToMove = kFalse;
+  replay.position.set_black_to_move(false);
   for (int ply = 1; ply <= current_game().shown_ply; ++ply) {
     const std::string cell = half_move_text(ply);
     if (cell == "-") {
-      replay.position.blackToMove = Not(replay.position.blackToMove);
+      replay.position.flip_side_to_move();
       continue;
     }
     if (is_result_token(cell)) continue;
@@ -115,7 +115,7 @@ Replay replay_game_record() {
       return replay;
     }
     core::engine_library::make_move(&replay.position, &move);
-    replay.position.blackToMove = Not(replay.position.blackToMove);
+    replay.position.flip_side_to_move();
   }
   return replay;
 }
@@ -124,14 +124,14 @@ std::string position_difference(const BoardPosition& expected, const BoardPositi
   std::string difference;
   for (int y = 1; y <= 8; ++y) {
     for (int x = 1; x <= 8; ++x) {
-      if (expected.At(x, y) != shown.At(x, y)) {
-        difference += square_name(x, y) + ": " + std::to_string(shown.At(x, y)) + " shown, " +
-                      std::to_string(expected.At(x, y)) + " expected; ";
+      if (expected.at(x, y) != shown.at(x, y)) {
+        difference += square_name(x, y) + ": " + std::to_string(shown.at(x, y)) + " shown, " +
+                      std::to_string(expected.at(x, y)) + " expected; ";
       }
     }
   }
-  if (IsTrue(expected.blackToMove) != IsTrue(shown.blackToMove))
-    difference += std::string(IsTrue(shown.blackToMove) ? "Black" : "White") + " to move shown";
+  if (expected.black_to_move() != shown.black_to_move())
+    difference += std::string(shown.black_to_move() ? "Black" : "White") + " to move shown";
   return difference;
 }
 
@@ -147,7 +147,7 @@ QPoint square_centre(int x, int y, float zoom, bool flipped) {
 SquareLooks expected_looks(const BoardPosition& position) {
   SquareLooks looks{};
   for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) looks[(x - 1) + 8 * (y - 1)] = look_of(position.At(x, y));
+    for (int x = 1; x <= 8; ++x) looks[(x - 1) + 8 * (y - 1)] = look_of(position.at(x, y));
   return looks;
 }
 

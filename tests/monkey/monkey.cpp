@@ -87,7 +87,7 @@ class Monkey {
   bool at_rest() const;
   bool box_shown() const { return shown_message_window() != nullptr; }
   bool users_turn() const {
-    return IsTrue(current_game().position.blackToMove) != current_game().user_plays_white;
+    return current_game().position.black_to_move() != current_game().user_plays_white;
   }
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   void note(std::string text);
@@ -342,7 +342,7 @@ void Monkey::answer_box() {
 void Monkey::plan_move() {
   if (held_ != Qt::NoButton || !users_turn()) return mouse_action();
   const MoveList moves =
-      core::legal_moves(current_game().position, IsTrue(current_game().position.blackToMove));
+      core::legal_moves(current_game().position, current_game().position.black_to_move());
   if (moves.count == 0) return mouse_action();
   const MoveRec move = moves.moves[pick(moves.count)];
   const QPoint from = square_centre(move.fromX, move.fromY) + jitter();

@@ -35,7 +35,7 @@ class ReadMoveTextTest : public WithEngineLibrary {
     for (const ReadCase& c : cases) {
       SCOPED_TRACE(c.name);
       const BoardPosition p = PositionFromFen(c.fen);
-      const MoveTextReading reading = read_move_text(p, c.text, IsTrue(p.blackToMove));
+      const MoveTextReading reading = read_move_text(p, c.text, p.black_to_move());
       EXPECT_EQ(reading.coord, c.coord);
       EXPECT_EQ(reading.unreadable, c.unreadable);
     }
@@ -150,14 +150,14 @@ TEST_F(ReadMoveTextTest, CaptureByFilesAmongPromotionsTakesLastForWhiteAndFirstF
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
+    const MoveList legal = legal_moves(p, p.black_to_move());
     std::vector<std::string> promotions;
     for (int i = 0; i < legal.count; ++i)
       if (legal.moves[i].toX == 4 && legal.moves[i].promo != 0)
         promotions.push_back(move_to_coord(p, legal.moves[i]));
     ASSERT_EQ(promotions.size(), 4u);
-    const std::string expected = IsTrue(p.blackToMove) ? promotions.front() : promotions.back();
-    EXPECT_EQ(read_move_text(p, c.text, IsTrue(p.blackToMove)).coord, expected);
+    const std::string expected = p.black_to_move() ? promotions.front() : promotions.back();
+    EXPECT_EQ(read_move_text(p, c.text, p.black_to_move()).coord, expected);
     EXPECT_NE(promotions.front(), promotions.back());
   }
 }

@@ -128,7 +128,7 @@ TEST_F(CoordToSanTest, WritesShortAlgebraicNotation) {
   for (const SanCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    EXPECT_EQ(coord_to_san(p, c.coord, IsTrue(p.blackToMove)), c.san);
+    EXPECT_EQ(coord_to_san(p, c.coord, p.black_to_move()), c.san);
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(CoordToSanTest, PassesTokensCastlingAndUnreadableTextThrough) {
   for (const SanCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BoardPosition p = PositionFromFen(c.fen);
-    EXPECT_EQ(coord_to_san(p, c.coord, IsTrue(p.blackToMove)), c.san);
+    EXPECT_EQ(coord_to_san(p, c.coord, p.black_to_move()), c.san);
   }
 }
 

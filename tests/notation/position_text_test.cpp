@@ -38,15 +38,15 @@ TEST(PositionText, StandardStartReadsAndWritesBack) {
   GuardedPosition guarded = Filled(0);
   read_fen(kStartFen, guarded.position);
   const BoardPosition& p = guarded.position;
-  EXPECT_EQ(p.At(1, 1), kBlackRook);
-  EXPECT_EQ(p.At(4, 1), kBlackQueen);
-  EXPECT_EQ(p.At(5, 1), kBlackKing);
-  EXPECT_EQ(p.At(8, 2), kBlackPawn);
-  EXPECT_EQ(p.At(1, 7), kWhitePawn);
-  EXPECT_EQ(p.At(2, 8), kWhiteKnight);
-  EXPECT_EQ(p.At(5, 8), kWhiteKing);
+  EXPECT_EQ(p.at(1, 1), kBlackRook);
+  EXPECT_EQ(p.at(4, 1), kBlackQueen);
+  EXPECT_EQ(p.at(5, 1), kBlackKing);
+  EXPECT_EQ(p.at(8, 2), kBlackPawn);
+  EXPECT_EQ(p.at(1, 7), kWhitePawn);
+  EXPECT_EQ(p.at(2, 8), kWhiteKnight);
+  EXPECT_EQ(p.at(5, 8), kWhiteKing);
   for (int y = 3; y <= 6; ++y)
-    for (int x = 1; x <= 8; ++x) EXPECT_EQ(p.At(x, y), kEmpty);
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(p.at(x, y), kEmpty);
   EXPECT_EQ(p.epFile, 0);
   EXPECT_EQ(p.castleWhite, 3);
   EXPECT_EQ(p.castleBlack, 3);
@@ -100,7 +100,7 @@ struct BoardCase {
 std::string RankOf(const BoardPosition& p, int y) {
   std::string rank;
   for (int x = 1; x <= 8; ++x) {
-    const uint8_t code = p.At(x, y);
+    const uint8_t code = p.at(x, y);
     rank += code == 0 ? '.' : code <= 16 ? "PNBRQKpnbrqkVvDd"[code - 1] : '#';
   }
   return rank;
@@ -169,13 +169,13 @@ TEST(PositionText, WritesTheFieldsAfterTheBoard) {
 
 TEST(PositionText, WritesEveryCodeWithItsLetterAndCountsEmptyRuns) {
   BoardPosition p{};
-  for (int code = 1; code <= 16; ++code) p.Set((code - 1) % 8 + 1, (code - 1) / 8 + 1, code);
-  p.Set(3, 4, kWhiteKing);
-  p.Set(8, 8, 200);  // no letter: written as an empty square
+  for (int code = 1; code <= 16; ++code) p.set((code - 1) % 8 + 1, (code - 1) / 8 + 1, code);
+  p.set(3, 4, kWhiteKing);
+  p.set(8, 8, 200);  // no letter: written as an empty square
   EXPECT_EQ(write_fen(p), "PNBRQKpn/brqkVvDd/8/2K5/8/8/8/8 w - - 0 1");
   BoardPosition back{};
   read_fen(write_fen(p), back);
-  p.Set(8, 8, kEmpty);
+  p.set(8, 8, kEmpty);
   EXPECT_EQ(std::memcmp(&back, &p, sizeof p), 0);
 }
 

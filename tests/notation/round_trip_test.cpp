@@ -71,14 +71,14 @@ TEST_F(RoundTrip, EveryLegalMoveComesBackFromItsSAN) {
   for (const GamePosition& game : positions_) {
     SCOPED_TRACE(game.fen);
     const BoardPosition p = PositionFromFen(game.fen);
-    const MoveList legal = legal_moves(p, IsTrue(p.blackToMove));
+    const MoveList legal = legal_moves(p, p.black_to_move());
     ASSERT_EQ(legal.count, game.legalMoveCount);
     for (int i = 0; i < legal.count; ++i) {
       const MoveRec& m = legal.moves[i];
       const std::string coord = move_to_coord(p, m);
-      const std::string san = coord_to_san(p, coord, IsTrue(p.blackToMove));
+      const std::string san = coord_to_san(p, coord, p.black_to_move());
       SCOPED_TRACE(coord + " " + san);
-      const MoveTextReading reading = read_move_text(p, san, IsTrue(p.blackToMove));
+      const MoveTextReading reading = read_move_text(p, san, p.black_to_move());
       EXPECT_EQ(reading.coord, coord);
       EXPECT_FALSE(reading.unreadable);
       // A castling text names the king's origin only.

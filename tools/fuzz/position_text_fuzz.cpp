@@ -33,7 +33,7 @@ GuardedPosition Guarded() {
   GuardedPosition g;
   std::memset(&g, kGuard, sizeof g);
   for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) g.position.Set(x, y, 0);
+    for (int x = 1; x <= 8; ++x) g.position.set(x, y, 0);
   return g;
 }
 

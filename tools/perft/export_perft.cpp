@@ -8,14 +8,14 @@ namespace {
 
 MoveList legal_moves(const BoardPosition& position) {
   MoveList list{};
-  corvane_GetMove(&position, IsTrue(position.blackToMove) ? 1 : 0, &list);
+  corvane_GetMove(&position, position.black_to_move() ? 1 : 0, &list);
   return list;
 }
 
 BoardPosition after_move(const BoardPosition& position, const MoveRec& move) {
   BoardPosition next = position;
   corvane_MakeMove(&next, &move);
-  next.blackToMove = Not(next.blackToMove);
+  next.flip_side_to_move();
   return next;
 }
 
