@@ -243,7 +243,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   const bool improving = !in_check && ply >= 2 && (ss - 2)->static_eval != kValueNone &&
                          ss->static_eval > (ss - 2)->static_eval;
 
-  if (!kIsPv && !in_check && !excluded) {
+  // A bound that is a mate score asks whether the mate can be escaped or
+  // forced; the static value, however large, says nothing about that.
+  if (!kIsPv && !in_check && !excluded && !is_mate_value(alpha) && !is_mate_value(beta)) {
     // 4. Reverse futility: far above beta at a shallow depth.
     if (depth < 8 && eval_value - 80 * (depth - improving) >= beta &&
         eval_value < kValueMateInMaxPly)

@@ -11,7 +11,7 @@ struct MatePosition {
   const char* fen;    // "startpos" for the initial position
   const char* moves;  // coordinate moves played from fen, space-separated
   int mate_in;        // moves of the side to move
-  const char* best;   // the only mating first move
+  const char* best;   // the mating first moves, space-separated
 };
 
 inline constexpr MatePosition kMatePositions[] = {
@@ -30,6 +30,10 @@ inline constexpr MatePosition kMatePositions[] = {
      "r2Bk2r/ppp2ppp/3p4/2bNp3/2Pnn1b1/3P4/PP2NPPP/R2QKB1R b KQkq - 1 1", "", 2, "d4f3"},
     {"QueenSacrificeOpensTheBackRank", "r1b2k1r/ppp1bppp/8/1B1Q4/5q2/2P5/PPP2PPP/R3R1K1 w - - 1 1",
      "", 2, "d5d8"},
+    // The lone king has no move to make a null move with, so only a
+    // search that takes the threat seriously finds the quiet king steps.
+    {"KingStepThenRookMates", "k7/8/2K5/8/8/8/8/7R w - - 0 1", "", 2, "c6b6 c6c7"},
+    {"KingStepThenQueenMates", "7k/8/5K2/8/8/8/8/1Q6 w - - 0 1", "", 2, "f6g6"},
 };
 
 // The side to move is threatened with mate in one, or tempted into one,

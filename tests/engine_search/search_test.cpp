@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
+#include <iterator>
 #include <sstream>
 
 #include "engine/rules/movegen.h"
@@ -118,7 +120,10 @@ TEST_P(MateTest, FoundAtEveryDepthFromTwo) {
       c.fen, c.moves,
       [&c](const std::string&, const std::vector<Move>&, int depth, const SearchResult& r) {
         EXPECT_EQ(r.score(), mate_in(2 * c.mate_in - 1)) << "depth " << depth;
-        EXPECT_EQ(uci(r.best), c.best) << "depth " << depth;
+        std::istringstream best(c.best);
+        const std::vector<std::string> mating{std::istream_iterator<std::string>(best), {}};
+        EXPECT_NE(std::find(mating.begin(), mating.end(), uci(r.best)), mating.end())
+            << "depth " << depth << ": " << uci(r.best);
       });
 }
 
