@@ -5,11 +5,28 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace corvane::engine {
 
 namespace {
 // Depth is stored with this offset so that quiescence entries (depth <= 0) fit a byte.
 constexpr int kDepthOffset = 8;
+
+// The table is probed at random: on 2 MiB pages far fewer probes miss the
+// address cache than on the 4 KiB ones.
+constexpr size_t kLargePage = size_t(2) << 20;
+
+void* allocate_table(size_t bytes) {
+  const size_t alignment = bytes >= kLargePage ? kLargePage : 64;
+  void* memory = std::aligned_alloc(alignment, bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (memory && alignment == kLargePage) madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+  return memory;
+}
 }  // namespace
 
 void TranspositionTable::FreeDeleter::operator()(Cluster* p) const { std::free(p); }
@@ -29,11 +46,11 @@ void TranspositionTable::resize(size_t mb) {
   // new size does not fit, the old size is taken again.
   const size_t old_clusters = cluster_count_;
   table_.reset();
-  void* memory = std::aligned_alloc(64, clusters * sizeof(Cluster));
+  void* memory = allocate_table(clusters * sizeof(Cluster));
   if (!memory && old_clusters) {
     clusters = old_clusters;
     mb = size_mb_;
-    memory = std::aligned_alloc(64, clusters * sizeof(Cluster));
+    memory = allocate_table(clusters * sizeof(Cluster));
   }
   if (!memory) throw std::bad_alloc();
   table_.reset(static_cast<Cluster*>(memory));
