@@ -25,7 +25,7 @@ void BoardView::initialize() {
 }
 
 void BoardView::redraw() {
-  renderer_.compose(current_game().position, flipped_, status_line_.text(), guides_);
+  renderer_.compose(game::current_game().position, flipped_, status_line_.text(), guides_);
   present_frame();
 }
 

@@ -17,21 +17,21 @@ namespace corvane::board_view {
 namespace {
 
 bool belongs_to_computer(uint8_t code) {
-  return is_black_piece(code) == current_game().user_plays_white;
+  return is_black_piece(code) == game::current_game().user_plays_white;
 }
 bool computers_turn() {
-  return current_game().position.black_to_move() == current_game().user_plays_white;
+  return game::current_game().position.black_to_move() == game::current_game().user_plays_white;
 }
 
 // The last move's destination; for castling the king's square on the
 // mover's back row.
 void mark_last_move(const MoveRec& move, const BoardPosition& before) {
   if (move.castle != 0) {
-    current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
-    current_game().last_move_mark_y = before.black_to_move() ? 1 : 8;
+    game::current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
+    game::current_game().last_move_mark_y = before.black_to_move() ? 1 : 8;
   } else {
-    current_game().last_move_mark_x = move.toX;
-    current_game().last_move_mark_y = move.toY;
+    game::current_game().last_move_mark_x = move.toX;
+    game::current_game().last_move_mark_y = move.toY;
   }
 }
 
@@ -41,9 +41,9 @@ void MouseInput::press(Qt::MouseButton button, QPointF board_point) {
   // The press point is the drag loop's first pointer position.
   drag_.follow_pointer(board_point);
   if (button == Qt::RightButton) {
-    if (on_board_border(board_point.x(), board_point.y(), current_game().dragged_piece != 0))
+    if (on_board_border(board_point.x(), board_point.y(), game::current_game().dragged_piece != 0))
       return;
-    if (current_game().selected_x != 0) {
+    if (game::current_game().selected_x != 0) {
       cancel_selection();
       return;
     }
@@ -55,13 +55,13 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
   // Every release ends a drag, also one whose selection was cleared
   // meanwhile (a navigation command during the drag clears it).
   drag_.forget_last_drawn();
-  current_game().dragged_piece = 0;
-  if (current_game().selected_x == 0) return;
+  game::current_game().dragged_piece = 0;
+  if (game::current_game().selected_x == 0) return;
   click_on_board(button, board_point, ClickKind::kRelease);
 }
 
 void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind) {
-  Game& g = current_game();
+  game::Game& g = game::current_game();
   if (status_.shows_mate() || computers_turn()) return;
   if (button == Qt::RightButton) {
     g.dragged_piece = 0;
@@ -70,7 +70,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     screen_.redraw();
     return;
   }
-  if (game_over()) return;
+  if (game::game_over()) return;
   const QPoint square = square_at_pixel(static_cast<float>(board_point.x()),
                                         static_cast<float>(board_point.y()), screen_.flipped());
   const int x = square.x(), y = square.y();
@@ -97,7 +97,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     g.dragged_piece = 0;
     g.selected_x = static_cast<int16_t>(x);
     g.selected_y = static_cast<int16_t>(y);
-    if (!computers_turn() && !engine_session().thinking && kind == ClickKind::kPress) {
+    if (!computers_turn() && !game::engine_session().thinking && kind == ClickKind::kPress) {
       g.dragged_piece = target;
       drag_.run(board_point);
     }
@@ -121,7 +121,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, pos.black_to_move());
-  if (engine_session().thinking) return;
+  if (game::engine_session().thinking) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;
@@ -139,7 +139,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
 // A move matched against the legal-move list: the promotion piece, the
 // engine's commands, the record, then the position and the board.
 void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
-  Game& g = current_game();
+  game::Game& g = game::current_game();
   if (committing_) return;
   committing_ = true;
   // A pawn as the promotion choice is refused.
@@ -155,21 +155,21 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     move.promo = black_moves ? static_cast<uint8_t>(g.promotion_piece + 6) : g.promotion_piece;
   }
   const std::string text = notation::move_to_coord(g.position, move);
-  sync_engine_clock();
-  if (engine_session().setboard_pending) {
-    engine_session().setboard_pending = false;
-    send_position(g.position);
+  game::sync_engine_clock();
+  if (game::engine_session().setboard_pending) {
+    game::engine_session().setboard_pending = false;
+    game::send_position(g.position);
   }
-  queue_engine_command(notation::coord_to_san(g.position, text, g.position.black_to_move()));
-  show_engine_thinking();
-  commit_move(text);
+  game::queue_engine_command(notation::coord_to_san(g.position, text, g.position.black_to_move()));
+  game::show_engine_thinking();
+  game::commit_move(text);
   // The side to move flips at once, before the animation and the redraw
   // process window messages: a new game or a loaded one that runs inside
   // them must keep its own side to move. From here on the mover is
   // PreviousPosition's side.
   g.previous_position = g.position;
   core::engine_library::make_move(&g.position, &move);
-  if (!game_over()) g.position.flip_side_to_move();
+  if (!game::game_over()) g.position.flip_side_to_move();
   const BoardPosition before = g.previous_position;
   const int16_t ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination
@@ -183,9 +183,9 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
 }
 
 void MouseInput::cancel_selection() {
-  current_game().dragged_piece = 0;
-  current_game().selected_x = 0;
-  current_game().selected_y = 0;
+  game::current_game().dragged_piece = 0;
+  game::current_game().selected_x = 0;
+  game::current_game().selected_y = 0;
   screen_.redraw();
 }
 

@@ -48,13 +48,13 @@ void MoveSlide::animate(const BoardPosition& position, const MoveRec& move, bool
     from_x = 5, from_y = row, to_x = move.castle == 1 ? 7 : 3, to_y = row;
   }
   if (!keep_marks)
-    current_game().selected_x = static_cast<int16_t>(from_x),
-    current_game().selected_y = static_cast<int16_t>(from_y);
+    game::current_game().selected_x = static_cast<int16_t>(from_x),
+    game::current_game().selected_y = static_cast<int16_t>(from_y);
   const SlideResult slid = slide(position, from_x, from_y, to_x, to_y);
   if (slid == SlideResult::kNoPiece) return;
   if (slid == SlideResult::kDone && !keep_marks) {
-    current_game().last_move_mark_x = static_cast<uint8_t>(to_x);
-    current_game().last_move_mark_y = static_cast<uint8_t>(to_y);
+    game::current_game().last_move_mark_x = static_cast<uint8_t>(to_x);
+    game::current_game().last_move_mark_y = static_cast<uint8_t>(to_y);
   }
   screen_.redraw();
 }

@@ -22,8 +22,8 @@ void StatusLine::show_move(const std::string& text) {
   }
   // The user is to move after an even number of half-moves when playing
   // White, after an odd number when playing Black.
-  const int user_parity = current_game().user_plays_white ? 0 : 1;
-  const bool user_to_move = current_game().shown_ply % 2 == user_parity;
+  const int user_parity = game::current_game().user_plays_white ? 0 : 1;
+  const bool user_to_move = game::current_game().shown_ply % 2 == user_parity;
   set_marker(user_to_move ? kComputerTurnMarker : kUserTurnMarker, false);
   set_marker(user_to_move ? kUserTurnMarker : kComputerTurnMarker, true);
 }

@@ -7,6 +7,8 @@
 #include "game/game_window.h"
 #include "platform/codepage_text.h"
 
+namespace corvane::game {
+
 namespace {
 constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
 }
@@ -33,5 +35,7 @@ void engine_input_callback(int32_t wait_flag) {
   size_t end = engine_session().command_queue.find('\n');
   std::string line = engine_session().command_queue.substr(0, end);
   engine_session().command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-  corvane::core::engine_library::send_command_line(corvane::platform::utf8_to_cp1252(line).c_str());
+  core::engine_library::send_command_line(platform::utf8_to_cp1252(line).c_str());
 }
+
+}  // namespace corvane::game

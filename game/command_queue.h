@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace corvane::game {
+
 // Appends command and a line feed to engine_session().command_queue, unchanged.
 void queue_engine_command(std::string_view command);
 
@@ -12,3 +14,5 @@ void queue_engine_command(std::string_view command);
 // sleeps while the engine is idle and nothing is queued, and delivers at
 // most one queued line per call.
 void engine_input_callback(int32_t wait_flag);
+
+}  // namespace corvane::game

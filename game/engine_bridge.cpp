@@ -19,6 +19,8 @@
 #include "platform/environment.h"
 #include "platform/tick_count.h"
 
+namespace corvane::game {
+
 namespace {
 
 bool contains(std::string_view line, std::string_view phrase) {
@@ -47,9 +49,8 @@ std::string_view move_text_of(std::string_view line) {
 // false when it stands for none.
 bool find_legal_move(std::string_view text, MoveRec& move) {
   const BoardPosition& position = current_game().position;
-  const MoveRec read =
-      corvane::notation::parse_move_text(position, text, position.black_to_move());
-  const MoveList legal = corvane::core::legal_moves(position, position.black_to_move());
+  const MoveRec read = notation::parse_move_text(position, text, position.black_to_move());
+  const MoveList legal = core::legal_moves(position, position.black_to_move());
   for (int i = 0; i < legal.count; ++i) {
     if (same_move(read, legal.moves[i])) {
       move = legal.moves[i];
@@ -109,7 +110,7 @@ void play_engine_move(std::string_view line) {
     return;
   }
   const bool number_due = open != std::string_view::npos &&
-                          corvane::core::leading_number(line.substr(open + 1, close - open - 1)) ==
+                          core::leading_number(line.substr(open + 1, close - open - 1)) ==
                               current_game().shown_ply / 2 + 1;
   const std::string_view text = number_due ? move_text_of(line) : std::string_view{};
   MoveRec move{};
@@ -119,8 +120,8 @@ void play_engine_move(std::string_view line) {
   }
 
   const BoardPosition before = current_game().position;
-  commit_move(corvane::notation::move_to_coord(before, move));
-  corvane::core::engine_library::make_move(&current_game().position, &move);
+  commit_move(notation::move_to_coord(before, move));
+  core::engine_library::make_move(&current_game().position, &move);
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
   current_game().position.flip_side_to_move();
@@ -140,26 +141,25 @@ void play_engine_move(std::string_view line) {
 }  // namespace
 
 int16_t thread_count_from_processors(std::string_view text) {
-  long n = corvane::core::leading_number(text);
+  long n = core::leading_number(text);
   if (n > 8) n = 8;
   return n >= 2 ? static_cast<int16_t>(n) : 1;
 }
 
 void wait_seconds(float seconds) {
   const uint32_t limit = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
-  const uint32_t start = corvane::platform::tick_count();
+  const uint32_t start = platform::tick_count();
   do {
     game_window().process_pending_messages();
     // Pumping without a pause would burn a core for the whole wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (corvane::platform::tick_count() - start <= limit);
+  } while (platform::tick_count() - start <= limit);
 }
 
 void start_program() {
   game_window().prepare_main_window();
   game_window().hide_ponder_item();
-  engine_session().thread_count =
-      thread_count_from_processors(corvane::platform::number_of_processors());
+  engine_session().thread_count = thread_count_from_processors(platform::number_of_processors());
   game_window().show_user_turn_marker();
   engine_session().move_time_tenths = 10;
   engine_session().skill_percent = 100;
@@ -170,20 +170,20 @@ void start_program() {
   engine_session().library_found = false;
   show_engine_idle();
   // Loaded once from the program's folder and kept for the whole run.
-  engine_session().library_found = corvane::core::engine_library::available();
+  engine_session().library_found = core::engine_library::available();
   game_window().show_main_window();
   if (engine_session().library_found)
-    corvane::core::engine_library::start(engine_input_callback, engine_output_callback);
+    core::engine_library::start(engine_input_callback, engine_output_callback);
   else
-    game_window().show_message(corvane::core::engine_library::missing_library_message());
+    game_window().show_message(core::engine_library::missing_library_message());
 }
 
 void read_engine_text(std::string& text) {
   if (!engine_session().library_found) return;
-  std::string buffer = corvane::platform::utf8_to_cp1252(text);
-  corvane::core::engine_library::read_output_line(
+  std::string buffer = platform::utf8_to_cp1252(text);
+  core::engine_library::read_output_line(
       buffer.data());  // the library writes at most the line and its zero
-  text = corvane::platform::cp1252_to_utf8(buffer.c_str());
+  text = platform::cp1252_to_utf8(buffer.c_str());
 }
 
 void engine_output_callback(int32_t length) {
@@ -195,7 +195,7 @@ void engine_output_callback(int32_t length) {
 }
 
 void handle_engine_output(std::string_view line) {
-  if (corvane::game::take_hint_answer(line)) return;
+  if (take_hint_answer(line)) return;
   if (contains(line, "analyze complete")) {
     // Answering a "force" whose answer is dropped, the engine may still owe
     // the move asked for after it.
@@ -221,3 +221,5 @@ void handle_engine_output(std::string_view line) {
   if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
     play_engine_move(line);
 }
+
+}  // namespace corvane::game

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace corvane::game {
+
 // The start-up sequence: prepares the main window,
 // queues the engine options ("ponder on", "mt = N", "hash=48M", "hashp=8M",
 // "computer"), waits half a second processing window messages, sets up the
@@ -39,3 +41,5 @@ void engine_output_callback(int32_t length);
 // the position; any other move line is dropped, the commands return to idle
 // and the position is marked for re-sending.
 void handle_engine_output(std::string_view line);
+
+}  // namespace corvane::game

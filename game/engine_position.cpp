@@ -9,6 +9,8 @@
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 
+namespace corvane::game {
+
 namespace {
 
 bool same_squares(const BoardPosition& a, const BoardPosition& b) {
@@ -19,14 +21,14 @@ bool same_squares(const BoardPosition& a, const BoardPosition& b) {
 
 std::string setboard_line(const BoardPosition& shown) {
   BoardPosition p{};
-  corvane::notation::read_fen(current_game().start_fen, p);
+  notation::read_fen(current_game().start_fen, p);
   p.set_black_to_move(false);  // the record always begins with White's column
   BoardPosition start = p;
   std::vector<std::string> moves;
   for (int i = 1; i <= current_game().shown_ply; ++i) {
     const BoardPosition before = p;
     MoveRec move{};
-    if (!corvane::game::apply_recorded_move(p, half_move_text(i), move)) continue;
+    if (!apply_recorded_move(p, half_move_text(i), move)) continue;
     if (same_squares(before, p)) {
       // The side changes without a move, which the engine cannot be told.
       p.flip_side_to_move();
@@ -35,17 +37,18 @@ std::string setboard_line(const BoardPosition& shown) {
       moves.clear();
       continue;
     }
-    moves.push_back(corvane::notation::coord_to_san(
-        before, corvane::notation::move_to_coord(before, move), before.black_to_move()));
+    moves.push_back(notation::coord_to_san(before, notation::move_to_coord(before, move),
+                                           before.black_to_move()));
     p.flip_side_to_move();
   }
 
-  const std::string reached = corvane::notation::write_fen(p);
-  if (reached != corvane::notation::write_fen(shown))
-    return "setboard " + corvane::notation::write_fen(shown);
-  std::string line = "setboard " + corvane::notation::write_fen(start);
+  const std::string reached = notation::write_fen(p);
+  if (reached != notation::write_fen(shown)) return "setboard " + notation::write_fen(shown);
+  std::string line = "setboard " + notation::write_fen(start);
   if (moves.empty()) return line;
   line += " moves";
   for (const std::string& move : moves) line += " " + move;
   return line;
 }
+
+}  // namespace corvane::game

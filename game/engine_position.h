@@ -6,6 +6,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 // "setboard FEN moves M1 M2 ...": the record's start and its half-moves
 // 1..current_game().shown_ply in SAN, so that the engine's repetition and fifty-move
 // counts go on across a step back or a load. A half-move that is no move
@@ -13,3 +15,5 @@
 // history afresh after it. A shown position that the record does not lead
 // to is sent alone, as "setboard FEN".
 std::string setboard_line(const BoardPosition& shown);
+
+}  // namespace corvane::game

@@ -11,6 +11,8 @@
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 
+namespace corvane::game {
+
 namespace {
 
 constexpr int kLevelCount = 10;
@@ -33,9 +35,9 @@ void queue_strength_line() {
 }
 
 void start_position_from_fen() {
-  current_game().start_fen = corvane::notation::kStandardStartFen;
+  current_game().start_fen = notation::kStandardStartFen;
   current_game().position = BoardPosition{};
-  corvane::notation::read_fen(current_game().start_fen, current_game().position);
+  notation::read_fen(current_game().start_fen, current_game().position);
 }
 
 // A thinking engine is told to stop, and its answer to that is dropped.
@@ -109,8 +111,7 @@ void report_checkmate() {
 
 void move_now() {
   const bool side = current_game().position.black_to_move();
-  if (corvane::core::legal_moves(current_game().position, side).count == 0)
-    return;  // over on the board
+  if (core::legal_moves(current_game().position, side).count == 0) return;  // over on the board
   disable_move_commands();
   if (engine_session().setboard_pending) {
     engine_session().setboard_pending = false;
@@ -124,8 +125,8 @@ void move_now() {
 void start_engine_new_game() {
   stop_thinking_engine();
   queue_engine_command("new");
-  const int level = stored_level(corvane::platform::read_setting(
-      "Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
+  const int level = stored_level(
+      platform::read_setting("Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
     set_level(static_cast<int16_t>(level));
   } else {
@@ -185,3 +186,5 @@ void show_engine_idle() {
   engine_session().force_sent = false;
   send_pending_ponder_choice();
 }
+
+}  // namespace corvane::game

@@ -13,6 +13,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 // Ticks the strength menu's level alone and queues "skill S T": S is 10, 20,
 // 30, 50, 75 for levels 0..4 and 100 above; T (tenths of a second) is 5
 // below 6, then 10, 30, 50, 100 for 6..9. A negative level keeps S and a
@@ -73,3 +75,5 @@ void stop_ponder_without_reply();
 
 // The idle state; sends a pending ponder change.
 void show_engine_idle();
+
+}  // namespace corvane::game

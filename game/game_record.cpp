@@ -2,6 +2,8 @@
 
 #include "game/game_state.h"
 
+namespace corvane::game {
+
 void set_record_row_label(int row, const std::string& label) {
   if (row < 0) return;
   if (static_cast<size_t>(row) >= current_game().record.size())
@@ -9,7 +11,7 @@ void set_record_row_label(int row, const std::string& label) {
   current_game().record[row][0] = label;
 }
 
-void clear_record() { current_game().record.assign(1, corvane::notation::MoveRow{}); }
+void clear_record() { current_game().record.assign(1, notation::MoveRow{}); }
 
 std::string record_cell(int row, int column) {
   if (row < 0 || static_cast<size_t>(row) >= current_game().record.size()) return "";
@@ -34,3 +36,5 @@ std::string half_move_text(int ply) { return record_cell(1 + (ply - 1) / 2, ply 
 
 bool game_over() { return current_game().over; }
 void set_game_over(bool over) { current_game().over = over; }
+
+}  // namespace corvane::game

@@ -12,6 +12,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 // Grows the table to rows 0..row (keeping every cell) and sets that row's label.
 void set_record_row_label(int row, const std::string& label);
 
@@ -34,3 +36,5 @@ std::string half_move_text(int ply);
 // not played and the user's moves do not flip the side to move.
 bool game_over();
 void set_game_over(bool over);
+
+}  // namespace corvane::game

@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+namespace corvane::game {
+
 Game& current_game() {
   static Game game;
   return game;
@@ -9,3 +11,5 @@ EngineSession& engine_session() {
   static EngineSession session;
   return session;
 }
+
+}  // namespace corvane::game

@@ -12,18 +12,20 @@
 #include "notation/move_row.h"
 #include "notation/position_text.h"
 
+namespace corvane::game {
+
 struct Game {
   BoardPosition position{};           // shown and played on; black_to_move() is the side to move
   BoardPosition previous_position{};  // before the last move applied by a user move or step
   MoveRec last_replayed_move{};       // last move applied by the replay
-  std::string start_fen = std::string(corvane::notation::kStandardStartFen);
+  std::string start_fen = std::string(notation::kStandardStartFen);
 
   int16_t shown_ply = 0;     // half-moves applied to reach position
   int16_t stored_plies = 0;  // half-moves stored in the record
   bool user_plays_white = true;
 
   // The game record, rows 0..N; row 0 is never used.
-  std::vector<corvane::notation::MoveRow> record = std::vector<corvane::notation::MoveRow>(1);
+  std::vector<notation::MoveRow> record = std::vector<notation::MoveRow>(1);
   bool over = false;  // mate, stalemate or a claimed draw
 
   // Marks on the board.
@@ -56,3 +58,5 @@ struct EngineSession {
 // with `current_game() = Game{}` and `engine_session() = EngineSession{}`.
 Game& current_game();
 EngineSession& engine_session();
+
+}  // namespace corvane::game

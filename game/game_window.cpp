@@ -1,5 +1,7 @@
 #include "game/game_window.h"
 
+namespace corvane::game {
+
 namespace {
 
 SilentWindow noWindow;
@@ -9,3 +11,5 @@ GameWindow* current = &noWindow;
 
 GameWindow& game_window() { return *current; }
 void set_game_window(GameWindow* window) { current = window ? window : &noWindow; }
+
+}  // namespace corvane::game

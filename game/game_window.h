@@ -8,6 +8,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 class GameWindow {
  public:
   virtual ~GameWindow() = default;
@@ -81,3 +83,5 @@ class SilentWindow : public GameWindow {
 // The window the game talks to; set once at start-up (or by a test).
 GameWindow& game_window();
 void set_game_window(GameWindow* window);
+
+}  // namespace corvane::game

@@ -6,8 +6,10 @@
 #include "notation/checked_move.h"
 #include "notation/move_text.h"
 
+namespace corvane::game {
+
 std::string move_check_sign(const std::string& text) {
-  return corvane::notation::check_sign(current_game().position, text);
+  return notation::check_sign(current_game().position, text);
 }
 
 void commit_move(const std::string& text) {
@@ -18,12 +20,11 @@ void commit_move(const std::string& text) {
 
   if (p < current_game().stored_plies) {
     // The move recorded next: follow the record and keep the rest of it.
-    const MoveRec played = corvane::notation::parse_coord_move(before, text);
-    const MoveRec recorded =
-        corvane::notation::parse_move_text(before, half_move_text(p + 1), mover);
+    const MoveRec played = notation::parse_coord_move(before, text);
+    const MoveRec recorded = notation::parse_move_text(before, half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
       current_game().shown_ply = static_cast<int16_t>(p + 1);
-      game_window().show_last_move(corvane::notation::coord_to_san(before, text, mover) + suffix);
+      game_window().show_last_move(notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
     // Any other move: the record ends with the row of half-move p (row 0
@@ -32,7 +33,7 @@ void commit_move(const std::string& text) {
     truncate_record((p + 1) / 2 + 1);
   }
 
-  const std::string recordText = corvane::notation::coord_to_san(before, text, mover) + suffix;
+  const std::string recordText = notation::coord_to_san(before, text, mover) + suffix;
   const int row = p / 2 + 1;
   // A White move opens its row; so does a Black move whose row is missing.
   if (p % 2 == 0 || static_cast<size_t>(row) >= current_game().record.size())
@@ -43,3 +44,5 @@ void commit_move(const std::string& text) {
   // After the counters, so that the turn markers show the side now to move.
   game_window().show_last_move(recordText);
 }
+
+}  // namespace corvane::game

@@ -7,6 +7,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 // Records the move given as coordinate text (as move_to_coord writes it) made
 // in current_game().position by its side to move, and advances the shown half-move. From
 // an earlier position, the move recorded next only advances the shown half-move and
@@ -18,3 +20,5 @@ void commit_move(const std::string& text);
 // "#" when the move mates, "+" when it checks, else "" (also for a text
 // holding "#" or a result token, without asking the library).
 std::string move_check_sign(const std::string& text);
+
+}  // namespace corvane::game

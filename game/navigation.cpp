@@ -10,6 +10,8 @@
 #include "game/recorded_move.h"
 #include "notation/position_text.h"
 
+namespace corvane::game {
+
 namespace {
 
 // Set while run_move_command runs; the animation and redraws process window
@@ -33,19 +35,19 @@ BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
   BoardPosition p{};
   MoveRec m{};
   if (!step_only) {
-    corvane::notation::read_fen(current_game().start_fen, p);
+    notation::read_fen(current_game().start_fen, p);
     p.set_black_to_move(false);  // the record always begins with White's column
     std::string cell;
     for (int i = 1; i <= target_ply; ++i) {
       cell = half_move_text(i);
-      if (corvane::game::apply_recorded_move(p, cell, m)) p.flip_side_to_move();
+      if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
     }
     game_window().show_last_move(cell);
   } else {
     p = current_game().position;
     const std::string cell = half_move_text(target_ply);
     game_window().show_last_move(cell);
-    if (corvane::game::apply_recorded_move(p, cell, m)) p.flip_side_to_move();
+    if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
   }
   current_game().last_replayed_move = m;
   if (stop_engine) stop_engine_for_new_position();
@@ -117,3 +119,5 @@ void move_to_ply(int16_t ply) {
   rebuild();
   move_command_running = false;
 }
+
+}  // namespace corvane::game

@@ -6,6 +6,8 @@
 
 #include "core/records.h"
 
+namespace corvane::game {
+
 // The position after target_ply half-moves. A full replay starts from
 // the start position text with White to move; a step-only replay applies just the
 // half-move target_ply to the current position (one step forward). A cell that
@@ -36,3 +38,5 @@ void run_move_command(int16_t command, bool silent);
 // token closing the record. Like run_move_command it does nothing while
 // another step runs, and nothing when the board already shows that position.
 void move_to_ply(int16_t ply);
+
+}  // namespace corvane::game

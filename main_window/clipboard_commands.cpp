@@ -47,12 +47,12 @@ void MainWindow::copy_game() {
 void MainWindow::paste_game() {
   // Without the library no move replays: every text would look illegal.
   if (!core::engine_library::available()) {
-    game_window().show_message(core::engine_library::missing_library_message());
+    game::game_window().show_message(core::engine_library::missing_library_message());
     return;
   }
   auto read = notation::read_game_text(QGuiApplication::clipboard()->text().toStdString());
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) {
-    game_window().show_message(fault->message());
+    game::game_window().show_message(fault->message());
     return;
   }
   notation::PgnGame& game = std::get<notation::PgnGame>(read);

@@ -23,14 +23,14 @@ namespace corvane::main_window {
 
 void MainWindow::new_game(PlayerSide side) {
   const bool user_plays_white = side == PlayerSide::kWhite;
-  current_game().shown_ply = 0;
-  if (current_game().user_plays_white != user_plays_white) {
-    current_game().user_plays_white = user_plays_white;
-    game_window().flip_board();
+  game::current_game().shown_ply = 0;
+  if (game::current_game().user_plays_white != user_plays_white) {
+    game::current_game().user_plays_white = user_plays_white;
+    game::game_window().flip_board();
   }
-  game_window().show_move_status("none");
-  ::new_game();
-  if (!user_plays_white) ::move_now();  // the engine plays White's first move
+  game::game_window().show_move_status("none");
+  game::new_game();
+  if (!user_plays_white) game::move_now();  // the engine plays White's first move
 }
 
 void MainWindow::save_game() {
@@ -43,12 +43,14 @@ void MainWindow::load_game() {
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 
-void MainWindow::step_back() { run_move_command(back_one_move_action_, kBackOneMove); }
-void MainWindow::step_forward() { run_move_command(forward_one_move_action_, kForwardOneMove); }
-void MainWindow::back_to_start() { run_move_command(back_to_start_action_, kBackToStart); }
-void MainWindow::forward_to_end() { run_move_command(forward_to_end_action_, kForwardToEnd); }
-void MainWindow::move_now() { run_move_command(move_now_action_, kMoveNow); }
-void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, kStopThinking); }
+void MainWindow::step_back() { run_move_command(back_one_move_action_, game::kBackOneMove); }
+void MainWindow::step_forward() {
+  run_move_command(forward_one_move_action_, game::kForwardOneMove);
+}
+void MainWindow::back_to_start() { run_move_command(back_to_start_action_, game::kBackToStart); }
+void MainWindow::forward_to_end() { run_move_command(forward_to_end_action_, game::kForwardToEnd); }
+void MainWindow::move_now() { run_move_command(move_now_action_, game::kMoveNow); }
+void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, game::kStopThinking); }
 
 void MainWindow::run_move_command(QAction* entry, int16_t command) {
   // The tick marks the navigation command used last; the entries after the
@@ -57,21 +59,21 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
                          forward_to_end_action_, move_now_action_, stop_thinking_action_})
     other->setChecked(false);
   entry->setChecked(true);
-  if (command >= kBackToStart && command <= kForwardToEnd) cancel_drag();
-  ::run_move_command(command, false);
+  if (command >= game::kBackToStart && command <= game::kForwardToEnd) cancel_drag();
+  game::run_move_command(command, false);
 }
 
 void MainWindow::ask_for_hint() { game::request_hint(); }
 // A step through the game ends a drag: the dragged piece and the drag's copy
 // of the board belong to the position left behind.
 void MainWindow::cancel_drag() {
-  if (current_game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
+  if (game::current_game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
 }
 
 void MainWindow::step_to_ply(int16_t ply) {
   if (!back_one_move_action_->isEnabled()) return;
   cancel_drag();
-  move_to_ply(ply);
+  game::move_to_ply(ply);
 }
 
 void MainWindow::show_move_list(bool shown) {

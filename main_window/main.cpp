@@ -11,10 +11,10 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("corvane-chess");
   corvane::main_window::MainWindow window;
   corvane::main_window::WindowBridge bridge(window);
-  set_game_window(&bridge);
+  corvane::game::set_game_window(&bridge);
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.
-  start_program();
+  corvane::game::start_program();
   return app.exec();
 }

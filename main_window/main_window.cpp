@@ -206,7 +206,7 @@ void MainWindow::create_actions() {
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
   ponder_action_ = checkable_action("Ponder", true);
-  connect(ponder_action_, &QAction::triggered, this, [] { apply_ponder_choice(); });
+  connect(ponder_action_, &QAction::triggered, this, [] { game::apply_ponder_choice(); });
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
   for (int i = 0; i < 4; ++i) {
     promotion_actions_[i] = checkable_action(pieces[i], i == 3);

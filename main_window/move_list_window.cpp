@@ -24,7 +24,8 @@ constexpr std::string_view kMissingMove = "-";
 
 std::vector<std::string> recorded_moves() {
   std::vector<std::string> moves;
-  for (int ply = 1; ply <= current_game().stored_plies; ++ply) moves.push_back(half_move_text(ply));
+  for (int ply = 1; ply <= game::current_game().stored_plies; ++ply)
+    moves.push_back(game::half_move_text(ply));
   return moves;
 }
 
@@ -121,14 +122,14 @@ void MoveListWindow::attach_to_main_window() {
 }
 
 void MoveListWindow::follow_game() {
-  if (current_game().start_fen != shown_start_fen_ || recorded_moves() != shown_moves_)
+  if (game::current_game().start_fen != shown_start_fen_ || recorded_moves() != shown_moves_)
     rebuild_rows();
   highlight_shown_ply();
 }
 
 void MoveListWindow::rebuild_rows() {
   shown_moves_ = recorded_moves();
-  shown_start_fen_ = current_game().start_fen;
+  shown_start_fen_ = game::current_game().start_fen;
   const int first_number = first_move_number(shown_start_fen_);
   const int rows = static_cast<int>(shown_moves_.size() + 1) / 2;
   table_->clearContents();
@@ -161,7 +162,7 @@ void MoveListWindow::highlight_shown_ply() {
   for (int row = 0; row < table_->rowCount(); ++row)
     for (int column = 1; column <= 2; ++column)
       if (QTableWidgetItem* item = table_->item(row, column)) item->setBackground(Qt::NoBrush);
-  const int ply = current_game().shown_ply;
+  const int ply = game::current_game().shown_ply;
   if (ply < 1 || ply > static_cast<int>(shown_moves_.size())) return;
   const auto [row, column] = cell_of(ply);
   QTableWidgetItem* item = table_->item(row, column);

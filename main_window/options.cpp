@@ -13,7 +13,7 @@
 namespace corvane::main_window {
 
 void MainWindow::choose_level(int level) {
-  set_level(static_cast<int16_t>(level));
+  game::set_level(static_cast<int16_t>(level));
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
 }
 
@@ -21,7 +21,7 @@ void MainWindow::choose_promotion(uint8_t piece) {
   if (piece < kWhiteKnight || piece > kWhiteQueen) return;
   for (QAction* action : promotion_actions_) action->setChecked(false);
   promotion_actions_[piece - kWhiteKnight]->setChecked(true);
-  current_game().promotion_piece = piece;
+  game::current_game().promotion_piece = piece;
 }
 
 }  // namespace corvane::main_window

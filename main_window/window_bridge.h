@@ -15,7 +15,7 @@ namespace corvane::main_window {
 
 class MainWindow;
 
-class WindowBridge : public GameWindow {
+class WindowBridge : public game::GameWindow {
  public:
   explicit WindowBridge(MainWindow& window);
   ~WindowBridge() override;

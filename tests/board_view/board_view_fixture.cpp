@@ -9,6 +9,7 @@
 #include "notation/position_text.h"
 #include "platform/message_pump.h"
 
+using namespace corvane::game;
 using namespace corvane::notation;
 
 using corvane::board_view::BoardView;

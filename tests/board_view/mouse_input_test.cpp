@@ -14,6 +14,7 @@
 #include "game/game_state.h"
 #include "notation/position_text.h"
 
+using namespace corvane::game;
 using namespace corvane::core;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
+using namespace corvane::game;
 using namespace corvane::notation;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "board_view_fixture.h"
 #include "game/game_state.h"
 
+using namespace corvane::game;
+
 namespace {
 
 using PieceDragTest = BoardViewTest;

@@ -13,6 +13,7 @@
 #include "game/game_state.h"
 #include "platform/raster_ops.h"
 
+using namespace corvane::game;
 using namespace corvane::notation;
 
 namespace {

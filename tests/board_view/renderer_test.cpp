@@ -11,6 +11,8 @@
 #include "game/game_state.h"
 #include "platform/raster_ops.h"
 
+using namespace corvane::game;
+
 namespace {
 
 using corvane::board_view::mark_origin;

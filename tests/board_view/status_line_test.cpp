@@ -6,6 +6,8 @@
 #include "board_view_fixture.h"
 #include "game/game_state.h"
 
+using namespace corvane::game;
+
 namespace {
 
 using StatusLineTest = BoardViewTest;

@@ -15,6 +15,7 @@
 #include "platform/message_pump.h"
 #include "platform/module_loader.h"
 
+using namespace corvane::game;
 using namespace corvane::core;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "tests/game/game_fixture.h"
 
+using namespace corvane::game;
 using namespace corvane::notation;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 
+using namespace corvane::game;
 using namespace corvane::core;
 using namespace corvane::notation;
 

@@ -8,6 +8,7 @@
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
+using namespace corvane::game;
 using namespace corvane::notation;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
+using namespace corvane::game;
+
 namespace corvane::game {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "game/game_control.h"
 
+using namespace corvane::game;
+
 int RecordingWindow::Count(const std::string& prefix) const {
   int n = 0;
   for (const auto& call : calls) n += call.rfind(prefix, 0) == 0;

@@ -10,10 +10,10 @@
 
 #include "game/game_window.h"
 
-class RecordingWindow final : public GameWindow {
+class RecordingWindow final : public corvane::game::GameWindow {
  public:
-  RecordingWindow() { set_game_window(this); }
-  ~RecordingWindow() override { set_game_window(nullptr); }
+  RecordingWindow() { corvane::game::set_game_window(this); }
+  ~RecordingWindow() override { corvane::game::set_game_window(nullptr); }
 
   // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".
   // Message processing and the menu and toolbar states are not logged.

@@ -31,6 +31,7 @@
 #include "platform/settings_store.h"
 #include "tests/game/recording_window.h"
 
+using namespace corvane::game;
 using namespace corvane::core;
 using namespace corvane::notation;
 
@@ -223,9 +224,8 @@ struct UserAtTheBoard {
     Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
     Check(scenarioDone, "the game ended before the scenario ran");
     const BoardPosition& p = current_game().position;
-    Check(
-        legal_moves(p, p.black_to_move()).count == 0 && king_in_check(p, p.black_to_move()),
-        "the side to move is not mated");
+    Check(legal_moves(p, p.black_to_move()).count == 0 && king_in_check(p, p.black_to_move()),
+          "the side to move is not mated");
     Check(half_move_text(current_game().shown_ply).back() == '#',
           "the mating move is recorded with #");
     Check(game_over(), "the game is over");

@@ -14,6 +14,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
+using namespace corvane::game;
+
 namespace {
 
 // The centre of the square in screen column and row (0..7 from the top

@@ -18,6 +18,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
+using namespace corvane::game;
+
 namespace {
 
 void set_clipboard(const std::string& text) {

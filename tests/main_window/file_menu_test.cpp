@@ -23,6 +23,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
+using namespace corvane::game;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
+using namespace corvane::game;
+
 namespace {
 
 using corvane::main_window::welcome_text;

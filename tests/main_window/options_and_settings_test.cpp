@@ -11,6 +11,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
+using namespace corvane::game;
+
 namespace {
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {

@@ -18,6 +18,7 @@
 #include "platform/message_pump.h"
 #include "platform/settings_store.h"
 
+using namespace corvane::game;
 using namespace corvane::core;
 
 void RecordingBridge::show_message(const std::string& text) {

@@ -11,6 +11,8 @@
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 
+using namespace corvane::game;
+
 namespace corvane::monkey {
 
 namespace {

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "board_view/board_view.h"
+#include "core/rules.h"
+#include "dialogs/message_window.h"
+#include "dialogs/skinned_button.h"
 #include "game/engine_bridge.h"
 #include "game/game_record.h"
 #include "game/game_state.h"
 #include "game/game_window.h"
-#include "core/rules.h"
-#include "dialogs/message_window.h"
-#include "dialogs/skinned_button.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
 #include "platform/program_title.h"
@@ -33,6 +33,8 @@
 #include "tests/monkey/file_dialog_answers.h"
 #include "tests/monkey/url_catcher.h"
 #include "tests/monkey/watched_program.h"
+
+using namespace corvane::game;
 
 namespace corvane::monkey {
 
