@@ -20,6 +20,13 @@ std::string scripted_answer(FileDialogMode mode, const std::string& title) {
   return path;
 }
 
+// "pgn" for the pattern "*.pgn"; "" for a pattern that lists any extension.
+std::string extension_of(const std::string& pattern) {
+  if (pattern.rfind("*.", 0) != 0) return {};
+  const std::string extension = pattern.substr(2);
+  return extension.find_first_of("*? ;") == std::string::npos ? extension : std::string();
+}
+
 }  // namespace
 
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
@@ -38,6 +45,20 @@ std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::str
     name_filters << QString::fromStdString(filter.description + " (" + filter.pattern + ")");
   dialog.setNameFilters(name_filters);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  // A name typed while a filter of one extension is chosen gets that
+  // extension, as the list it was typed beside suggests; the dialog adds it
+  // before it asks about replacing a file.
+  if (mode == FileDialogMode::kSave) {
+    // With the details hidden the dialog names a filter by its description.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+      QString suffix;
+      for (const FileFilter& filter : filters) {
+        if (QString::fromStdString(filter.description) == chosen)
+          suffix = QString::fromStdString(extension_of(filter.pattern));
+      }
+      dialog.setDefaultSuffix(suffix);
+    });
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();
 }

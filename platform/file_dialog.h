@@ -19,8 +19,9 @@ struct FileFilter {
 };
 
 // Shows the dialog with its title and the filters, the first one chosen;
-// the chosen path, or "" when cancelled. The save dialog asks before it
-// chooses an existing file.
+// the chosen path, or "" when cancelled. The save dialog adds the
+// extension of the chosen filter to a name typed without one (not for a
+// filter of any extension), and asks before it chooses an existing file.
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
                              const std::vector<FileFilter>& filters);
 
