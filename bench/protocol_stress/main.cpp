@@ -4,7 +4,11 @@
 // crashes, missing and doubled move lines, wrong move numbers, wrong game
 // end reports and moves over their time by more than 50 ms.
 //
-//   protocol_stress [--games N] [--workers W] [--seed S] [--mt N] [--max-plies P] [--lib PATH]
+//   protocol_stress [--games N] [--workers W] [--seed S] [--mt N] [--max-plies P]
+//                   [--max-tenths T] [--think-ms M] [--lib PATH]
+//
+// --max-tenths caps every level's move time at T tenths of a second (the
+// levels range from 1 to 5), --think-ms the user's time to answer (150 ms).
 #include <dlfcn.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,6 +104,10 @@ int main(int argc, char** argv) {
       options.threads = std::atoi(value);
     else if (key == "--max-plies")
       options.max_plies = std::atoi(value);
+    else if (key == "--max-tenths")
+      options.max_tenths = std::max(1, std::atoi(value));
+    else if (key == "--think-ms")
+      options.user_think_max_ms = std::max(1, std::atoi(value));
     else if (key == "--lib")
       library = value;
     else {
@@ -163,7 +172,9 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
   }
 
-  std::printf("\n%d workers; load average before %s, after %s\n", workers, load_before.c_str(),
+  std::printf("\n%d workers, move times capped at %d tenths, the user answers within %d ms\n",
+              workers, options.max_tenths, options.user_think_max_ms);
+  std::printf("load average before %s, after %s\n", load_before.c_str(),
               load_average().c_str());
   std::printf(
       "games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "

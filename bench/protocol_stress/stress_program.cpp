@@ -21,7 +21,6 @@ StressProgram* program = nullptr;
 
 constexpr int kLevels[][2] = {{10, 5},  {20, 5},  {30, 5}, {50, 5}, {75, 5},
                               {100, 5}, {100, 1}, {50, 1}, {20, 1}, {100, 2}};
-constexpr int kUserThinkMaxMs = 150;
 constexpr long kAllowedOverrunMs = 50;
 
 Square square_of(int x, int y) { return corvane::engine::make_square(x - 1, 8 - y); }
@@ -90,10 +89,14 @@ void StressProgram::fault(long& counter, const char* what) {
   log("!", what);
 }
 
-void StressProgram::run() {
+void StressProgram::pick_level() {
   const auto [skill, tenths] = kLevels[random(std::size(kLevels))];
   skill_ = skill;
-  tenths_ = tenths;
+  tenths_ = std::min(tenths, options_.max_tenths);
+}
+
+void StressProgram::run() {
+  pick_level();
   // The start-up lines, in the program's order.
   queue("ponder on");
   queue("mt = " + std::to_string(options_.threads));
@@ -270,7 +273,7 @@ void StressProgram::act(bool engine_idle) {
     if (!engine_idle) return;  // the engine ponders meanwhile
     std::this_thread::sleep_until(next_action_at_);
   }
-  next_action_at_ = Clock::now() + std::chrono::milliseconds(random(kUserThinkMaxMs));
+  next_action_at_ = Clock::now() + std::chrono::milliseconds(random(options_.user_think_max_ms));
   if (result_ || abandoned_ || ply_index_ >= options_.max_plies || legal_moves().empty()) {
     finish_game();
     new_game();
@@ -340,9 +343,7 @@ void StressProgram::step_back(int plies) {
 }
 
 void StressProgram::set_level() {
-  const auto [skill, tenths] = kLevels[random(std::size(kLevels))];
-  skill_ = skill;
-  tenths_ = tenths;
+  pick_level();
   queue("skill " + std::to_string(skill_) + " " + std::to_string(tenths_));
   ++stats_.level_changes;
 }

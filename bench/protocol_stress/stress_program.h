@@ -33,6 +33,8 @@ struct StressOptions {
   unsigned seed = 1;
   int threads = 1;
   int max_plies = 200;
+  int max_tenths = 5;            // every level's move time, capped (tenths of a second)
+  int user_think_max_ms = 150;   // the user answers after 0 .. this
   int report_fd = 1;  // where the worker writes its progress and figures
 };
 
@@ -64,6 +66,8 @@ class StressProgram {
   void computer_move();
   void step_back(int plies);
   void set_level();
+  // A random level of the table, its time capped by the options.
+  void pick_level();
   void new_game();
   void force_engine();
   void stop_engine_for_setup();
