@@ -21,8 +21,9 @@ constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 class ProtocolTest : public testing::Test {
  protected:
   void SetUp() override {
-    // Whatever the test before left running, "new" ends it silently.
-    play({"new", "ponder off", "skill 100 1"});
+    // Whatever the test before left running, "new" ends it silently; every
+    // test starts from the same settings.
+    play({"new", "ponder off", "skill 100 1", "mt = 1", "hash=48M", "hashp=8M"});
     engine.take_faults();
   }
   void TearDown() override { EXPECT_THAT(engine.take_faults(), IsEmpty()); }
@@ -31,9 +32,45 @@ class ProtocolTest : public testing::Test {
   std::vector<std::string> play(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) engine.send(line);
     engine.run_until_idle();
+    return take_output();
+  }
+
+  // What the engine did, and the lines it printed, since the last take.
+  std::vector<EngineEvent> take_events() {
+    std::vector<EngineEvent> events = engine.events();
+    engine.clear_events();
+    return events;
+  }
+  std::vector<std::string> take_output() {
     std::vector<std::string> out = engine.output();
     engine.clear_events();
     return out;
+  }
+
+  // A search for the engine's move that only "force" ends, running once this returns.
+  void start_minute_long_search() {
+    play({"skill 100 600"});
+    engine.send("sync");
+    engine.send("go");
+    engine.wait_until_polling();
+  }
+  // "force", and all that happened until the engine was idle again.
+  std::vector<EngineEvent> force_until_idle() {
+    engine.send("force");
+    engine.run_until_idle();
+    return take_events();
+  }
+
+  // The user's move, and the engine's one line in answer to it, checked.
+  void expect_answer_to_user_move(EngineGame& referee) {
+    engine.send("sync");
+    engine.send(user_move(referee));
+    engine.wait_for_output_count(1);
+    expect_one_engine_move(take_output(), referee);
+  }
+  void expect_one_engine_move(const std::vector<std::string>& out, EngineGame& referee) {
+    ASSERT_EQ(out.size(), 1u);
+    expect_engine_move(out[0], referee);
   }
 
   // Checks a move line as the window program reads it (side, move number
@@ -60,6 +97,13 @@ class ProtocolTest : public testing::Test {
 
   EngineDriver& engine = EngineDriver::instance();
 };
+
+std::vector<std::string> lines_in(const std::vector<EngineEvent>& events) {
+  std::vector<std::string> lines;
+  for (const EngineEvent& e : events)
+    if (e.kind == EngineEvent::kOutput) lines.push_back(e.line);
+  return lines;
+}
 
 // The events between the delivery of line `from` and the next output.
 std::vector<EngineEvent> events_until_output(const std::vector<EngineEvent>& events,
@@ -101,17 +145,9 @@ TEST_F(ProtocolTest, GoPlaysTheSideToMoveEachTime) {
 
 TEST_F(ProtocolTest, ForceMidSearchIsAnsweredOnceAndStopsPlaying) {
   EngineGame referee;
-  play({"skill 100 600"});  // a minute: only "force" ends this search
-  engine.send("sync");
-  engine.send("go");
-  engine.wait_until_polling();
-  engine.send("force");
-  engine.run_until_idle();
-  const std::vector<EngineEvent> events = engine.events();
-  const std::vector<std::string> out = engine.output();
-  engine.clear_events();
-  ASSERT_EQ(out.size(), 1u);
-  expect_engine_move(out[0], referee);
+  start_minute_long_search();
+  const std::vector<EngineEvent> events = force_until_idle();
+  ASSERT_NO_FATAL_FAILURE(expect_one_engine_move(lines_in(events), referee));
   // While it searched the engine never let the program sleep.
   EXPECT_THAT(events_until_output(events, "go"),
               testing::Not(testing::Contains(testing::Truly(is_wait))));
@@ -119,7 +155,6 @@ TEST_F(ProtocolTest, ForceMidSearchIsAnsweredOnceAndStopsPlaying) {
   // In force mode the engine plays neither side.
   EXPECT_THAT(play({user_move(referee)}), IsEmpty());
   EXPECT_THAT(play({user_move(referee)}), IsEmpty());
-  play({"skill 100 1"});
 }
 
 TEST_F(ProtocolTest, SettingsDuringASearchNeitherStopNorBlockIt) {
@@ -127,20 +162,11 @@ TEST_F(ProtocolTest, SettingsDuringASearchNeitherStopNorBlockIt) {
   // once, the loop would wait for the minute-long search and "force" would
   // find it finished.
   EngineGame referee;
-  play({"skill 100 600"});
-  engine.send("sync");
-  engine.send("go");
-  engine.wait_until_polling();
+  start_minute_long_search();
   for (const char* line : {"mt = 2", "hash=16M", "hashp=4M", "skill 50 1", "ponder off"})
     engine.send(line);
   engine.wait_until_polling();
-  engine.send("force");
-  engine.run_until_idle();
-  const std::vector<std::string> out = engine.output();
-  engine.clear_events();
-  ASSERT_EQ(out.size(), 1u);
-  expect_engine_move(out[0], referee);
-  play({"mt = 1", "hash=48M", "hashp=8M", "skill 100 1"});
+  expect_one_engine_move(lines_in(force_until_idle()), referee);
 }
 
 TEST_F(ProtocolTest, ForceWhileIdleOrPonderingAnswersAnalyzeComplete) {
@@ -152,13 +178,8 @@ TEST_F(ProtocolTest, ForceWhileIdleOrPonderingAnswersAnalyzeComplete) {
   engine.send(user_move(referee));
   MoveLineParts parts;
   engine.wait_for_output([&](const std::string& l) { return parse_move_line(l, parts); });
-  engine.send("force");
-  engine.run_until_idle();
-  const std::vector<EngineEvent> events = engine.events();
-  engine.clear_events();
-  std::vector<std::string> out;
-  for (const EngineEvent& e : events)
-    if (e.kind == EngineEvent::kOutput) out.push_back(e.line);
+  const std::vector<EngineEvent> events = force_until_idle();
+  const std::vector<std::string> out = lines_in(events);
   ASSERT_EQ(out.size(), 2u);
   expect_engine_move(out[0], referee);
   EXPECT_EQ(out[1], "analyze complete");
@@ -178,15 +199,8 @@ TEST_F(ProtocolTest, PonderingAnswersEveryUserMoveOnce) {
   // the program expects, and pondering itself prints nothing.
   EngineGame referee;
   play({"ponder on"});
-  for (int move = 1; move <= 5; ++move) {
-    engine.send("sync");
-    engine.send(user_move(referee));
-    engine.wait_for_output_count(1);
-    const std::vector<std::string> out = engine.output();
-    engine.clear_events();
-    ASSERT_EQ(out.size(), 1u);
-    expect_engine_move(out[0], referee);
-  }
+  for (int move = 1; move <= 5; ++move)
+    ASSERT_NO_FATAL_FAILURE(expect_answer_to_user_move(referee));
   EXPECT_THAT(play({"force"}), ElementsAre("analyze complete"));
 }
 
@@ -220,8 +234,7 @@ TEST_F(ProtocolTest, EngineMateIsReportedOnceAfterItsMoveLine) {
     engine.send("sync");
     engine.send("go");
     engine.run_until_idle();  // no pondering after the game's end
-    const std::vector<std::string> out = engine.output();
-    engine.clear_events();
+    const std::vector<std::string> out = take_output();
     EXPECT_THAT(out, ElementsAre(c.move_line, c.end)) << c.fen;
     EXPECT_THAT(play({"go"}), ElementsAre("analyze complete")) << c.fen;
   }
@@ -420,9 +433,7 @@ TEST_F(ProtocolTest, SearchKeepsToHalfASecondAtTimeFive) {
   engine.send("sync");
   engine.send("go");
   engine.run_until_idle();
-  const std::vector<EngineEvent> events = engine.events();
-  engine.clear_events();
-  play({"skill 100 1"});
+  const std::vector<EngineEvent> events = take_events();
   const std::vector<EngineEvent> search = events_until_output(events, "go");
   ASSERT_FALSE(search.empty());
   const auto line = std::find_if(events.begin(), events.end(), [](const EngineEvent& e) {
@@ -455,7 +466,6 @@ TEST_F(ProtocolTest, HintNamesTheBestMoveEvenAtTheWeakestLevelAndPlaysNothing) {
   // first, since a line that arrives during its search cuts it short.
   EXPECT_THAT(play({"skill 100 3", "hint"}), ElementsAre("Hint: Kf7"));
   EXPECT_THAT(play({"sync", "go"}), ElementsAre("White(1): Kf7 "));
-  play({"skill 100 1"});
 }
 
 TEST_F(ProtocolTest, HintKeepsTheSideTheEnginePlays) {
@@ -478,20 +488,13 @@ TEST_F(ProtocolTest, HintWithNoMoveToHintIsAnError) {
 
 TEST_F(ProtocolTest, HintWhileThinkingIsRefused) {
   EngineGame referee;
-  play({"skill 100 600"});
-  engine.send("sync");
-  engine.send("go");
-  engine.wait_until_polling();
+  start_minute_long_search();
   engine.send("hint");
   engine.wait_for_output([](const std::string& l) { return l == "Error: busy thinking"; });
-  engine.send("force");
-  engine.run_until_idle();
-  const std::vector<std::string> out = engine.output();
-  engine.clear_events();
+  const std::vector<std::string> out = lines_in(force_until_idle());
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0], "Error: busy thinking");
   expect_engine_move(out[1], referee);
-  play({"skill 100 1"});
 }
 
 TEST_F(ProtocolTest, AnyLineDuringAHintSearchIsAnsweredAfterTheHint) {
@@ -509,8 +512,7 @@ TEST_F(ProtocolTest, AnyLineDuringAHintSearchIsAnsweredAfterTheHint) {
       engine.send("force");
     }
     engine.run_until_idle();
-    const std::vector<std::string> out = engine.output();
-    engine.clear_events();
+    const std::vector<std::string> out = take_output();
     ASSERT_EQ(out.size(), 2u) << line;
     expect_hint(out[0], referee);
     if (std::string(line) == "force")
@@ -518,7 +520,6 @@ TEST_F(ProtocolTest, AnyLineDuringAHintSearchIsAnsweredAfterTheHint) {
     else
       expect_engine_move(out[1], referee);
   }
-  play({"skill 100 1"});
 }
 
 TEST_F(ProtocolTest, HintWhilePonderingAnswersAndPondersOn) {
@@ -528,25 +529,18 @@ TEST_F(ProtocolTest, HintWhilePonderingAnswersAndPondersOn) {
   engine.send(user_move(referee));
   MoveLineParts parts;
   engine.wait_for_output([&](const std::string& l) { return parse_move_line(l, parts); });
-  expect_engine_move(engine.output()[0], referee);
-  engine.clear_events();
+  expect_engine_move(take_output()[0], referee);
 
   engine.send("hint");
   engine.wait_for_output_count(1);
-  const std::vector<std::string> hint = engine.output();
+  const std::vector<std::string> hint = take_output();
   ASSERT_EQ(hint.size(), 1u);
   expect_hint(hint[0], referee);
   engine.wait_until_polling();  // pondering again, not asleep
   engine.clear_events();
 
   // Pondering goes on after each user move, so the engine never idles.
-  engine.send("sync");
-  engine.send(user_move(referee));
-  engine.wait_for_output_count(1);
-  const std::vector<std::string> out = engine.output();
-  engine.clear_events();
-  ASSERT_EQ(out.size(), 1u);
-  expect_engine_move(out[0], referee);
+  ASSERT_NO_FATAL_FAILURE(expect_answer_to_user_move(referee));
   EXPECT_THAT(play({"force"}), ElementsAre("analyze complete"));
 }
 
