@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -174,13 +174,13 @@ int main(int argc, char** argv) {
 
   std::printf("\n%d workers, move times capped at %d tenths, the user answers within %d ms\n",
               workers, options.max_tenths, options.user_think_max_ms);
-  std::printf("load average before %s, after %s\n", load_before.c_str(),
-              load_average().c_str());
+  std::printf("load average before %s, after %s\n", load_before.c_str(), load_average().c_str());
   std::printf(
       "games %ld (engine moves %ld, user moves %ld, move now %ld, force %ld, "
-      "step back %ld, level changes %ld, end reports %ld)\n",
+      "step back %ld, level changes %ld, end reports %ld, of them %ld of a move the program "
+      "dropped)\n",
       total.games, total.engine_moves, total.user_moves, total.move_nows, total.forces,
-      total.step_backs, total.level_changes, total.end_reports);
+      total.step_backs, total.level_changes, total.end_reports, total.discarded_end_reports);
   std::printf(
       "crashes %ld\nillegal moves %ld\nmissing move lines %ld\ndoubled move lines %ld\n"
       "wrong move numbers %ld\nwrong end reports %ld\nover time by more than 50 ms %ld\n"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
@@ -66,6 +67,14 @@ GameEnd end_named_in(const std::string& line) {
   if (line.find("White mates") != std::string::npos) return GameEnd::kWhiteMates;
   if (line.find("Black mates") != std::string::npos) return GameEnd::kBlackMates;
   return GameEnd::kNone;
+}
+
+// The move text of a move line, as the program cuts it: the word before
+// the line's last space.
+std::string move_text(const std::string& line) {
+  const size_t end = line.rfind(' ');
+  const size_t start = line.rfind(' ', line.size() >= 2 ? line.size() - 2 : 0) + 1;
+  return end != std::string::npos && end > start ? line.substr(start, end - start) : "";
 }
 
 }  // namespace
@@ -166,6 +175,8 @@ void StressProgram::input(int32_t waitFlag) {
 
 void StressProgram::output(const std::string& line) {
   log("<", line);
+  // A dropped move's end can only come right after its move line.
+  const bool after_dropped_line = std::exchange(dropped_line_, false);
   if (line.find("analyze complete") != std::string::npos) {
     show_engine_idle();
     discard_next_ = false;
@@ -175,7 +186,8 @@ void StressProgram::output(const std::string& line) {
     ++stats_.contract_breaches;
     force_engine();
   }
-  if (const GameEnd end = end_named_in(line); end != GameEnd::kNone) on_end_report(end);
+  if (const GameEnd end = end_named_in(line); end != GameEnd::kNone)
+    on_end_report(end, after_dropped_line);
   if ((line.find("White(") != std::string::npos || line.find("Black(") != std::string::npos) &&
       line.find("): ") != std::string::npos) {
     on_move_line(line);
@@ -190,10 +202,19 @@ void StressProgram::output(const std::string& line) {
   }
 }
 
-void StressProgram::on_end_report(GameEnd end) {
+void StressProgram::on_end_report(GameEnd end, bool after_dropped_line) {
   ++stats_.end_reports;
+  if (after_dropped_line && end == dropped_move_end_) {
+    // The end of the move the program dropped, on the engine's own board.
+    ++stats_.discarded_end_reports;
+    log("-", "the end of a dropped move");
+    return;
+  }
   if (end != owed_end_) {
-    fault(stats_.wrong_end_reports, "an end report for an end that did not happen");
+    fault(stats_.wrong_end_reports,
+          ("an end report (" + std::to_string(int(end)) + ") where the end is (" +
+           std::to_string(int(owed_end_)) + ") in " + referee_.position().fen())
+              .c_str());
     abandon();
   }
   owed_end_ = GameEnd::kNone;
@@ -203,6 +224,10 @@ void StressProgram::on_end_report(GameEnd end) {
 
 void StressProgram::on_move_line(const std::string& line) {
   if (discard_next_) {
+    // The referee still holds the engine's board: the setup is sent later.
+    const Move dropped = corvane::engine::move_from_san(referee_.position(), move_text(line));
+    dropped_move_end_ = dropped ? referee_.end_after(dropped) : GameEnd::kNone;
+    dropped_line_ = true;
     if (user_plays_white_)
       show_engine_idle();
     else
@@ -223,10 +248,7 @@ void StressProgram::on_move_line(const std::string& line) {
     abandon();
     return;
   }
-  // The move text is the word before the line's last space.
-  const size_t end = line.rfind(' ');
-  const size_t start = line.rfind(' ', line.size() >= 2 ? line.size() - 2 : 0) + 1;
-  const std::string text = end > start ? line.substr(start, end - start) : "";
+  const std::string text = move_text(line);
   const Move move = corvane::engine::move_from_san(referee_.position(), text);
   const std::vector<MoveRec> legal = legal_moves();
   const auto rec = std::find_if(legal.begin(), legal.end(),

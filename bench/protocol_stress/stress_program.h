@@ -33,9 +33,9 @@ struct StressOptions {
   unsigned seed = 1;
   int threads = 1;
   int max_plies = 200;
-  int max_tenths = 5;            // every level's move time, capped (tenths of a second)
-  int user_think_max_ms = 150;   // the user answers after 0 .. this
-  int report_fd = 1;  // where the worker writes its progress and figures
+  int max_tenths = 5;           // every level's move time, capped (tenths of a second)
+  int user_think_max_ms = 150;  // the user answers after 0 .. this
+  int report_fd = 1;            // where the worker writes its progress and figures
 };
 
 class StressProgram {
@@ -58,7 +58,7 @@ class StressProgram {
   void input(int32_t waitFlag);
   void output(const std::string& line);
   void on_move_line(const std::string& line);
-  void on_end_report(corvane::engine::GameEnd end);
+  void on_end_report(corvane::engine::GameEnd end, bool after_dropped_line);
 
   // The user's actions and the game control they run.
   void act(bool engine_idle);
@@ -109,6 +109,9 @@ class StressProgram {
   int skill_ = 100, tenths_ = 1;
   bool abandoned_ = false;
   int last_engine_to_x_ = 0, last_engine_to_y_ = 0;  // where the engine's last move went
+  // The last line was a dropped move line; the end that move makes.
+  bool dropped_line_ = false;
+  corvane::engine::GameEnd dropped_move_end_ = corvane::engine::GameEnd::kNone;
 
   // What the engine has been told, mirrored move by move.
   corvane::engine::EngineGame referee_;

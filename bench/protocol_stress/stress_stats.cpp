@@ -12,7 +12,8 @@ void each_field(StressStats& s, Visit visit) {
        {&s.games, &s.engine_moves, &s.user_moves, &s.move_nows, &s.forces, &s.step_backs,
         &s.level_changes, &s.end_reports, &s.illegal_moves, &s.missing_move_lines,
         &s.doubled_move_lines, &s.wrong_move_numbers, &s.over_time, &s.wrong_end_reports,
-        &s.contract_breaches, &s.worst_overrun_ms, &s.worst_poll_gap_ms, &s.poll_gaps_over_10_ms})
+        &s.contract_breaches, &s.discarded_end_reports, &s.worst_overrun_ms, &s.worst_poll_gap_ms,
+        &s.poll_gaps_over_10_ms})
     visit(*field);
 }
 

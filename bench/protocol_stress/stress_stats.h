@@ -9,6 +9,10 @@ struct StressStats {
   long engine_moves = 0, user_moves = 0, move_nows = 0, forces = 0, step_backs = 0,
        level_changes = 0;
   long end_reports = 0;
+  // The end a move line ended, the line dropped by the program (a new game
+  // or a step back while the engine thought): the engine is right to report
+  // it, and the program must not apply it to the game it set up since.
+  long discarded_end_reports = 0;
   // Faults: each must stay 0.
   long illegal_moves = 0;
   long missing_move_lines = 0;  // the engine went idle while a move line was owed
