@@ -57,7 +57,7 @@ void Worker::check_limits() {
   const SearchLimits& limits = shared_->limits;
   check_countdown_ = limits.nodes ? int(std::clamp<uint64_t>(limits.nodes / 64, 1, kCheckInterval))
                                   : kCheckInterval;
-  if (!is_main() || completed_depth_ < 1) return;
+  if (!is_main() || completed_depth_ < kUnstoppableDepth) return;
   if (limits.nodes && shared_->total_nodes() >= limits.nodes) shared_->stop = true;
   if (shared_->time.has_deadline() && !shared_->pondering.load(std::memory_order_relaxed) &&
       shared_->elapsed() >= shared_->time.hard_ms())
@@ -522,8 +522,9 @@ void Worker::search_root(SearchShared& shared,
     if (!is_main()) continue;
     if (on_info) on_info(make_info(depth, root_moves_[0].score, -kValueInfinite, kValueInfinite));
 
-    // Reasons to stop before the time is up: the move is forced or the mate is certain.
-    if (shared.pondering || shared.limits.infinite) continue;
+    // Reasons to stop before the time is up: the move is forced or the mate
+    // is certain; and the time itself, from the first iteration that may be stopped.
+    if (shared.pondering || shared.limits.infinite || depth < kUnstoppableDepth) continue;
     const Value best = root_moves_[0].score;
     const bool timed = shared.time.has_deadline();
     const bool may_stop_early = shared.elapsed() >= shared.limits.min_time_ms;

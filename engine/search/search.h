@@ -85,11 +85,13 @@ class Worker {
   // depth is 0 at the first quiescence ply, below zero after it.
   Value qsearch(Value alpha, Value beta, Stack* ss, int depth = 0);
   Value eval();
-  // The shared stop flag, heeded once the first iteration is complete: even
-  // a search told to stop before it began answers with a searched move.
+  // The shared stop flag, heeded once two iterations are complete: even a
+  // search told to stop before it began answers with a searched move, and
+  // its line names the reply to ponder on (the first iteration's does not).
   bool stopped() const {
-    return completed_depth_ > 0 && shared_->stop.load(std::memory_order_relaxed);
+    return completed_depth_ >= kUnstoppableDepth && shared_->stop.load(std::memory_order_relaxed);
   }
+  static constexpr int kUnstoppableDepth = 2;
   void check_limits();
   void update_pv(int ply, Move m);
   void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);

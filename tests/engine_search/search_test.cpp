@@ -259,6 +259,27 @@ TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
   }
 }
 
+TEST(SearchTest, ASearchOutOfTimeAtItsStartStillNamesTheReplyToExpect) {
+  // A machine so busy that the search gets a processor only after its time:
+  // every look at this clock finds another second gone.
+  Searcher searcher;
+  auto now = std::make_shared<std::atomic<int64_t>>(0);
+  searcher.set_clock_for_testing([now] { return now->fetch_add(1000); });
+  const std::string fen = "rnbqkbnr/pppppppp/8/8/8/P7/1PPPPPPP/RNBQKBNR b KQkq - 0 1";
+  SearchLimits limits;
+  limits.move_time_ms = 100;
+  SearchResult r;
+  start_search(searcher, fen, {}, limits, r);
+  searcher.wait();
+  std::deque<StateInfo> states(1);
+  Position pos;
+  ASSERT_TRUE(pos.set_fen(fen, states.back()));
+  ASSERT_TRUE(MoveList<kLegal>(pos).contains(r.best)) << uci(r.best);
+  states.emplace_back();
+  pos.do_move(r.best, states.back());
+  EXPECT_TRUE(MoveList<kLegal>(pos).contains(r.ponder)) << uci(r.best) << " " << uci(r.ponder);
+}
+
 TEST(SearchTest, StopEndsAnInfiniteSearchWithALegalMove) {
   const std::string fen =
       "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
