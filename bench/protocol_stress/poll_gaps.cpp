@@ -4,11 +4,15 @@
 // game with a large table, and a search on many threads. Each case runs in
 // a process of its own, as the engine loop never returns.
 //
-//   poll_gaps [--lib PATH] [--hash 4G] [--threads 15]
+//   poll_gaps [--lib PATH] [--against PATH] [--runs 3] [--hash 4G] [--threads 15]
+//
+// --against measures another build's library in the same run, case by case
+// in turns with this one, for figures side by side.
 #include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,14 +47,17 @@ struct Run {
   Case c;
   size_t next_line = 0;
   bool moved = false;
-  Clock::time_point last_return, observe_from;
+  Clock::time_point first_line, last_return, observe_from;
   double longest_ms = 0;
+  double longest_at_ms = 0;  // when the longest gap began, after the first line
+  int gaps_over_10_ms = 0;
   int result_fd = 1;
 } run_state;
 
 void finish() {
-  char text[64];
-  const int n = std::snprintf(text, sizeof text, "%.1f\n", run_state.longest_ms);
+  char text[96];
+  const int n = std::snprintf(text, sizeof text, "%.1f %.0f %d\n", run_state.longest_ms,
+                              run_state.longest_at_ms, run_state.gaps_over_10_ms);
   if (write(run_state.result_fd, text, size_t(n)) != n) _exit(1);
   _exit(0);
 }
@@ -58,9 +65,17 @@ void finish() {
 void on_input(int32_t) {
   Run& r = run_state;
   const Clock::time_point now = Clock::now();
-  if (r.next_line > 0)
-    r.longest_ms = std::max(r.longest_ms,
-                            std::chrono::duration<double, std::milli>(now - r.last_return).count());
+  if (r.next_line > 0) {
+    const double gap = std::chrono::duration<double, std::milli>(now - r.last_return).count();
+    if (gap > 10) ++r.gaps_over_10_ms;
+    if (gap > r.longest_ms) {
+      r.longest_ms = gap;
+      r.longest_at_ms =
+          std::chrono::duration<double, std::milli>(r.last_return - r.first_line).count();
+    }
+  } else {
+    r.first_line = now;
+  }
   if (r.next_line < r.c.lines.size()) {
     r.engine.receive_txt(r.c.lines[r.next_line++].c_str());
     if (r.next_line == r.c.lines.size()) r.observe_from = now;
@@ -81,11 +96,15 @@ void on_output(int32_t length) {
   }
 }
 
-// The longest gap of one case in milliseconds, or a negative value when
-// the child failed.
-double measure(const std::string& library_path, const Case& c) {
+struct Gaps {
+  double longest_ms = -1;  // negative when the child failed
+  double longest_at_ms = 0;
+  int over_10_ms = 0;
+};
+
+Gaps measure(const std::string& library_path, const Case& c) {
   int fds[2];
-  if (pipe(fds) != 0) return -1;
+  if (pipe(fds) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
@@ -106,7 +125,27 @@ double measure(const std::string& library_path, const Case& c) {
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(text) : -1;
+  Gaps gaps;
+  if (n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+      std::sscanf(text, "%lf %lf %d", &gaps.longest_ms, &gaps.longest_at_ms, &gaps.over_10_ms) != 3)
+    gaps.longest_ms = -1;
+  return gaps;
+}
+
+// The figures of one library over the runs of one case: the median and the
+// worst of each run's longest gap, where the worst gap came, and the gaps
+// over 10 ms of all runs.
+std::string summary(std::vector<Gaps> runs) {
+  if (std::any_of(runs.begin(), runs.end(), [](const Gaps& g) { return g.longest_ms < 0; }))
+    return "failed";
+  std::sort(runs.begin(), runs.end(),
+            [](const Gaps& a, const Gaps& b) { return a.longest_ms < b.longest_ms; });
+  int over = 0;
+  for (const Gaps& g : runs) over += g.over_10_ms;
+  char text[128];
+  std::snprintf(text, sizeof text, "%6.1f %6.1f at %5.0f ms %4d", runs[runs.size() / 2].longest_ms,
+                runs.back().longest_ms, runs.back().longest_at_ms, over);
+  return text;
 }
 
 }  // namespace
@@ -114,12 +153,16 @@ double measure(const std::string& library_path, const Case& c) {
 int main(int argc, char** argv) {
   std::string library =
       (std::filesystem::path(argv[0]).parent_path() / kEngineLibraryFile).string();
+  std::string reference;  // another build's library, measured in the same run
   std::string hash = "4G";
   int threads = 15;
+  int runs = 3;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--lib")) library = argv[i + 1];
+    if (!std::strcmp(argv[i], "--against")) reference = argv[i + 1];
     if (!std::strcmp(argv[i], "--hash")) hash = argv[i + 1];
     if (!std::strcmp(argv[i], "--threads")) threads = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
   }
   const std::string mt = "mt = " + std::to_string(threads);
   const Case cases[] = {
@@ -131,13 +174,21 @@ int main(int argc, char** argv) {
        true,
        300},
   };
-  std::printf("%-36s %s\n", "case", "longest gap between polls (ms)");
+  std::printf(
+      "longest gap between two polls of %d runs (ms): median, worst, when the worst began "
+      "after the first line, gaps over 10 ms in all runs\n",
+      runs);
+  std::printf("%-36s %-36s%s\n", "case", "this library",
+              reference.empty() ? "" : "reference library");
   for (const Case& c : cases) {
-    const double ms = measure(library, c);
-    if (ms < 0)
-      std::printf("%-36s failed\n", c.name.c_str());
-    else
-      std::printf("%-36s %.1f\n", c.name.c_str(), ms);
+    std::vector<Gaps> mine, theirs;
+    // Taken in turns, so that both meet the same load.
+    for (int i = 0; i < runs; ++i) {
+      mine.push_back(measure(library, c));
+      if (!reference.empty()) theirs.push_back(measure(reference, c));
+    }
+    std::printf("%-36s %-36s%s\n", c.name.c_str(), summary(mine).c_str(),
+                reference.empty() ? "" : summary(theirs).c_str());
     std::fflush(stdout);
   }
   return 0;
