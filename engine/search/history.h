@@ -23,11 +23,27 @@ struct History {
   using ContinuationTable = int[kPieceCount][kSquareCount];
   ContinuationTable continuation[kPieceCount][kSquareCount];
   Move killers[kMaxPly + 2][2];
+  // How far the search's results have strayed from the static value, by
+  // side to move and pawn structure: the evaluation's blind spots in
+  // structures this game keeps meeting. In 1/kCorrectionGrain pawns.
+  static constexpr int kCorrectionSize = 16384;
+  static constexpr int kCorrectionMax = 1024;
+  static constexpr int kCorrectionGrain = 32;
+  int correction[kColorCount][kCorrectionSize];
+
+  int correction_for(Color us, Key pawn_key) const {
+    return correction[us][pawn_key & (kCorrectionSize - 1)] / kCorrectionGrain;
+  }
+  void update_correction(Color us, Key pawn_key, int bonus) {
+    int& entry = correction[us][pawn_key & (kCorrectionSize - 1)];
+    entry += bonus - entry * std::abs(bonus) / kCorrectionMax;
+  }
 
   void clear() {
     std::memset(butterfly, 0, sizeof(butterfly));
     std::memset(capture, 0, sizeof(capture));
     std::memset(continuation, 0, sizeof(continuation));
+    std::memset(correction, 0, sizeof(correction));
     for (auto& row : counter)
       for (Move& m : row) m = Move::none();
     for (auto& pair : killers) pair[0] = pair[1] = Move::none();

@@ -52,6 +52,11 @@ void Worker::set_root(const std::string& fen, const std::vector<Move>& moves) {
 
 Value Worker::eval() { return evaluate(pos_, pawns_); }
 
+Value Worker::corrected(Value raw) const {
+  const int shift = history_.correction_for(pos_.side_to_move(), pos_.pawn_key());
+  return std::clamp(raw + shift, -kValueMateInMaxPly + 1, kValueMateInMaxPly - 1);
+}
+
 void Worker::check_limits() {
   if (--check_countdown_ > 0) return;
   const SearchLimits& limits = shared_->limits;
@@ -129,18 +134,19 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
-  Value best_value, stand_pat = kValueNone;
+  Value best_value, stand_pat = kValueNone, raw_eval = kValueNone;
   if (in_check) {
     best_value = -kValueInfinite;
   } else {
-    stand_pat = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    raw_eval = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    stand_pat = corrected(raw_eval);
     best_value = stand_pat;
     // The table's bound may be a better guess than the static value.
     if (tt_value != kValueNone && (tte.bound & (tt_value > stand_pat ? kBoundLower : kBoundUpper)))
       best_value = tt_value;
     if (best_value >= beta) {
       if (!tt_hit)
-        tt.store(key, value_to_tt(best_value, ply), stand_pat, kBoundLower, kQsDepthNoChecks,
+        tt.store(key, value_to_tt(best_value, ply), raw_eval, kBoundLower, kQsDepthNoChecks,
                  Move::none());
       return best_value;
     }
@@ -183,7 +189,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
   }
   if (in_check && move_count == 0) return mated_in(ply);
 
-  tt.store(key, value_to_tt(best_value, ply), stand_pat,
+  tt.store(key, value_to_tt(best_value, ply), raw_eval,
            best_value >= beta   ? kBoundLower
            : kIsPv && best_move ? kBoundExact
                                 : kBoundUpper,
@@ -232,11 +238,12 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   // 3. Static evaluation.
   const bool in_check = pos_.in_check();
-  Value eval_value;
+  Value eval_value, raw_eval = kValueNone;
   if (in_check) {
     ss->static_eval = eval_value = kValueNone;
   } else {
-    ss->static_eval = eval_value = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    raw_eval = tt_hit && tte.eval != kValueNone ? tte.eval : eval();
+    ss->static_eval = eval_value = corrected(raw_eval);
     if (tt_value != kValueNone && (tte.bound & (tt_value > eval_value ? kBoundLower : kBoundUpper)))
       eval_value = tt_value;
   }
@@ -413,8 +420,19 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     for (int i = 0; i < capture_count; ++i) update_capture_history(captures[i], -bonus);
   }
 
+  // What the search found against the static value teaches the
+  // correction, unless a capture decided it or the bound does not say
+  // which way the value lies.
+  if (!in_check && !excluded && (!best_move || !pos_.capture_or_promotion(best_move)) &&
+      !is_mate_value(best_value) && !(best_value >= beta && best_value <= ss->static_eval) &&
+      !(!best_move && best_value >= ss->static_eval)) {
+    const int bonus = std::clamp((best_value - ss->static_eval) * depth / 8,
+                                 -History::kCorrectionMax / 4, History::kCorrectionMax / 4);
+    history_.update_correction(us, pos_.pawn_key(), bonus);
+  }
+
   if ((!kIsRoot || pv_index_ == 0) && !excluded)
-    tt.store(key, value_to_tt(best_value, ply), ss->static_eval,
+    tt.store(key, value_to_tt(best_value, ply), raw_eval,
              best_value >= beta   ? kBoundLower
              : kIsPv && best_move ? kBoundExact
                                   : kBoundUpper,

@@ -85,6 +85,9 @@ class Worker {
   // depth is 0 at the first quiescence ply, below zero after it.
   Value qsearch(Value alpha, Value beta, Stack* ss, int depth = 0);
   Value eval();
+  // The static value moved by what the searches of similar pawn
+  // structures found, kept clear of the mate scores.
+  Value corrected(Value raw) const;
   // The shared stop flag, heeded once two iterations are complete: even a
   // search told to stop before it began answers with a searched move, and
   // its line names the reply to ponder on (the first iteration's does not).
