@@ -3,6 +3,7 @@
 // refuted each previous move.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,7 +53,7 @@ struct History {
   static void update(int& entry, int bonus) {
     entry += bonus - entry * std::abs(bonus) / kMax;
   }
-  static int bonus_for(int depth) { return depth > 13 ? 32 : 16 * depth * depth + 128 * depth - 128; }
+  static int bonus_for(int depth) { return std::min(16 * depth * depth + 128 * depth - 128, 2000); }
 
   void store_killer(int ply, Move m) {
     if (killers[ply][0] != m) {

@@ -328,7 +328,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     // hash move when every other move falls well short of it (singular).
     // When even without it the node fails high, it is cut at once
     // (multi-cut).
-    int extension = gives_check && ply < 2 * root_depth_ ? 1 : 0;
+    int extension = gives_check && ply < 2 * root_depth_ && pos_.see_ge(m, 0) ? 1 : 0;
     if (!kIsRoot && m == tt_move && !excluded && depth >= 7 && ply < 2 * root_depth_ &&
         tte.depth >= depth - 3 && (tte.bound & kBoundLower) && tt_value != kValueNone &&
         std::abs(tt_value) < kValueMateInMaxPly) {
