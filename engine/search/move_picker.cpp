@@ -7,10 +7,11 @@ constexpr int kCheckBonus = History::kMax;
 }  // namespace
 
 MovePicker::MovePicker(const Position& pos, Move tt_move, const History& history, int ply,
-                       Move counter, const History::ContinuationTable* const cont[2])
+                       Move counter, const History::ContinuationTable* const cont[3])
     : pos_(pos), history_(history), tt_move_(tt_move), counter_(counter) {
   cont_[0] = cont[0];
   cont_[1] = cont[1];
+  cont_[2] = cont[2];
   killers_[0] = history.killers[ply][0];
   killers_[1] = history.killers[ply][1];
   if (pos.in_check())
@@ -55,6 +56,7 @@ void MovePicker::score_quiets(ExtMove* begin, ExtMove* end) {
     m->value = history_.butterfly[us][m->move.from()][to];
     if (cont_[0]) m->value += 2 * (*cont_[0])[moved][to];
     if (cont_[1]) m->value += (*cont_[1])[moved][to];
+    if (cont_[2]) m->value += (*cont_[2])[moved][to];
     // Direct checks first among equals: they often force the play.
     if (pos_.check_squares(type_of(moved)) & square_bb(to)) m->value += kCheckBonus;
   }

@@ -12,10 +12,10 @@ class MovePicker {
  public:
   // For the main search: hash move, good captures, killers, the counter
   // move, quiets by history, then the captures that lose material.
-  // cont holds the continuation tables of the moves one and two plies
-  // back (either may be null).
+  // cont holds the continuation tables of the moves one, two and four
+  // plies back (any may be null).
   MovePicker(const Position& pos, Move tt_move, const History& history, int ply, Move counter,
-             const History::ContinuationTable* const cont[2]);
+             const History::ContinuationTable* const cont[3]);
   // For quiescence: hash move and captures, then with_checks the quiet
   // moves that give check; all evasions when in check.
   MovePicker(const Position& pos, Move tt_move, const History& history, bool with_checks);
@@ -54,7 +54,7 @@ class MovePicker {
 
   const Position& pos_;
   const History& history_;
-  const History::ContinuationTable* cont_[2] = {nullptr, nullptr};
+  const History::ContinuationTable* cont_[3] = {nullptr, nullptr, nullptr};
   Move tt_move_;
   Move killers_[2];
   Move counter_;

@@ -96,14 +96,14 @@ void Worker::update_capture_history(Move m, int bonus) {
 }
 
 void Worker::update_continuation(Stack* ss, Piece moved, Square to, int bonus) {
-  for (int back : {1, 2})
+  for (int back : {1, 2, 4})
     if ((ss - back)->cont) History::update((*(ss - back)->cont)[moved][to], bonus);
 }
 
 int Worker::quiet_history(const Stack* ss, Move m) const {
   const Piece moved = pos_.moved_piece(m);
   int v = history_.butterfly[pos_.side_to_move()][m.from()][m.to()];
-  for (int back : {1, 2})
+  for (int back : {1, 2, 4})
     if ((ss - back)->cont) v += (*(ss - back)->cont)[moved][m.to()];
   return v;
 }
@@ -288,7 +288,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   const Move counter = (ss - 1)->move.is_ok()
                            ? history_.counter[(ss - 1)->moved][(ss - 1)->move.to()]
                            : Move::none();
-  const History::ContinuationTable* cont[2] = {(ss - 1)->cont, (ss - 2)->cont};
+  const History::ContinuationTable* cont[3] = {(ss - 1)->cont, (ss - 2)->cont, (ss - 4)->cont};
   MovePicker picker(pos_, tt_move, history_, ply, counter, cont);
   Value best_value = -kValueInfinite;
   Move best_move = Move::none();
