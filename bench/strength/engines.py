@@ -123,9 +123,26 @@ class _Process:
             self.proc.wait()
 
 
+def score_of_info(line):
+    """The score of an info line in centipawns from the mover's side, mates
+    as +-100000; None when the line has none."""
+    words = line.split()
+    if "score" not in words:
+        return None
+    at = words.index("score")
+    try:
+        kind, value = words[at + 1], int(words[at + 2])
+    except (IndexError, ValueError):
+        return None
+    if kind == "mate":
+        return 100000 if value > 0 else -100000
+    return value if kind == "cp" else None
+
+
 class UciEngine(_Process):
     def __init__(self, command, options):
         super().__init__(command)
+        self.last_score = None  # of the last move, from its side; None if unknown
         self.send("uci")
         self.expect(lambda l: l == "uciok", 10)
         for key, value in options.items():
@@ -148,8 +165,17 @@ class UciEngine(_Process):
         self.send(position)
         began = time.monotonic()
         self.send("go movetime %d" % movetime_ms)
-        line = self.expect(lambda l: l.startswith("bestmove"), movetime_ms / 1000 + grace_s)
+        scores = []
+
+        def accept(l):
+            if l.startswith("info"):
+                score = score_of_info(l)
+                if score is not None:
+                    scores.append(score)
+            return l.startswith("bestmove")
+        line = self.expect(accept, movetime_ms / 1000 + grace_s)
         used = time.monotonic() - began
+        self.last_score = scores[-1] if scores else None
         parts = line.split()
         return (parts[1] if len(parts) > 1 else ""), used
 
@@ -163,6 +189,7 @@ class XboardEngine(_Process):
 
     def __init__(self, command, options):
         super().__init__(command)
+        self.last_score = None  # the thinking output is not read
         self.send("xboard")
         self.send("protover 2")
         try:

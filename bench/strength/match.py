@@ -50,6 +50,28 @@ class GameRecord:
         self.reason = ""
 
 
+class ResignRule:
+    """A game is over once the loser's own score has said lost, and the
+    winner's won, for the given number of moves each in a row."""
+
+    def __init__(self, score, moves):
+        self.score, self.moves = score, moves
+        self.lost_run = {"w": 0, "b": 0}
+        self.won_run = {"w": 0, "b": 0}
+
+    def after_move(self, side, score):
+        """(result, reason) once the game is decided, else None."""
+        known = score is not None
+        self.lost_run[side] = self.lost_run[side] + 1 if known and score <= -self.score else 0
+        self.won_run[side] = self.won_run[side] + 1 if known and score >= self.score else 0
+        for loser in ("w", "b"):
+            winner = "b" if loser == "w" else "w"
+            if self.lost_run[loser] >= self.moves and self.won_run[winner] >= self.moves:
+                return ("0-1" if loser == "w" else "1-0",
+                        "adjudicated: both scores agreed for %d moves" % self.moves)
+        return None
+
+
 def play_game(rules, white_spec, black_spec, opening, args):
     """Plays one game; returns its GameRecord. Engines are started per game so
     that a crash or a hang costs one game only."""
@@ -64,6 +86,7 @@ def play_game(rules, white_spec, black_spec, opening, args):
         board.play(m)
         moves.append(text)
     players = {}
+    resign = ResignRule(args.resign_score, args.resign_moves)
     try:
         players = {"w": white_spec.start(), "b": black_spec.start()}
         for p in players.values():
@@ -91,6 +114,11 @@ def play_game(rules, white_spec, black_spec, opening, args):
             record.sans.append(board.san_of(m))
             board.play(m)
             moves.append(text)
+            if args.resign_score and not board.outcome():
+                ended = resign.after_move(side, players[side].last_score)
+                if ended:
+                    record.result, record.reason = ended
+                    break
     finally:
         for p in players.values():
             p.close()
@@ -152,6 +180,11 @@ def main():
     parser.add_argument("--grace", type=float, default=3.0,
                         help="seconds past the move time before an engine loses on time")
     parser.add_argument("--max-plies", type=int, default=300)
+    parser.add_argument("--resign-score", type=int, default=0,
+                        help="adjudicate a game as lost once its loser's own score has been at or "
+                             "below minus this many centipawns, and its winner's at or above it, "
+                             "for --resign-moves moves each (UCI engines only; 0: never)")
+    parser.add_argument("--resign-moves", type=int, default=4)
     parser.add_argument("--concurrency", type=int, default=max(1, (os.cpu_count() or 2) // 2 - 1))
     parser.add_argument("--openings", default=os.path.join(HERE, "openings.txt"))
     parser.add_argument("--build", default=os.path.join(ROOT, "build"),
