@@ -290,6 +290,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
                            : Move::none();
   const History::ContinuationTable* cont[3] = {(ss - 1)->cont, (ss - 2)->cont, (ss - 4)->cont};
   MovePicker picker(pos_, tt_move, history_, ply, counter, cont);
+  const bool tt_capture = tt_move && pos_.capture_or_promotion(tt_move);
   Value best_value = -kValueInfinite;
   Move best_move = Move::none();
   int move_count = 0;
@@ -342,6 +343,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
         extension = 1;
       else if (singular_beta >= beta)
         return singular_beta;
+      else if (tt_value >= beta)
+        extension = -1;  // other moves hold too: the hash move needs less depth
     }
     const int new_depth = depth - 1 + extension;
 
@@ -360,6 +363,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       r += !kIsPv + cut_node - improving;
       if (!capture) {
         if (m == history_.killers[ply][0] || m == history_.killers[ply][1] || m == counter) --r;
+        // Behind a capture as the hash move a quiet move rarely does better.
+        if (tt_capture) ++r;
         r -= history_score / 10000;
       } else {
         r /= 2;
