@@ -6,13 +6,19 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "platform/message_pump.h"
 
 namespace corvane::board_view {
 
-BoardView::BoardView(QWidget* parent, StatusLine status_line)
-    : QWidget(parent), status_line_(std::move(status_line)) {
+BoardView::BoardView(QWidget* parent, game::GameControl& control, QLabel* status_line,
+                     const std::array<QWidget*, 2>& turn_markers)
+    : QWidget(parent),
+      control_(control),
+      status_line_(control.game(), status_line, turn_markers),
+      slide_(pictures_, *this, control.game()),
+      piece_drag_(pictures_, *this, control.game()),
+      mouse_input_(*this, piece_drag_, slide_, status_line_, control) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   set_zoom(zoom_);
 }
@@ -25,7 +31,7 @@ void BoardView::initialize() {
 }
 
 void BoardView::redraw() {
-  renderer_.compose(game::current_game().position, flipped_, status_line_.text(), guides_);
+  renderer_.compose(control_.game(), flipped_, status_line_.text(), guides_);
   present_frame();
 }
 

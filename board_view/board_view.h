@@ -21,14 +21,20 @@
 #include "board_view/status_line.h"
 #include "core/records.h"
 
+namespace corvane::game {
+class GameControl;
+}
+
 namespace corvane::board_view {
 
 class BoardView final : public QWidget, private BoardScreen {
  public:
-  // status_line: the main window's status line and turn markers, which the
-  // board view writes after each move and reads for the check mark and the
-  // end of the game.
-  explicit BoardView(QWidget* parent, StatusLine status_line = {});
+  // control: the game shown and played on. status_line and turn_markers:
+  // the main window's status line and turn markers, which the board view
+  // writes after each move and reads for the check mark and the end of the
+  // game; without them the view keeps what they would show.
+  BoardView(QWidget* parent, game::GameControl& control, QLabel* status_line = nullptr,
+            const std::array<QWidget*, 2>& turn_markers = {});
 
   // The board view's part of the start-up: the buffers, the board picture,
   // the clean background and the piece sheets.
@@ -80,6 +86,7 @@ class BoardView final : public QWidget, private BoardScreen {
   void present_frame() override;
   QPointF to_board_pixels(const QMouseEvent& event) const;
 
+  game::GameControl& control_;
   BoardPictures pictures_;
   StatusLine status_line_;
   PresentedImage presented_;
@@ -87,9 +94,9 @@ class BoardView final : public QWidget, private BoardScreen {
   bool flipped_ = false;  // true: Black at the bottom
   GuideMarks guides_;
   BoardRenderer renderer_{pictures_};
-  MoveSlide slide_{pictures_, *this};
-  PieceDrag piece_drag_{pictures_, *this};
-  MouseInput mouse_input_{*this, piece_drag_, slide_, status_line_};
+  MoveSlide slide_;
+  PieceDrag piece_drag_;
+  MouseInput mouse_input_;
 };
 
 }  // namespace corvane::board_view

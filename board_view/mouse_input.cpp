@@ -3,35 +3,29 @@
 #include <string>
 
 #include "board_view/board_geometry.h"
-#include "core/engine_library.h"
 #include "core/rules.h"
-#include "game/command_queue.h"
 #include "game/game_control.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
-#include "game/move_commit.h"
-#include "notation/move_text.h"
 
 namespace corvane::board_view {
 
 namespace {
 
-bool belongs_to_computer(uint8_t code) {
-  return is_black_piece(code) == game::current_game().user_plays_white;
+bool belongs_to_computer(const game::Game& game, uint8_t code) {
+  return is_black_piece(code) == game.user_plays_white;
 }
-bool computers_turn() {
-  return game::current_game().position.black_to_move() == game::current_game().user_plays_white;
+bool computers_turn(const game::Game& game) {
+  return game.position.black_to_move() == game.user_plays_white;
 }
 
 // The last move's destination; for castling the king's square on the
 // mover's back row.
-void mark_last_move(const MoveRec& move, const BoardPosition& before) {
+void mark_last_move(game::Game& game, const MoveRec& move, const BoardPosition& before) {
   if (move.castle != 0) {
-    game::current_game().last_move_mark_x = move.castle == 1 ? 7 : 3;
-    game::current_game().last_move_mark_y = before.black_to_move() ? 1 : 8;
+    game.last_move_mark_x = move.castle == 1 ? 7 : 3;
+    game.last_move_mark_y = before.black_to_move() ? 1 : 8;
   } else {
-    game::current_game().last_move_mark_x = move.toX;
-    game::current_game().last_move_mark_y = move.toY;
+    game.last_move_mark_x = move.toX;
+    game.last_move_mark_y = move.toY;
   }
 }
 
@@ -41,9 +35,9 @@ void MouseInput::press(Qt::MouseButton button, QPointF board_point) {
   // The press point is the drag loop's first pointer position.
   drag_.follow_pointer(board_point);
   if (button == Qt::RightButton) {
-    if (on_board_border(board_point.x(), board_point.y(), game::current_game().dragged_piece != 0))
+    if (on_board_border(board_point.x(), board_point.y(), control_.game().dragged_piece != 0))
       return;
-    if (game::current_game().selected_x != 0) {
+    if (control_.game().selected_x != 0) {
       cancel_selection();
       return;
     }
@@ -55,14 +49,14 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
   // Every release ends a drag, also one whose selection was cleared
   // meanwhile (a navigation command during the drag clears it).
   drag_.forget_last_drawn();
-  game::current_game().dragged_piece = 0;
-  if (game::current_game().selected_x == 0) return;
+  control_.game().dragged_piece = 0;
+  if (control_.game().selected_x == 0) return;
   click_on_board(button, board_point, ClickKind::kRelease);
 }
 
 void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind) {
-  game::Game& g = game::current_game();
-  if (status_.shows_mate() || computers_turn()) return;
+  game::Game& g = control_.game();
+  if (status_.shows_mate() || computers_turn(g)) return;
   if (button == Qt::RightButton) {
     g.dragged_piece = 0;
     g.selected_x = 0;
@@ -70,7 +64,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     screen_.redraw();
     return;
   }
-  if (game::game_over()) return;
+  if (g.over) return;
   const QPoint square = square_at_pixel(static_cast<float>(board_point.x()),
                                         static_cast<float>(board_point.y()), screen_.flipped());
   const int x = square.x(), y = square.y();
@@ -81,11 +75,11 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   const uint8_t selected = g.position.at(g.selected_x, g.selected_y);
   const bool valid = g.selected_x != 0 && g.selected_y != 0 && selected != 0;
   if (target == 0 && !(valid && is_black_piece(selected) == g.position.black_to_move())) return;
-  if (!valid && belongs_to_computer(target)) return;
+  if (!valid && belongs_to_computer(g, target)) return;
   // A release ends only a press that started on the selected square.
   if (g.selected_x != 0 && kind == ClickKind::kRelease) {
     if (last_click_square_ != QPoint(g.selected_x, g.selected_y)) return;
-    if (belongs_to_computer(selected)) return;
+    if (belongs_to_computer(g, selected)) return;
   }
   last_click_square_ = QPoint(x, y);
   // Pressing another own piece, or the selected one, selects it.
@@ -97,7 +91,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     g.dragged_piece = 0;
     g.selected_x = static_cast<int16_t>(x);
     g.selected_y = static_cast<int16_t>(y);
-    if (!computers_turn() && !game::engine_session().thinking && kind == ClickKind::kPress) {
+    if (!computers_turn(g) && !control_.engine().thinking && kind == ClickKind::kPress) {
       g.dragged_piece = target;
       drag_.run(board_point);
     }
@@ -121,7 +115,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, pos.black_to_move());
-  if (game::engine_session().thinking) return;
+  if (control_.engine().thinking) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;
@@ -139,37 +133,13 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
 // A move matched against the legal-move list: the promotion piece, the
 // engine's commands, the record, then the position and the board.
 void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
-  game::Game& g = game::current_game();
+  game::Game& g = control_.game();
   if (committing_) return;
   committing_ = true;
-  // A pawn as the promotion choice is refused.
-  const uint8_t piece = g.position.at(g.selected_x, g.selected_y);
-  const bool black_moves = g.position.black_to_move();
-  const bool promotes = (black_moves && piece == kBlackPawn && g.selected_y == 7) ||
-                        (!black_moves && piece == kWhitePawn && g.selected_y == 2);
-  if (promotes) {
-    if (g.promotion_piece < kWhiteKnight || g.promotion_piece > kWhiteQueen) {
-      committing_ = false;
-      return;
-    }
-    move.promo = black_moves ? static_cast<uint8_t>(g.promotion_piece + 6) : g.promotion_piece;
+  if (!control_.play_user_move(move)) {
+    committing_ = false;
+    return;
   }
-  const std::string text = notation::move_to_coord(g.position, move);
-  game::sync_engine_clock();
-  if (game::engine_session().setboard_pending) {
-    game::engine_session().setboard_pending = false;
-    game::send_position(g.position);
-  }
-  game::queue_engine_command(notation::coord_to_san(g.position, text, g.position.black_to_move()));
-  game::show_engine_thinking();
-  game::commit_move(text);
-  // The side to move flips at once, before the animation and the redraw
-  // process window messages: a new game or a loaded one that runs inside
-  // them must keep its own side to move. From here on the mover is
-  // PreviousPosition's side.
-  g.previous_position = g.position;
-  core::engine_library::make_move(&g.position, &move);
-  if (!game::game_over()) g.position.flip_side_to_move();
   const BoardPosition before = g.previous_position;
   const int16_t ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination
@@ -177,15 +147,15 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   // so that a game replaced meanwhile (a new game, a step through the
   // record) keeps its own.
   if (kind == ClickKind::kPress) slide_.animate(before, move, true);
-  if (g.shown_ply == ply_after_move) mark_last_move(move, before);
+  if (g.shown_ply == ply_after_move) mark_last_move(g, move, before);
   screen_.redraw();
   committing_ = false;
 }
 
 void MouseInput::cancel_selection() {
-  game::current_game().dragged_piece = 0;
-  game::current_game().selected_x = 0;
-  game::current_game().selected_y = 0;
+  control_.game().dragged_piece = 0;
+  control_.game().selected_x = 0;
+  control_.game().selected_y = 0;
   screen_.redraw();
 }
 

@@ -15,14 +15,20 @@
 #include "board_view/status_line.h"
 #include "core/records.h"
 
+namespace corvane::game {
+class GameControl;
+}
+
 namespace corvane::board_view {
 
 enum class ClickKind { kPress, kRelease };
 
 class MouseInput {
  public:
-  MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, const StatusLine& status)
-      : screen_(screen), drag_(drag), slide_(slide), status_(status) {}
+  // control: the game the user's moves are played in.
+  MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, const StatusLine& status,
+             game::GameControl& control)
+      : screen_(screen), drag_(drag), slide_(slide), status_(status), control_(control) {}
 
   void press(Qt::MouseButton button, QPointF board_point);
   // Stores the pointer position for the drag loop; nothing else.
@@ -48,6 +54,7 @@ class MouseInput {
   PieceDrag& drag_;
   MoveSlide& slide_;
   const StatusLine& status_;
+  game::GameControl& control_;
   QPoint last_click_square_;
   bool committing_ = false;
 };

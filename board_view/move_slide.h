@@ -10,11 +10,17 @@
 #include "board_view/board_screen.h"
 #include "core/records.h"
 
+namespace corvane::game {
+struct Game;
+}
+
 namespace corvane::board_view {
 
 class MoveSlide {
  public:
-  MoveSlide(BoardPictures& pictures, BoardScreen& screen) : pictures_(pictures), screen_(screen) {}
+  // game: the game whose selection and last-move mark the slide sets.
+  MoveSlide(BoardPictures& pictures, BoardScreen& screen, game::Game& game)
+      : pictures_(pictures), screen_(screen), game_(game) {}
 
   // Slides the piece of position's origin square to the destination, 50 ms
   // per square along the longer axis, then redraws. position is the
@@ -34,6 +40,7 @@ class MoveSlide {
 
   BoardPictures& pictures_;
   BoardScreen& screen_;
+  game::Game& game_;
   std::function<uint32_t()> tick_source_;
 };
 

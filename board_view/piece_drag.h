@@ -8,11 +8,17 @@
 #include "board_view/board_pictures.h"
 #include "board_view/board_screen.h"
 
+namespace corvane::game {
+struct Game;
+}
+
 namespace corvane::board_view {
 
 class PieceDrag {
  public:
-  PieceDrag(BoardPictures& pictures, BoardScreen& screen) : pictures_(pictures), screen_(screen) {}
+  // game: the game whose dragged piece the loop draws.
+  PieceDrag(BoardPictures& pictures, BoardScreen& screen, const game::Game& game)
+      : pictures_(pictures), screen_(screen), game_(game) {}
 
   // Runs while the game's dragged piece is set (the release, the right
   // button or a move attempt clears it). press: board pixels of the press.
@@ -30,6 +36,7 @@ class PieceDrag {
  private:
   BoardPictures& pictures_;
   BoardScreen& screen_;
+  const game::Game& game_;
   QPointF pointer_;
   QPoint last_drawn_;
 };

@@ -1,7 +1,7 @@
 #include "board_view/renderer.h"
 
 #include "board_view/board_geometry.h"
-#include "game/game_state.h"
+#include "game/game.h"
 #include "platform/raster_ops.h"
 
 namespace corvane::board_view {
@@ -22,53 +22,49 @@ void BoardRenderer::stamp_mark(int x, int y, bool flipped, RasterOp op) {
                  op);
 }
 
-void BoardRenderer::compose(const BoardPosition& position, bool flipped, const QString& status_text,
+void BoardRenderer::compose(const game::Game& game, bool flipped, const QString& status_text,
                             const GuideMarks& guides) {
+  const BoardPosition& position = game.position;
   const BoardGeometry& g = kBoardGeometry;
   BoardPictures& p = pictures_;
-  const bool hide_dragged = game::current_game().dragged_piece != 0;
+  const bool hide_dragged = game.dragged_piece != 0;
   copy_picture(p.working_frame, p.clean_background);
-  draw_check_mark(status_text, flipped);
+  draw_check_mark(game, status_text, flipped);
   // Merge-paint turns the stamp's black frame white and leaves the board
   // inside it untouched.
-  if (game::current_game().last_move_mark_x > 0)
-    stamp_mark(game::current_game().last_move_mark_x, game::current_game().last_move_mark_y,
-               flipped, RasterOp::kMergePaint);
+  if (game.last_move_mark_x > 0)
+    stamp_mark(game.last_move_mark_x, game.last_move_mark_y, flipped, RasterOp::kMergePaint);
   if (guides.hint) draw_hint_squares(p.working_frame, *guides.hint, flipped);
   // Screen columns and rows; the square under each depends on the view.
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = flipped ? 9 - i : i, y = flipped ? 9 - j : j;
       const int code = position.at(x, y);
-      if (code == 0 || (hide_dragged && x == game::current_game().selected_x &&
-                        y == game::current_game().selected_y))
-        continue;
+      if (code == 0 || (hide_dragged && x == game.selected_x && y == game.selected_y)) continue;
       p.draw_piece(p.working_frame, code,
                    px((i - 1) * g.square_size + g.piece_offset_x - g.piece_trim_x),
                    px((j - 1) * g.square_size + g.piece_offset_y - g.piece_trim_y));
     }
   }
-  if (guides.legal_move_dots && game::current_game().selected_x != 0)
-    draw_legal_move_dots(p.working_frame, position, game::current_game().selected_x,
-                         game::current_game().selected_y, flipped);
+  if (guides.legal_move_dots && game.selected_x != 0)
+    draw_legal_move_dots(p.working_frame, position, game.selected_x, game.selected_y, flipped);
   // AND keeps the stamp's black frame over whatever lies beneath.
-  if (game::current_game().selected_x != 0)
-    stamp_mark(game::current_game().selected_x, game::current_game().selected_y, flipped,
-               RasterOp::kAnd);
+  if (game.selected_x != 0) stamp_mark(game.selected_x, game.selected_y, flipped, RasterOp::kAnd);
   transfer_block(p.presented_frame, 0, 0, px(g.buffer_width), px(g.buffer_height), p.working_frame,
                  0, 0, RasterOp::kCopy);
 }
 
-void BoardRenderer::draw_check_mark(const QString& status_text, bool flipped) {
+void BoardRenderer::draw_check_mark(const game::Game& game, const QString& status_text,
+                                    bool flipped) {
   if (status_text.isEmpty()) return;
   const QChar last = status_text.back();
   if (last != '+' && last != '#') return;
-  const int king = is_even(game::current_game().shown_ply) ? kWhiteKing : kBlackKing;
+  const int king = is_even(game.shown_ply) ? kWhiteKing : kBlackKing;
   const int size = px(kBoardGeometry.mark_size);
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = 9 - i, y = 9 - j;
-      if (game::current_game().position.at(x, y) != king) continue;
+      if (game.position.at(x, y) != king) continue;
       const QPoint at = mark_origin(x, y, flipped);
       if (last == '+')
         transfer_block(pictures_.working_frame, at.x(), at.y(), size, size, QImage(), 0, 0,

@@ -11,16 +11,20 @@
 #include "core/records.h"
 #include "platform/raster_ops.h"
 
+namespace corvane::game {
+struct Game;
+}
+
 namespace corvane::board_view {
 
 class BoardRenderer {
  public:
   explicit BoardRenderer(BoardPictures& pictures) : pictures_(pictures) {}
 
-  // Composes the frame for position with the game's marks and the guide
-  // marks. status_text is the status line as shown: its last character
-  // decides the check mark.
-  void compose(const BoardPosition& position, bool flipped, const QString& status_text,
+  // Composes the frame for the game's position with its marks and the
+  // guide marks. status_text is the status line as shown: its last
+  // character decides the check mark.
+  void compose(const game::Game& game, bool flipped, const QString& status_text,
                const GuideMarks& guides);
   // Rebuilds the clean background: squares and the coordinates of the
   // orientation.
@@ -30,7 +34,7 @@ class BoardRenderer {
   // Inverts the king's square after a check ("+" ending the status line) or
   // paints it red after a mate ("#"); the king is that of the side to move
   // after the shown half-moves.
-  void draw_check_mark(const QString& status_text, bool flipped);
+  void draw_check_mark(const game::Game& game, const QString& status_text, bool flipped);
   void stamp_mark(int x, int y, bool flipped, corvane::platform::RasterOp op);
 
   BoardPictures& pictures_;

@@ -1,11 +1,12 @@
 #include "board_view/status_line.h"
 
-#include "game/game_state.h"
+#include "game/game.h"
 
 namespace corvane::board_view {
 
-StatusLine::StatusLine(QLabel* line, const std::array<QWidget*, 2>& turn_markers)
-    : line_(line), turn_markers_{turn_markers[0], turn_markers[1]} {}
+StatusLine::StatusLine(const game::Game& game, QLabel* line,
+                       const std::array<QWidget*, 2>& turn_markers)
+    : game_(game), line_(line), turn_markers_{turn_markers[0], turn_markers[1]} {}
 
 void StatusLine::set_marker(int index, bool shown) {
   marker_shown_[index] = shown;
@@ -22,8 +23,8 @@ void StatusLine::show_move(const std::string& text) {
   }
   // The user is to move after an even number of half-moves when playing
   // White, after an odd number when playing Black.
-  const int user_parity = game::current_game().user_plays_white ? 0 : 1;
-  const bool user_to_move = game::current_game().shown_ply % 2 == user_parity;
+  const int user_parity = game_.user_plays_white ? 0 : 1;
+  const bool user_to_move = game_.shown_ply % 2 == user_parity;
   set_marker(user_to_move ? kComputerTurnMarker : kUserTurnMarker, false);
   set_marker(user_to_move ? kUserTurnMarker : kComputerTurnMarker, true);
 }

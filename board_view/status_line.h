@@ -11,14 +11,20 @@
 #include <array>
 #include <string>
 
+namespace corvane::game {
+struct Game;
+}
+
 namespace corvane::board_view {
 
 enum TurnMarker { kUserTurnMarker = 0, kComputerTurnMarker = 1 };
 
 class StatusLine {
  public:
-  StatusLine() = default;
-  StatusLine(QLabel* line, const std::array<QWidget*, 2>& turn_markers);
+  // game: the game whose shown half-move and user's side place the
+  // markers. Without line and markers the status line keeps what they
+  // would show.
+  StatusLine(const game::Game& game, QLabel* line, const std::array<QWidget*, 2>& turn_markers);
 
   // Shows "Move: " and text; hides both markers when text ends in "#",
   // otherwise shows the marker of the side to move after the shown
@@ -39,6 +45,7 @@ class StatusLine {
  private:
   void set_marker(int index, bool shown);
 
+  const game::Game& game_;
   QPointer<QLabel> line_;
   std::array<QPointer<QWidget>, 2> turn_markers_;
   QString shown_text_ = "Welcome";

@@ -1,10 +1,8 @@
-#include "game/command_queue.h"
-
+// The command queue and the input pump of the engine bridge.
 #include <string>
 
 #include "core/engine_library.h"
-#include "game/game_state.h"
-#include "game/game_window.h"
+#include "game/engine_bridge.h"
 #include "platform/codepage_text.h"
 
 namespace corvane::game {
@@ -13,28 +11,28 @@ namespace {
 constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
 }
 
-void queue_engine_command(std::string_view command) {
-  engine_session().command_queue.append(command);
-  engine_session().command_queue += '\n';
+void EngineBridge::queue(std::string_view command) {
+  command_queue.append(command);
+  command_queue += '\n';
 }
 
-void engine_input_callback(int32_t wait_flag) {
+void EngineBridge::pump_input(int32_t wait_flag) {
   // Every user action is handled here while the engine waits for input.
-  game_window().process_pending_messages();
+  window_->process_pending_messages();
 
   // Sleep until the next window message, but only when the engine is
   // idle and nothing is queued: a queued line must not wait for an
   // unrelated event.
-  if ((wait_flag & 0xFFFF) != 0 && game_window().moves_entry_enabled(kMoveNowItem) &&
-      engine_session().command_queue.empty()) {
-    game_window().wait_for_message();
+  if ((wait_flag & 0xFFFF) != 0 && window_->moves_entry_enabled(kMoveNowItem) &&
+      command_queue.empty()) {
+    window_->wait_for_message();
   }
 
   // Hand over at most one line.
-  if (engine_session().command_queue.empty()) return;
-  size_t end = engine_session().command_queue.find('\n');
-  std::string line = engine_session().command_queue.substr(0, end);
-  engine_session().command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+  if (command_queue.empty()) return;
+  size_t end = command_queue.find('\n');
+  std::string line = command_queue.substr(0, end);
+  command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
   core::engine_library::send_command_line(platform::utf8_to_cp1252(line).c_str());
 }
 

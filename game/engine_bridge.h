@@ -1,45 +1,84 @@
-// Start-up and the engine's side of the main loop: main() runs
-// start_program, which prepares the game and hands the thread
-// to the engine library; engine output then arrives in engine_output_callback.
+// The link to the engine library: the command queue and the engine's
+// command state, the strength and ponder choices, the hint awaited, the
+// input callback that is the program's message pump while the engine runs,
+// and the output callback that hands each line of engine output on.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/records.h"
+#include "game/game_window.h"
+
 namespace corvane::game {
 
-// The start-up sequence: prepares the main window,
-// queues the engine options ("ponder on", "mt = N", "hash=48M", "hashp=8M",
-// "computer"), waits half a second processing window messages, sets up the
-// board view and the game (initialize_program, queuing "new" and the
-// strength line), probes the engine library and shows the window.
-// With the library present it then runs the engine and does not return;
-// without it, it says so in a message box and returns, and the caller runs
-// the ordinary event loop.
-void start_program();
+class EngineBridge {
+ public:
+  // handle_line receives each line the engine writes.
+  explicit EngineBridge(std::function<void(std::string_view line)> handle_line)
+      : handle_line_(std::move(handle_line)) {}
+  EngineBridge(const EngineBridge&) = delete;
+  EngineBridge& operator=(const EngineBridge&) = delete;
 
-// Processes window messages until more than `seconds` have passed.
-void wait_seconds(float seconds);
+  // The window whose messages the input callback processes.
+  void set_window(GameWindow& window) { window_ = &window; }
+
+  // Appends command and a line feed to command_queue, unchanged.
+  void queue(std::string_view command);
+
+  // The input callback's work: processes window messages, sleeps while the
+  // engine is idle and nothing is queued, and delivers at most one queued
+  // line per call.
+  void pump_input(int32_t wait_flag);
+
+  // Fills text (a buffer of spaces) with the engine's pending output line;
+  // does nothing when the library was not found.
+  void read_text(std::string& text) const;
+
+  // The output callback's work: reads the pending line of length characters
+  // and hands it to handle_line.
+  void take_output(int32_t length);
+
+  // Hands the thread to the engine library, which calls back into this
+  // bridge until the program ends; does not return.
+  void run();
+
+  std::string command_queue;   // queued lines, each ended by a line feed
+  bool library_found = false;  // set at start-up once the library has been probed
+  bool thinking = false;
+  bool discard_next_move = false;
+  bool force_sent = false;
+  bool setboard_pending = false;
+  // A "go" or the user's move was queued after the last "force": the
+  // engine's answer to that "force" is then followed by a move line.
+  bool go_queued_after_force = false;
+  int16_t thread_count = 1;
+  int16_t skill_percent = 100;
+  int32_t move_time_tenths = 10;
+  bool ponder_enabled = false;
+  bool ponder_change_pending = false;
+  // A "hint" was queued for this position and its answer is still to come.
+  std::optional<BoardPosition> hint_asked_for;
+
+ private:
+  static void input_callback(int32_t wait_flag);
+  static void output_callback(int32_t length);
+
+  // The library's callbacks are plain function pointers without user data:
+  // they reach the bridge through this, set by run() for the rest of the
+  // run. It is the program's one piece of static state.
+  static EngineBridge* running_;
+
+  std::function<void(std::string_view)> handle_line_;
+  SilentWindow no_window_;
+  GameWindow* window_ = &no_window_;
+};
 
 // The engine's thread count from the text of NUMBER_OF_PROCESSORS: its
 // leading number, 8 at most; 1 for less than 2 or no number at all.
 int16_t thread_count_from_processors(std::string_view text);
-
-// Fills text (a buffer of spaces) with the engine's pending output line;
-// does nothing when the library was not found.
-void read_engine_text(std::string& text);
-
-// The output callback handed to the engine: reads the pending line of length
-// characters and hands it to handle_engine_output.
-void engine_output_callback(int32_t length);
-
-// Reacts to one line of engine output: the game-end phrases ("White mates",
-// "Black mates", "stalemate", "claim a draw"), a draw offer or resignation,
-// "analyze complete", and the move line ("Black(1): e5 "). The engine's move
-// is played only when its number is the one due and it is a legal move of
-// the position; any other move line is dropped, the commands return to idle
-// and the position is marked for re-sending.
-void handle_engine_output(std::string_view line);
 
 }  // namespace corvane::game

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game_record.h"
-#include "game/game_state.h"
 #include "game/recorded_move.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
@@ -19,16 +17,16 @@ bool same_squares(const BoardPosition& a, const BoardPosition& b) {
 
 }  // namespace
 
-std::string setboard_line(const BoardPosition& shown) {
+std::string setboard_line(const Game& game, const BoardPosition& shown) {
   BoardPosition p{};
-  notation::read_fen(current_game().start_fen, p);
+  notation::read_fen(game.start_fen, p);
   p.set_black_to_move(false);  // the record always begins with White's column
   BoardPosition start = p;
   std::vector<std::string> moves;
-  for (int i = 1; i <= current_game().shown_ply; ++i) {
+  for (int i = 1; i <= game.shown_ply; ++i) {
     const BoardPosition before = p;
     MoveRec move{};
-    if (!apply_recorded_move(p, half_move_text(i), move)) continue;
+    if (!apply_recorded_move(p, game.half_move_text(i), move)) continue;
     if (same_squares(before, p)) {
       // The side changes without a move, which the engine cannot be told.
       p.flip_side_to_move();

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "core/records.h"
+#include "game/game.h"
 
 namespace corvane::game {
 
 // "setboard FEN moves M1 M2 ...": the record's start and its half-moves
-// 1..current_game().shown_ply in SAN, so that the engine's repetition and fifty-move
+// 1..game.shown_ply in SAN, so that the engine's repetition and fifty-move
 // counts go on across a step back or a load. A half-move that is no move
 // (White's missing first move, a text that cannot be read) starts the
 // history afresh after it. A shown position that the record does not lead
 // to is sent alone, as "setboard FEN".
-std::string setboard_line(const BoardPosition& shown);
+std::string setboard_line(const Game& game, const BoardPosition& shown);
 
 }  // namespace corvane::game

@@ -3,11 +3,7 @@
 #include <string>
 
 #include "core/rules.h"
-#include "game/command_queue.h"
 #include "game/engine_position.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
-#include "game/game_window.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 
@@ -29,102 +25,107 @@ int stored_level(const std::string& text) {
   return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
-void queue_strength_line() {
-  queue_engine_command("skill " + std::to_string(engine_session().skill_percent) + " " +
-                       std::to_string(engine_session().move_time_tenths));
+}  // namespace
+
+void GameControl::set_window(GameWindow& window) {
+  window_ = &window;
+  engine_.set_window(window);
 }
 
-void start_position_from_fen() {
-  current_game().start_fen = notation::kStandardStartFen;
-  current_game().position = BoardPosition{};
-  notation::read_fen(current_game().start_fen, current_game().position);
+void GameControl::queue_strength_line() {
+  engine_.queue("skill " + std::to_string(engine_.skill_percent) + " " +
+                std::to_string(engine_.move_time_tenths));
 }
 
-// A thinking engine is told to stop, and its answer to that is dropped.
-void stop_thinking_engine() {
-  if (!engine_session().thinking) return;
-  engine_session().discard_next_move = true;
+void GameControl::stop_thinking_engine() {
+  if (!engine_.thinking) return;
+  engine_.discard_next_move = true;
   stop_thinking();
 }
 
-}  // namespace
-
-void set_level(int16_t level) {
-  for (int i = 0; i < kLevelCount; ++i) game_window().set_level_checked(i, false);
-  if (level >= 0 && level < kLevelCount) game_window().set_level_checked(level, true);
+void GameControl::set_level(int16_t level) {
+  for (int i = 0; i < kLevelCount; ++i) window_->set_level_checked(i, false);
+  if (level >= 0 && level < kLevelCount) window_->set_level_checked(level, true);
 
   static constexpr int16_t kSkill[] = {10, 20, 30, 50, 75};
-  if (level >= 0) engine_session().skill_percent = level < 5 ? kSkill[level] : 100;
+  if (level >= 0) engine_.skill_percent = level < 5 ? kSkill[level] : 100;
   static constexpr int32_t kTenths[] = {10, 30, 50, 100};  // levels 6..9
   if (level < 6)
-    engine_session().move_time_tenths = 5;
+    engine_.move_time_tenths = 5;
   else if (level < kLevelCount)
-    engine_session().move_time_tenths = kTenths[level - 6];
+    engine_.move_time_tenths = kTenths[level - 6];
 
   queue_strength_line();
 }
 
-void sync_engine_clock() { queue_engine_command("sync"); }
+void GameControl::sync_engine_clock() { engine_.queue("sync"); }
 
-void apply_ponder_choice() {
-  engine_session().ponder_enabled = game_window().ponder_checked();
-  engine_session().ponder_change_pending = true;
-  if (!engine_session().thinking) send_pending_ponder_choice();
+void GameControl::apply_ponder_choice() {
+  engine_.ponder_enabled = window_->ponder_checked();
+  engine_.ponder_change_pending = true;
+  if (!engine_.thinking) send_pending_ponder_choice();
 }
 
-void send_pending_ponder_choice() {
-  if (!engine_session().ponder_change_pending) return;
-  queue_engine_command(engine_session().ponder_enabled ? "ponder on" : "ponder off");
-  engine_session().ponder_change_pending = false;
+void GameControl::send_pending_ponder_choice() {
+  if (!engine_.ponder_change_pending) return;
+  engine_.queue(engine_.ponder_enabled ? "ponder on" : "ponder off");
+  engine_.ponder_change_pending = false;
 }
 
-void new_game() {
-  start_position_from_fen();
-  set_game_over(false);
-  current_game().shown_ply = 0;
-  current_game().stored_plies = 0;
-  current_game().selected_x = 0;
-  current_game().selected_y = 0;
-  current_game().dragged_piece = 0;
-  current_game().last_move_mark_x = 0;
-  clear_record();
-  game_window().redraw_board();
+void GameControl::new_game() {
+  game_.set_standard_start();
+  game_.over = false;
+  game_.shown_ply = 0;
+  game_.stored_plies = 0;
+  game_.selected_x = 0;
+  game_.selected_y = 0;
+  game_.dragged_piece = 0;
+  game_.last_move_mark_x = 0;
+  game_.clear_record();
+  window_->redraw_board();
   // A thinking engine gets no "new": the position goes before its next move.
-  if (engine_session().thinking)
+  if (engine_.thinking)
     stop_engine_for_new_position();
   else
     start_engine_new_game();
 }
 
-void initialize_program() {
-  start_position_from_fen();
-  game_window().initialize_board_view();
-  current_game().user_plays_white = true;
+void GameControl::new_game_as(bool user_plays_white) {
+  game_.shown_ply = 0;
+  show_user_side(user_plays_white);
+  window_->show_move_status("none");
   new_game();
+  if (!user_plays_white) move_now();  // the engine plays White's first move
 }
 
-void report_checkmate() {
-  set_game_over(true);
-  game_window().show_message("Checkmate!");
+void GameControl::show_user_side(bool user_plays_white) {
+  if (game_.user_plays_white == user_plays_white) return;
+  game_.user_plays_white = user_plays_white;
+  window_->flip_board();
+}
+
+void GameControl::report_checkmate() {
+  game_.over = true;
+  window_->show_message("Checkmate!");
   show_engine_idle();
 }
 
-void move_now() {
-  const bool side = current_game().position.black_to_move();
-  if (core::legal_moves(current_game().position, side).count == 0) return;  // over on the board
+void GameControl::move_now() {
+  const bool side = game_.position.black_to_move();
+  if (core::legal_moves(game_.position, side).count == 0) return;  // over on the board
   disable_move_commands();
-  if (engine_session().setboard_pending) {
-    engine_session().setboard_pending = false;
-    send_position(current_game().position);
+  if (engine_.setboard_pending) {
+    engine_.setboard_pending = false;
+    send_position(game_.position);
   }
   sync_engine_clock();
-  queue_engine_command("go");
+  engine_.queue("go");
   show_engine_thinking();
 }
 
-void start_engine_new_game() {
+void GameControl::start_engine_new_game() {
   stop_thinking_engine();
-  queue_engine_command("new");
+  engine_.queue("new");
   const int level = stored_level(
       platform::read_setting("Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
@@ -135,55 +136,55 @@ void start_engine_new_game() {
   }
 }
 
-void stop_thinking() {
-  if (!engine_session().thinking || engine_session().force_sent) return;
-  game_window().set_moves_entry_enabled(kStopThinkingItem, false);
-  game_window().set_toolbar_button_visible(kStopThinkingImage, false);
-  engine_session().force_sent = true;
-  engine_session().go_queued_after_force = false;
-  queue_engine_command("force");
+void GameControl::stop_thinking() {
+  if (!engine_.thinking || engine_.force_sent) return;
+  window_->set_moves_entry_enabled(kStopThinkingItem, false);
+  window_->set_toolbar_button_visible(kStopThinkingImage, false);
+  engine_.force_sent = true;
+  engine_.go_queued_after_force = false;
+  engine_.queue("force");
 }
 
-void stop_engine_for_new_position() {
+void GameControl::stop_engine_for_new_position() {
   stop_thinking_engine();
-  engine_session().setboard_pending = true;
+  engine_.setboard_pending = true;
 }
 
-void send_position(const BoardPosition& shown) {
+void GameControl::send_position(const BoardPosition& shown) {
   const BoardPosition position = shown;  // shown may be the game's own position
   stop_thinking_engine();
-  queue_engine_command(setboard_line(position));
-  queue_engine_command(position.black_to_move() ? "black" : "white");
-  queue_engine_command("movenumber " + std::to_string(current_game().shown_ply));
+  engine_.queue(setboard_line(game_, position));
+  engine_.queue(position.black_to_move() ? "black" : "white");
+  engine_.queue("movenumber " + std::to_string(game_.shown_ply));
 }
 
-void disable_move_commands() {
-  for (int i = 0; i <= kStopThinkingItem; ++i) game_window().set_moves_entry_enabled(i, false);
-  for (int i = 0; i <= kStopThinkingImage; ++i) game_window().set_toolbar_button_visible(i, false);
+void GameControl::disable_move_commands() {
+  for (int i = 0; i <= kStopThinkingItem; ++i) window_->set_moves_entry_enabled(i, false);
+  for (int i = 0; i <= kStopThinkingImage; ++i) window_->set_toolbar_button_visible(i, false);
 }
 
-void show_engine_thinking() {
+void GameControl::show_engine_thinking() {
   disable_move_commands();
-  game_window().set_moves_entry_enabled(kStopThinkingItem, true);
-  game_window().set_toolbar_button_visible(kStopThinkingImage, true);
-  engine_session().thinking = true;
-  engine_session().go_queued_after_force = true;
+  window_->set_moves_entry_enabled(kStopThinkingItem, true);
+  window_->set_toolbar_button_visible(kStopThinkingImage, true);
+  engine_.thinking = true;
+  engine_.go_queued_after_force = true;
 }
 
-void stop_ponder_without_reply() {
-  if (!engine_session().ponder_enabled) return;
+void GameControl::stop_ponder_without_reply() {
+  if (!engine_.ponder_enabled) return;
   // "ponder off" ends the ponder search at once; the choice itself stays on.
-  queue_engine_command("ponder off");
-  queue_engine_command("ponder on");
+  engine_.queue("ponder off");
+  engine_.queue("ponder on");
 }
 
-void show_engine_idle() {
-  engine_session().thinking = false;
-  game_window().set_moves_entry_enabled(kStopThinkingItem, false);
-  game_window().set_toolbar_button_visible(kStopThinkingImage, false);
-  for (int i = 0; i < kStopThinkingItem; ++i) game_window().set_moves_entry_enabled(i, true);
-  for (int i = 0; i < kStopThinkingImage; ++i) game_window().set_toolbar_button_visible(i, true);
-  engine_session().force_sent = false;
+void GameControl::show_engine_idle() {
+  engine_.thinking = false;
+  window_->set_moves_entry_enabled(kStopThinkingItem, false);
+  window_->set_toolbar_button_visible(kStopThinkingImage, false);
+  for (int i = 0; i < kStopThinkingItem; ++i) window_->set_moves_entry_enabled(i, true);
+  for (int i = 0; i < kStopThinkingImage; ++i) window_->set_toolbar_button_visible(i, true);
+  engine_.force_sent = false;
   send_pending_ponder_choice();
 }
 

@@ -1,79 +1,251 @@
-// Game control: new games, the computer's move, stopping the engine,
-// re-sending the position, strength levels, pondering, and the Moves menu
-// and toolbar kept in step with the engine.
+// The game's control: it owns the game and the engine bridge, talks to the
+// window through GameWindow, and carries out the game's commands: start-up,
+// new games, the computer's move, stopping the engine, re-sending the
+// position, strength levels, pondering, the steps through the game, the
+// moves played (the user's and the engine's), the hint, and loading and
+// saving games. Its methods are defined in the files of their concept:
+// startup.cpp, game_control.cpp (the commands and the Moves menu),
+// navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
+// game_files.cpp, pgn_game_file.cpp and pgn_record.cpp.
 //
 // Command states (thinking, force_sent): idle (false, false) offers the
 // Moves menu items 0..5 and toolbar images 0..4; thinking (true, false)
 // offers "Stop thinking" only; stopping (true, true) offers nothing. Every
-// engine command goes through queue_engine_command.
+// engine command goes through the engine bridge's queue.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records.h"
+#include "game/engine_bridge.h"
+#include "game/game.h"
+#include "game/game_files.h"
+#include "game/game_window.h"
+#include "notation/pgn_game.h"
 
 namespace corvane::game {
 
-// Ticks the strength menu's level alone and queues "skill S T": S is 10, 20,
-// 30, 50, 75 for levels 0..4 and 100 above; T (tenths of a second) is 5
-// below 6, then 10, 30, 50, 100 for 6..9. A negative level keeps S and a
-// level above 9 keeps T.
-void set_level(int16_t level);
+// The Moves menu and toolbar commands of run_move_command.
+enum MoveCommand : int16_t {
+  kBackToStart = 1,
+  kBackOneMove = 2,
+  kForwardOneMove = 3,
+  kForwardToEnd = 4,
+  kMoveNow = 5,
+  kStopThinking = 6,
+};
 
-// Queues "sync".
-void sync_engine_clock();
+class GameControl {
+ public:
+  GameControl() = default;
+  GameControl(const GameControl&) = delete;
+  GameControl& operator=(const GameControl&) = delete;
 
-// Takes the "Ponder" item's tick as the ponder choice; sent at once when the
-// engine is idle, else when it next becomes idle.
-void apply_ponder_choice();
+  // The window the game talks to; until it is set, a SilentWindow stands in.
+  void set_window(GameWindow& window);
+  GameWindow& window() { return *window_; }
 
-// Queues "ponder on"/"ponder off" when a ponder change is pending.
-void send_pending_ponder_choice();
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  EngineBridge& engine() { return engine_; }
+  const EngineBridge& engine() const { return engine_; }
 
-// Resets the board, the record and the counters to a new game from the
-// standard start; tells an idle engine "new" and the saved level, and makes
-// a thinking one stop and take the position before it plays again.
-void new_game();
+  // --- Start-up (startup.cpp) ------------------------------------------------
+  // The start-up sequence: prepares the main window, queues the engine
+  // options ("ponder on", "mt = N", "hash=48M", "hashp=8M", "computer"),
+  // waits half a second processing window messages, sets up the board view
+  // and the game (initialize_program, queuing "new" and the strength line),
+  // probes the engine library and shows the window. With the library
+  // present it then runs the engine and does not return; without it, it
+  // says so in a message box and returns, and the caller runs the ordinary
+  // event loop.
+  void start_program();
+  // Processes window messages until more than `seconds` have passed.
+  void wait_seconds(float seconds);
+  // The one-time set-up at start-up: start position, the board view's
+  // pictures, the user playing White, and a first new game.
+  void initialize_program();
 
-// The one-time set-up at start-up: start position, the board view's
-// pictures, the user playing White, and a first new game.
-void initialize_program();
+  // --- The game's commands (game_control.cpp) -------------------------------
+  // Ticks the strength menu's level alone and queues "skill S T": S is 10,
+  // 20, 30, 50, 75 for levels 0..4 and 100 above; T (tenths of a second) is
+  // 5 below 6, then 10, 30, 50, 100 for 6..9. A negative level keeps S and
+  // a level above 9 keeps T.
+  void set_level(int16_t level);
+  // Queues "sync".
+  void sync_engine_clock();
+  // Takes the "Ponder" item's tick as the ponder choice; sent at once when
+  // the engine is idle, else when it next becomes idle.
+  void apply_ponder_choice();
+  // Queues "ponder on"/"ponder off" when a ponder change is pending.
+  void send_pending_ponder_choice();
+  // Resets the board, the record and the counters to a new game from the
+  // standard start; tells an idle engine "new" and the saved level, and
+  // makes a thinking one stop and take the position before it plays again.
+  void new_game();
+  // A new game with the user on the given side, the status line showing
+  // "none"; with the user as Black the engine plays White's first move.
+  void new_game_as(bool user_plays_white);
+  // The piece kind (knight 2 .. queen 5) the next pawn promotes to.
+  void set_promotion_piece(uint8_t piece) { game_.promotion_piece = piece; }
+  // Ends the game with "Checkmate!" and returns the commands to idle.
+  void report_checkmate();
+  // "Move now": the engine plays for the side to move (nothing when that
+  // side has no legal move), preceded by the position when it must be
+  // re-sent.
+  void move_now();
+  // Queues "new" and the saved level (stopping a thinking engine first).
+  void start_engine_new_game();
+  // "Stop thinking": queues "force" once per thinking period.
+  void stop_thinking();
+  // Stops a thinking engine and marks the position for re-sending.
+  void stop_engine_for_new_position();
+  // Stops a thinking engine; queues "setboard", the position with the moves
+  // that led to it (setboard_line), the side to move and "movenumber" with
+  // the shown half-move.
+  void send_position(const BoardPosition& position);
+  // Disables Moves menu items 0..6 and hides toolbar images 0..5.
+  void disable_move_commands();
+  // The thinking state. Call it right after queuing "go" or the user's
+  // move: it also notes that the engine owes a move line even if a "force"
+  // is still being answered.
+  void show_engine_thinking();
+  // After "Move now" played the user's side the engine ponders on a reply
+  // that only the computer may make, which never comes: this ends that
+  // ponder search and keeps the ponder choice.
+  void stop_ponder_without_reply();
+  // The idle state; sends a pending ponder change.
+  void show_engine_idle();
 
-// Ends the game with "Checkmate!" and returns the commands to idle.
-void report_checkmate();
+  // --- Stepping through the game (navigation.cpp) ----------------------------
+  // The board shows the position after the first game().shown_ply
+  // half-moves of the record, rebuilt by replaying the record.
+  //
+  // The position after target_ply half-moves. A full replay starts from
+  // the start position text with White to move; a step-only replay applies
+  // just the half-move target_ply to the current position (one step
+  // forward). A cell that cannot be read still flips the side, as does "-"
+  // for White's missing first move; a result token changes nothing. Shows
+  // the last half-move read on the status line, sets
+  // game().last_replayed_move, stops the engine for a new position when
+  // stop_engine is set, and clears the game-over flag.
+  BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
+  // The Moves menu and toolbar commands, each with its MoveCommand: back to
+  // the start, back one half-move, forward one, forward to the end, "Move
+  // now" and "Stop thinking". A call made while another runs (from the
+  // animation's or a redraw's message processing) returns without effect.
+  // With silent false, forward one does not step onto a result token at
+  // the record's end.
+  void run_move_command(int16_t command, bool silent);
+  // Steps to the position after ply half-moves, as the commands step:
+  // within the record, not before White's missing first move and not onto
+  // a result token closing the record. Like run_move_command it does
+  // nothing while another step runs, and nothing when the board already
+  // shows that position.
+  void move_to_ply(int16_t ply);
 
-// "Move now": the engine plays for the side to move (nothing when that side
-// has no legal move), preceded by the position when it must be re-sent.
-void move_now();
+  // --- Moves played (move_commit.cpp) ----------------------------------------
+  // Records the move given as coordinate text (as move_to_coord writes it)
+  // made in game().position by its side to move, and advances the shown
+  // half-move. From an earlier position, the move recorded next only
+  // advances the shown half-move and keeps the rest of the record; any
+  // other move cuts the record after the shown position and becomes its
+  // last entry. The caller applies the move to the position afterwards.
+  void commit_move(const std::string& text);
+  // "#" when the move mates, "+" when it checks, else "" (also for a text
+  // holding "#" or a result token, without asking the library).
+  std::string move_check_sign(const std::string& text) const;
+  // The user's legal move from the selected square: the promotion piece,
+  // the engine's commands (the clock, the position when it must be
+  // re-sent, the move), the record, then the position, whose side to move
+  // flips at once unless the game is over. Refused, changing nothing, when
+  // a pawn would promote to anything but a knight, bishop, rook or queen.
+  // Returns whether the move was played.
+  bool play_user_move(MoveRec move);
 
-// Queues "new" and the saved level (stopping a thinking engine first).
-void start_engine_new_game();
+  // --- The engine's output (engine_output.cpp) -------------------------------
+  // Reacts to one line of engine output: the hint's answer, the game-end
+  // phrases ("White mates", "Black mates", "stalemate", "claim a draw"), a
+  // draw offer or resignation, "analyze complete", and the move line
+  // ("Black(1): e5 "). The engine's move is played only when its number is
+  // the one due and it is a legal move of the position; any other move line
+  // is dropped, the commands return to idle and the position is marked for
+  // re-sending.
+  void handle_engine_output(std::string_view line);
 
-// "Stop thinking": queues "force" once per thinking period.
-void stop_thinking();
+  // --- The hint (hint.cpp) ---------------------------------------------------
+  // The engine is asked for the best move of the user's side in the
+  // position shown, and the board marks it without playing it. The engine
+  // searches at the level's time and answers "Hint: <SAN>", or "Error: ..."
+  // when it has no move to give or is busy thinking.
+  //
+  // Queues "hint", preceded by the position when the engine must be told
+  // it again. Refused, queuing nothing, while the engine thinks, on the
+  // computer's turn, without the engine library, and while an earlier hint
+  // is still unanswered (the engine answers each once). Returns whether the
+  // hint was asked for.
+  bool request_hint();
+  // Takes the engine's answer to the hint asked for: "Hint: <SAN>" is
+  // marked on the board when the position is still the one asked about and
+  // the move is legal there; "Error: no move to hint" and "Error: busy
+  // thinking" are shown in a message. Returns whether line was such an
+  // answer; other lines are left to the output handler.
+  bool take_hint_answer(std::string_view line);
 
-// Stops a thinking engine and marks the position for re-sending.
-void stop_engine_for_new_position();
+  // --- Game files (game_files.cpp, pgn_game_file.cpp, pgn_record.cpp) --------
+  // Asks for a name and writes the game up to the shown position under a
+  // temporary name in the same folder, renamed over the old file only when
+  // complete, so that a failed save leaves an existing file as it was.
+  // Messages go to the window's message box; a cancelled question does
+  // nothing. A name ending in ".pgn" gets the game as PGN
+  // (game/pgn_game_file.h); a game from a set-up position is saved only
+  // so, kSetUpPositionMessage refusing any other name.
+  void save_game(const FileNameQuestion& ask_file_name);
+  // Asks for a name, reads and checks the file and only then replaces the
+  // game, turning the board to the colour the file names and showing its
+  // last position; a file that is not taken leaves the game as it was. A
+  // cancelled question does nothing. Without the engine library it says so
+  // instead. A name ending in ".pgn" is read as PGN.
+  void load_game(const FileNameQuestion& ask_file_name);
+  // Reads the first game of a PGN file's lines and makes it the game on
+  // the board. When they hold no sound game the game on the board stays as
+  // it was, and the result is the message for the user: the fault with its
+  // line ("Line 12: illegal move Nf6").
+  std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines);
+  // Replaces the game on the board with game: a new game from its start
+  // position, its moves in the record, the board at its last move. The user
+  // takes the side the game names kPgnUserName, if it names one.
+  void show_pgn_game(const notation::PgnGame& game);
 
-// Stops a thinking engine; queues "setboard", the position with the moves
-// that led to it (setboard_line), the side to move and "movenumber" with the shown half-move.
-void send_position(const BoardPosition& position);
+ private:
+  // A thinking engine is told to stop, and its answer to that is dropped.
+  void stop_thinking_engine();
+  void queue_strength_line();
+  void send_engine_options();
+  // The user plays the side; the board turns when that changes it.
+  void show_user_side(bool user_plays_white);
+  // Replays the record to the shown half-move, drops the selection and the
+  // last-move mark, and redraws.
+  void rebuild();
+  void play_engine_move(std::string_view line);
+  // The engine's answer to a "force" whose move is not to be played.
+  void end_discarded_answer();
+  // A move line that cannot be played: the engine has moved on its own
+  // board all the same, so it must be told the position again, and its
+  // turn is over.
+  void refuse_engine_move();
 
-// Disables Moves menu items 0..6 and hides toolbar images 0..5.
-void disable_move_commands();
-
-// The thinking state. Call it right after queuing "go" or the user's move:
-// it also notes that the engine owes a move line even if a "force" is still
-// being answered.
-void show_engine_thinking();
-
-// After "Move now" played the user's side the engine ponders on a reply
-// that only the computer may make, which never comes: this ends that ponder
-// search and keeps the ponder choice.
-void stop_ponder_without_reply();
-
-// The idle state; sends a pending ponder change.
-void show_engine_idle();
+  Game game_;
+  EngineBridge engine_{[this](std::string_view line) { handle_engine_output(line); }};
+  SilentWindow no_window_;
+  GameWindow* window_ = &no_window_;
+  // Set while a step through the game runs; the animation and redraws
+  // process window messages, which may ask for another.
+  bool move_command_running_ = false;
+};
 
 }  // namespace corvane::game

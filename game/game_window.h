@@ -19,7 +19,7 @@ class GameWindow {
   prepare_main_window() = 0;  // hide the help panel and "Stop thinking"; note the frame size
   virtual void hide_ponder_item() = 0;
   virtual void show_user_turn_marker() = 0;  // the user's marker shown, the computer's hidden
-  virtual void initialize_game() = 0;        // runs initialize_program
+  virtual void initialize_game() = 0;        // runs GameControl::initialize_program
   virtual void initialize_board_view() = 0;  // geometry, buffers, board picture, saved zoom, pieces
   virtual void show_main_window() = 0;
 
@@ -79,9 +79,5 @@ class SilentWindow : public GameWindow {
   void show_hint(const MoveRec&) override {}
   void show_message(const std::string&) override {}
 };
-
-// The window the game talks to; set once at start-up (or by a test).
-GameWindow& game_window();
-void set_game_window(GameWindow* window);
 
 }  // namespace corvane::game

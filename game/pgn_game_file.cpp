@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
@@ -18,11 +19,11 @@ bool is_pgn_file_name(std::string_view name) {
   return true;
 }
 
-std::vector<std::string> pgn_file_lines() {
-  return notation::pgn_lines(pgn_game_of_record(pgn_date_today()));
+std::vector<std::string> pgn_file_lines(const Game& game) {
+  return notation::pgn_lines(pgn_game_of_record(game, pgn_date_today()));
 }
 
-std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines) {
+std::optional<std::string> GameControl::load_pgn_lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   const notation::PgnReadResult read = notation::read_pgn(text);

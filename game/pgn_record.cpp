@@ -4,10 +4,6 @@
 
 #include "core/rules.h"
 #include "game/game_control.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
-#include "game/game_window.h"
-#include "game/navigation.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
 #include "notation/move_text.h"
@@ -27,30 +23,30 @@ std::string pgn_result_of_token(std::string_view token) {
 
 // The start of the record's replay: the game's start position text, with Black to move when
 // the record's first White cell is the missing move.
-notation::CheckedFen record_start() {
-  auto checked = notation::check_fen(current_game().start_fen);
+notation::CheckedFen record_start(const Game& game) {
+  auto checked = notation::check_fen(game.start_fen);
   notation::CheckedFen start;
   if (auto* fen = std::get_if<notation::CheckedFen>(&checked)) {
     start = std::move(*fen);
   } else {
-    notation::read_fen(current_game().start_fen,
+    notation::read_fen(game.start_fen,
                        start.position);  // the replay reads it leniently too
   }
-  start.position.set_black_to_move(half_move_text(1) == kRecordMissingMove);
+  start.position.set_black_to_move(game.half_move_text(1) == kRecordMissingMove);
   start.fen =
       notation::fen_with_counters(start.position, start.halfmove_clock, start.fullmove_number);
   return start;
 }
 
 // What the position says of a game that has ended there, or "*".
-std::string result_on_board(const BoardPosition& position, bool at_record_end) {
+std::string result_on_board(const Game& game, const BoardPosition& position, bool at_record_end) {
   const bool black = position.black_to_move();
   if (core::legal_moves(position, black).count == 0) {
     if (!core::king_in_check(position, black)) return "1/2-1/2";
     return black ? "1-0" : "0-1";
   }
   // The flag is set by a mate, a stalemate or a draw the engine claimed.
-  return at_record_end && game_over() ? "1/2-1/2" : "*";
+  return at_record_end && game.over ? "1/2-1/2" : "*";
 }
 
 // The record replayed from its start to the shown position, as the
@@ -63,14 +59,14 @@ struct ShownGame {
   std::string result_token;  // a result token that ended the replay, if one did
 };
 
-ShownGame replay_shown_game() {
+ShownGame replay_shown_game(const Game& game) {
   ShownGame shown;
-  shown.start = record_start();
+  shown.start = record_start(game);
   shown.position = shown.start.position;
   shown.halfmove_clock = shown.start.halfmove_clock;
-  const int first = half_move_text(1) == kRecordMissingMove ? 2 : 1;
-  for (int ply = first; ply <= current_game().shown_ply; ++ply) {
-    const std::string cell = half_move_text(ply);
+  const int first = game.half_move_text(1) == kRecordMissingMove ? 2 : 1;
+  for (int ply = first; ply <= game.shown_ply; ++ply) {
+    const std::string cell = game.half_move_text(ply);
     if (is_result_token(cell)) {
       shown.result_token = cell;
       break;
@@ -87,15 +83,11 @@ ShownGame replay_shown_game() {
   return shown;
 }
 
-void show_user_side(const notation::PgnGame& game) {
-  bool user_plays_white = current_game().user_plays_white;
-  if (notation::tag_value(game, "White") == kPgnUserName)
-    user_plays_white = true;
-  else if (notation::tag_value(game, "Black") == kPgnUserName)
-    user_plays_white = false;
-  if (user_plays_white == current_game().user_plays_white) return;
-  current_game().user_plays_white = user_plays_white;
-  game_window().flip_board();
+// The side the game names kPgnUserName, else the side the user plays now.
+bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
+  if (notation::tag_value(game, "White") == kPgnUserName) return true;
+  if (notation::tag_value(game, "Black") == kPgnUserName) return false;
+  return user_plays_white;
 }
 
 }  // namespace
@@ -109,9 +101,9 @@ std::string pgn_date_today() {
   return date;
 }
 
-notation::PgnGame pgn_game_of_record(std::string_view date) {
+notation::PgnGame pgn_game_of_record(const Game& record, std::string_view date) {
   notation::PgnGame game;
-  const bool user_white = current_game().user_plays_white;
+  const bool user_white = record.user_plays_white;
   game.tags = {{"Event", std::string(kPgnEventName)},
                {"Site", "?"},
                {"Date", std::string(date)},
@@ -119,22 +111,21 @@ notation::PgnGame pgn_game_of_record(std::string_view date) {
                {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
                {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
 
-  const ShownGame shown = replay_shown_game();
+  const ShownGame shown = replay_shown_game(record);
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
-  const int next = current_game().shown_ply + 1;
+  const int next = record.shown_ply + 1;
   if (!shown.result_token.empty())
     game.result = pgn_result_of_token(shown.result_token);
-  else if (next == current_game().stored_plies && is_result_token(half_move_text(next)))
-    game.result = pgn_result_of_token(half_move_text(next));
+  else if (next == record.stored_plies && is_result_token(record.half_move_text(next)))
+    game.result = pgn_result_of_token(record.half_move_text(next));
   else
-    game.result =
-        result_on_board(shown.position, current_game().shown_ply == current_game().stored_plies);
+    game.result = result_on_board(record, shown.position, record.shown_ply == record.stored_plies);
   return game;
 }
 
-std::string shown_position_fen() {
-  const ShownGame shown = replay_shown_game();
+std::string shown_position_fen(const Game& game) {
+  const ShownGame shown = replay_shown_game(game);
   const bool black_began = shown.start.position.black_to_move();
   const int black_moves = static_cast<int>(shown.moves.size() + (black_began ? 1 : 0)) / 2;
   return notation::fen_with_counters(shown.position, shown.halfmove_clock,
@@ -161,23 +152,23 @@ RecordRows record_rows_of(const notation::PgnGame& game) {
   return record;
 }
 
-void show_pgn_game(const notation::PgnGame& game) {
+void GameControl::show_pgn_game(const notation::PgnGame& game) {
   const RecordRows record = record_rows_of(game);
-  show_user_side(game);
-  clear_record();
+  show_user_side(user_side_named(game, game_.user_plays_white));
+  game_.clear_record();
   new_game();
-  current_game().start_fen = game.start_fen;
+  game_.start_fen = game.start_fen;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
-    set_record_row_label(row, record.rows[row][0]);
-    set_record_cell(row, 1, record.rows[row][1]);
-    set_record_cell(row, 2, record.rows[row][2]);
+    game_.set_record_row_label(row, record.rows[row][0]);
+    game_.set_record_cell(row, 1, record.rows[row][1]);
+    game_.set_record_cell(row, 2, record.rows[row][2]);
   }
-  current_game().stored_plies = record.ply_count;
+  game_.stored_plies = record.ply_count;
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
-  current_game().shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
-  current_game().position = replay_to_ply(current_game().shown_ply, true, false);
-  game_window().redraw_board();
+  game_.shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
+  game_.position = replay_to_ply(game_.shown_ply, true, false);
+  window_->redraw_board();
 }
 
 }  // namespace corvane::game

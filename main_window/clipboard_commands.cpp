@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/engine_library.h"
-#include "game/game_window.h"
+#include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "main_window/main_window.h"
 #include "notation/fen_check.h"
@@ -36,28 +36,29 @@ void give_user_the_side_to_move(notation::PgnGame& game) {
 }  // namespace
 
 void MainWindow::copy_position() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(game::shown_position_fen()));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(game::shown_position_fen(control_.game())));
 }
 
 void MainWindow::copy_game() {
-  const notation::PgnGame game = game::pgn_game_of_record(game::pgn_date_today());
+  const notation::PgnGame game = game::pgn_game_of_record(control_.game(), game::pgn_date_today());
   QGuiApplication::clipboard()->setText(QString::fromStdString(notation::pgn_text(game)));
 }
 
 void MainWindow::paste_game() {
   // Without the library no move replays: every text would look illegal.
   if (!core::engine_library::available()) {
-    game::game_window().show_message(core::engine_library::missing_library_message());
+    control_.window().show_message(core::engine_library::missing_library_message());
     return;
   }
   auto read = notation::read_game_text(QGuiApplication::clipboard()->text().toStdString());
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) {
-    game::game_window().show_message(fault->message());
+    control_.window().show_message(fault->message());
     return;
   }
   notation::PgnGame& game = std::get<notation::PgnGame>(read);
   give_user_the_side_to_move(game);
-  game::show_pgn_game(game);
+  control_.show_pgn_game(game);
 }
 
 }  // namespace corvane::main_window

@@ -7,11 +7,6 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
-#include "game/game_files.h"
-#include "game/game_state.h"
-#include "game/game_window.h"
-#include "game/hint.h"
-#include "game/navigation.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
@@ -21,25 +16,15 @@
 
 namespace corvane::main_window {
 
-void MainWindow::new_game(PlayerSide side) {
-  const bool user_plays_white = side == PlayerSide::kWhite;
-  game::current_game().shown_ply = 0;
-  if (game::current_game().user_plays_white != user_plays_white) {
-    game::current_game().user_plays_white = user_plays_white;
-    game::game_window().flip_board();
-  }
-  game::game_window().show_move_status("none");
-  game::new_game();
-  if (!user_plays_white) game::move_now();  // the engine plays White's first move
-}
+void MainWindow::new_game(PlayerSide side) { control_.new_game_as(side == PlayerSide::kWhite); }
 
 void MainWindow::save_game() {
-  game::save_game(
+  control_.save_game(
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 
 void MainWindow::load_game() {
-  game::load_game(
+  control_.load_game(
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
 }
 
@@ -60,20 +45,20 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
     other->setChecked(false);
   entry->setChecked(true);
   if (command >= game::kBackToStart && command <= game::kForwardToEnd) cancel_drag();
-  game::run_move_command(command, false);
+  control_.run_move_command(command, false);
 }
 
-void MainWindow::ask_for_hint() { game::request_hint(); }
+void MainWindow::ask_for_hint() { control_.request_hint(); }
 // A step through the game ends a drag: the dragged piece and the drag's copy
 // of the board belong to the position left behind.
 void MainWindow::cancel_drag() {
-  if (game::current_game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
+  if (control_.game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
 }
 
 void MainWindow::step_to_ply(int16_t ply) {
   if (!back_one_move_action_->isEnabled()) return;
   cancel_drag();
-  game::move_to_ply(ply);
+  control_.move_to_ply(ply);
 }
 
 void MainWindow::show_move_list(bool shown) {

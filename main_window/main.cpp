@@ -1,20 +1,20 @@
 // Corvane Chess: one window, one game against the engine library.
 #include <QApplication>
 
-#include "game/engine_bridge.h"
-#include "game/game_window.h"
+#include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setDesktopFileName("corvane-chess");
-  corvane::main_window::MainWindow window;
+  corvane::game::GameControl control;
+  corvane::main_window::MainWindow window(control);
   corvane::main_window::WindowBridge bridge(window);
-  corvane::game::set_game_window(&bridge);
+  control.set_window(bridge);
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.
-  corvane::game::start_program();
+  control.start_program();
   return app.exec();
 }

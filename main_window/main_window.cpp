@@ -63,7 +63,7 @@ class CompactMenuBarStyle final : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(game::GameControl& control) : control_(control) {
   setWindowTitle("Corvane Chess v3.06");
   // The zoom sets the window's size; it cannot be maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -125,8 +125,7 @@ void MainWindow::create_help_panel() {
 // The board view lies beneath the window's other parts, at the client
 // origin; it writes the status line and the turn markers.
 void MainWindow::create_board_view() {
-  board_view_ =
-      new board_view::BoardView(client_area_, board_view::StatusLine(status_line_, turn_markers_));
+  board_view_ = new board_view::BoardView(client_area_, control_, status_line_, turn_markers_);
   board_view_->move(0, 0);
   board_view_->lower();
   board_view_->show();
@@ -206,7 +205,7 @@ void MainWindow::create_actions() {
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
   ponder_action_ = checkable_action("Ponder", true);
-  connect(ponder_action_, &QAction::triggered, this, [] { game::apply_ponder_choice(); });
+  connect(ponder_action_, &QAction::triggered, this, [this] { control_.apply_ponder_choice(); });
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
   for (int i = 0; i < 4; ++i) {
     promotion_actions_[i] = checkable_action(pieces[i], i == 3);
@@ -273,7 +272,8 @@ void MainWindow::create_menus() {
 
 // The list is shown unless the user has hidden it.
 void MainWindow::create_move_list() {
-  move_list_window_ = new MoveListWindow(*this, [this](int16_t ply) { step_to_ply(ply); });
+  move_list_window_ =
+      new MoveListWindow(*this, control_.game(), [this](int16_t ply) { step_to_ply(ply); });
   const bool shown =
       platform::read_setting(platform::kProgramTitle, "Settings", "MoveList", "1") != "0";
   move_list_action_->setChecked(shown);

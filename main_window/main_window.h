@@ -19,6 +19,9 @@ class BoardView;
 namespace corvane::dialogs {
 class SkinnedButton;
 }
+namespace corvane::game {
+class GameControl;
+}
 
 namespace corvane::main_window {
 
@@ -29,7 +32,8 @@ enum class PlayerSide { kWhite, kBlack };
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow();
+  // control: the game the window shows and its handlers command.
+  explicit MainWindow(game::GameControl& control);
 
   // The window's first start-up step: hides the help panel and the "Stop
   // thinking" button and measures the frame the zoom sizes the window from.
@@ -95,6 +99,7 @@ class MainWindow : public QMainWindow {
   [[noreturn]] void end_program();
 
   // --- Parts -------------------------------------------------------------------
+  game::GameControl& control() const { return control_; }
   QWidget* client_area() const { return client_area_; }
   board_view::BoardView* board_view() const { return board_view_; }
   QWidget* help_panel() const { return help_panel_; }
@@ -172,6 +177,7 @@ class MainWindow : public QMainWindow {
   void run_move_command(QAction* entry, int16_t command);
   void cancel_drag();
 
+  game::GameControl& control_;
   QWidget* client_area_ = nullptr;  // client pixels are counted from here
   board_view::BoardView* board_view_ = nullptr;
   QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture

@@ -6,8 +6,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
-#include "game/game_record.h"
-#include "game/game_state.h"
+#include "game/game.h"
 #include "notation/fen_check.h"
 
 namespace corvane::main_window {
@@ -22,10 +21,9 @@ const QColor kHighlight(255, 224, 128);
 // tokens it is no move to step to.
 constexpr std::string_view kMissingMove = "-";
 
-std::vector<std::string> recorded_moves() {
+std::vector<std::string> recorded_moves(const game::Game& game) {
   std::vector<std::string> moves;
-  for (int ply = 1; ply <= game::current_game().stored_plies; ++ply)
-    moves.push_back(game::half_move_text(ply));
+  for (int ply = 1; ply <= game.stored_plies; ++ply) moves.push_back(game.half_move_text(ply));
   return moves;
 }
 
@@ -49,10 +47,11 @@ QTableWidgetItem* fixed_item(const QString& text, bool clickable) {
 
 }  // namespace
 
-MoveListWindow::MoveListWindow(QWidget& main_window, StepRequest step_to)
+MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, StepRequest step_to)
     : QWidget(&main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowDoesNotAcceptFocus),
       main_window_(main_window),
+      game_(game),
       step_to_(std::move(step_to)) {
   setWindowTitle("Move list");
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -122,14 +121,13 @@ void MoveListWindow::attach_to_main_window() {
 }
 
 void MoveListWindow::follow_game() {
-  if (game::current_game().start_fen != shown_start_fen_ || recorded_moves() != shown_moves_)
-    rebuild_rows();
+  if (game_.start_fen != shown_start_fen_ || recorded_moves(game_) != shown_moves_) rebuild_rows();
   highlight_shown_ply();
 }
 
 void MoveListWindow::rebuild_rows() {
-  shown_moves_ = recorded_moves();
-  shown_start_fen_ = game::current_game().start_fen;
+  shown_moves_ = recorded_moves(game_);
+  shown_start_fen_ = game_.start_fen;
   const int first_number = first_move_number(shown_start_fen_);
   const int rows = static_cast<int>(shown_moves_.size() + 1) / 2;
   table_->clearContents();
@@ -162,7 +160,7 @@ void MoveListWindow::highlight_shown_ply() {
   for (int row = 0; row < table_->rowCount(); ++row)
     for (int column = 1; column <= 2; ++column)
       if (QTableWidgetItem* item = table_->item(row, column)) item->setBackground(Qt::NoBrush);
-  const int ply = game::current_game().shown_ply;
+  const int ply = game_.shown_ply;
   if (ply < 1 || ply > static_cast<int>(shown_moves_.size())) return;
   const auto [row, column] = cell_of(ply);
   QTableWidgetItem* item = table_->item(row, column);

@@ -12,6 +12,10 @@
 
 class QTableWidget;
 
+namespace corvane::game {
+struct Game;
+}
+
 namespace corvane::main_window {
 
 class MoveListWindow : public QWidget {
@@ -19,7 +23,8 @@ class MoveListWindow : public QWidget {
   // Called with the half-move (from 1) whose cell was clicked.
   using StepRequest = std::function<void(int16_t ply)>;
 
-  MoveListWindow(QWidget& main_window, StepRequest step_to);
+  // game: the game whose record the list shows.
+  MoveListWindow(QWidget& main_window, const game::Game& game, StepRequest step_to);
 
   // The user's choice: the list is visible while it is wanted and the main
   // window is visible.
@@ -49,6 +54,7 @@ class MoveListWindow : public QWidget {
   void highlight_shown_ply();
 
   QWidget& main_window_;
+  const game::Game& game_;
   StepRequest step_to_;
   QTableWidget* table_ = nullptr;
   bool wanted_ = false;

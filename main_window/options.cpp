@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/game_control.h"
-#include "game/game_state.h"
 #include "main_window/main_window.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
@@ -13,7 +12,7 @@
 namespace corvane::main_window {
 
 void MainWindow::choose_level(int level) {
-  game::set_level(static_cast<int16_t>(level));
+  control_.set_level(static_cast<int16_t>(level));
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
 }
 
@@ -21,7 +20,7 @@ void MainWindow::choose_promotion(uint8_t piece) {
   if (piece < kWhiteKnight || piece > kWhiteQueen) return;
   for (QAction* action : promotion_actions_) action->setChecked(false);
   promotion_actions_[piece - kWhiteKnight]->setChecked(true);
-  game::current_game().promotion_piece = piece;
+  control_.set_promotion_piece(piece);
 }
 
 }  // namespace corvane::main_window

@@ -35,7 +35,7 @@ void WindowBridge::show_user_turn_marker() {
   window_.computer_turn_marker()->hide();
 }
 
-void WindowBridge::initialize_game() { game::initialize_program(); }
+void WindowBridge::initialize_game() { window_.control().initialize_program(); }
 
 void WindowBridge::initialize_board_view() {
   window_.board_view()->initialize();

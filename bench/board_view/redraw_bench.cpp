@@ -9,7 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "board_view/zoom.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
@@ -22,6 +22,7 @@ using corvane::board_view::BoardView;
 
 // A window with just the board view.
 struct BoardWindowFixture {
+  GameControl control;
   std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
   BoardView* view = nullptr;
 
@@ -29,32 +30,33 @@ struct BoardWindowFixture {
     auto* client = new QWidget;
     window->setCentralWidget(client);
     client->setFixedSize(361, 362);
-    view = new BoardView(client);
+    view = new BoardView(client, control);
     window->show();
     view->initialize();
     read_fen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
-             current_game().position);
-    current_game().selected_x = 5;
-    current_game().selected_y = 7;
-    current_game().last_move_mark_x = 5;
-    current_game().last_move_mark_y = 5;
+             control.game().position);
+    control.game().selected_x = 5;
+    control.game().selected_y = 7;
+    control.game().last_move_mark_x = 5;
+    control.game().last_move_mark_y = 5;
   }
 };
 
-BoardView& board_at_zoom(int zoom_index) {
+BoardWindowFixture& board_at_zoom(int zoom_index) {
   static BoardWindowFixture fixture;
   fixture.view->set_zoom(corvane::board_view::kZoomTable.at(zoom_index).factor);
   fixture.view->redraw();
-  return *fixture.view;
+  return fixture;
 }
 
 // A redraw after a click: the selection moves between two squares, so each
 // frame differs from the last in two squares.
 void BM_RedrawBoard(benchmark::State& state) {
-  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardWindowFixture& board = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardView& view = *board.view;
   bool flip = false;
   for (auto _ : state) {
-    current_game().selected_y = (flip = !flip) ? 7 : 5;
+    board.control.game().selected_y = (flip = !flip) ? 7 : 5;
     view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
@@ -64,14 +66,15 @@ BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // A redraw in which every square changes: the worst case (a new game after
 // a long one, a loaded game).
 void BM_RedrawWholeBoard(benchmark::State& state) {
-  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardWindowFixture& board = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardView& view = *board.view;
   BoardPosition positions[2] = {};
   read_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", positions[0]);
   read_fen("bbbbbbbb/nnnnnnnn/pppppppp/qqqqkqqq/QQQQKQQQ/PPPPPPPP/NNNNNNNN/BBBBBBBB w - - 0 1",
            positions[1]);
   int i = 0;
   for (auto _ : state) {
-    current_game().position = positions[i ^= 1];
+    board.control.game().position = positions[i ^= 1];
     view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");
@@ -81,7 +84,8 @@ BENCHMARK(BM_RedrawWholeBoard)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 // Frames drawn while a1-h8 slides for its 350 ms: the animation reads the
 // clock once per frame, plus once at its start.
 void BM_AnimationFrames(benchmark::State& state) {
-  BoardView& view = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardWindowFixture& board = board_at_zoom(static_cast<int>(state.range(0)));
+  BoardView& view = *board.view;
   BoardPosition before{};
   read_fen("7k/8/8/8/8/8/8/B6K w - - 0 1", before);
   int64_t reads = 0;
@@ -91,7 +95,7 @@ void BM_AnimationFrames(benchmark::State& state) {
   });
   int64_t animations = 0;
   for (auto _ : state) {
-    current_game().position = before;
+    board.control.game().position = before;
     view.animate_move(before, MoveRec{1, 8, 8, 1, 0, 0, 0, 0}, true);
     ++animations;
   }

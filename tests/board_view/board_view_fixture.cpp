@@ -3,8 +3,6 @@
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
 #include "game/game_control.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
 #include "game/game_window.h"
 #include "notation/position_text.h"
 #include "platform/message_pump.h"
@@ -14,36 +12,24 @@ using namespace corvane::notation;
 
 using corvane::board_view::BoardView;
 
-namespace {
-
-// The game core's window: the board view, and nothing else.
-class BoardOnlyWindow final : public SilentWindow {
- public:
-  BoardView* view = nullptr;
-  void initialize_board_view() override { view->initialize(); }
-  void process_pending_messages() override { corvane::platform::process_pending_messages(); }
-  void wait_for_message() override { corvane::platform::wait_for_message(); }
-  bool moves_entry_enabled(int) const override { return true; }
-  void redraw_board() override { view->redraw(); }
-  void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override {
-    view->animate_move(before, move, keep_marks);
-  }
-  void flip_board() override { view->flip(); }
-  void show_move_status(const std::string& text) override { view->status_line().show_move(text); }
-  void show_last_move(const std::string& text) override {
-    view->status_line().show_last_move(text);
-  }
-};
-
-BoardOnlyWindow board_only_window;
-
-}  // namespace
+void BoardViewTest::BoardOnlyWindow::initialize_board_view() { view->initialize(); }
+void BoardViewTest::BoardOnlyWindow::process_pending_messages() {
+  corvane::platform::process_pending_messages();
+}
+void BoardViewTest::BoardOnlyWindow::wait_for_message() { corvane::platform::wait_for_message(); }
+void BoardViewTest::BoardOnlyWindow::animate_move(const BoardPosition& before, const MoveRec& move,
+                                                  bool keep_marks) {
+  view->animate_move(before, move, keep_marks);
+}
+void BoardViewTest::BoardOnlyWindow::show_move_status(const std::string& text) {
+  view->status_line().show_move(text);
+}
+void BoardViewTest::BoardOnlyWindow::show_last_move(const std::string& text) {
+  view->status_line().show_last_move(text);
+}
 
 void BoardViewTest::SetUp() {
-  set_game_window(&board_only_window);
-  current_game() = Game{};
-  engine_session() = EngineSession{};
-  set_game_over(false);
+  control_.set_window(board_only_window_);
 
   window_ = std::make_unique<QMainWindow>();
   auto* client = new QWidget;
@@ -52,9 +38,9 @@ void BoardViewTest::SetUp() {
   status_label_ = new QLabel("Welcome", client);
   for (QWidget*& marker : turn_markers_) marker = new QWidget(client);
   turn_markers_[1]->hide();
-  view_ = new BoardView(client, corvane::board_view::StatusLine(status_label_, turn_markers_));
+  view_ = new BoardView(client, control_, status_label_, turn_markers_);
   view_->lower();
-  board_only_window.view = view_;
+  board_only_window_.view = view_;
   // Every slide ends after its first frame unless a test says otherwise.
   view_->set_tick_source([clock = 0u]() mutable { return clock += 100000; });
   window_->show();
@@ -67,12 +53,11 @@ void BoardViewTest::SetUp() {
 
 void BoardViewTest::TearDown() {
   window_.reset();
-  board_only_window.view = nullptr;
-  set_game_window(nullptr);
+  board_only_window_.view = nullptr;
 }
 
 void BoardViewTest::set_position(std::string_view fen) {
-  read_fen(fen, current_game().position);
+  read_fen(fen, game().position);
   view_->redraw();
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "board_view/board_view.h"
+#include "game/game_control.h"
 
 class BoardViewTest : public ::testing::Test {
  protected:
@@ -31,6 +32,28 @@ class BoardViewTest : public ::testing::Test {
   // Colour of a pixel of the working frame, without alpha.
   QRgb working(int px, int py) const;
   corvane::board_view::BoardPictures& pictures() const { return view_->pictures(); }
+
+  corvane::game::GameControl& control() { return control_; }
+  corvane::game::Game& game() { return control_.game(); }
+  corvane::game::EngineBridge& engine() { return control_.engine(); }
+
+  // The game core's window: the board view, and nothing else.
+  class BoardOnlyWindow final : public corvane::game::SilentWindow {
+   public:
+    corvane::board_view::BoardView* view = nullptr;
+    void initialize_board_view() override;
+    void process_pending_messages() override;
+    void wait_for_message() override;
+    bool moves_entry_enabled(int) const override { return true; }
+    void redraw_board() override { view->redraw(); }
+    void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
+    void flip_board() override { view->flip(); }
+    void show_move_status(const std::string& text) override;
+    void show_last_move(const std::string& text) override;
+  };
+
+  corvane::game::GameControl control_;
+  BoardOnlyWindow board_only_window_;
 
   std::unique_ptr<QMainWindow> window_;
   QLabel* status_label_ = nullptr;

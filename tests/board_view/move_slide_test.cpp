@@ -6,7 +6,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view_fixture.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
 
@@ -64,7 +64,7 @@ TEST_F(MoveSlideTest, TakesFiftyMillisecondsPerSquareOfTheLongerAxis) {
     set_position(c.fen);
     // Still running one millisecond before its end, finished at its end.
     ScriptedClock clock(*view_, {c.duration - 1, c.duration});
-    view_->animate_move(current_game().position, c.move, true);
+    view_->animate_move(game().position, c.move, true);
     EXPECT_EQ(clock.reads, 3) << c.name;
   }
 }
@@ -76,7 +76,7 @@ TEST_F(MoveSlideTest, FramesWaitForTheClockInsteadOfRepeatingAMillisecond) {
     reads.push_back(corvane::platform::tick_count());
     return reads.back();
   });
-  view_->animate_move(current_game().position, move(1, 8, 8, 1), true);  // 350 ms
+  view_->animate_move(game().position, move(1, 8, 8, 1), true);  // 350 ms
   view_->set_tick_source(nullptr);
   for (size_t i = 1; i < reads.size(); ++i)
     ASSERT_GT(reads[i], reads[i - 1]) << "frame " << i << " repeats the millisecond before it";
@@ -86,7 +86,7 @@ TEST_F(MoveSlideTest, FramesWaitForTheClockInsteadOfRepeatingAMillisecond) {
 
 TEST_F(MoveSlideTest, FlippedE2E4SlidesDownTheScreen) {
   view_->flip();
-  const BoardPosition before = current_game().position;
+  const BoardPosition before = game().position;
   ScriptedClock clock(*view_, {50, 100});
   QImage halfway;
   clock.on_read = [&](int read) {
@@ -99,10 +99,10 @@ TEST_F(MoveSlideTest, FlippedE2E4SlidesDownTheScreen) {
   EXPECT_EQ(corvane::board_view::mark_origin(5, 6, view_->flipped()).y(), 18 + 2 * 41);
   EXPECT_EQ(square_image(halfway, 5, 6), expected_square(5, 6, kWhitePawn));
   EXPECT_EQ(square_image(halfway, 5, 7), expected_square(5, 7, 0));
-  EXPECT_EQ(current_game().selected_x, 5);
-  EXPECT_EQ(current_game().selected_y, 7);
-  EXPECT_EQ(current_game().last_move_mark_x, 5);
-  EXPECT_EQ(current_game().last_move_mark_y, 5);
+  EXPECT_EQ(game().selected_x, 5);
+  EXPECT_EQ(game().selected_y, 7);
+  EXPECT_EQ(game().last_move_mark_x, 5);
+  EXPECT_EQ(game().last_move_mark_y, 5);
 }
 
 TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
@@ -119,10 +119,10 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
        "2kr3r/8/8/8/8/8/8/R3K2R w KQ - 1 2", 2, 1, 4, 1, 3},
   };
   for (const Case& c : cases) {
-    current_game().selected_x = 0, current_game().last_move_mark_x = 0;
+    game().selected_x = 0, game().last_move_mark_x = 0;
     set_position(c.before);
-    const BoardPosition before = current_game().position;
-    read_fen(c.after, current_game().position);
+    const BoardPosition before = game().position;
+    read_fen(c.after, game().position);
     const int king = c.row == 8 ? kWhiteKing : kBlackKing;
     const int rook = c.row == 8 ? kWhiteRook : kBlackRook;
     ScriptedClock clock(*view_, {50, 100});
@@ -139,9 +139,9 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
               expected_square(c.rook_from_x, c.row, rook))
         << c.name << ": the rook waits on its square";
     EXPECT_EQ(square_image(halfway, 5, c.row), expected_square(5, c.row, 0)) << c.name;
-    EXPECT_EQ(current_game().last_move_mark_x, c.king_to_x) << c.name;
-    EXPECT_EQ(current_game().last_move_mark_y, c.row) << c.name;
-    EXPECT_EQ(current_game().selected_x, 5) << c.name;
+    EXPECT_EQ(game().last_move_mark_x, c.king_to_x) << c.name;
+    EXPECT_EQ(game().last_move_mark_y, c.row) << c.name;
+    EXPECT_EQ(game().selected_x, 5) << c.name;
     EXPECT_EQ(square_image(pictures().working_frame, c.rook_from_x, c.row),
               expected_square(c.rook_from_x, c.row, 0))
         << c.name << ": the final frame shows the rook moved";
@@ -151,11 +151,11 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
 TEST_F(MoveSlideTest, AMoveOntoItsOwnSquareDoesNothing) {
   pictures().working_frame.fill(Qt::blue);
   ScriptedClock clock(*view_, {});
-  view_->animate_move(current_game().position, move(5, 7, 5, 7), false);
+  view_->animate_move(game().position, move(5, 7, 5, 7), false);
   EXPECT_EQ(clock.reads, 0);
   EXPECT_EQ(pictures().working_frame.pixel(100, 100), QColor(Qt::blue).rgb())
       << "not even a redraw";
-  EXPECT_EQ(current_game().selected_x, 0);
+  EXPECT_EQ(game().selected_x, 0);
 }
 
 }  // namespace

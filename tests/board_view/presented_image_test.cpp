@@ -10,7 +10,7 @@
 
 #include "board_view/zoom.h"
 #include "board_view_fixture.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "platform/raster_ops.h"
 
 using namespace corvane::game;
@@ -48,14 +48,14 @@ TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
     zoom_to(zoom);
     set_position(kStandardStartFen);
     // A selection, a move and its marks, a check: small changes each time.
-    current_game().selected_x = 5;
-    current_game().selected_y = 7;
+    game().selected_x = 5;
+    game().selected_y = 7;
     view_->redraw();
     set_position("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
-    current_game().last_move_mark_x = 5;
-    current_game().last_move_mark_y = 4;
+    game().last_move_mark_x = 5;
+    game().last_move_mark_y = 4;
     view_->redraw();
-    current_game().selected_x = 0;
+    game().selected_x = 0;
     view_->redraw();
     EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1) << "zoom index " << zoom;
   }
@@ -64,9 +64,9 @@ TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
 TEST_F(PresentedImageTest, AnimationFramesLeaveTheFullStretchOfTheFinalFrame) {
   zoom_to(7);
   view_->set_tick_source([clock = 0u]() mutable { return clock += 37; });
-  BoardPosition before = current_game().position;
-  current_game().position.set(7, 8, kEmpty);
-  current_game().position.set(6, 6, kWhiteKnight);
+  BoardPosition before = game().position;
+  game().position.set(7, 8, kEmpty);
+  game().position.set(6, 6, kWhiteKnight);
   view_->animate_move(before, MoveRec{7, 8, 6, 6, 0, 0, 0, 0}, false);
   EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1);
 }

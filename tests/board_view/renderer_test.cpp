@@ -8,7 +8,7 @@
 #include "board_view/board_art.h"
 #include "board_view/board_geometry.h"
 #include "board_view_fixture.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "platform/raster_ops.h"
 
 using namespace corvane::game;
@@ -74,9 +74,9 @@ TEST_F(RendererTest, CoordinatesFollowTheView) {
 
 TEST_F(RendererTest, FramesAfterE4) {
   set_position("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-  current_game().selected_x = 5, current_game().selected_y = 7;  // e2, the origin: black frame
-  current_game().last_move_mark_x = 5,
-  current_game().last_move_mark_y = 5;  // e4, the destination: white frame
+  game().selected_x = 5, game().selected_y = 7;  // e2, the origin: black frame
+  game().last_move_mark_x = 5,
+  game().last_move_mark_y = 5;  // e4, the destination: white frame
   view_->redraw();
   const QPoint e2 = mark_origin(5, 7, view_->flipped()), e4 = mark_origin(5, 5, view_->flipped());
   for (int d : {0, 3}) {
@@ -100,10 +100,10 @@ TEST_F(RendererTest, FramesAfterE4) {
 TEST_F(RendererTest, NoLastMoveFrameWhenItsFileIsZero) {
   view_->redraw();
   const QImage unmarked = pictures().working_frame.copy();
-  current_game().last_move_mark_x = 0, current_game().last_move_mark_y = 5;
+  game().last_move_mark_x = 0, game().last_move_mark_y = 5;
   view_->redraw();
   EXPECT_EQ(pictures().working_frame, unmarked);
-  current_game().last_move_mark_x = 4;
+  game().last_move_mark_x = 4;
   view_->redraw();
   EXPECT_NE(pictures().working_frame, unmarked);
 }
@@ -122,7 +122,7 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
       {"Qh4+!", 2, 5, 8, kDark},                              // only the last character counts
   };
   for (const Case& c : cases) {
-    current_game().shown_ply = static_cast<int16_t>(c.ply_index);
+    game().shown_ply = static_cast<int16_t>(c.ply_index);
     view_->status_line().show_move(c.status);
     view_->redraw();
     const QPoint at = mark_origin(c.king_x, c.king_y, view_->flipped());
@@ -138,14 +138,14 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
 }
 
 TEST_F(RendererTest, DraggedPieceIsLeftOffItsSquare) {
-  current_game().selected_x = 5, current_game().selected_y = 7;
-  current_game().dragged_piece = kWhitePawn;
+  game().selected_x = 5, game().selected_y = 7;
+  game().dragged_piece = kWhitePawn;
   view_->redraw();
   QImage square = square_image(pictures().working_frame, 5, 7);
   EXPECT_TRUE(interiors_equal(square, expected_square(5, 7, 0)));
   EXPECT_EQ(square.pixel(0, 20) & 0xFFFFFF, kBlackFrame);
   EXPECT_EQ(square_image(pictures().working_frame, 4, 7), expected_square(4, 7, kWhitePawn));
-  current_game().dragged_piece = 0;
+  game().dragged_piece = 0;
   view_->redraw();
   EXPECT_TRUE(interiors_equal(square_image(pictures().working_frame, 5, 7),
                               expected_square(5, 7, kWhitePawn)));

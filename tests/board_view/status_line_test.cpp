@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "board_view_fixture.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 
 using namespace corvane::game;
 
@@ -30,8 +30,8 @@ TEST_F(StatusLineTest, MarkersFollowTheTurnAndAMateHidesBoth) {
       {"an empty text", true, 0, "", "Move: ", true, false},
   };
   for (const Case& c : cases) {
-    current_game().user_plays_white = c.user_white;
-    current_game().shown_ply = static_cast<int16_t>(c.ply_index);
+    game().user_plays_white = c.user_white;
+    game().shown_ply = static_cast<int16_t>(c.ply_index);
     view_->status_line().show_move(c.text);
     EXPECT_EQ(status_label_->text(), c.shown) << c.name;
     EXPECT_EQ(!turn_markers_[0]->isHidden(), c.user_marker) << c.name;

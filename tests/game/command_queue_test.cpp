@@ -1,5 +1,3 @@
-#include "game/command_queue.h"
-
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +8,7 @@
 #include <atomic>
 
 #include "core/engine_library.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "game/game_window.h"
 #include "platform/message_pump.h"
 #include "platform/module_loader.h"
@@ -42,9 +40,7 @@ class PumpWindow : public SilentWindow {
 class CommandQueue : public ::testing::Test {
  protected:
   void SetUp() override {
-    current_game() = Game{};
-    engine_session() = EngineSession{};
-    set_game_window(&window_);
+    control_.set_window(window_);
     std::string path = corvane::platform::program_folder() + "librecording_engine_double.so";
     engine_library::use_library_file_for_testing(path);
     ASSERT_TRUE(engine_library::available());
@@ -53,56 +49,57 @@ class CommandQueue : public ::testing::Test {
     ASSERT_TRUE(handle_);
     reinterpret_cast<void (*)()>(dlsym(handle_, "double_Clear"))();
   }
-  void TearDown() override { set_game_window(nullptr); }
   std::string Received() {
     return reinterpret_cast<const char* (*)()>(dlsym(handle_, "double_Received"))();
   }
+  EngineBridge& engine() { return control_.engine(); }
+  GameControl control_;
   PumpWindow window_;
   void* handle_ = nullptr;
 };
 
 TEST_F(CommandQueue, QueuesLinesUnchangedEachWithALineFeed) {
-  queue_engine_command("sync");
-  queue_engine_command(" go ");
-  queue_engine_command("");
-  EXPECT_EQ(engine_session().command_queue, "sync\n go \n\n");
+  engine().queue("sync");
+  engine().queue(" go ");
+  engine().queue("");
+  EXPECT_EQ(engine().command_queue, "sync\n go \n\n");
 }
 
 TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {
-  queue_engine_command("sync");
-  queue_engine_command("go");
-  engine_input_callback(0);
+  engine().queue("sync");
+  engine().queue("go");
+  engine().pump_input(0);
   EXPECT_EQ(Received(), "sync|");
-  engine_input_callback(0);
+  engine().pump_input(0);
   EXPECT_EQ(Received(), "sync|go|");
-  engine_input_callback(0);
+  engine().pump_input(0);
   EXPECT_EQ(Received(), "sync|go|");
   EXPECT_EQ(window_.processed, 3) << "messages are processed even with an empty queue";
   EXPECT_EQ(window_.waited, 0);
 }
 
 TEST_F(CommandQueue, ALineQueuedByAHandlerIsDeliveredInTheSameCall) {
-  QTimer::singleShot(0, [] { queue_engine_command("new"); });
-  engine_input_callback(0);
+  QTimer::singleShot(0, [this] { engine().queue("new"); });
+  engine().pump_input(0);
   EXPECT_EQ(Received(), "new|");
 }
 
 TEST_F(CommandQueue, TextGoesToTheEngineInItsCodePage) {
-  queue_engine_command("e8=Q \xE2\x82\xAC");
-  engine_input_callback(0);
+  engine().queue("e8=Q \xE2\x82\xAC");
+  engine().pump_input(0);
   EXPECT_EQ(Received(), "e8=Q \x80|");
 }
 
 TEST_F(CommandQueue, NeverWaitsWithFlagZeroOrWhileThinking) {
-  engine_input_callback(0);
+  engine().pump_input(0);
   window_.moveNowEnabled = false;  // the engine thinks
-  engine_input_callback(1);
+  engine().pump_input(1);
   EXPECT_EQ(window_.waited, 0);
 }
 
 TEST_F(CommandQueue, DoesNotWaitWhileLinesAreQueued) {
-  queue_engine_command("new");
-  engine_input_callback(1);
+  engine().queue("new");
+  engine().pump_input(1);
   EXPECT_EQ(window_.waited, 0);
   EXPECT_EQ(Received(), "new|");
 }
@@ -120,7 +117,7 @@ TEST_F(CommandQueue, IdleWithNothingQueuedSleepsUntilAMessageArrives) {
   });
   poster->start();
   window_.waits_for_real = true;
-  engine_input_callback(0x10001);  // only the low 16 bits count
+  engine().pump_input(0x10001);  // only the low 16 bits count
   EXPECT_TRUE(posted) << "returned before any message arrived";
   poster->wait();
   delete poster;

@@ -6,8 +6,6 @@
 
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
-#include "game/game_record.h"
-#include "game/navigation.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -39,15 +37,15 @@ class MoveLine : public GameCoreTest, public ::testing::WithParamInterface<MoveL
 
 TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   const MoveLineCase& c = GetParam();
-  PlayMoves(c.before);
-  const int16_t ply = current_game().shown_ply;
-  const std::string board = write_fen(current_game().position);
-  show_engine_thinking();
-  handle_engine_output(c.line);
-  EXPECT_EQ(current_game().shown_ply, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
-  EXPECT_EQ(write_fen(current_game().position) == board, c.outcome != Outcome::kPlayed);
+  PlayMoves(control(), c.before);
+  const int16_t ply = game().shown_ply;
+  const std::string board = write_fen(game().position);
+  control().show_engine_thinking();
+  control().handle_engine_output(c.line);
+  EXPECT_EQ(game().shown_ply, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
+  EXPECT_EQ(write_fen(game().position) == board, c.outcome != Outcome::kPlayed);
   EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
-  EXPECT_EQ(engine_session().setboard_pending, c.outcome == Outcome::kRefused);
+  EXPECT_EQ(engine().setboard_pending, c.outcome == Outcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,42 +62,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After a refused line the engine is told the position before it plays again.
 TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
-  PlayMoves({"e4", "e5"});
-  show_engine_thinking();
-  handle_engine_output("White(7): Nf3 ");
-  TakeQueued();
-  move_now();
-  const std::vector<std::string> queued = TakeQueued();
+  PlayMoves(control(), {"e4", "e5"});
+  control().show_engine_thinking();
+  control().handle_engine_output("White(7): Nf3 ");
+  TakeQueued(engine());
+  control().move_now();
+  const std::vector<std::string> queued = TakeQueued(engine());
   ASSERT_FALSE(queued.empty());
   EXPECT_EQ(queued.front().rfind("setboard ", 0), 0u) << queued.front();
   EXPECT_EQ(queued.back(), "go");
 }
 
 TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
-  PlayMoves({"e4"});
-  show_engine_thinking();
-  handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(record_cell(1, 2), "e5");
-  EXPECT_EQ(write_fen(current_game().position),
+  PlayMoves(control(), {"e4"});
+  control().show_engine_thinking();
+  control().handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(game().record_cell(1, 2), "e5");
+  EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
-  EXPECT_EQ(current_game().last_move_mark_x, 5);
-  EXPECT_EQ(current_game().last_move_mark_y, 4);
-  EXPECT_EQ(current_game().selected_x, 5);
-  EXPECT_EQ(current_game().selected_y, 2);
+  EXPECT_EQ(game().last_move_mark_x, 5);
+  EXPECT_EQ(game().last_move_mark_y, 4);
+  EXPECT_EQ(game().selected_x, 5);
+  EXPECT_EQ(game().selected_y, 2);
   EXPECT_EQ(window.Count("animate_move keep"), 1);
-  EXPECT_FALSE(engine_session().thinking);
+  EXPECT_FALSE(engine().thinking);
 }
 
 TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
-  PlayMoves({"e4"});
+  PlayMoves(control(), {"e4"});
   for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
-    show_engine_thinking();
-    handle_engine_output(line);
-    EXPECT_EQ(current_game().shown_ply, 1) << line;
-    EXPECT_EQ(write_fen(current_game().position), kAfterE4) << line;
-    EXPECT_EQ(record_cell(1, 2), "") << line;
+    control().show_engine_thinking();
+    control().handle_engine_output(line);
+    EXPECT_EQ(game().shown_ply, 1) << line;
+    EXPECT_EQ(write_fen(game().position), kAfterE4) << line;
+    EXPECT_EQ(game().record_cell(1, 2), "") << line;
     EXPECT_TRUE(window.NavigationOffered()) << line;
-    EXPECT_TRUE(engine_session().setboard_pending) << line;
+    EXPECT_TRUE(engine().setboard_pending) << line;
   }
 }
 
@@ -109,17 +107,17 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
     int markX;
   };
   for (const Case& c : {Case{"O-O", 7}, Case{"O-O-O", 3}}) {
-    StartPosition();
-    read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", current_game().position);
-    current_game().shown_ply = 1;
-    current_game().stored_plies = 1;
-    FillRecord({"-"});
-    show_engine_thinking();
-    handle_engine_output(std::string("Black(1): ") + c.text + " ");
-    EXPECT_EQ(current_game().last_move_mark_x, c.markX) << c.text;
-    EXPECT_EQ(current_game().last_move_mark_y, 1) << c.text;
-    EXPECT_EQ(record_cell(1, 2), c.text);
-    EXPECT_EQ(current_game().position.at(c.markX, 1), kBlackKing) << c.text;
+    StartPosition(game());
+    read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", game().position);
+    game().shown_ply = 1;
+    game().stored_plies = 1;
+    FillRecord(game(), {"-"});
+    control().show_engine_thinking();
+    control().handle_engine_output(std::string("Black(1): ") + c.text + " ");
+    EXPECT_EQ(game().last_move_mark_x, c.markX) << c.text;
+    EXPECT_EQ(game().last_move_mark_y, 1) << c.text;
+    EXPECT_EQ(game().record_cell(1, 2), c.text);
+    EXPECT_EQ(game().position.at(c.markX, 1), kBlackKing) << c.text;
   }
 }
 
@@ -135,100 +133,100 @@ TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
   for (const Case& c : {Case{"origin of the user's move", 2, 2, 3, 1},
                         Case{"user's own knight", 1, 1, 1, 1}, Case{"nothing", 0, 0, 3, 1}}) {
     SCOPED_TRACE(c.name);
-    StartPosition();
-    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", current_game().position);
-    current_game().shown_ply = 1;
-    current_game().stored_plies = 1;
-    FillRecord({"-"});
-    current_game().selected_x = static_cast<int16_t>(c.selectedX);
-    current_game().selected_y = static_cast<int16_t>(c.selectedY);
-    show_engine_thinking();
-    handle_engine_output("Black(1): Bb7 ");
-    EXPECT_EQ(current_game().last_move_mark_x, 2);
-    EXPECT_EQ(current_game().last_move_mark_y, 2);
-    EXPECT_EQ(current_game().selected_x, c.markedX);
-    EXPECT_EQ(current_game().selected_y, c.markedY);
+    StartPosition(game());
+    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", game().position);
+    game().shown_ply = 1;
+    game().stored_plies = 1;
+    FillRecord(game(), {"-"});
+    game().selected_x = static_cast<int16_t>(c.selectedX);
+    game().selected_y = static_cast<int16_t>(c.selectedY);
+    control().show_engine_thinking();
+    control().handle_engine_output("Black(1): Bb7 ");
+    EXPECT_EQ(game().last_move_mark_x, 2);
+    EXPECT_EQ(game().last_move_mark_y, 2);
+    EXPECT_EQ(game().selected_x, c.markedX);
+    EXPECT_EQ(game().selected_y, c.markedY);
   }
 }
 
 TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
-  handle_engine_output("1-0 {White mates}");
+  control().handle_engine_output("1-0 {White mates}");
   EXPECT_EQ(window.Count("show_message"), 1);
   EXPECT_EQ(window.calls.back(), "show_message Checkmate!");
-  EXPECT_TRUE(game_over());
+  EXPECT_TRUE(game().over);
 
   window.calls.clear();
-  handle_engine_output("1/2-1/2 {stalemate, I claim a draw}");
+  control().handle_engine_output("1/2-1/2 {stalemate, I claim a draw}");
   EXPECT_EQ(window.calls,
             (std::vector<std::string>{"show_message Draw!", "show_message Stalemate!"}));
 
   // After the game's end no move line is played.
-  PlayMoves({"e4"});
-  set_game_over(true);
-  show_engine_thinking();
-  handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(current_game().shown_ply, 1);
+  PlayMoves(control(), {"e4"});
+  game().over = true;
+  control().show_engine_thinking();
+  control().handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(game().shown_ply, 1);
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
-  move_now();
-  TakeQueued();
-  handle_engine_output("offer: I offer a draw");
-  handle_engine_output("0-1 {White resigns}");
-  EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
-  EXPECT_FALSE(game_over());
+  control().move_now();
+  TakeQueued(engine());
+  control().handle_engine_output("offer: I offer a draw");
+  control().handle_engine_output("0-1 {White resigns}");
+  EXPECT_EQ(TakeQueued(engine()), std::vector<std::string>{"force"});
+  EXPECT_FALSE(game().over);
   EXPECT_EQ(window.Count("show_message"), 0);
 }
 
 // The answer to the "force" of a new game is dropped; whether the engine is
 // still thinking afterwards depends on whether a "go" followed the "force".
 TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
-  PlayMoves({"e4"});
-  move_now();
-  current_game().user_plays_white = false;
-  new_game();
-  move_now();
+  PlayMoves(control(), {"e4"});
+  control().move_now();
+  game().user_plays_white = false;
+  control().new_game();
+  control().move_now();
   for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
     SCOPED_TRACE(answer);
-    handle_engine_output(answer);
-    EXPECT_EQ(current_game().shown_ply, 0);
-    EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
+    control().handle_engine_output(answer);
+    EXPECT_EQ(game().shown_ply, 0);
+    EXPECT_EQ(write_fen(game().position), kStandardStartFen);
     EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
-    EXPECT_FALSE(engine_session().discard_next_move);
-    engine_session().discard_next_move = true;  // for the second kind of answer
+    EXPECT_FALSE(engine().discard_next_move);
+    engine().discard_next_move = true;  // for the second kind of answer
   }
-  engine_session().discard_next_move = false;
-  handle_engine_output("White(1): d4 ");
-  EXPECT_EQ(record_cell(1, 1), "d4");
+  engine().discard_next_move = false;
+  control().handle_engine_output("White(1): d4 ");
+  EXPECT_EQ(game().record_cell(1, 1), "d4");
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
-  PlayMoves({"e4"});
-  move_now();
+  PlayMoves(control(), {"e4"});
+  control().move_now();
   // Loading a game as Black: a new game, the record, forward to the end.
-  current_game().user_plays_white = false;
-  new_game();
-  FillRecord({"d4", "d5", "c4"});
-  run_move_command(kForwardToEnd, false);
-  handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(current_game().shown_ply, 3);
+  game().user_plays_white = false;
+  control().new_game();
+  FillRecord(game(), {"d4", "d5", "c4"});
+  control().run_move_command(kForwardToEnd, false);
+  control().handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(game().shown_ply, 3);
   EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
-  EXPECT_FALSE(engine_session().thinking);
+  EXPECT_FALSE(engine().thinking);
 }
 
 // The side is flipped before the animation: a new game started from inside
 // it keeps White to move.
 TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
-  PlayMoves({"e4"});
-  show_engine_thinking();
-  window.onAnimate = [] { new_game(); };
-  handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
-  EXPECT_EQ(current_game().shown_ply, 0);
-  EXPECT_EQ(current_game().stored_plies, 0);
-  EXPECT_EQ(half_move_text(1), "");
+  PlayMoves(control(), {"e4"});
+  control().show_engine_thinking();
+  window.onAnimate = [this] { control().new_game(); };
+  control().handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(write_fen(game().position), kStandardStartFen);
+  EXPECT_EQ(game().shown_ply, 0);
+  EXPECT_EQ(game().stored_plies, 0);
+  EXPECT_EQ(game().half_move_text(1), "");
 }
 
 // The engine ponders on the reply it expects; only the user's reply can
@@ -247,15 +245,15 @@ TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition();
-    current_game().user_plays_white = c.userPlaysWhite;
-    engine_session().ponder_enabled = c.ponderEnabled;
-    show_engine_idle();
-    move_now();
-    TakeQueued();
-    handle_engine_output("White(1): e4 ");
-    ASSERT_EQ(current_game().shown_ply, 1);
-    EXPECT_EQ(TakeQueued(), c.after);
+    StartPosition(game());
+    game().user_plays_white = c.userPlaysWhite;
+    engine().ponder_enabled = c.ponderEnabled;
+    control().show_engine_idle();
+    control().move_now();
+    TakeQueued(engine());
+    control().handle_engine_output("White(1): e4 ");
+    ASSERT_EQ(game().shown_ply, 1);
+    EXPECT_EQ(TakeQueued(engine()), c.after);
   }
 }
 
@@ -269,39 +267,37 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
     bool engineOwesMove;  // a "go" followed the "force"
   };
   const Case cases[] = {
-      {"new game as White", [] { new_game(); }, false},
+      {"new game as White", [this] { control().new_game(); }, false},
       {"new game as Black",
-       [] {
-         current_game().user_plays_white = false;
-         new_game();
-         move_now();
+       [this] {
+         game().user_plays_white = false;
+         control().new_game();
+         control().move_now();
        },
        true},
       {"load",
-       [] {
-         new_game();
-         FillRecord({"d4", "d5", "c4"});
-         run_move_command(kForwardToEnd, false);
+       [this] {
+         control().new_game();
+         FillRecord(game(), {"d4", "d5", "c4"});
+         control().run_move_command(kForwardToEnd, false);
        },
        false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    current_game() = Game{};
-    engine_session() = EngineSession{};
-    StartPosition();
-    PlayMoves({"e4"});
-    show_engine_thinking();
-    TakeQueued();
+    StartPosition(game());
+    PlayMoves(control(), {"e4"});
+    control().show_engine_thinking();
+    TakeQueued(engine());
     window.onAnimate = c.replace;
-    handle_engine_output("Black(1): e5 ");
+    control().handle_engine_output("Black(1): e5 ");
     window.onAnimate = nullptr;
-    EXPECT_TRUE(engine_session().thinking);
+    EXPECT_TRUE(engine().thinking);
     EXPECT_FALSE(window.NavigationOffered());
-    EXPECT_EQ(Queued().front(), "force");
+    EXPECT_EQ(Queued(engine()).front(), "force");
 
-    handle_engine_output("analyze complete");  // the engine's answer to "force"
-    EXPECT_EQ(engine_session().thinking, c.engineOwesMove);
+    control().handle_engine_output("analyze complete");  // the engine's answer to "force"
+    EXPECT_EQ(engine().thinking, c.engineOwesMove);
     EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
     EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
   }
@@ -309,14 +305,14 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
 
 // "Stop thinking" during the animation is answered by "analyze complete".
 TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnswer) {
-  PlayMoves({"e4"});
-  show_engine_thinking();
-  TakeQueued();
-  window.onAnimate = [] { run_move_command(kStopThinking, false); };
-  handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(TakeQueued(), std::vector<std::string>{"force"});
+  PlayMoves(control(), {"e4"});
+  control().show_engine_thinking();
+  TakeQueued(engine());
+  window.onAnimate = [this] { control().run_move_command(kStopThinking, false); };
+  control().handle_engine_output("Black(1): e5 ");
+  EXPECT_EQ(TakeQueued(engine()), std::vector<std::string>{"force"});
   EXPECT_FALSE(window.NavigationOffered());
-  handle_engine_output("analyze complete");
+  control().handle_engine_output("analyze complete");
   EXPECT_TRUE(window.NavigationOffered());
 }
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
-#include "game/game_record.h"
-#include "game/navigation.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 #include "tests/game/game_fixture.h"
@@ -34,8 +32,8 @@ TEST_F(GameControlTest, LevelsSetStrengthAndTime) {
         LevelCase{9, "skill 100 100", 9},
         LevelCase{12, "skill 100 100", -1}}) {  // keeps the time, ticks nothing
     window.levelChecked.fill(true);
-    set_level(c.index);
-    EXPECT_EQ(TakeQueued(), Lines{c.line}) << "index " << c.index;
+    control().set_level(c.index);
+    EXPECT_EQ(TakeQueued(engine()), Lines{c.line}) << "index " << c.index;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(window.levelChecked[i], i == c.checked);
   }
 }
@@ -48,78 +46,78 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
   for (const Case& c : {Case{nullptr, "skill 100 10"}, Case{"0", "skill 10 5"},
                         Case{"8", "skill 100 50"}, Case{"x", "skill 100 50"}}) {
     if (c.stored) corvane::platform::write_setting("Corvane Chess", "Settings", "Level", c.stored);
-    new_game();
-    EXPECT_EQ(TakeQueued(), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
+    control().new_game();
+    EXPECT_EQ(TakeQueued(engine()), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
   }
 }
 
 TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
-  PlayMoves({"e4", "e5"});
-  set_game_over(true);
-  current_game().selected_x = 3;
-  new_game();
-  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
-  EXPECT_EQ(current_game().shown_ply, 0);
-  EXPECT_EQ(current_game().stored_plies, 0);
-  EXPECT_EQ(current_game().record.size(), 1u);
-  EXPECT_FALSE(game_over());
-  EXPECT_EQ(current_game().selected_x, 0);
+  PlayMoves(control(), {"e4", "e5"});
+  game().over = true;
+  game().selected_x = 3;
+  control().new_game();
+  EXPECT_EQ(write_fen(game().position), kStandardStartFen);
+  EXPECT_EQ(game().shown_ply, 0);
+  EXPECT_EQ(game().stored_plies, 0);
+  EXPECT_EQ(game().record.size(), 1u);
+  EXPECT_FALSE(game().over);
+  EXPECT_EQ(game().selected_x, 0);
   EXPECT_EQ(window.calls.back(), "redraw_board");
 }
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
-  show_engine_idle();
-  run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(), (Lines{"sync", "go"}));
+  control().show_engine_idle();
+  control().run_move_command(kMoveNow, false);
+  EXPECT_EQ(TakeQueued(engine()), (Lines{"sync", "go"}));
   EXPECT_TRUE(window.OnlyStopThinkingOffered());
 
-  run_move_command(kStopThinking, false);
-  run_move_command(kStopThinking, false);
-  EXPECT_EQ(TakeQueued(), Lines{"force"});
-  EXPECT_TRUE(engine_session().thinking) << "locked until the engine answers";
+  control().run_move_command(kStopThinking, false);
+  control().run_move_command(kStopThinking, false);
+  EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
+  EXPECT_TRUE(engine().thinking) << "locked until the engine answers";
   EXPECT_FALSE(window.movesMenuEnabled[6]);
   EXPECT_FALSE(window.toolbarImageVisible[5]);
 }
 
 TEST_F(GameControlTest, MoveNowInAMatedPositionDoesNothing) {
-  PlayMoves({"f3", "e5", "g4", "Qh4"});
-  show_engine_idle();
-  TakeQueued();
-  move_now();
-  EXPECT_TRUE(Queued().empty());
+  PlayMoves(control(), {"f3", "e5", "g4", "Qh4"});
+  control().show_engine_idle();
+  TakeQueued(engine());
+  control().move_now();
+  EXPECT_TRUE(Queued(engine()).empty());
   EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
-  move_now();
-  TakeQueued();
-  new_game();
-  EXPECT_EQ(TakeQueued(), Lines{"force"}) << "no \"new\" to a thinking engine";
-  EXPECT_TRUE(engine_session().discard_next_move);
+  control().move_now();
+  TakeQueued(engine());
+  control().new_game();
+  EXPECT_EQ(TakeQueued(engine()), Lines{"force"}) << "no \"new\" to a thinking engine";
+  EXPECT_TRUE(engine().discard_next_move);
 
-  move_now();  // as New Game as Black does
-  EXPECT_EQ(TakeQueued(), (Lines{"setboard " + std::string(kStandardStartFen), "white",
-                                 "movenumber 0", "sync", "go"}));
+  control().move_now();  // as New Game as Black does
+  EXPECT_EQ(TakeQueued(engine()), (Lines{"setboard " + std::string(kStandardStartFen), "white",
+                                         "movenumber 0", "sync", "go"}));
 }
 
 TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
-  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
-  show_engine_idle();
-  TakeQueued();
-  run_move_command(kBackOneMove, false);
-  run_move_command(kBackOneMove, false);
-  EXPECT_TRUE(Queued().empty()) << "an idle engine needs no force";
-  run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(),
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  control().show_engine_idle();
+  TakeQueued(engine());
+  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(kBackOneMove, false);
+  EXPECT_TRUE(Queued(engine()).empty()) << "an idle engine needs no force";
+  control().run_move_command(kMoveNow, false);
+  EXPECT_EQ(TakeQueued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
-  EXPECT_FALSE(engine_session().setboard_pending);
+  EXPECT_FALSE(engine().setboard_pending);
 
   // A new position while the engine thinks stops it, and its answer is dropped.
-  stop_engine_for_new_position();
-  EXPECT_EQ(TakeQueued(), Lines{"force"});
-  EXPECT_TRUE(engine_session().setboard_pending);
-  EXPECT_TRUE(engine_session().discard_next_move);
+  control().stop_engine_for_new_position();
+  EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
+  EXPECT_TRUE(engine().setboard_pending);
+  EXPECT_TRUE(engine().discard_next_move);
 }
 
 // The engine is told the moves that led to the shown position, so that it
@@ -153,38 +151,38 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition();
-    FillRecord(c.record);
-    ShowPly(c.shown);
-    EXPECT_EQ(setboard_line(current_game().position), c.line);
+    StartPosition(game());
+    FillRecord(game(), c.record);
+    ShowPly(control(), c.shown);
+    EXPECT_EQ(setboard_line(game(), game().position), c.line);
   }
 
   // A position the record does not lead to goes alone.
   BoardPosition elsewhere{};
   read_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
-  EXPECT_EQ(setboard_line(elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+  EXPECT_EQ(setboard_line(game(), elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
-  show_engine_idle();
-  apply_ponder_choice();
-  EXPECT_EQ(TakeQueued(), Lines{"ponder on"});
+  control().show_engine_idle();
+  control().apply_ponder_choice();
+  EXPECT_EQ(TakeQueued(engine()), Lines{"ponder on"});
 
-  move_now();
-  TakeQueued();
+  control().move_now();
+  TakeQueued(engine());
   window.ponderChecked = false;
-  apply_ponder_choice();
-  EXPECT_TRUE(Queued().empty());
-  show_engine_idle();
-  EXPECT_EQ(TakeQueued(), Lines{"ponder off"});
-  show_engine_idle();
-  EXPECT_TRUE(Queued().empty()) << "sent once";
+  control().apply_ponder_choice();
+  EXPECT_TRUE(Queued(engine()).empty());
+  control().show_engine_idle();
+  EXPECT_EQ(TakeQueued(engine()), Lines{"ponder off"});
+  control().show_engine_idle();
+  EXPECT_TRUE(Queued(engine()).empty()) << "sent once";
 }
 
 TEST_F(GameControlTest, CheckmateEndsTheGameWithAMessage) {
-  move_now();
-  report_checkmate();
-  EXPECT_TRUE(game_over());
+  control().move_now();
+  control().report_checkmate();
+  EXPECT_TRUE(game().over);
   EXPECT_EQ(window.Count("show_message Checkmate!"), 1);
   EXPECT_TRUE(window.NavigationOffered());
 }

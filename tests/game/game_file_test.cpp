@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/game_control.h"
 #include "game/game_files.h"
-#include "game/game_record.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -40,8 +40,8 @@ std::string BoardOf(const std::string& fen) {
   return write_fen(position).substr(0, write_fen(position).find(' '));
 }
 
-std::string ShownBoard() {
-  const std::string fen = write_fen(current_game().position);
+std::string ShownBoard(const Game& game) {
+  const std::string fen = write_fen(game.position);
   return fen.substr(0, fen.find(' '));
 }
 
@@ -91,11 +91,11 @@ class SaveGameCases : public GameFileTest, public ::testing::WithParamInterface<
 
 TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   const SaveCase& c = GetParam();
-  current_game().user_plays_white = c.userPlaysWhite;
-  FillRecord(c.moves);
-  ShowPly(c.shownPly);
+  game().user_plays_white = c.userPlaysWhite;
+  FillRecord(game(), c.moves);
+  ShowPly(control(), c.shownPly);
 
-  save_game(Answer(file.string()));
+  control().save_game(Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), c.bytes);
   EXPECT_TRUE(Messages().empty());
@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
-  FillRecord({"e4", "e5"});
-  ShowPly(0);
-  save_game(Answer(file.string()));
+  FillRecord(game(), {"e4", "e5"});
+  ShowPly(control(), 0);
+  control().save_game(Answer(file.string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(fs::exists(file));
@@ -139,29 +139,29 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
 // Whether to replace is the file dialog's question; the save itself replaces.
 TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
-  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  save_game(Answer(file.string()));
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  control().save_game(Answer(file.string()));
   EXPECT_EQ(ReadBytes(file), kRuyLopez);
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
-  PlayMoves({"e4", "e5"});
-  const Game before = current_game();
-  save_game(Answer(""));
-  load_game(Answer(""));
+  PlayMoves(control(), {"e4", "e5"});
+  const Game before = game();
+  control().save_game(Answer(""));
+  control().load_game(Answer(""));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(current_game().record, before.record);
-  EXPECT_EQ(current_game().shown_ply, 2);
-  EXPECT_EQ(current_game().stored_plies, 2);
+  EXPECT_EQ(game().record, before.record);
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_EQ(game().stored_plies, 2);
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::string old = "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n";
   WriteBytes(file, old);
-  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
 
   // Writes beyond a few bytes fail with EFBIG (even for root).
   rlimit saved{};
@@ -170,7 +170,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 8;
   setrlimit(RLIMIT_FSIZE, &tiny);
-  save_game(Answer(file.string()));
+  control().save_game(Answer(file.string()));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -180,8 +180,8 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
-  PlayMoves({"e4"});
-  save_game(Answer((folder / "missing" / "game.txt").string()));
+  PlayMoves(control(), {"e4"});
+  control().save_game(Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
 
@@ -193,11 +193,11 @@ TEST_P(LineEnds, LoadTheSameGame) {
   for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;)
     bytes.replace(at, 2, GetParam()), at += std::strlen(GetParam());
   WriteBytes(file, bytes);
-  load_game(Answer(file.string()));
+  control().load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(current_game().stored_plies, 5);
-  EXPECT_EQ(current_game().shown_ply, 5);
-  EXPECT_EQ(record_cell(3, 1), "Bb5");
+  EXPECT_EQ(game().stored_plies, 5);
+  EXPECT_EQ(game().shown_ply, 5);
+  EXPECT_EQ(game().record_cell(3, 1), "Bb5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,73 +207,73 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   WriteBytes(file, kRuyLopez);
-  load_game(Answer(file.string()));
+  control().load_game(Answer(file.string()));
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
-  EXPECT_EQ(current_game().stored_plies, 5);
-  EXPECT_EQ(current_game().shown_ply, 5);
-  EXPECT_EQ(record_cell(3, 0), "3.");
-  EXPECT_EQ(record_cell(3, 1), "Bb5");
-  EXPECT_EQ(record_cell(3, 2), "");
-  EXPECT_EQ(ShownBoard(), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
-  EXPECT_TRUE(current_game().position.black_to_move());
+  EXPECT_EQ(game().stored_plies, 5);
+  EXPECT_EQ(game().shown_ply, 5);
+  EXPECT_EQ(game().record_cell(3, 0), "3.");
+  EXPECT_EQ(game().record_cell(3, 1), "Bb5");
+  EXPECT_EQ(game().record_cell(3, 2), "");
+  EXPECT_EQ(ShownBoard(game()), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
+  EXPECT_TRUE(game().position.black_to_move());
   EXPECT_EQ(window.Count("flip_board"), 0);
 }
 
 TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   // Captures, a check, castling and a promotion with check.
-  PlayMoves({"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
-             "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
-  save_game(Answer(file.string()));
+  PlayMoves(control(), {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
+                        "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
+  control().save_game(Answer(file.string()));
   const std::string first = ReadBytes(file);
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
-  current_game().user_plays_white = true;
-  StartPosition();
-  load_game(Answer(file.string()));
+  game().user_plays_white = true;
+  StartPosition(game());
+  control().load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
-  EXPECT_EQ(current_game().shown_ply, 20);
+  EXPECT_EQ(game().shown_ply, 20);
   fs::remove(file);
-  save_game(Answer(file.string()));
+  control().save_game(Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), first);
 }
 
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
-  current_game().user_plays_white = false;
-  PlayMoves({"e4", "c5", "Nf3"});
-  save_game(Answer(file.string()));
-  current_game().user_plays_white = true;
-  StartPosition();
+  game().user_plays_white = false;
+  PlayMoves(control(), {"e4", "c5", "Nf3"});
+  control().save_game(Answer(file.string()));
+  game().user_plays_white = true;
+  StartPosition(game());
 
-  load_game(Answer(file.string()));
-  EXPECT_FALSE(current_game().user_plays_white);
+  control().load_game(Answer(file.string()));
+  EXPECT_FALSE(game().user_plays_white);
   EXPECT_EQ(window.Count("flip_board"), 1);
-  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
-  load_game(Answer(file.string()));
-  EXPECT_TRUE(current_game().user_plays_white);
+  control().load_game(Answer(file.string()));
+  EXPECT_TRUE(game().user_plays_white);
   EXPECT_EQ(window.Count("flip_board"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
-  load_game(Answer(file.string()));
+  control().load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
-  EXPECT_EQ(record_cell(2, 1), kDrawToken);
-  EXPECT_EQ(current_game().stored_plies, 3);
-  EXPECT_EQ(current_game().shown_ply, 2);
+  EXPECT_EQ(game().record_cell(2, 1), kDrawToken);
+  EXPECT_EQ(game().stored_plies, 3);
+  EXPECT_EQ(game().shown_ply, 2);
 }
 
 TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
-  load_game(Answer(file.string()));
+  control().load_game(Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(game().stored_plies, 3);
 }
 
 struct BadFileCase {
@@ -287,22 +287,22 @@ class BadGameFiles : public GameFileTest, public ::testing::WithParamInterface<B
 
 // The game on the board stays exactly as it was, whatever is wrong with the file.
 TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
-  current_game().user_plays_white = false;
-  PlayMoves({"d4", "d5", "c4"});
-  ShowPly(2);
-  engine_session().command_queue.clear();
-  const Game before = current_game();
+  game().user_plays_white = false;
+  PlayMoves(control(), {"d4", "d5", "c4"});
+  ShowPly(control(), 2);
+  engine().command_queue.clear();
+  const Game before = game();
   WriteBytes(file, GetParam().bytes);
 
-  load_game(Answer(file.string()));
+  control().load_game(Answer(file.string()));
 
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
-  EXPECT_EQ(current_game().record, before.record);
-  EXPECT_EQ(current_game().shown_ply, 2);
-  EXPECT_EQ(current_game().stored_plies, 3);
-  EXPECT_FALSE(current_game().user_plays_white);
-  EXPECT_EQ(std::memcmp(&current_game().position, &before.position, sizeof(BoardPosition)), 0);
-  EXPECT_EQ(engine_session().command_queue, "");
+  EXPECT_EQ(game().record, before.record);
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_EQ(game().stored_plies, 3);
+  EXPECT_FALSE(game().user_plays_white);
+  EXPECT_EQ(std::memcmp(&game().position, &before.position, sizeof(BoardPosition)), 0);
+  EXPECT_EQ(engine().command_queue, "");
   EXPECT_EQ(window.Count("flip_board"), 0);
 }
 
@@ -347,12 +347,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, MissingOrUnreadableFilesShowErrorAndKeepTheGame) {
-  PlayMoves({"e4", "e5"});
-  const Game before = current_game();
+  PlayMoves(control(), {"e4", "e5"});
+  const Game before = game();
   for (const std::string& name : {(folder / "no such file.txt").string(), folder.string()}) {
-    load_game(Answer(name));
-    EXPECT_EQ(current_game().record, before.record) << name;
-    EXPECT_EQ(current_game().shown_ply, 2) << name;
+    control().load_game(Answer(name));
+    EXPECT_EQ(game().record, before.record) << name;
+    EXPECT_EQ(game().shown_ply, 2) << name;
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!"}));
 }

@@ -4,9 +4,6 @@
 #include <filesystem>
 
 #include "core/engine_library.h"
-#include "game/game_record.h"
-#include "game/move_commit.h"
-#include "game/navigation.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
@@ -17,61 +14,60 @@ using namespace corvane::notation;
 
 void GameCoreTest::SetUp() {
   ASSERT_TRUE(engine_library::available()) << "the engine library must be built next to the tests";
-  current_game() = Game{};
-  engine_session() = EngineSession{};
+  control_.set_window(window);
   static const std::string configHome =
       (std::filesystem::temp_directory_path() / ("game_core_config_" + std::to_string(getpid())))
           .string();
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
   std::filesystem::remove(corvane::platform::settings_file_path());
-  StartPosition();
+  StartPosition(game());
 }
 
-std::vector<std::string> Queued() {
+std::vector<std::string> Queued(const EngineBridge& engine) {
+  const std::string& queue = engine.command_queue;
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t end; (end = engine_session().command_queue.find('\n', start)) != std::string::npos;
-       start = end + 1)
-    lines.push_back(engine_session().command_queue.substr(start, end - start));
+  for (size_t end; (end = queue.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(queue.substr(start, end - start));
   return lines;
 }
 
-std::vector<std::string> TakeQueued() {
-  auto lines = Queued();
-  engine_session().command_queue.clear();
+std::vector<std::string> TakeQueued(EngineBridge& engine) {
+  auto lines = Queued(engine);
+  engine.command_queue.clear();
   return lines;
 }
 
-void StartPosition() {
-  current_game().position = BoardPosition{};
-  read_fen(kStandardStartFen, current_game().position);
-  clear_record();
-  current_game().shown_ply = 0;
-  current_game().stored_plies = 0;
+void StartPosition(Game& game) {
+  game.position = BoardPosition{};
+  read_fen(kStandardStartFen, game.position);
+  game.clear_record();
+  game.shown_ply = 0;
+  game.stored_plies = 0;
 }
 
-void PlayMoves(const std::vector<std::string>& sanMoves) {
+void PlayMoves(GameControl& control, const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
-    BoardPosition& p = current_game().position;
+    BoardPosition& p = control.game().position;
     const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
     MoveRec move = coord_to_move(p, coord);
-    commit_move(coord);
+    control.commit_move(coord);
     engine_library::make_move(&p, &move);
     p.flip_side_to_move();
   }
 }
 
-void FillRecord(const std::vector<std::string>& cells) {
-  clear_record();
+void FillRecord(Game& game, const std::vector<std::string>& cells) {
+  game.clear_record();
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(i / 2 + 1);
-    if (i % 2 == 0) set_record_row_label(row, std::to_string(row) + ".");
-    set_record_cell(row, i % 2 == 0 ? 1 : 2, cells[i]);
+    if (i % 2 == 0) game.set_record_row_label(row, std::to_string(row) + ".");
+    game.set_record_cell(row, i % 2 == 0 ? 1 : 2, cells[i]);
   }
-  current_game().stored_plies = static_cast<int16_t>(cells.size());
+  game.stored_plies = static_cast<int16_t>(cells.size());
 }
 
-void ShowPly(int plies) {
-  current_game().shown_ply = static_cast<int16_t>(plies);
-  current_game().position = replay_to_ply(plies, false, false);
+void ShowPly(GameControl& control, int plies) {
+  control.game().shown_ply = static_cast<int16_t>(plies);
+  control.game().position = control.replay_to_ply(plies, false, false);
 }

@@ -1,5 +1,6 @@
-// Common set-up of the game core tests: a fresh game state, the recording
-// window, an empty settings store, and the real engine library's rules.
+// Common set-up of the game core tests: a game control of their own with
+// the recording window, an empty settings store, and the real engine
+// library's rules.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,31 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "tests/game/recording_window.h"
 
 class GameCoreTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  RecordingWindow window;
+  corvane::game::GameControl& control() { return control_; }
+  corvane::game::Game& game() { return control_.game(); }
+  corvane::game::EngineBridge& engine() { return control_.engine(); }
+
+  corvane::game::GameControl control_;
+  RecordingWindow window{control_};
 };
 
 // The queued engine lines, in order; TakeQueued also empties the queue.
-std::vector<std::string> Queued();
-std::vector<std::string> TakeQueued();
+std::vector<std::string> Queued(const corvane::game::EngineBridge& engine);
+std::vector<std::string> TakeQueued(corvane::game::EngineBridge& engine);
 
 // Sets the board to the standard start with an empty record.
-void StartPosition();
+void StartPosition(corvane::game::Game& game);
 
 // Plays SAN moves from the current position as the move input does: commit,
 // apply, flip the side.
-void PlayMoves(const std::vector<std::string>& sanMoves);
+void PlayMoves(corvane::game::GameControl& control, const std::vector<std::string>& sanMoves);
 
 // Fills the record with the given cells (half-move 1 first) and sets
 // PlyCount, as the game loader does, leaving the board as it is.
-void FillRecord(const std::vector<std::string>& cells);
+void FillRecord(corvane::game::Game& game, const std::vector<std::string>& cells);
 
 // The position after the first plies half-moves of the record, shown as the
 // navigation does.
-void ShowPly(int plies);
+void ShowPly(corvane::game::GameControl& control, int plies);

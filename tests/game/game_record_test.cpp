@@ -1,10 +1,8 @@
 // The game record's accessors and the move commit: cells, check and mate
 // signs, and following versus cutting the record from an earlier position.
-#include "game/game_record.h"
-
 #include <gtest/gtest.h>
 
-#include "game/move_commit.h"
+#include "game/game_control.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -16,45 +14,45 @@ namespace {
 using GameRecordTest = GameCoreTest;
 
 TEST_F(GameRecordTest, HalfMovesMapToRowsAndColumns) {
-  FillRecord({"e4", "e5", "Nf3", "Nc6"});
+  FillRecord(game(), {"e4", "e5", "Nf3", "Nc6"});
   struct Case {
     int ply;
     const char* cell;
   };
   for (const Case& c :
        {Case{1, "e4"}, Case{2, "e5"}, Case{3, "Nf3"}, Case{4, "Nc6"}, Case{5, ""}, Case{6, ""}})
-    EXPECT_EQ(half_move_text(c.ply), c.cell) << "half-move " << c.ply;
-  EXPECT_EQ(record_cell(2, 0), "2.");
-  EXPECT_EQ(record_cell(-1, 1), "");
-  EXPECT_EQ(record_cell(1, 3), "");
+    EXPECT_EQ(game().half_move_text(c.ply), c.cell) << "half-move " << c.ply;
+  EXPECT_EQ(game().record_cell(2, 0), "2.");
+  EXPECT_EQ(game().record_cell(-1, 1), "");
+  EXPECT_EQ(game().record_cell(1, 3), "");
 
-  clear_record();
-  EXPECT_EQ(half_move_text(1), "");
-  EXPECT_EQ(current_game().record.size(), 1u);
+  game().clear_record();
+  EXPECT_EQ(game().half_move_text(1), "");
+  EXPECT_EQ(game().record.size(), 1u);
 }
 
 TEST_F(GameRecordTest, TableGrowsAndShrinksByRows) {
-  FillRecord({"e4"});
-  set_record_row_label(3, "3.");
-  ASSERT_EQ(current_game().record.size(), 4u);
-  EXPECT_EQ(record_cell(1, 1), "e4") << "growing keeps cells";
-  EXPECT_EQ(record_cell(2, 0), "");
-  EXPECT_EQ(record_cell(3, 0), "3.");
+  FillRecord(game(), {"e4"});
+  game().set_record_row_label(3, "3.");
+  ASSERT_EQ(game().record.size(), 4u);
+  EXPECT_EQ(game().record_cell(1, 1), "e4") << "growing keeps cells";
+  EXPECT_EQ(game().record_cell(2, 0), "");
+  EXPECT_EQ(game().record_cell(3, 0), "3.");
 
-  set_record_row_label(5, "5.");
-  truncate_record(2);
-  EXPECT_EQ(current_game().record.size(), 2u);
-  EXPECT_EQ(record_cell(1, 1), "e4");
-  truncate_record(0);
-  EXPECT_EQ(current_game().record.size(), 1u) << "row 0 always stays";
+  game().set_record_row_label(5, "5.");
+  game().truncate_record(2);
+  EXPECT_EQ(game().record.size(), 2u);
+  EXPECT_EQ(game().record_cell(1, 1), "e4");
+  game().truncate_record(0);
+  EXPECT_EQ(game().record.size(), 1u) << "row 0 always stays";
 }
 
 TEST_F(GameRecordTest, FirstMoveOpensRowOne) {
-  commit_move("e2-e4");
-  EXPECT_EQ(record_cell(1, 0), "1.");
-  EXPECT_EQ(record_cell(1, 1), "e4");
-  EXPECT_EQ(current_game().shown_ply, 1);
-  EXPECT_EQ(current_game().stored_plies, 1);
+  control().commit_move("e2-e4");
+  EXPECT_EQ(game().record_cell(1, 0), "1.");
+  EXPECT_EQ(game().record_cell(1, 1), "e4");
+  EXPECT_EQ(game().shown_ply, 1);
+  EXPECT_EQ(game().stored_plies, 1);
   EXPECT_EQ(window.calls.back(), "show_last_move e4");
 }
 
@@ -75,14 +73,14 @@ class CommitFromEarlierPosition : public GameCoreTest,
 
 TEST_P(CommitFromEarlierPosition, FollowsOrCutsTheRecord) {
   const BranchCase& c = GetParam();
-  FillRecord(c.record);
-  ShowPly(c.shownPly);
-  commit_move(c.move);
+  FillRecord(game(), c.record);
+  ShowPly(control(), c.shownPly);
+  control().commit_move(c.move);
   std::vector<MoveRow> expected{MoveRow{}};
   expected.insert(expected.end(), c.table.begin(), c.table.end());
-  EXPECT_EQ(current_game().record, expected);
-  EXPECT_EQ(current_game().shown_ply, c.plyIndex);
-  EXPECT_EQ(current_game().stored_plies, c.plyCount);
+  EXPECT_EQ(game().record, expected);
+  EXPECT_EQ(game().shown_ply, c.plyIndex);
+  EXPECT_EQ(game().stored_plies, c.plyCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,28 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
-  PlayMoves({"f3", "e5", "g4"});
-  EXPECT_EQ(move_check_sign("d8-h4"), "#");
-  PlayMoves({"Qh4"});
-  EXPECT_EQ(record_cell(2, 2), "Qh4#");
+  PlayMoves(control(), {"f3", "e5", "g4"});
+  EXPECT_EQ(control().move_check_sign("d8-h4"), "#");
+  PlayMoves(control(), {"Qh4"});
+  EXPECT_EQ(game().record_cell(2, 2), "Qh4#");
   EXPECT_EQ(window.calls.back(), "show_last_move Qh4#");
 }
 
 TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   // White: king g6, queen f6; Black: king h8.
-  read_fen("7k/8/5QK1/8/8/8/8/8 w - - 0 1", current_game().position);
+  read_fen("7k/8/5QK1/8/8/8/8/8 w - - 0 1", game().position);
   struct Case {
     const char* move;
     const char* suffix;
   };
   for (const Case& c : {Case{"f6-f8", "#"}, Case{"f6-h6", "+"}, Case{"f6-f7", ""},
                         Case{"f6-f5", ""}, Case{"f6-f8#", ""}, Case{"1-0", ""}})
-    EXPECT_EQ(move_check_sign(c.move), c.suffix) << c.move;
+    EXPECT_EQ(control().move_check_sign(c.move), c.suffix) << c.move;
 }
 
 TEST_F(GameRecordTest, CheckingCaptureWithAnEscapeGetsPlus) {
-  PlayMoves({"e4", "e5", "Bc4", "Nc6"});
-  EXPECT_EQ(move_check_sign("c4xf7"), "+");
+  PlayMoves(control(), {"e4", "e5", "Bc4", "Nc6"});
+  EXPECT_EQ(control().move_check_sign("c4xf7"), "+");
 }
 
 TEST(SameMove, CastlingComparesByKindAndOtherMovesByEveryField) {

@@ -1,10 +1,8 @@
 // Stepping through the game record: the replayed positions, the stops at
 // "-" and at a closing result token, and the guard against nested calls.
-#include "game/navigation.h"
-
 #include <gtest/gtest.h>
 
-#include "game/game_record.h"
+#include "game/game_control.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -18,47 +16,46 @@ using NavigationTest = GameCoreTest;
 constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1";
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
-  FillRecord({"-", "e5", "Nf3"});
-  run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(current_game().shown_ply, 3);
-  EXPECT_EQ(write_fen(current_game().position),
+  FillRecord(game(), {"-", "e5", "Nf3"});
+  control().run_move_command(kForwardToEnd, false);
+  EXPECT_EQ(game().shown_ply, 3);
+  EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
-  run_move_command(kBackToStart, false);
-  EXPECT_EQ(current_game().shown_ply, 1);
-  EXPECT_EQ(write_fen(current_game().position),
-            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
+  control().run_move_command(kBackToStart, false);
+  EXPECT_EQ(game().shown_ply, 1);
+  EXPECT_EQ(write_fen(game().position), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
-  run_move_command(kForwardOneMove, false);
-  run_move_command(kBackOneMove, false);
-  run_move_command(kBackOneMove, false);
-  EXPECT_EQ(current_game().shown_ply, 1) << "back one stops after the dash";
+  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(kBackOneMove, false);
+  EXPECT_EQ(game().shown_ply, 1) << "back one stops after the dash";
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
-  FillRecord({"f3", "e5", "g4", "Qh4#", "0-1"});
-  run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(current_game().shown_ply, 4);
-  EXPECT_EQ(write_fen(current_game().position), kFoolsMate);
+  FillRecord(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
+  control().run_move_command(kForwardToEnd, false);
+  EXPECT_EQ(game().shown_ply, 4);
+  EXPECT_EQ(write_fen(game().position), kFoolsMate);
 
-  run_move_command(kForwardOneMove, false);
-  EXPECT_EQ(current_game().shown_ply, 4);
+  control().run_move_command(kForwardOneMove, false);
+  EXPECT_EQ(game().shown_ply, 4);
   // The refused step must not leave the guard set.
-  run_move_command(kBackOneMove, false);
-  EXPECT_EQ(current_game().shown_ply, 3);
+  control().run_move_command(kBackOneMove, false);
+  EXPECT_EQ(game().shown_ply, 3);
 
-  set_game_over(true);
-  run_move_command(kForwardOneMove, false);
-  EXPECT_EQ(current_game().shown_ply, 4);
-  EXPECT_EQ(write_fen(current_game().position), kFoolsMate);
-  EXPECT_FALSE(game_over());
+  game().over = true;
+  control().run_move_command(kForwardOneMove, false);
+  EXPECT_EQ(game().shown_ply, 4);
+  EXPECT_EQ(write_fen(game().position), kFoolsMate);
+  EXPECT_FALSE(game().over);
   EXPECT_EQ(window.calls.back(), "redraw_board");
   EXPECT_EQ(window.Count("animate_move mark"), 1);
   EXPECT_EQ(window.statusText, "Move: Qh4#");
 
-  run_move_command(kForwardOneMove, true);
-  EXPECT_EQ(current_game().shown_ply, 5) << "silent steps onto the token";
-  EXPECT_EQ(write_fen(current_game().position), kFoolsMate) << "a token changes nothing";
+  control().run_move_command(kForwardOneMove, true);
+  EXPECT_EQ(game().shown_ply, 5) << "silent steps onto the token";
+  EXPECT_EQ(write_fen(game().position), kFoolsMate) << "a token changes nothing";
 }
 
 // Neither replay applies a closing token as a move or flips the side for it.
@@ -67,72 +64,73 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
   for (const std::string& token :
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
-    FillRecord({"e4", "e5", token});
-    run_move_command(kForwardToEnd, false);
-    ASSERT_EQ(current_game().shown_ply, 2) << token;
-    run_move_command(kForwardOneMove, true);
-    EXPECT_EQ(current_game().shown_ply, 3) << token;
-    EXPECT_EQ(write_fen(current_game().position), kAfterE5) << token << ", step";
-    EXPECT_EQ(write_fen(replay_to_ply(3, false, false)), kAfterE5) << token << ", full replay";
+    FillRecord(game(), {"e4", "e5", token});
+    control().run_move_command(kForwardToEnd, false);
+    ASSERT_EQ(game().shown_ply, 2) << token;
+    control().run_move_command(kForwardOneMove, true);
+    EXPECT_EQ(game().shown_ply, 3) << token;
+    EXPECT_EQ(write_fen(game().position), kAfterE5) << token << ", step";
+    EXPECT_EQ(write_fen(control().replay_to_ply(3, false, false)), kAfterE5)
+        << token << ", full replay";
   }
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
-  FillRecord({"e4", "!", "d4"});
-  run_move_command(kForwardToEnd, false);
-  EXPECT_EQ(write_fen(current_game().position),
+  FillRecord(game(), {"e4", "!", "d4"});
+  control().run_move_command(kForwardToEnd, false);
+  EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
 
 TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
-  FillRecord({"e4", "e5", "Nf3"});
-  ShowPly(1);
+  FillRecord(game(), {"e4", "e5", "Nf3"});
+  ShowPly(control(), 1);
   int nested = 0;
   window.onAnimate = [&] {
     ++nested;
-    run_move_command(kBackToStart, false);
-    run_move_command(kForwardOneMove, false);
+    control().run_move_command(kBackToStart, false);
+    control().run_move_command(kForwardOneMove, false);
   };
-  run_move_command(kForwardOneMove, false);
+  control().run_move_command(kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
-  EXPECT_EQ(current_game().shown_ply, 2);
-  EXPECT_EQ(write_fen(current_game().position),
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.onAnimate = nullptr;
-  run_move_command(kBackToStart, false);
-  EXPECT_EQ(current_game().shown_ply, 0) << "the guard is cleared afterwards";
+  control().run_move_command(kBackToStart, false);
+  EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
-  FillRecord({"e4"});
-  ShowPly(0);
+  FillRecord(game(), {"e4"});
+  ShowPly(control(), 0);
   window.calls.clear();
-  run_move_command(kBackOneMove, false);
+  control().run_move_command(kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
-  FillRecord({});
-  current_game().stored_plies = 0;
-  for (int16_t bindex : {1, 2, 3, 4}) run_move_command(bindex, false);
+  FillRecord(game(), {});
+  game().stored_plies = 0;
+  for (int16_t bindex : {1, 2, 3, 4}) control().run_move_command(bindex, false);
   EXPECT_TRUE(window.calls.empty());
-  EXPECT_EQ(current_game().shown_ply, 0);
-  run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"sync", "go"}))
+  EXPECT_EQ(game().shown_ply, 0);
+  control().run_move_command(kMoveNow, false);
+  EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
 
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
-  PlayMoves({"e4", "e5", "Nf3"});
-  const auto table = current_game().record;
-  current_game().selected_x = 7;
-  current_game().selected_y = 6;
-  current_game().last_move_mark_x = 6;
-  run_move_command(kBackOneMove, false);
-  EXPECT_EQ(current_game().record, table);
-  EXPECT_EQ(current_game().stored_plies, 3);
-  EXPECT_EQ(current_game().selected_x, 0);
-  EXPECT_EQ(current_game().last_move_mark_x, 0);
-  EXPECT_TRUE(engine_session().setboard_pending);
+  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  const auto table = game().record;
+  game().selected_x = 7;
+  game().selected_y = 6;
+  game().last_move_mark_x = 6;
+  control().run_move_command(kBackOneMove, false);
+  EXPECT_EQ(game().record, table);
+  EXPECT_EQ(game().stored_plies, 3);
+  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(game().last_move_mark_x, 0);
+  EXPECT_TRUE(engine().setboard_pending);
   EXPECT_EQ(window.statusText, "Move: e5");
 }
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/game_control.h"
 #include "game/game_files.h"
-#include "game/game_record.h"
 #include "game/pgn_game_file.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
@@ -67,9 +67,9 @@ class PgnRecord : public GameCoreTest {
 };
 
 TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
-  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  ShowPly(3);
-  const PgnGame game = pgn_game_of_record("2026.12.18");
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  ShowPly(control(), 3);
+  const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18");
   EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
   EXPECT_EQ(game.result, "*");
   EXPECT_EQ(game.start_fen, kStandardStartFen);
@@ -79,26 +79,27 @@ TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
 }
 
 TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
-  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  EXPECT_EQ(shown_position_fen(),
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
-  ShowPly(1);
-  EXPECT_EQ(shown_position_fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+  ShowPly(control(), 1);
+  EXPECT_EQ(shown_position_fen(control().game()),
+            "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
-  PlayMoves({"f3", "e5", "g4", "Qh4#"});
-  EXPECT_EQ(pgn_game_of_record("").result, "0-1");
-  ShowPly(3);
-  EXPECT_EQ(pgn_game_of_record("").result, "*");
+  PlayMoves(control(), {"f3", "e5", "g4", "Qh4#"});
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "0-1");
+  ShowPly(control(), 3);
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "*");
 
   // A result token closing the record belongs to the position before it.
-  StartPosition();
-  FillRecord({"e4", "e5", "1-0"});
-  ShowPly(2);
-  EXPECT_EQ(pgn_game_of_record("").result, "1-0");
-  FillRecord({"e4", "e5", "\xCB\x9D-\xCB\x9D"});
-  EXPECT_EQ(pgn_game_of_record("").result, "1/2-1/2");
+  StartPosition(game());
+  FillRecord(game(), {"e4", "e5", "1-0"});
+  ShowPly(control(), 2);
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1-0");
+  FillRecord(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1/2-1/2");
 }
 
 TEST_F(PgnRecord, RecordRowsHoldTheMissingWhiteMoveAndTheResult) {
@@ -121,21 +122,21 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
       "[Event \"Club\"]\n[White \"Corvane Chess\"]\n[Black \"You\"]\n[Result \"1-0\"]\n"
       "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3\"]\n\n"
       "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
-  load_game(Answer(File("in.pgn", pgn)));
+  control().load_game(Answer(File("in.pgn", pgn)));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_FALSE(current_game().user_plays_white);
-  EXPECT_EQ(current_game().stored_plies, 5);  // "-", three moves, the result
-  EXPECT_EQ(current_game().shown_ply, 4);
-  EXPECT_EQ(record_cell(1, 1), "-");
-  EXPECT_EQ(Board(current_game().position),
+  EXPECT_FALSE(control().game().user_plays_white);
+  EXPECT_EQ(control().game().stored_plies, 5);  // "-", three moves, the result
+  EXPECT_EQ(control().game().shown_ply, 4);
+  EXPECT_EQ(control().game().record_cell(1, 1), "-");
+  EXPECT_EQ(Board(control().game().position),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
-  EXPECT_FALSE(current_game().position.black_to_move());
-  EXPECT_TRUE(engine_session().setboard_pending);
-  EXPECT_EQ(shown_position_fen(),
+  EXPECT_FALSE(control().game().position.black_to_move());
+  EXPECT_TRUE(engine().setboard_pending);
+  EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 
   const std::string saved = File("out.PGN");
-  save_game(Answer(saved));
+  control().save_game(Answer(saved));
   EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
   EXPECT_EQ(game.start_fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3");
@@ -144,31 +145,31 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(tag_value(game, "Black"), kPgnUserName);
 
   // Stepped back to the start, the board shows the start with Black to move.
-  ShowPly(1);
-  EXPECT_TRUE(current_game().position.black_to_move());
+  ShowPly(control(), 1);
+  EXPECT_TRUE(control().game().position.black_to_move());
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
-  load_game(
+  control().load_game(
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(current_game().stored_plies, 1);
-  EXPECT_EQ(current_game().shown_ply, 1);
-  EXPECT_EQ(notation::write_fen(current_game().position), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+  EXPECT_EQ(control().game().stored_plies, 1);
+  EXPECT_EQ(control().game().shown_ply, 1);
+  EXPECT_EQ(notation::write_fen(control().game().position), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
 }
 
 TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
-  PlayMoves({"d4", "d5"});
-  const auto record = current_game().record;
-  const std::string board = notation::write_fen(current_game().position);
+  PlayMoves(control(), {"d4", "d5"});
+  const auto record = control().game().record;
+  const std::string board = notation::write_fen(control().game().position);
 
-  load_game(
+  control().load_game(
       Answer(File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n")));
-  load_game(Answer(File("missing.pgn")));
+  control().load_game(Answer(File("missing.pgn")));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
-  EXPECT_EQ(current_game().record, record);
-  EXPECT_EQ(current_game().stored_plies, 2);
-  EXPECT_EQ(notation::write_fen(current_game().position), board);
+  EXPECT_EQ(control().game().record, record);
+  EXPECT_EQ(control().game().stored_plies, 2);
+  EXPECT_EQ(notation::write_fen(control().game().position), board);
 }
 
 TEST_F(PgnRecord, PgnFileNames) {

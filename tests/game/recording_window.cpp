@@ -24,7 +24,7 @@ bool RecordingWindow::NavigationOffered() const {
 
 void RecordingWindow::initialize_game() {
   calls.push_back("initialize_game");
-  initialize_program();
+  control_.initialize_program();
 }
 
 void RecordingWindow::show_main_window() {

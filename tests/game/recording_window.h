@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_window.h"
+#include "game/game_control.h"
 
 class RecordingWindow final : public corvane::game::GameWindow {
  public:
-  RecordingWindow() { corvane::game::set_game_window(this); }
-  ~RecordingWindow() override { corvane::game::set_game_window(nullptr); }
+  // control: the game whose initialize_program initialize_game runs.
+  explicit RecordingWindow(corvane::game::GameControl& control) : control_(control) {}
 
   // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".
   // Message processing and the menu and toolbar states are not logged.
@@ -38,7 +38,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void prepare_main_window() override { calls.push_back("prepare_main_window"); }
   void hide_ponder_item() override { calls.push_back("hide_ponder_item"); }
   void show_user_turn_marker() override { calls.push_back("show_user_turn_marker"); }
-  void initialize_game() override;  // runs Intialize_Program, as the real panel's load handler
+  void initialize_game() override;  // runs initialize_program, as the real window does
   void initialize_board_view() override { calls.push_back("initialize_board_view"); }
   void show_main_window() override;
   void process_pending_messages() override;
@@ -55,4 +55,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void show_last_move(const std::string& text) override;
   void show_hint(const MoveRec& move) override;
   void show_message(const std::string& text) override;
+
+ private:
+  corvane::game::GameControl& control_;
 };

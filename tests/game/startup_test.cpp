@@ -9,9 +9,8 @@
 
 #include "core/engine_library.h"
 #include "game/engine_bridge.h"
+#include "game/game_control.h"
 #include "game/game_files.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
@@ -40,6 +39,12 @@ const std::string kMissingLibraryMessage =
 
 class WithoutLibrary {
  protected:
+  WithoutLibrary() { control_.set_window(window); }
+
+  GameControl& control() { return control_; }
+  Game& game() { return control_.game(); }
+  EngineBridge& engine() { return control_.engine(); }
+
   static void UseMissingLibrary() {
     engine_library::use_library_file_for_testing(kMissingLibrary);
     const auto config =
@@ -47,6 +52,9 @@ class WithoutLibrary {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::filesystem::remove(corvane::platform::settings_file_path());
   }
+
+  GameControl control_;
+  RecordingWindow window{control_};
 };
 
 class StartUp : public ::testing::TestWithParam<std::pair<const char*, const char*>>,
@@ -58,31 +66,27 @@ class StartUp : public ::testing::TestWithParam<std::pair<const char*, const cha
 TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   const auto [processors, threadLine] = GetParam();
   setenv("NUMBER_OF_PROCESSORS", processors, 1);
-  current_game() = Game{};
-  engine_session() = EngineSession{};
-  RecordingWindow window;
   bool pumpedBeforePanel = false;
   window.onProcessMessages = [&] {
     if (window.Count("initialize_game") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
-  window.onShowMainWindow = [&] { queueWhenShown = engine_session().command_queue; };
+  window.onShowMainWindow = [&] { queueWhenShown = engine().command_queue; };
 
-  start_program();
+  control().start_program();
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
-  EXPECT_EQ(engine_session().command_queue, queueWhenShown)
-      << "nothing is delivered without the engine";
+  EXPECT_EQ(engine().command_queue, queueWhenShown) << "nothing is delivered without the engine";
   EXPECT_EQ(window.calls, (Lines{"prepare_main_window", "hide_ponder_item", "show_user_turn_marker",
                                  "initialize_game", "initialize_board_view", "redraw_board",
                                  "show_main_window", "show_message " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
-  EXPECT_FALSE(engine_session().library_found);
+  EXPECT_FALSE(engine().library_found);
   EXPECT_TRUE(window.NavigationOffered());
-  EXPECT_EQ(write_fen(current_game().position), kStandardStartFen);
-  EXPECT_TRUE(current_game().user_plays_white);
-  EXPECT_EQ(current_game().promotion_piece, 5);
+  EXPECT_EQ(write_fen(game().position), kStandardStartFen);
+  EXPECT_TRUE(game().user_plays_white);
+  EXPECT_EQ(game().promotion_piece, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadCounts, StartUp,
@@ -97,17 +101,14 @@ class LoadWithoutLibrary : public ::testing::Test, protected WithoutLibrary {
 // A good file would fail to replay and be called corrupted; the user is told
 // what is really missing instead, and the game stays as it was.
 TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
-  current_game() = Game{};
-  engine_session() = EngineSession{};
-  RecordingWindow window;
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  load_game([&](int16_t, const std::string&) { return file.string(); });
+  control().load_game([&](int16_t, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"show_message " + kMissingLibraryMessage});
-  EXPECT_EQ(current_game().stored_plies, 0);
-  EXPECT_EQ(half_move_text(1), "");
+  EXPECT_EQ(game().stored_plies, 0);
+  EXPECT_EQ(game().half_move_text(1), "");
 }
 
 TEST(ThreadCount, FollowsTheProcessorCountBetweenTwoAndEight) {

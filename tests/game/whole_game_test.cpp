@@ -19,13 +19,8 @@
 
 #include "core/engine_library.h"
 #include "core/rules.h"
-#include "game/command_queue.h"
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
-#include "game/move_commit.h"
-#include "game/navigation.h"
 #include "notation/move_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
@@ -40,19 +35,6 @@ namespace {
 constexpr int kPlyLimit = 400;
 constexpr int kStepBackAtPly = 8;
 
-[[noreturn]] void Fail(const std::string& why) {
-  std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), current_game().shown_ply);
-  for (int i = 1; i <= current_game().stored_plies; ++i)
-    std::fprintf(stderr, " %s", half_move_text(i).c_str());
-  std::fprintf(stderr, ")\n");
-  std::fflush(stderr);
-  _exit(1);
-}
-
-void Check(bool ok, const std::string& what) {
-  if (!ok) Fail(what);
-}
-
 // The game as the test has seen it played: positions after each half-move
 // and the SAN that the record must hold for it.
 struct ShadowGame {
@@ -62,8 +44,9 @@ struct ShadowGame {
   int Ply() const { return static_cast<int>(cells.size()); }
 
   // Finds the legal move that the record's new cell names, asking the
-  // library directly, and plays it on the shadow board.
-  void Follow(const std::string& cell) {
+  // library directly, and plays it on the shadow board; false when there
+  // is none.
+  bool Follow(const std::string& cell) {
     BoardPosition p = positions.back();
     const bool side = p.black_to_move();
     MoveList legal{};
@@ -79,9 +62,9 @@ struct ShadowGame {
       after.set_black_to_move(!side);
       positions.push_back(after);
       cells.push_back(cell);
-      return;
+      return true;
     }
-    Fail("record cell \"" + cell + "\" is no legal move of the shadow board");
+    return false;
   }
 
   void StepBackTo(int ply) {
@@ -89,91 +72,6 @@ struct ShadowGame {
     cells.resize(ply);
   }
 };
-
-ShadowGame shadow;
-
-void CheckAgreement(const char* when) {
-  const std::string at = std::string(" after ") + when;
-  Check(current_game().shown_ply == shadow.Ply(), "PlyIndex" + at);
-  Check(current_game().stored_plies >= current_game().shown_ply, "PlyCount below PlyIndex" + at);
-  for (int i = 1; i <= shadow.Ply(); ++i)
-    Check(half_move_text(i) == shadow.cells[i - 1], "cell of half-move " + std::to_string(i) + at);
-  Check(std::memcmp(&current_game().position, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
-        "board" + at);
-}
-
-// Takes in every half-move the game core has recorded since the last look.
-void FollowNewMoves(const char* when) {
-  while (current_game().shown_ply > shadow.Ply()) shadow.Follow(half_move_text(shadow.Ply() + 1));
-  CheckAgreement(when);
-}
-
-// The user's move as the mouse input commits it.
-void PlayUserMove(MoveRec move) {
-  BoardPosition& p = current_game().position;
-  const std::string text = move_to_coord(p, move);
-  sync_engine_clock();
-  if (engine_session().setboard_pending) {
-    engine_session().setboard_pending = false;
-    send_position(p);
-  }
-  queue_engine_command(coord_to_san(p, text, p.black_to_move()));
-  show_engine_thinking();
-  commit_move(text);
-  current_game().previous_position = p;
-  engine_library::make_move(&p, &move);
-  game_window().redraw_board();
-  if (!game_over()) p.flip_side_to_move();
-}
-
-// A seeded random legal move, other than the one the record holds next, so
-// that a move from an earlier position cuts the record.
-MoveRec ChooseUserMove(std::mt19937& random) {
-  const BoardPosition& p = current_game().position;
-  const MoveList legal = legal_moves(p, p.black_to_move());
-  Check(legal.count > 0, "the user has no move but no mate was reported");
-  const MoveRec recorded =
-      current_game().shown_ply < current_game().stored_plies
-          ? parse_move_text(p, half_move_text(current_game().shown_ply + 1), p.black_to_move())
-          : MoveRec{};
-  std::vector<MoveRec> choices;
-  for (int i = 0; i < legal.count; ++i)
-    if (!same_move(legal.moves[i], recorded)) choices.push_back(legal.moves[i]);
-  if (choices.empty()) choices.push_back(legal.moves[0]);
-  return choices[random() % choices.size()];  // a promotion's entries carry their piece
-}
-
-void StepBackAndLetTheEngineMove() {
-  const int ply = shadow.Ply();
-  run_move_command(kBackOneMove, false);
-  run_move_command(kBackOneMove, false);
-  shadow.StepBackTo(ply - 2);
-  CheckAgreement("stepping back two half-moves");
-  Check(current_game().stored_plies == ply, "stepping back keeps the record");
-  Check(engine_session().setboard_pending, "stepping back marks the position for re-sending");
-
-  run_move_command(kForwardOneMove, false);
-  FollowNewMoves("stepping forward one half-move");
-  run_move_command(kMoveNow, false);  // the engine moves from here; it may follow the record or not
-  Check(engine_session().command_queue.find("setboard ") == 0,
-        "Move now sends the shown position first");
-}
-
-// New Game as Black as the Game menu runs it, while the engine thinks on
-// the user's first move; the answer to the stop that this sends must be
-// dropped and the engine's first move as White played.
-void SwitchToBlackWhileThinking(std::mt19937& random) {
-  PlayUserMove(ChooseUserMove(random));
-  Check(engine_session().thinking, "the engine thinks on the user's move");
-  current_game().shown_ply = 0;
-  current_game().user_plays_white = false;
-  game_window().flip_board();
-  game_window().show_move_status("none");
-  new_game();
-  move_now();
-  shadow.StepBackTo(0);
-  CheckAgreement("the new game as Black");
-}
 
 enum class Scenario { kStepBackAndPlayOn, kSwitchToBlackWhileThinking };
 
@@ -183,11 +81,122 @@ const char* Name(Scenario scenario) {
 }
 void PrintTo(Scenario scenario, std::ostream* os) { *os << Name(scenario); }
 
+// The user at the board of the game under test, with the test's own view
+// of the game.
 struct UserAtTheBoard {
+  GameControl& control_;
   RecordingWindow& window;
   Scenario scenario;
   std::mt19937 random{20261218};
   bool started = false, busy = false, scenarioDone = false;
+  ShadowGame shadow{};
+
+  GameControl& control() { return control_; }
+  Game& game() { return control_.game(); }
+  EngineBridge& engine() { return control_.engine(); }
+
+  [[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), game().shown_ply);
+    for (int i = 1; i <= game().stored_plies; ++i)
+      std::fprintf(stderr, " %s", game().half_move_text(i).c_str());
+    std::fprintf(stderr, ")\n");
+    std::fflush(stderr);
+    _exit(1);
+  }
+
+  void Check(bool ok, const std::string& what) {
+    if (!ok) Fail(what);
+  }
+
+  void CheckAgreement(const char* when) {
+    const std::string at = std::string(" after ") + when;
+    Check(game().shown_ply == shadow.Ply(), "PlyIndex" + at);
+    Check(game().stored_plies >= game().shown_ply, "PlyCount below PlyIndex" + at);
+    for (int i = 1; i <= shadow.Ply(); ++i)
+      Check(game().half_move_text(i) == shadow.cells[i - 1],
+            "cell of half-move " + std::to_string(i) + at);
+    Check(std::memcmp(&game().position, &shadow.positions.back(), sizeof(BoardPosition)) == 0,
+          "board" + at);
+  }
+
+  // Takes in every half-move the game core has recorded since the last look.
+  void FollowNewMoves(const char* when) {
+    while (game().shown_ply > shadow.Ply()) Follow(game().half_move_text(shadow.Ply() + 1));
+    CheckAgreement(when);
+  }
+
+  // The user's move as the mouse input commits it.
+  void PlayUserMove(MoveRec move) {
+    BoardPosition& p = game().position;
+    const std::string text = move_to_coord(p, move);
+    control().sync_engine_clock();
+    if (engine().setboard_pending) {
+      engine().setboard_pending = false;
+      control().send_position(p);
+    }
+    engine().queue(coord_to_san(p, text, p.black_to_move()));
+    control().show_engine_thinking();
+    control().commit_move(text);
+    game().previous_position = p;
+    engine_library::make_move(&p, &move);
+    control().window().redraw_board();
+    if (!game().over) p.flip_side_to_move();
+  }
+
+  // A seeded random legal move, other than the one the record holds next, so
+  // that a move from an earlier position cuts the record.
+  MoveRec ChooseUserMove(std::mt19937& random) {
+    const BoardPosition& p = game().position;
+    const MoveList legal = legal_moves(p, p.black_to_move());
+    Check(legal.count > 0, "the user has no move but no mate was reported");
+    const MoveRec recorded =
+        game().shown_ply < game().stored_plies
+            ? parse_move_text(p, game().half_move_text(game().shown_ply + 1), p.black_to_move())
+            : MoveRec{};
+    std::vector<MoveRec> choices;
+    for (int i = 0; i < legal.count; ++i)
+      if (!same_move(legal.moves[i], recorded)) choices.push_back(legal.moves[i]);
+    if (choices.empty()) choices.push_back(legal.moves[0]);
+    return choices[random() % choices.size()];  // a promotion's entries carry their piece
+  }
+
+  void StepBackAndLetTheEngineMove() {
+    const int ply = shadow.Ply();
+    control().run_move_command(kBackOneMove, false);
+    control().run_move_command(kBackOneMove, false);
+    shadow.StepBackTo(ply - 2);
+    CheckAgreement("stepping back two half-moves");
+    Check(game().stored_plies == ply, "stepping back keeps the record");
+    Check(engine().setboard_pending, "stepping back marks the position for re-sending");
+
+    control().run_move_command(kForwardOneMove, false);
+    FollowNewMoves("stepping forward one half-move");
+    // The engine moves from here; it may follow the record or not.
+    control().run_move_command(kMoveNow, false);
+    Check(engine().command_queue.find("setboard ") == 0, "Move now sends the shown position first");
+  }
+
+  // New Game as Black as the Game menu runs it, while the engine thinks on
+  // the user's first move; the answer to the stop that this sends must be
+  // dropped and the engine's first move as White played.
+  void SwitchToBlackWhileThinking(std::mt19937& random) {
+    PlayUserMove(ChooseUserMove(random));
+    Check(engine().thinking, "the engine thinks on the user's move");
+    game().shown_ply = 0;
+    game().user_plays_white = false;
+    control().window().flip_board();
+    control().window().show_move_status("none");
+    control().new_game();
+    control().move_now();
+    shadow.StepBackTo(0);
+    CheckAgreement("the new game as Black");
+  }
+
+  // Takes in the record's next cell, which must name a legal move.
+  void Follow(const std::string& cell) {
+    if (!shadow.Follow(cell))
+      Fail("record cell \"" + cell + "\" is no legal move of the shadow board");
+  }
 
   // Runs whenever the game core processes window messages.
   void Act() {
@@ -195,11 +204,9 @@ struct UserAtTheBoard {
     busy = true;
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
-    const bool usersTurn =
-        current_game().position.black_to_move() == !current_game().user_plays_white;
-    Check(usersTurn || engine_session().thinking || game_over(),
-          "the engine is to move but not thinking");
-    if (!engine_session().thinking && usersTurn && !game_over()) {
+    const bool usersTurn = game().position.black_to_move() == !game().user_plays_white;
+    Check(usersTurn || engine().thinking || game().over, "the engine is to move but not thinking");
+    if (!engine().thinking && usersTurn && !game().over) {
       Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;
@@ -210,8 +217,7 @@ struct UserAtTheBoard {
       } else {
         PlayUserMove(ChooseUserMove(random));
         FollowNewMoves("the user's move");
-        Check(current_game().stored_plies == current_game().shown_ply,
-              "the user's move ends the record");
+        Check(game().stored_plies == game().shown_ply, "the user's move ends the record");
         Check(window.OnlyStopThinkingOffered(), "only Stop thinking while the engine thinks");
       }
     }
@@ -223,12 +229,12 @@ struct UserAtTheBoard {
     FollowNewMoves("the last move");
     Check(message == "Checkmate!", "the game ended with \"" + message + "\", not by mate");
     Check(scenarioDone, "the game ended before the scenario ran");
-    const BoardPosition& p = current_game().position;
+    const BoardPosition& p = game().position;
     Check(legal_moves(p, p.black_to_move()).count == 0 && king_in_check(p, p.black_to_move()),
           "the side to move is not mated");
-    Check(half_move_text(current_game().shown_ply).back() == '#',
+    Check(game().half_move_text(game().shown_ply).back() == '#',
           "the mating move is recorded with #");
-    Check(game_over(), "the game is over");
+    Check(game().over, "the game is over");
     std::fprintf(stderr, "whole game: mate after %d half-moves\n", shadow.Ply());
     _exit(0);
   }
@@ -243,18 +249,18 @@ void PlayWholeGame(Scenario scenario) {
   corvane::platform::write_setting("Corvane Chess", "Settings", "Level",
                                    "5");  // full strength, 0.5 s
 
-  current_game() = Game{};
-  engine_session() = EngineSession{};
-  RecordingWindow window;
-  UserAtTheBoard user{window, scenario};
+  GameControl control;
+  RecordingWindow window{control};
+  control.set_window(window);
+  UserAtTheBoard user{control, window, scenario};
   window.onProcessMessages = [&] { user.Act(); };
   window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
   window.onShowMainWindow = [&] {
-    shadow.positions = {current_game().position};
+    user.shadow.positions = {control.game().position};
     user.started = true;
   };
-  start_program();
-  Fail("the engine returned");
+  control.start_program();
+  user.Fail("the engine returned");
 }
 
 class WholeGame : public ::testing::TestWithParam<Scenario> {};

@@ -8,7 +8,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/board_view.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "main_window/window_layout.h"
 #include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
@@ -76,24 +76,24 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");
 
-  PlayMoves({"e4", "e5"});
-  TakeQueued();
+  PlayMoves(control(), {"e4", "e5"});
+  TakeQueued(engine());
   QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
   EXPECT_TRUE(window_->board_view()->flipped());
-  EXPECT_TRUE(current_game().user_plays_white);
-  EXPECT_EQ(current_game().shown_ply, 2);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(game().user_plays_white);
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_TRUE(Queued(engine()).empty());
   EXPECT_TRUE(markers_swapped(1));
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
 
   // White, at the top now, still moves by mouse: g1 is the second square
   // of the top row, f3 two rows below it.
   click_at(window_->board_view(), screen_square(1, 0));
-  EXPECT_EQ(QPoint(current_game().selected_x, current_game().selected_y), QPoint(7, 8));
+  EXPECT_EQ(QPoint(game().selected_x, game().selected_y), QPoint(7, 8));
   click_at(window_->board_view(), screen_square(2, 2));
-  EXPECT_EQ(current_game().shown_ply, 3);
-  EXPECT_EQ(current_game().position.at(6, 6), kWhiteKnight);
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"sync", "Nf3"}));
+  EXPECT_EQ(game().shown_ply, 3);
+  EXPECT_EQ(game().position.at(6, 6), kWhiteKnight);
+  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"sync", "Nf3"}));
 
   // The markers keep their sides at another zoom, and the turn survives a
   // new game that changes sides: Black is then at the top.
@@ -113,11 +113,11 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
   bool drag_on_after_flip = true;
   drag_on_board(*window_, d2, d2, [&] {
     window_->flip_board_action()->trigger();
-    drag_on_after_flip = current_game().dragged_piece != 0;
+    drag_on_after_flip = game().dragged_piece != 0;
   });
   EXPECT_FALSE(drag_on_after_flip);
-  EXPECT_EQ(current_game().selected_x, 0);
-  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(game().shown_ply, 0);
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366));
 }
@@ -127,12 +127,12 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   ASSERT_EQ(window_->options_menu()->actions().value(5), window_->legal_move_dots_action());
   EXPECT_EQ(window_->legal_move_dots_action()->text(), "Legal-move dots");
   EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
-  PlayMoves({"e4", "d5", "Nf3", "Nc6"});
+  PlayMoves(control(), {"e4", "d5", "Nf3", "Nc6"});
   const auto& frame = window_->board_view()->pictures().working_frame;
 
   // The pawn on e4: a dot on e5, a ring around the pawn on d5.
   click_at(window_->board_view(), square_centre(5, 5));
-  ASSERT_EQ(QPoint(current_game().selected_x, current_game().selected_y), QPoint(5, 5));
+  ASSERT_EQ(QPoint(game().selected_x, game().selected_y), QPoint(5, 5));
   const QImage with_dots = frame.copy();
   window_->legal_move_dots_action()->trigger();
   EXPECT_FALSE(window_->legal_move_dots_action()->isChecked());
@@ -153,14 +153,14 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   window_->board_view()->mouse_input().cancel_selection();
   std::set<std::pair<int, int>> shown_while_dragging;
   const QPointF f1 = square_centre(6, 8);
-  PlayMoves({"Be2", "Nf6"});
+  PlayMoves(control(), {"Be2", "Nf6"});
   window_->board_view()->redraw();
   const QImage before_drag = frame.copy();
   drag_on_board(*window_, square_centre(5, 8), f1,
                 [&] { shown_while_dragging = squares_that_differ(frame, before_drag); });
   // The king's own square (it is lifted and framed) and its targets f1, g1.
   EXPECT_EQ(shown_while_dragging, (std::set<std::pair<int, int>>{{5, 8}, {6, 8}, {7, 8}}));
-  EXPECT_EQ(current_game().position.at(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
+  EXPECT_EQ(game().position.at(6, 8), kWhiteKing) << "the drop on f1 played Kf1";
 }
 
 TEST_F(BoardOptionsTest, DotsChoiceSurvivesARestart) {

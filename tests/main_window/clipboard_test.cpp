@@ -10,9 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/game_control.h"
 #include "game/game_files.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
 #include "main_window/move_list_window.h"
 #include "platform/file_dialog.h"
 #include "tests/game/game_fixture.h"
@@ -44,7 +43,7 @@ TEST_F(ClipboardTest, EntriesComeAfterTheGameMenusOwn) {
 
 TEST_F(ClipboardTest, CopiesTheShownPositionAndTheGameUpToIt) {
   start_window();
-  PlayMoves({"e4", "e5", "Nf3"});
+  PlayMoves(control(), {"e4", "e5", "Nf3"});
   window_->back_one_move_action()->trigger();
 
   window_->copy_position_action()->trigger();
@@ -59,20 +58,20 @@ TEST_F(ClipboardTest, CopiesTheShownPositionAndTheGameUpToIt) {
 
 TEST_F(ClipboardTest, PastedPositionStartsAGameWithTheUserToMove) {
   start_window();
-  PlayMoves({"d4"});
+  PlayMoves(control(), {"d4"});
   set_clipboard("  4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\n");
   window_->paste_action()->trigger();
   EXPECT_TRUE(bridge_->messages.empty());
-  EXPECT_FALSE(current_game().user_plays_white);
-  EXPECT_EQ(current_game().start_fen, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30");
-  EXPECT_EQ(current_game().stored_plies, 1);  // White's missing first move
+  EXPECT_FALSE(game().user_plays_white);
+  EXPECT_EQ(game().start_fen, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30");
+  EXPECT_EQ(game().stored_plies, 1);  // White's missing first move
   QTableWidget& list = *window_->move_list_window()->table();
   ASSERT_EQ(list.rowCount(), 1);
   EXPECT_EQ(list.item(0, 0)->text(), "30.");
   EXPECT_EQ(list.item(0, 1)->text(), "...");
 
   // The user plays on; the game saved again as PGN starts from there.
-  PlayMoves({"Kd7"});
+  PlayMoves(control(), {"Kd7"});
   window_->copy_game_action()->trigger();
   EXPECT_NE(clipboard().find("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]"), std::string::npos);
   EXPECT_NE(clipboard().find("30... Kd7"), std::string::npos) << clipboard();
@@ -83,10 +82,10 @@ TEST_F(ClipboardTest, PastedGameIsSetUpAndTheListFollows) {
   set_clipboard("[Event \"x\"]\n[White \"A\"]\n[Black \"B\"]\n\n1. e4 c5 2. Nf3 d6 3. d4 *\n");
   window_->paste_action()->trigger();
   EXPECT_TRUE(bridge_->messages.empty());
-  EXPECT_EQ(current_game().stored_plies, 5);
-  EXPECT_EQ(current_game().shown_ply, 5);
-  EXPECT_FALSE(current_game().user_plays_white) << "Black is to move";
-  EXPECT_EQ(half_move_text(5), "d4");
+  EXPECT_EQ(game().stored_plies, 5);
+  EXPECT_EQ(game().shown_ply, 5);
+  EXPECT_FALSE(game().user_plays_white) << "Black is to move";
+  EXPECT_EQ(game().half_move_text(5), "d4");
   QTableWidget& list = *window_->move_list_window()->table();
   ASSERT_EQ(list.rowCount(), 3);
   EXPECT_EQ(list.item(2, 1)->text(), "d4");
@@ -101,7 +100,7 @@ TEST_F(ClipboardTest, GameFromASetUpPositionSavesOnlyAsPgn) {
   start_window();
   set_clipboard("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
   window_->paste_action()->trigger();
-  PlayMoves({"e4", "Kd7"});
+  PlayMoves(control(), {"e4", "Kd7"});
   const fs::path folder = fs::temp_directory_path() / ("set_up_" + std::to_string(getpid()));
   fs::create_directories(folder);
   fs::path chosen;
@@ -120,16 +119,16 @@ TEST_F(ClipboardTest, GameFromASetUpPositionSavesOnlyAsPgn) {
   window_->new_game_as_white_action()->trigger();
   window_->load_game_action()->trigger();
   EXPECT_TRUE(bridge_->messages.empty());
-  EXPECT_EQ(current_game().start_fen, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
-  EXPECT_EQ(current_game().stored_plies, 2);
-  EXPECT_EQ(half_move_text(2), "Kd7");
+  EXPECT_EQ(game().start_fen, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  EXPECT_EQ(game().stored_plies, 2);
+  EXPECT_EQ(game().half_move_text(2), "Kd7");
   fs::remove_all(folder);
 }
 
 // Hostile or broken text changes nothing on the board and names its fault.
 TEST_F(ClipboardTest, BadTextChangesNothingAndNamesTheFault) {
   start_window();
-  PlayMoves({"e4", "e5"});
+  PlayMoves(control(), {"e4", "e5"});
   const std::string bad_texts[] = {
       "",
       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
@@ -148,11 +147,11 @@ TEST_F(ClipboardTest, BadTextChangesNothingAndNamesTheFault) {
     window_->paste_action()->trigger();
     ASSERT_EQ(bridge_->messages.size(), 1u);
     EXPECT_FALSE(bridge_->messages[0].empty());
-    EXPECT_EQ(current_game().stored_plies, 2);
-    EXPECT_EQ(current_game().shown_ply, 2);
-    EXPECT_EQ(half_move_text(2), "e5");
-    EXPECT_EQ(current_game().start_fen, std::string(corvane::notation::kStandardStartFen));
-    EXPECT_TRUE(current_game().user_plays_white);
+    EXPECT_EQ(game().stored_plies, 2);
+    EXPECT_EQ(game().shown_ply, 2);
+    EXPECT_EQ(game().half_move_text(2), "e5");
+    EXPECT_EQ(game().start_fen, std::string(corvane::notation::kStandardStartFen));
+    EXPECT_TRUE(game().user_plays_white);
   }
 }
 

@@ -16,7 +16,7 @@
 
 #include "dialogs/message_window.h"
 #include "dialogs/skin_label.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
 #include "tests/dialogs/box_driver.h"
@@ -220,16 +220,16 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   const fs::path file = folder / "game";  // no dot: the one filter matches every file
   std::vector<Asked> asked;
   AnswerDialogs(asked, file.string());
-  PlayMoves({"e4", "e5", "Nf3"});
+  PlayMoves(control(), {"e4", "e5", "Nf3"});
 
   window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
 
   window_->new_game_as_white_action()->trigger();
-  ASSERT_EQ(current_game().stored_plies, 0);
+  ASSERT_EQ(game().stored_plies, 0);
   window_->load_game_action()->trigger();
-  EXPECT_EQ(current_game().stored_plies, 3);
-  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(game().stored_plies, 3);
+  EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
   EXPECT_TRUE(bridge_->messages.empty());
 
@@ -244,7 +244,7 @@ TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
   start_window();
   const fs::path file = folder / "game";
   std::ofstream(file, std::ios::binary) << "an older game";
-  PlayMoves({"e4"});
+  PlayMoves(control(), {"e4"});
   std::vector<Asked> asked;
 
   AnswerDialogs(asked, file.string(), false);
@@ -270,13 +270,13 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, "");
-  PlayMoves({"e4"});
+  PlayMoves(control(), {"e4"});
   window_->save_game_action()->trigger();
   window_->load_game_action()->trigger();
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_TRUE(bridge_->messages.empty());
   EXPECT_EQ(shown_message_window(), nullptr);
-  EXPECT_EQ(current_game().stored_plies, 1);
+  EXPECT_EQ(game().stored_plies, 1);
 }
 
 TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
@@ -284,7 +284,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, (folder / "missing" / "game").string());  // no such folder
-  PlayMoves({"e4"});
+  PlayMoves(control(), {"e4"});
 
   QString prompt, title;
   WhenBoxShows close_it([&](corvane::dialogs::MessageWindow& box) {
@@ -298,7 +298,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   EXPECT_EQ(prompt.trimmed(), "Error!");  // the box pads its prompt
   EXPECT_EQ(title, "Corvane Chess");
   EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});
-  EXPECT_EQ(current_game().stored_plies, 1);
+  EXPECT_EQ(game().stored_plies, 1);
 }
 
 }  // namespace

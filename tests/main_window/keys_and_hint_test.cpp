@@ -10,7 +10,6 @@
 #include "board_view/board_view.h"
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
-#include "game/game_state.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -29,7 +28,7 @@ class KeysTest : public WindowTest {
 
 TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
   start_active_window();
-  PlayMoves({"e4", "e5", "Nf3"});
+  PlayMoves(control(), {"e4", "e5", "Nf3"});
   struct Step {
     Qt::Key key;
     int ticked_entry;
@@ -43,17 +42,17 @@ TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key);
     EXPECT_EQ(ticked_index(own_moves_entries(*window_)), step.ticked_entry) << step.key;
-    EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
+    EXPECT_EQ(game().shown_ply, step.ply_index) << step.key;
   }
   // The menu names the designed shortcut.
   EXPECT_EQ(window_->back_one_move_action()->shortcut().toString(), "Ctrl+B");
 
   // While the engine thinks the keys do nothing, as the entries do.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine_session().thinking);
+  ASSERT_TRUE(engine().thinking);
   for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
     QTest::keyClick(window_.get(), key);
-    EXPECT_EQ(current_game().shown_ply, 2) << key;
+    EXPECT_EQ(game().shown_ply, 2) << key;
   }
 }
 
@@ -70,7 +69,7 @@ class HintTest : public KeysTest {
     KeysTest::SetUp();
     start_active_window();
     // The library is loaded for the rules; the engine itself does not run.
-    engine_session().library_found = true;
+    engine().library_found = true;
   }
   void press_hint_key() { QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier); }
   // Whether the frame shows the hint's colour inside square (x, y).
@@ -88,27 +87,27 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
   EXPECT_EQ(window_->hint_action()->shortcut().toString(), "Ctrl+I");
 
   // Stepped back, the engine is told the position before the hint.
-  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
   QTest::keyClick(window_.get(), Qt::Key_Left);
   QTest::keyClick(window_.get(), Qt::Key_Left);
-  ASSERT_EQ(current_game().shown_ply, 2);
-  TakeQueued();
+  ASSERT_EQ(game().shown_ply, 2);
+  TakeQueued(engine());
   press_hint_key();
-  const std::vector<std::string> sent = TakeQueued();
+  const std::vector<std::string> sent = TakeQueued(engine());
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent.front().rfind("setboard ", 0), 0u) << sent.front();
   EXPECT_EQ(sent.back(), "hint");
   // Asked twice before the answer, the engine answers once.
   press_hint_key();
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Queued(engine()).empty());
 
-  handle_engine_output("Hint: Nf3");
+  control().handle_engine_output("Hint: Nf3");
   ASSERT_TRUE(window_->board_view()->hint().has_value());
   EXPECT_TRUE(hint_frame_on(7, 8)) << "g1";
   EXPECT_TRUE(hint_frame_on(6, 6)) << "f3";
   EXPECT_FALSE(hint_frame_on(5, 5)) << "e4";
-  EXPECT_EQ(current_game().shown_ply, 2) << "the move is not played";
-  EXPECT_EQ(current_game().position.at(7, 8), kWhiteKnight);
+  EXPECT_EQ(game().shown_ply, 2) << "the move is not played";
+  EXPECT_EQ(game().position.at(7, 8), kWhiteKnight);
   // The board may turn: the marks go with their squares.
   window_->flip_board_action()->trigger();
   EXPECT_TRUE(hint_frame_on(7, 8));
@@ -120,11 +119,11 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
   EXPECT_FALSE(hint_frame_on(7, 8));
   // Black, the computer, is to move now: no hint.
   press_hint_key();
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Queued(engine()).empty());
   // Back at White's turn, a new game clears a hint as well.
   QTest::keyClick(window_.get(), Qt::Key_Right);
   press_hint_key();
-  handle_engine_output("Hint: Bb5");
+  control().handle_engine_output("Hint: Bb5");
   ASSERT_TRUE(hint_frame_on(6, 8));
   window_->new_game_as_white_action()->trigger();
   EXPECT_FALSE(hint_frame_on(6, 8));
@@ -132,16 +131,16 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
 
 TEST_F(HintTest, RefusedWhileTheEngineThinks) {
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine_session().thinking);
+  ASSERT_TRUE(engine().thinking);
   EXPECT_FALSE(window_->hint_action()->isEnabled());
-  TakeQueued();
+  TakeQueued(engine());
   press_hint_key();
   window_->ask_for_hint();
-  EXPECT_TRUE(Queued().empty());
-  show_engine_idle();
+  EXPECT_TRUE(Queued(engine()).empty());
+  control().show_engine_idle();
   EXPECT_TRUE(window_->hint_action()->isEnabled());
   window_->ask_for_hint();
-  EXPECT_EQ(Queued(), std::vector<std::string>{"hint"});
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"hint"});
 }
 
 TEST_F(HintTest, AnswersThatMarkNothing) {
@@ -156,32 +155,32 @@ TEST_F(HintTest, AnswersThatMarkNothing) {
   };
   for (const auto& answer : answers) {
     bridge_->messages.clear();
-    TakeQueued();
+    TakeQueued(engine());
     press_hint_key();
-    ASSERT_EQ(Queued(), std::vector<std::string>{"hint"}) << answer.answer;
-    handle_engine_output(answer.answer);
+    ASSERT_EQ(Queued(engine()), std::vector<std::string>{"hint"}) << answer.answer;
+    control().handle_engine_output(answer.answer);
     EXPECT_FALSE(window_->board_view()->hint().has_value()) << answer.answer;
     EXPECT_EQ(bridge_->messages, *answer.message ? std::vector<std::string>{answer.message}
                                                  : std::vector<std::string>{})
         << answer.answer;
   }
   // An answer that comes without a hint asked for is no answer.
-  handle_engine_output("Hint: e4");
+  control().handle_engine_output("Hint: e4");
   EXPECT_FALSE(window_->board_view()->hint().has_value());
 
   // Another line of the engine's does not end the wait.
   press_hint_key();
-  handle_engine_output("Error: unknown command: xyz");
+  control().handle_engine_output("Error: unknown command: xyz");
   EXPECT_TRUE(bridge_->messages.empty());
-  handle_engine_output("Hint: e4");
+  control().handle_engine_output("Hint: e4");
   EXPECT_TRUE(window_->board_view()->hint().has_value());
   // A move made meanwhile drops the hint for the position it left, even
   // one that would be legal now.
   press_hint_key();
-  PlayMoves({"d4"});
-  handle_engine_output("Hint: e5");
+  PlayMoves(control(), {"d4"});
+  control().handle_engine_output("Hint: e5");
   EXPECT_FALSE(window_->board_view()->hint().has_value());
-  EXPECT_EQ(current_game().shown_ply, 1);
+  EXPECT_EQ(game().shown_ply, 1);
 }
 
 }  // namespace

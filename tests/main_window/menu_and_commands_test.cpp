@@ -9,7 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "tests/game/game_fixture.h"
@@ -131,7 +131,7 @@ TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
   EXPECT_FALSE(window_->computer_turn_marker()->isVisible());
   EXPECT_FALSE(window_->stop_thinking_action()->isEnabled());
-  EXPECT_EQ(current_game().promotion_piece, 5);
+  EXPECT_EQ(game().promotion_piece, 5);
 
   // The zoom works from the client area that the window had at start-up.
   EXPECT_EQ(window_->client_width(), 361);
@@ -164,14 +164,14 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   start_window();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  PlayMoves({"e4", "e5", "Nf3"});
-  ASSERT_EQ(current_game().shown_ply, 3);
+  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  ASSERT_EQ(game().shown_ply, 3);
 
   // Ctrl+H does nothing while "Stop thinking" is disabled.
-  TakeQueued();
+  TakeQueued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), -1);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Queued(engine()).empty());
 
   struct Step {
     Qt::Key key;
@@ -186,29 +186,29 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   for (const Step& step : steps) {
     QTest::keyClick(window_.get(), step.key, Qt::ControlModifier);
     EXPECT_EQ(ticked_index(own_moves_entries(*window_)), step.ticked_entry) << step.key;
-    EXPECT_EQ(current_game().shown_ply, step.ply_index) << step.key;
+    EXPECT_EQ(game().shown_ply, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
-  EXPECT_TRUE(contains(Queued(), "go"));
+  EXPECT_TRUE(contains(Queued(engine()), "go"));
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
 
   // Navigation shortcuts are off while it thinks; Ctrl+H stops it.
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(current_game().shown_ply, 2);
-  TakeQueued();
+  EXPECT_EQ(game().shown_ply, 2);
+  TakeQueued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
 }
 
 TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   start_window();
-  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
 
   window_->back_to_start_action()->trigger();  // "Back to start"
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 2);
-  EXPECT_EQ(current_game().shown_ply, 0);
+  EXPECT_EQ(game().shown_ply, 0);
 
   struct Click {
     int button;
@@ -219,7 +219,7 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   for (const Click& click : clicks) {
     click_on(window_->toolbar_buttons()[click.button]);
     EXPECT_EQ(ticked_index(own_moves_entries(*window_)), click.ticked_entry) << click.button;
-    EXPECT_EQ(current_game().shown_ply, click.ply_index) << click.button;
+    EXPECT_EQ(game().shown_ply, click.ply_index) << click.button;
   }
 
   // "Move now" hides the navigation buttons and shows "Stop thinking".
@@ -227,24 +227,24 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 5);
   EXPECT_FALSE(window_->toolbar_buttons()[0]->isVisible());
   ASSERT_TRUE(window_->toolbar_buttons()[5]->isVisible());
-  TakeQueued();
+  TakeQueued(engine());
   click_on(window_->toolbar_buttons()[5]);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(), std::vector<std::string>{"force"});
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
 }
 
 TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   start_window();
-  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
   const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
   bool drag_on_after_step = true;
   drag_on_board(*window_, d2, d2, [&] {
     window_->back_one_move_action()->trigger();  // "Back up one move"
-    drag_on_after_step = current_game().dragged_piece != 0;
+    drag_on_after_step = game().dragged_piece != 0;
   });
   EXPECT_FALSE(drag_on_after_step);
-  EXPECT_EQ(current_game().shown_ply, 3);
-  EXPECT_EQ(current_game().selected_x, 0) << "the selection went with the drag";
+  EXPECT_EQ(game().shown_ply, 3);
+  EXPECT_EQ(game().selected_x, 0) << "the selection went with the drag";
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366))
       << "the frame shown is the position stepped to";
@@ -254,30 +254,30 @@ using GameMenuTest = WindowTest;
 
 TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   start_window();
-  PlayMoves({"e4", "e5"});
-  TakeQueued();
+  PlayMoves(control(), {"e4", "e5"});
+  TakeQueued(engine());
 
   window_->new_game_as_white_action()->trigger();
 
-  EXPECT_TRUE(current_game().user_plays_white);
+  EXPECT_TRUE(game().user_plays_white);
   EXPECT_FALSE(window_->board_view()->flipped());
-  EXPECT_EQ(current_game().shown_ply, 0);
-  EXPECT_EQ(current_game().stored_plies, 0);
+  EXPECT_EQ(game().shown_ply, 0);
+  EXPECT_EQ(game().stored_plies, 0);
   EXPECT_EQ(window_->status_line()->text(), "Move: none");
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 100 10"}));
+  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10"}));
   EXPECT_TRUE(window_->move_now_action()->isEnabled());
 }
 
 TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   start_window();
-  TakeQueued();
+  TakeQueued(engine());
 
   window_->new_game_as_black_action()->trigger();
 
-  EXPECT_FALSE(current_game().user_plays_white);
+  EXPECT_FALSE(game().user_plays_white);
   EXPECT_TRUE(window_->board_view()->flipped());
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
-  EXPECT_TRUE(engine_session().thinking);
+  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
+  EXPECT_TRUE(engine().thinking);
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_TRUE(window_->toolbar_buttons()[5]->isVisible());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
@@ -291,7 +291,7 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   // And as White it turns back.
   window_->new_game_as_white_action()->trigger();
   EXPECT_FALSE(window_->board_view()->flipped());
-  EXPECT_TRUE(current_game().user_plays_white);
+  EXPECT_TRUE(game().user_plays_white);
 }
 
 TEST_F(GameMenuTest, ClosingTheWindowEndsTheProgramAtOnce) {

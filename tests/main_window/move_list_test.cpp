@@ -11,8 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/game_record.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "main_window/move_list_window.h"
 #include "platform/file_dialog.h"
 #include "tests/game/game_fixture.h"
@@ -34,25 +33,25 @@ class MoveListTest : public WindowTest {
   // The list shows every half-move of the record in its cell, the move
   // numbers from first_number, and the shown half-move highlighted.
   void expect_list_shows_record(int first_number = 1) {
-    const int rows = (current_game().stored_plies + 1) / 2;
+    const int rows = (game().stored_plies + 1) / 2;
     ASSERT_EQ(table().rowCount(), rows);
     for (int row = 0; row < rows; ++row) {
       EXPECT_EQ(table().item(row, 0)->text(), QString::number(first_number + row) + ".") << row;
       for (int column = 1; column <= 2; ++column) {
         const int ply = 2 * row + column;
         const QTableWidgetItem* item = table().item(row, column);
-        if (ply > current_game().stored_plies) {
+        if (ply > game().stored_plies) {
           EXPECT_TRUE(item == nullptr || item->text().isEmpty()) << ply;
           continue;
         }
         ASSERT_NE(item, nullptr) << ply;
-        const std::string cell = half_move_text(ply);
+        const std::string cell = game().half_move_text(ply);
         EXPECT_EQ(item->text().toStdString(), cell == "-" ? "..." : cell) << ply;
       }
     }
     const bool on_a_move =
-        current_game().shown_ply > 0 && !is_result_token(half_move_text(current_game().shown_ply));
-    EXPECT_EQ(list().highlighted_ply(), on_a_move ? current_game().shown_ply : 0);
+        game().shown_ply > 0 && !is_result_token(game().half_move_text(game().shown_ply));
+    EXPECT_EQ(list().highlighted_ply(), on_a_move ? game().shown_ply : 0);
   }
 
   void click_ply(int ply) {
@@ -88,7 +87,7 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   start_window();
   expect_list_shows_record();
 
-  PlayMoves({"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   expect_list_shows_record();
   EXPECT_EQ(list().highlighted_ply(), 5);
 
@@ -101,9 +100,9 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   }
 
   // Play on from the third half-move: the rest of the record goes.
-  ASSERT_EQ(current_game().shown_ply, 3);
-  PlayMoves({"Nf6"});
-  EXPECT_EQ(current_game().stored_plies, 4);
+  ASSERT_EQ(game().shown_ply, 3);
+  PlayMoves(control(), {"Nf6"});
+  EXPECT_EQ(game().stored_plies, 4);
   expect_list_shows_record();
   EXPECT_EQ(table().item(1, 2)->text(), "Nf6");
 
@@ -115,7 +114,7 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   window_->load_game_action()->trigger();
   fs::remove(file);
   EXPECT_TRUE(bridge_->messages.empty());
-  EXPECT_EQ(current_game().stored_plies, 3);
+  EXPECT_EQ(game().stored_plies, 3);
   expect_list_shows_record();
   EXPECT_EQ(table().item(1, 1)->text(), "c4");
 
@@ -126,20 +125,20 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
 
 TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
   start_window();
-  PlayMoves({"e4", "e5", "Nf3", "Nc6"});
+  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
 
   for (const int ply : {1, 4, 2, 3}) {
     click_ply(ply);
-    EXPECT_EQ(current_game().shown_ply, ply);
+    EXPECT_EQ(game().shown_ply, ply);
     expect_list_shows_record();
   }
   EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
 
   // While the engine thinks the step is refused and the highlight stays.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine_session().thinking);
+  ASSERT_TRUE(engine().thinking);
   click_ply(1);
-  EXPECT_EQ(current_game().shown_ply, 3);
+  EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(list().highlighted_ply(), 3);
 }
 
@@ -173,7 +172,7 @@ TEST_F(MoveListTest, MovesMenuEntryShowsAndHidesItAndTheChoiceIsKept) {
   EXPECT_FALSE(window_->move_list_action()->isChecked());
   EXPECT_FALSE(list().isVisible());
   // The hidden list still follows the game, so it is right when shown.
-  PlayMoves({"e4"});
+  PlayMoves(control(), {"e4"});
   window_->move_list_action()->trigger();
   EXPECT_TRUE(list().isVisible());
   expect_list_shows_record();

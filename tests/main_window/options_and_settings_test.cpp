@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "board_view/board_view.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "main_window/window_layout.h"
 #include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
@@ -62,29 +62,29 @@ TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
   EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
   EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
-  EXPECT_EQ(current_game().promotion_piece, 5);
-  EXPECT_TRUE(contains(Queued(), "skill 100 10"));
+  EXPECT_EQ(game().promotion_piece, 5);
+  EXPECT_TRUE(contains(Queued(engine()), "skill 100 10"));
 }
 
 TEST_F(OptionsTest, ChosenLevelAndZoomSurviveARestart) {
   start_window();
   window_->level_actions()[2]->trigger();  // "Level 3 - 0.5 sec"
   EXPECT_EQ(ticked_index(window_->level_actions()), 2);
-  EXPECT_EQ(Queued().back(), "skill 30 5");
+  EXPECT_EQ(Queued(engine()).back(), "skill 30 5");
   EXPECT_EQ(stored_setting("Level"), "2");
   window_->zoom_actions()[3]->trigger();  // "150 %"
   EXPECT_EQ(stored_setting("WSize"), "3");
 
   restart();
   EXPECT_EQ(ticked_index(window_->level_actions()), 2);
-  EXPECT_TRUE(contains(Queued(), "skill 30 5"));
+  EXPECT_TRUE(contains(Queued(engine()), "skill 30 5"));
   EXPECT_EQ(ticked_index(window_->zoom_actions()), 3);
   EXPECT_EQ(window_->board_view()->zoom(), 1.5f);
   EXPECT_EQ(window_->client_area()->size(), corvane::main_window::layout_at_zoom(3).client.size());
   // Every new game starts at the stored level.
-  TakeQueued();
+  TakeQueued(engine());
   window_->new_game_as_white_action()->trigger();
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"new", "skill 30 5"}));
+  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 30 5"}));
 }
 
 class GarbageSettings : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
@@ -94,7 +94,7 @@ TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
   store_setting("WSize", GetParam());
   start_window();
   EXPECT_EQ(ticked_index(window_->level_actions()), 6);
-  EXPECT_TRUE(contains(Queued(), "skill 100 10"));
+  EXPECT_TRUE(contains(Queued(engine()), "skill 100 10"));
   EXPECT_EQ(ticked_index(window_->zoom_actions()), 1);
   EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
   EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
@@ -109,11 +109,11 @@ TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
   for (int entry : {0, 2, 1, 3, 0}) {
     window_->promotion_actions()[entry]->trigger();
     EXPECT_EQ(ticked_index(window_->promotion_actions()), entry);
-    EXPECT_EQ(current_game().promotion_piece, piece_of_entry[entry]);
+    EXPECT_EQ(game().promotion_piece, piece_of_entry[entry]);
   }
   restart();
   EXPECT_EQ(ticked_index(window_->promotion_actions()), 3);
-  EXPECT_EQ(current_game().promotion_piece, 5);
+  EXPECT_EQ(game().promotion_piece, 5);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "board_view/board_view.h"
 #include "core/engine_library.h"
 #include "game/game_control.h"
-#include "game/game_state.h"
 #include "game/game_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
@@ -33,18 +32,17 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::create_window() {
-  current_game() = Game{};
-  engine_session() = EngineSession{};
-  window_ = std::make_unique<corvane::main_window::MainWindow>();
+  control_ = std::make_unique<corvane::game::GameControl>();
+  window_ = std::make_unique<corvane::main_window::MainWindow>(*control_);
   bridge_ = std::make_unique<RecordingBridge>(*window_);
-  set_game_window(bridge_.get());
+  control_->set_window(*bridge_);
 }
 
 void WindowTest::TearDown() {
   corvane::platform::set_file_dialog_script(nullptr);
-  set_game_window(nullptr);
   bridge_.reset();
   window_.reset();
+  control_.reset();
   corvane::platform::process_pending_messages();
 }
 
@@ -52,9 +50,9 @@ void WindowTest::start_window() {
   bridge_->prepare_main_window();
   bridge_->hide_ponder_item();
   bridge_->show_user_turn_marker();
-  current_game().promotion_piece = 5;
+  game().promotion_piece = 5;
   bridge_->initialize_game();
-  show_engine_idle();
+  control_->show_engine_idle();
   bridge_->show_main_window();
   corvane::platform::process_pending_messages();
 }

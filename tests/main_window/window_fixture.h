@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 
@@ -31,13 +32,18 @@ class WindowTest : public ::testing::Test {
   // The window's part of the program's start-up, in its order, up to the
   // shown window with idle commands; the engine is not started.
   void start_window();
-  // A later run: a new window and game state, the settings store kept.
+  // A later run: a new game control and window, the settings store kept.
   void restart();
 
   // The one ticked entry's index, -1 for none, -2 for more than one.
   template <typename Entries>
   static int ticked_index(const Entries& entries);
 
+  corvane::game::GameControl& control() { return *control_; }
+  corvane::game::Game& game() { return control_->game(); }
+  corvane::game::EngineBridge& engine() { return control_->engine(); }
+
+  std::unique_ptr<corvane::game::GameControl> control_;
   std::unique_ptr<corvane::main_window::MainWindow> window_;
   std::unique_ptr<RecordingBridge> bridge_;
 

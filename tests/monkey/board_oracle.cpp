@@ -6,12 +6,9 @@
 #include "board_view/board_geometry.h"
 #include "core/engine_library.h"
 #include "core/rules.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
-
-using namespace corvane::game;
 
 namespace corvane::monkey {
 
@@ -100,12 +97,12 @@ char read_square(const QImage& client, QPoint centre, int radius) {
 
 }  // namespace
 
-Replay replay_game_record() {
+Replay replay_game_record(const game::Game& game) {
   Replay replay;
   notation::read_fen(notation::kStandardStartFen, replay.position);
   replay.position.set_black_to_move(false);
-  for (int ply = 1; ply <= current_game().shown_ply; ++ply) {
-    const std::string cell = half_move_text(ply);
+  for (int ply = 1; ply <= game.shown_ply; ++ply) {
+    const std::string cell = game.half_move_text(ply);
     if (cell == "-") {
       replay.position.flip_side_to_move();
       continue;

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "core/records.h"
+#include "game/game.h"
 
 namespace corvane::monkey {
 
-// The position after the first current_game().shown_ply half-moves of the game record.
+// The position after the first game.shown_ply half-moves of the game record.
 // Each cell must be the SAN (with a possible "+" or "#") of a legal move,
 // "-" for a missing first White move, or a result token; fault names the
 // first cell that is none of these.
@@ -20,7 +21,7 @@ struct Replay {
   BoardPosition position{};
   std::string fault;
 };
-Replay replay_game_record();
+Replay replay_game_record(const game::Game& game);
 
 // The differences between the two positions' pieces and sides to move, or
 // "" when they agree.

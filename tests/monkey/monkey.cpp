@@ -20,8 +20,7 @@
 #include "dialogs/message_window.h"
 #include "dialogs/skinned_button.h"
 #include "game/engine_bridge.h"
-#include "game/game_record.h"
-#include "game/game_state.h"
+#include "game/game_control.h"
 #include "game/game_window.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
@@ -33,8 +32,6 @@
 #include "tests/monkey/file_dialog_answers.h"
 #include "tests/monkey/url_catcher.h"
 #include "tests/monkey/watched_program.h"
-
-using namespace corvane::game;
 
 namespace corvane::monkey {
 
@@ -88,9 +85,9 @@ class Monkey {
   void act();
   bool at_rest() const;
   bool box_shown() const { return shown_message_window() != nullptr; }
-  bool users_turn() const {
-    return current_game().position.black_to_move() != current_game().user_plays_white;
-  }
+  const game::Game& game() const { return frm_.control().game(); }
+  const game::EngineBridge& engine() const { return frm_.control().engine(); }
+  bool users_turn() const { return game().position.black_to_move() != game().user_plays_white; }
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   void note(std::string text);
 
@@ -113,7 +110,7 @@ class Monkey {
   void click_panel_button();
 
   QPoint square_centre(int x, int y) const {
-    return monkey::square_centre(x, y, frm_.board_view()->zoom(), !current_game().user_plays_white);
+    return monkey::square_centre(x, y, frm_.board_view()->zoom(), !game().user_plays_white);
   }
   QPoint random_point();
   QPoint jitter() { return QPoint(pick(13) - 6, pick(13) - 6); }
@@ -214,7 +211,7 @@ void Monkey::act() {
 bool Monkey::at_rest() const {
   return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
          QApplication::activeModalWidget() == nullptr &&
-         QApplication::activePopupWidget() == nullptr && current_game().dragged_piece == 0 &&
+         QApplication::activePopupWidget() == nullptr && game().dragged_piece == 0 &&
          held_ == Qt::NoButton;
 }
 
@@ -226,15 +223,14 @@ void Monkey::note(std::string text) {
 void Monkey::check_board() {
   checking_ = true;
   ++checks_;
-  if (current_game().stored_plies > last_ply_count_)
-    moves_seen_ += current_game().stored_plies - last_ply_count_;
-  last_ply_count_ = current_game().stored_plies;
-  if (current_game().shown_ply < 0 || current_game().shown_ply > current_game().stored_plies)
-    fail("ply " + std::to_string(current_game().shown_ply) + " shown of " +
-         std::to_string(current_game().stored_plies));
-  const Replay replay = replay_game_record();
+  if (game().stored_plies > last_ply_count_) moves_seen_ += game().stored_plies - last_ply_count_;
+  last_ply_count_ = game().stored_plies;
+  if (game().shown_ply < 0 || game().shown_ply > game().stored_plies)
+    fail("ply " + std::to_string(game().shown_ply) + " shown of " +
+         std::to_string(game().stored_plies));
+  const Replay replay = replay_game_record(game());
   if (!replay.fault.empty()) fail("game record: " + replay.fault);
-  const std::string position = position_difference(replay.position, current_game().position);
+  const std::string position = position_difference(replay.position, game().position);
   if (!position.empty()) fail("the game state is not the record's position: " + position);
   const QRect hidden = frm_.help_panel()->isVisible() ? frm_.help_panel()->geometry() : QRect();
   // At most one turn marker, on the side to move; none after a mate.
@@ -247,13 +243,13 @@ void Monkey::check_board() {
   const std::string status = frm_.status_line()->text().toStdString();
   if (status != "Welcome") {
     const std::string due =
-        "Move: " + (current_game().shown_ply == 0 ? std::string("none")
-                                                  : half_move_text(current_game().shown_ply));
+        "Move: " +
+        (game().shown_ply == 0 ? std::string("none") : game().half_move_text(game().shown_ply));
     if (status != due) fail("the status line reads \"" + status + "\", not \"" + due + "\"");
   }
   const QImage picture = frm_.client_area()->grab().toImage();
   const SquareLooks shown =
-      read_looks(picture, frm_.board_view()->zoom(), !current_game().user_plays_white, hidden);
+      read_looks(picture, frm_.board_view()->zoom(), !game().user_plays_white, hidden);
   const std::string pixels = looks_difference(expected_looks(replay.position), shown);
   if (!pixels.empty()) {
     const std::string saved = "monkey-seed-" + std::to_string(options_.seed) + "-action-" +
@@ -269,8 +265,8 @@ void Monkey::check_commands() {
   // alone. After Stop thinking the engine owes an answer to it; Stop
   // thinking may be offered again then (a new game as Black has already
   // asked for the next move) or not.
-  const bool thinking = engine_session().thinking;
-  const bool stopping = thinking && engine_session().force_sent;
+  const bool thinking = engine().thinking;
+  const bool stopping = thinking && engine().force_sent;
   const auto state = [&] {
     return std::string(stopping   ? " after Stop thinking"
                        : thinking ? " while the engine thinks"
@@ -292,7 +288,7 @@ void Monkey::check_commands() {
 }
 
 void Monkey::check_engine_answers() {
-  if (!engine_session().thinking) {
+  if (!engine().thinking) {
     thinking_since_ms_ = 0;
     return;
   }
@@ -343,8 +339,7 @@ void Monkey::answer_box() {
 
 void Monkey::plan_move() {
   if (held_ != Qt::NoButton || !users_turn()) return mouse_action();
-  const MoveList moves =
-      core::legal_moves(current_game().position, current_game().position.black_to_move());
+  const MoveList moves = core::legal_moves(game().position, game().position.black_to_move());
   if (moves.count == 0) return mouse_action();
   const MoveRec move = moves.moves[pick(moves.count)];
   const QPoint from = square_centre(move.fromX, move.fromY) + jitter();
@@ -487,9 +482,10 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
 
   qInstallMessageHandler(show_messages_of_note);
   WatchedApplication app(argc, argv);
-  corvane::main_window::MainWindow frm;
+  game::GameControl control;
+  corvane::main_window::MainWindow frm(control);
   WatchedBridge bridge(frm);
-  set_game_window(&bridge);
+  control.set_window(bridge);
   UrlCatcher urls;
 
   static RunProgress progress;
@@ -502,7 +498,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   monkey.start();
   // With the engine library the program lives inside its callbacks from
   // here on; the monkey ends the process.
-  start_program();
+  control.start_program();
   std::fprintf(stderr, "The engine library is missing: the monkey needs it\n");
   std::_Exit(1);
 }

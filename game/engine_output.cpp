@@ -1,0 +1,143 @@
+// The program's reactions to the engine's output: the end of a game, a draw
+// offer or resignation, the answer to "force", and the engine's move.
+#include "core/engine_library.h"
+#include "core/leading_number.h"
+#include "core/rules.h"
+#include "game/game_control.h"
+#include "notation/move_text.h"
+
+namespace corvane::game {
+
+namespace {
+
+bool contains(std::string_view line, std::string_view phrase) {
+  return line.find(phrase) != std::string_view::npos;
+}
+
+// The word before the line's last blank: the engine ends its move line with
+// the move, one blank and at most one more character.
+std::string_view move_text_of(std::string_view line) {
+  if (line.size() < 3) return {};
+  const size_t end = line.rfind(' ');
+  const size_t before = line.rfind(' ', line.size() - 3);
+  if (end == std::string_view::npos || before == std::string_view::npos || end <= before) return {};
+  return line.substr(before + 1, end - before - 1);
+}
+
+// The entry of the legal-move list that the engine's move text stands for;
+// false when it stands for none.
+bool find_legal_move(const BoardPosition& position, std::string_view text, MoveRec& move) {
+  const MoveRec read = notation::parse_move_text(position, text, position.black_to_move());
+  const MoveList legal = core::legal_moves(position, position.black_to_move());
+  for (int i = 0; i < legal.count; ++i) {
+    if (same_move(read, legal.moves[i])) {
+      move = legal.moves[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+// The user's selection stays when it still frames one of the user's pieces;
+// otherwise the engine's origin takes its place.
+void mark_engine_move(Game& game, const MoveRec& move, bool engine_is_black) {
+  if (move.castle != 0) {
+    game.last_move_mark_x = move.castle == 1 ? 7 : 3;
+    game.last_move_mark_y = move.fromY;
+  } else {
+    game.last_move_mark_x = move.toX;
+    game.last_move_mark_y = move.toY;
+  }
+  const uint8_t selected =
+      game.selected_x != 0 ? game.position.at(game.selected_x, game.selected_y) : 0;
+  const bool users_piece = selected != kEmpty && is_black_piece(selected) != engine_is_black;
+  if (!users_piece) {
+    game.selected_x = move.fromX;
+    game.selected_y = move.fromY;
+  }
+}
+
+}  // namespace
+
+void GameControl::end_discarded_answer() {
+  engine_.discard_next_move = false;
+  if (engine_.go_queued_after_force)
+    engine_.force_sent = false;  // the engine still owes the move asked for since
+  else
+    show_engine_idle();
+}
+
+void GameControl::refuse_engine_move() {
+  show_engine_idle();
+  engine_.setboard_pending = true;
+}
+
+void GameControl::play_engine_move(std::string_view line) {
+  const size_t close = line.find("): ");
+  const size_t open = line.rfind('(', close);
+
+  if (engine_.discard_next_move) {
+    end_discarded_answer();
+    return;
+  }
+  if (game_.over) {
+    show_engine_idle();
+    return;
+  }
+  const bool number_due =
+      open != std::string_view::npos &&
+      core::leading_number(line.substr(open + 1, close - open - 1)) == game_.shown_ply / 2 + 1;
+  const std::string_view text = number_due ? move_text_of(line) : std::string_view{};
+  MoveRec move{};
+  if (text.empty() || !find_legal_move(game_.position, text, move)) {
+    refuse_engine_move();
+    return;
+  }
+
+  const BoardPosition before = game_.position;
+  commit_move(notation::move_to_coord(before, move));
+  core::engine_library::make_move(&game_.position, &move);
+  // Flipped before the animation, which runs window messages: a new game or
+  // a loaded game started meanwhile must keep its own side to move.
+  game_.position.flip_side_to_move();
+  mark_engine_move(game_, move, before.black_to_move());
+  if (game_.position.black_to_move() == game_.user_plays_white) stop_ponder_without_reply();
+
+  // This line answers any "force" sent before it. One sent during the
+  // animation (a new game, a load, "Stop thinking") is still to be answered,
+  // and the state stays as that left it.
+  engine_.force_sent = false;
+  window_->animate_move(before, move, true);
+  window_->redraw_board();
+  if (!engine_.force_sent) show_engine_idle();
+}
+
+void GameControl::handle_engine_output(std::string_view line) {
+  if (take_hint_answer(line)) return;
+  if (contains(line, "analyze complete")) {
+    // Answering a "force" whose answer is dropped, the engine may still owe
+    // the move asked for after it.
+    if (engine_.discard_next_move)
+      end_discarded_answer();
+    else
+      show_engine_idle();
+  }
+  if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
+  if (contains(line, "claim a draw")) {
+    game_.over = true;
+    window_->show_message("Draw!");
+    show_engine_idle();
+  }
+  if (contains(line, "stalemate")) {
+    game_.over = true;
+    window_->show_message("Stalemate!");
+    show_engine_idle();
+  }
+  if (contains(line, "White mates")) report_checkmate();
+  if (contains(line, "Black mates")) report_checkmate();
+
+  if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
+    play_engine_move(line);
+}
+
+}  // namespace corvane::game

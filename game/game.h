@@ -1,0 +1,61 @@
+// The game itself: the position shown on the board, the ply counters, the
+// game record and the marks on the board.
+//
+// The record holds the move texts, one row per full move (label, White's
+// move, Black's move; row 0 unused). Half-move i (from 1) lives in row
+// (i + 1) / 2, column 1 when i is odd and column 2 when it is even. A cell
+// holds SAN with a possible "+" or "#", "-" in row 1 for a game whose first
+// recorded move is Black's, or a result token as the last entry of a loaded
+// game. Reading outside the table gives "".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "notation/move_row.h"
+#include "notation/position_text.h"
+
+namespace corvane::game {
+
+struct Game {
+  BoardPosition position{};           // shown and played on; black_to_move() is the side to move
+  BoardPosition previous_position{};  // before the last move applied by a user move or step
+  MoveRec last_replayed_move{};       // last move applied by the replay
+  std::string start_fen = std::string(notation::kStandardStartFen);
+
+  int16_t shown_ply = 0;     // half-moves applied to reach position
+  int16_t stored_plies = 0;  // half-moves stored in the record
+  bool user_plays_white = true;
+
+  // The game record, rows 0..N; row 0 is never used.
+  std::vector<notation::MoveRow> record = std::vector<notation::MoveRow>(1);
+  // Mate, stalemate or a claimed draw: engine moves are not played and the
+  // user's moves do not flip the side to move.
+  bool over = false;
+
+  // Marks on the board.
+  uint8_t last_move_mark_x = 0, last_move_mark_y = 0;  // last_move_mark_x = 0: no mark
+  int16_t selected_x = 0, selected_y = 0;              // selected square; selected_x = 0: none
+  uint8_t dragged_piece = 0;                           // piece being dragged; 0: none
+  uint8_t promotion_piece = 5;                         // piece kind a pawn promotes to
+
+  // The standard start position text, and its position on the board.
+  void set_standard_start();
+
+  // Grows the table to rows 0..row (keeping every cell) and sets that row's label.
+  void set_record_row_label(int row, const std::string& label);
+  // Shrinks the table to row 0 only, all cells empty.
+  void clear_record();
+  // The cell, or "" outside the table.
+  std::string record_cell(int row, int column) const;
+  // Sets column 1 or 2 of an existing row; anything else is ignored.
+  void set_record_cell(int row, int column, const std::string& text);
+  // Keeps rows 0..row_count - 1 (row 0 always stays).
+  void truncate_record(int row_count);
+  // The cell of half-move i (for i = 0 this reads Black's cell of row 1).
+  std::string half_move_text(int ply) const;
+};
+
+}  // namespace corvane::game

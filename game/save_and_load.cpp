@@ -1,0 +1,71 @@
+// "Save Game at current positon" and "Load Game": the game file (see
+// notation/game_file.h) written from and read into the game.
+#include <variant>
+
+#include "core/engine_library.h"
+#include "game/game_control.h"
+#include "game/pgn_game_file.h"
+#include "notation/game_file.h"
+#include "notation/position_text.h"
+#include "platform/codepage_text.h"
+
+namespace corvane::game {
+
+void GameControl::save_game(const FileNameQuestion& ask_file_name) {
+  if ((game_.shown_ply + 1) / 2 < 1) {
+    window_->show_message(kNothingToSaveMessage);
+    return;
+  }
+  const std::string name = ask_file_name(1, kSaveGameTitle);
+  if (name.empty()) return;  // cancelled
+  // The tab-separated file always replays from the standard start: a game
+  // from another position would load back as a different game.
+  const bool pgn = is_pgn_file_name(name);
+  if (!pgn && game_.start_fen != notation::kStandardStartFen) {
+    window_->show_message(kSetUpPositionMessage);
+    return;
+  }
+  const std::vector<std::string> lines =
+      pgn ? pgn_file_lines(game_)
+          : notation::game_file_lines(game_.record, game_.user_plays_white, game_.shown_ply);
+  if (!platform::write_cp1252_lines_atomically(name, lines))
+    window_->show_message(notation::kFileErrorMessage);
+}
+
+void GameControl::load_game(const FileNameQuestion& ask_file_name) {
+  // Without the library no move replays: every file would look corrupted.
+  if (!core::engine_library::available()) {
+    window_->show_message(core::engine_library::missing_library_message());
+    return;
+  }
+  const std::string name = ask_file_name(0, kLoadGameTitle);
+  if (name.empty()) return;  // cancelled
+  const auto lines = platform::read_cp1252_lines(name);
+  if (!lines) {
+    window_->show_message(notation::kFileErrorMessage);
+    return;
+  }
+  if (is_pgn_file_name(name)) {
+    if (const auto fault = load_pgn_lines(*lines)) window_->show_message(*fault);
+    return;
+  }
+  auto read = notation::read_game_file(*lines);
+  if (const auto* message = std::get_if<std::string>(&read)) {
+    window_->show_message(*message);
+    return;
+  }
+  const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
+
+  show_user_side(game.user_plays_white);
+  game_.clear_record();
+  new_game();
+  for (int row = 1; row < static_cast<int>(game.rows.size()); ++row) {
+    game_.set_record_row_label(row, game.rows[row][0]);
+    game_.set_record_cell(row, 1, game.rows[row][1]);
+    if (!game.rows[row][2].empty()) game_.set_record_cell(row, 2, game.rows[row][2]);
+  }
+  game_.stored_plies = game.ply_count;
+  run_move_command(kForwardToEnd, false);
+}
+
+}  // namespace corvane::game
