@@ -16,9 +16,9 @@ BoardView::BoardView(QWidget* parent, game::GameControl& control, QLabel* status
     : QWidget(parent),
       control_(control),
       status_line_(control.game(), status_line, turn_markers),
-      slide_(pictures_, *this, control.game()),
-      piece_drag_(pictures_, *this, control.game()),
-      mouse_input_(*this, piece_drag_, slide_, status_line_, control) {
+      slide_(pictures_, *this, marks_),
+      piece_drag_(pictures_, *this, marks_),
+      mouse_input_(*this, piece_drag_, slide_, status_line_, control, marks_) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   set_zoom(zoom_);
 }
@@ -31,8 +31,12 @@ void BoardView::initialize() {
 }
 
 void BoardView::redraw() {
-  renderer_.compose(control_.game(), flipped_, status_line_.text(), guides_);
+  renderer_.compose(control_.game(), flipped_, status_line_.text(), guides_, marks_);
   present_frame();
+}
+
+void BoardView::mark_engine_move(const MoveRec& move, bool mover_is_black) {
+  marks_.mark_engine_move(move, control_.game().position, mover_is_black);
 }
 
 void BoardView::flip() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "board_view/board_marks.h"
 #include "board_view/board_pictures.h"
 #include "board_view/board_screen.h"
 #include "board_view/mouse_input.h"
@@ -58,6 +59,12 @@ class BoardView final : public QWidget, private BoardScreen {
   void show_hint(const MoveRec& move) { guides_.hint = move; }
   void clear_hint() { guides_.hint.reset(); }
   const std::optional<MoveRec>& hint() const { return guides_.hint; }
+  // The view's own marks: the selection, the dragged piece and the last
+  // move's destination; see BoardMarks. The caller redraws.
+  BoardMarks& marks() { return marks_; }
+  const BoardMarks& marks() const { return marks_; }
+  void clear_marks(bool end_drag) { marks_.clear(end_drag); }
+  void mark_engine_move(const MoveRec& move, bool mover_is_black);
   // Sets the zoom factor and sizes the image to the zoomed board; the
   // caller redraws.
   void set_zoom(float factor);
@@ -92,6 +99,7 @@ class BoardView final : public QWidget, private BoardScreen {
   PresentedImage presented_;
   float zoom_ = 1;
   bool flipped_ = false;  // true: Black at the bottom
+  BoardMarks marks_;
   GuideMarks guides_;
   BoardRenderer renderer_{pictures_};
   MoveSlide slide_;

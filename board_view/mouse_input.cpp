@@ -19,13 +19,13 @@ bool computers_turn(const game::Game& game) {
 
 // The last move's destination; for castling the king's square on the
 // mover's back row.
-void mark_last_move(game::Game& game, const MoveRec& move, const BoardPosition& before) {
+void mark_last_move(BoardMarks& marks, const MoveRec& move, const BoardPosition& before) {
   if (move.castle != 0) {
-    game.last_move_mark_x = move.castle == 1 ? 7 : 3;
-    game.last_move_mark_y = before.black_to_move() ? 1 : 8;
+    marks.last_move_mark_x = move.castle == 1 ? 7 : 3;
+    marks.last_move_mark_y = before.black_to_move() ? 1 : 8;
   } else {
-    game.last_move_mark_x = move.toX;
-    game.last_move_mark_y = move.toY;
+    marks.last_move_mark_x = move.toX;
+    marks.last_move_mark_y = move.toY;
   }
 }
 
@@ -35,9 +35,8 @@ void MouseInput::press(Qt::MouseButton button, QPointF board_point) {
   // The press point is the drag loop's first pointer position.
   drag_.follow_pointer(board_point);
   if (button == Qt::RightButton) {
-    if (on_board_border(board_point.x(), board_point.y(), control_.game().dragged_piece != 0))
-      return;
-    if (control_.game().selected_x != 0) {
+    if (on_board_border(board_point.x(), board_point.y(), marks_.dragged_piece != 0)) return;
+    if (marks_.selected_x != 0) {
       cancel_selection();
       return;
     }
@@ -49,8 +48,8 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
   // Every release ends a drag, also one whose selection was cleared
   // meanwhile (a navigation command during the drag clears it).
   drag_.forget_last_drawn();
-  control_.game().dragged_piece = 0;
-  if (control_.game().selected_x == 0) return;
+  marks_.dragged_piece = 0;
+  if (marks_.selected_x == 0) return;
   click_on_board(button, board_point, ClickKind::kRelease);
 }
 
@@ -58,9 +57,9 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   game::Game& g = control_.game();
   if (status_.shows_mate() || computers_turn(g)) return;
   if (button == Qt::RightButton) {
-    g.dragged_piece = 0;
-    g.selected_x = 0;
-    g.selected_y = 0;
+    marks_.dragged_piece = 0;
+    marks_.selected_x = 0;
+    marks_.selected_y = 0;
     screen_.redraw();
     return;
   }
@@ -72,36 +71,36 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   // An empty square counts only as the target of a selected piece of the
   // side to move; with nothing selected, the computer's pieces do not count.
   const uint8_t target = g.position.at(x, y);
-  const uint8_t selected = g.position.at(g.selected_x, g.selected_y);
-  const bool valid = g.selected_x != 0 && g.selected_y != 0 && selected != 0;
+  const uint8_t selected = g.position.at(marks_.selected_x, marks_.selected_y);
+  const bool valid = marks_.selected_x != 0 && marks_.selected_y != 0 && selected != 0;
   if (target == 0 && !(valid && is_black_piece(selected) == g.position.black_to_move())) return;
   if (!valid && belongs_to_computer(g, target)) return;
   // A release ends only a press that started on the selected square.
-  if (g.selected_x != 0 && kind == ClickKind::kRelease) {
-    if (last_click_square_ != QPoint(g.selected_x, g.selected_y)) return;
+  if (marks_.selected_x != 0 && kind == ClickKind::kRelease) {
+    if (last_click_square_ != QPoint(marks_.selected_x, marks_.selected_y)) return;
     if (belongs_to_computer(g, selected)) return;
   }
   last_click_square_ = QPoint(x, y);
   // Pressing another own piece, or the selected one, selects it.
   const bool reselect =
-      g.selected_x != 0 && target != 0 &&
-      ((x == g.selected_x && y == g.selected_y) ||
+      marks_.selected_x != 0 && target != 0 &&
+      ((x == marks_.selected_x && y == marks_.selected_y) ||
        (kind == ClickKind::kPress && is_white_piece(target) == g.user_plays_white));
-  if (g.selected_x == 0 || reselect) {
-    g.dragged_piece = 0;
-    g.selected_x = static_cast<int16_t>(x);
-    g.selected_y = static_cast<int16_t>(y);
+  if (marks_.selected_x == 0 || reselect) {
+    marks_.dragged_piece = 0;
+    marks_.selected_x = static_cast<int16_t>(x);
+    marks_.selected_y = static_cast<int16_t>(y);
     if (!computers_turn(g) && !control_.engine().thinking && kind == ClickKind::kPress) {
-      g.dragged_piece = target;
+      marks_.dragged_piece = target;
       drag_.run(board_point);
     }
     screen_.redraw();
     return;
   }
-  g.dragged_piece = 0;
+  marks_.dragged_piece = 0;
   MoveRec move{};
-  move.fromX = static_cast<uint8_t>(g.selected_x);
-  move.fromY = static_cast<uint8_t>(g.selected_y);
+  move.fromX = static_cast<uint8_t>(marks_.selected_x);
+  move.fromY = static_cast<uint8_t>(marks_.selected_y);
   move.toX = static_cast<uint8_t>(x);
   move.toY = static_cast<uint8_t>(y);
   // Castling by moving the king two files; the rows are not examined.
@@ -110,7 +109,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
   const bool white_king = selected == kWhiteKing && !black_moves;
   const bool black_king = selected == kBlackKing && black_moves;
   const uint8_t rights = white_king ? pos.castleWhite : black_king ? pos.castleBlack : 0;
-  if ((white_king || black_king) && g.selected_x == 5) {
+  if ((white_king || black_king) && marks_.selected_x == 5) {
     if (x == 7 && (rights == 1 || rights == 3)) move.castle = 1;
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
@@ -147,15 +146,15 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   // so that a game replaced meanwhile (a new game, a step through the
   // record) keeps its own.
   if (kind == ClickKind::kPress) slide_.animate(before, move, true);
-  if (g.shown_ply == ply_after_move) mark_last_move(g, move, before);
+  if (g.shown_ply == ply_after_move) mark_last_move(marks_, move, before);
   screen_.redraw();
   committing_ = false;
 }
 
 void MouseInput::cancel_selection() {
-  control_.game().dragged_piece = 0;
-  control_.game().selected_x = 0;
-  control_.game().selected_y = 0;
+  marks_.dragged_piece = 0;
+  marks_.selected_x = 0;
+  marks_.selected_y = 0;
   screen_.redraw();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <Qt>
 
+#include "board_view/board_marks.h"
 #include "board_view/board_screen.h"
 #include "board_view/move_slide.h"
 #include "board_view/piece_drag.h"
@@ -25,10 +26,16 @@ enum class ClickKind { kPress, kRelease };
 
 class MouseInput {
  public:
-  // control: the game the user's moves are played in.
+  // control: the game the user's moves are played in; marks: the view's
+  // marks, which the clicks and drags set.
   MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, const StatusLine& status,
-             game::GameControl& control)
-      : screen_(screen), drag_(drag), slide_(slide), status_(status), control_(control) {}
+             game::GameControl& control, BoardMarks& marks)
+      : screen_(screen),
+        drag_(drag),
+        slide_(slide),
+        status_(status),
+        control_(control),
+        marks_(marks) {}
 
   void press(Qt::MouseButton button, QPointF board_point);
   // Stores the pointer position for the drag loop; nothing else.
@@ -55,6 +62,7 @@ class MouseInput {
   MoveSlide& slide_;
   const StatusLine& status_;
   game::GameControl& control_;
+  BoardMarks& marks_;
   QPoint last_click_square_;
   bool committing_ = false;
 };

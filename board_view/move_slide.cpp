@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "board_view/board_geometry.h"
-#include "game/game.h"
 #include "platform/message_pump.h"
 #include "platform/raster_ops.h"
 #include "platform/tick_count.h"
@@ -48,13 +47,13 @@ void MoveSlide::animate(const BoardPosition& position, const MoveRec& move, bool
     from_x = 5, from_y = row, to_x = move.castle == 1 ? 7 : 3, to_y = row;
   }
   if (!keep_marks)
-    game_.selected_x = static_cast<int16_t>(from_x),
-    game_.selected_y = static_cast<int16_t>(from_y);
+    marks_.selected_x = static_cast<int16_t>(from_x),
+    marks_.selected_y = static_cast<int16_t>(from_y);
   const SlideResult slid = slide(position, from_x, from_y, to_x, to_y);
   if (slid == SlideResult::kNoPiece) return;
   if (slid == SlideResult::kDone && !keep_marks) {
-    game_.last_move_mark_x = static_cast<uint8_t>(to_x);
-    game_.last_move_mark_y = static_cast<uint8_t>(to_y);
+    marks_.last_move_mark_x = static_cast<uint8_t>(to_x);
+    marks_.last_move_mark_y = static_cast<uint8_t>(to_y);
   }
   screen_.redraw();
 }

@@ -6,21 +6,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "board_view/board_marks.h"
 #include "board_view/board_pictures.h"
 #include "board_view/board_screen.h"
 #include "core/records.h"
-
-namespace corvane::game {
-struct Game;
-}
 
 namespace corvane::board_view {
 
 class MoveSlide {
  public:
-  // game: the game whose selection and last-move mark the slide sets.
-  MoveSlide(BoardPictures& pictures, BoardScreen& screen, game::Game& game)
-      : pictures_(pictures), screen_(screen), game_(game) {}
+  // marks: the view's marks, whose selection and last-move mark the slide
+  // sets.
+  MoveSlide(BoardPictures& pictures, BoardScreen& screen, BoardMarks& marks)
+      : pictures_(pictures), screen_(screen), marks_(marks) {}
 
   // Slides the piece of position's origin square to the destination, 50 ms
   // per square along the longer axis, then redraws. position is the
@@ -40,7 +38,7 @@ class MoveSlide {
 
   BoardPictures& pictures_;
   BoardScreen& screen_;
-  game::Game& game_;
+  BoardMarks& marks_;
   std::function<uint32_t()> tick_source_;
 };
 

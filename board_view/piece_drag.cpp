@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "board_view/board_geometry.h"
-#include "game/game.h"
 #include "platform/message_pump.h"
 #include "platform/raster_ops.h"
 
@@ -21,7 +20,7 @@ int round_to_int(double value) { return static_cast<int>(std::nearbyint(value));
 void PieceDrag::run(QPointF press) {
   BoardPictures& p = pictures_;
   screen_.redraw();
-  if (game_.dragged_piece == 0) return;
+  if (marks_.dragged_piece == 0) return;
   // The press point less the hotspot differs from the pointer, so the
   // first pass always repaints.
   const int hotspot = static_cast<int>(kBoardGeometry.drag_hotspot);
@@ -29,11 +28,11 @@ void PieceDrag::run(QPointF press) {
   last_drawn_ = QPoint(round_to_int(press.x() - kBoardGeometry.drag_hotspot),
                        round_to_int(press.y() - kBoardGeometry.drag_hotspot));
   copy_picture(p.scratch, p.working_frame);
-  while (game_.dragged_piece != 0) {
+  while (marks_.dragged_piece != 0) {
     const QPoint at(round_to_int(pointer_.x()), round_to_int(pointer_.y()));
     if (at != last_drawn_) {
       const int sx = at.x() - hotspot, sy = at.y() - hotspot;
-      p.draw_piece(p.scratch, game_.dragged_piece, sx, sy);
+      p.draw_piece(p.scratch, marks_.dragged_piece, sx, sy);
       const QRect dirty(
           std::min(last_drawn_.x(), at.x()) - hotspot, std::min(last_drawn_.y(), at.y()) - hotspot,
           size + std::abs(at.x() - last_drawn_.x()), size + std::abs(at.y() - last_drawn_.y()));
@@ -49,7 +48,7 @@ void PieceDrag::run(QPointF press) {
     // Nothing to repaint until the next message: sleep instead of spinning.
     const bool still =
         QPoint(round_to_int(pointer_.x()), round_to_int(pointer_.y())) == last_drawn_;
-    if (still && game_.dragged_piece != 0) corvane::platform::wait_for_message();
+    if (still && marks_.dragged_piece != 0) corvane::platform::wait_for_message();
   }
   screen_.redraw();
 }

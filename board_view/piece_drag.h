@@ -5,20 +5,17 @@
 #include <QPoint>
 #include <QPointF>
 
+#include "board_view/board_marks.h"
 #include "board_view/board_pictures.h"
 #include "board_view/board_screen.h"
-
-namespace corvane::game {
-struct Game;
-}
 
 namespace corvane::board_view {
 
 class PieceDrag {
  public:
-  // game: the game whose dragged piece the loop draws.
-  PieceDrag(BoardPictures& pictures, BoardScreen& screen, const game::Game& game)
-      : pictures_(pictures), screen_(screen), game_(game) {}
+  // marks: the view's marks, whose dragged piece the loop draws.
+  PieceDrag(BoardPictures& pictures, BoardScreen& screen, const BoardMarks& marks)
+      : pictures_(pictures), screen_(screen), marks_(marks) {}
 
   // Runs while the game's dragged piece is set (the release, the right
   // button or a move attempt clears it). press: board pixels of the press.
@@ -36,7 +33,7 @@ class PieceDrag {
  private:
   BoardPictures& pictures_;
   BoardScreen& screen_;
-  const game::Game& game_;
+  const BoardMarks& marks_;
   QPointF pointer_;
   QPoint last_drawn_;
 };

@@ -23,33 +23,34 @@ void BoardRenderer::stamp_mark(int x, int y, bool flipped, RasterOp op) {
 }
 
 void BoardRenderer::compose(const game::Game& game, bool flipped, const QString& status_text,
-                            const GuideMarks& guides) {
+                            const GuideMarks& guides, const BoardMarks& marks) {
   const BoardPosition& position = game.position;
   const BoardGeometry& g = kBoardGeometry;
   BoardPictures& p = pictures_;
-  const bool hide_dragged = game.dragged_piece != 0;
+  const bool hide_dragged = marks.dragged_piece != 0;
   copy_picture(p.working_frame, p.clean_background);
   draw_check_mark(game, status_text, flipped);
   // Merge-paint turns the stamp's black frame white and leaves the board
   // inside it untouched.
-  if (game.last_move_mark_x > 0)
-    stamp_mark(game.last_move_mark_x, game.last_move_mark_y, flipped, RasterOp::kMergePaint);
+  if (marks.last_move_mark_x > 0)
+    stamp_mark(marks.last_move_mark_x, marks.last_move_mark_y, flipped, RasterOp::kMergePaint);
   if (guides.hint) draw_hint_squares(p.working_frame, *guides.hint, flipped);
   // Screen columns and rows; the square under each depends on the view.
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = flipped ? 9 - i : i, y = flipped ? 9 - j : j;
       const int code = position.at(x, y);
-      if (code == 0 || (hide_dragged && x == game.selected_x && y == game.selected_y)) continue;
+      if (code == 0 || (hide_dragged && x == marks.selected_x && y == marks.selected_y)) continue;
       p.draw_piece(p.working_frame, code,
                    px((i - 1) * g.square_size + g.piece_offset_x - g.piece_trim_x),
                    px((j - 1) * g.square_size + g.piece_offset_y - g.piece_trim_y));
     }
   }
-  if (guides.legal_move_dots && game.selected_x != 0)
-    draw_legal_move_dots(p.working_frame, position, game.selected_x, game.selected_y, flipped);
+  if (guides.legal_move_dots && marks.selected_x != 0)
+    draw_legal_move_dots(p.working_frame, position, marks.selected_x, marks.selected_y, flipped);
   // AND keeps the stamp's black frame over whatever lies beneath.
-  if (game.selected_x != 0) stamp_mark(game.selected_x, game.selected_y, flipped, RasterOp::kAnd);
+  if (marks.selected_x != 0)
+    stamp_mark(marks.selected_x, marks.selected_y, flipped, RasterOp::kAnd);
   transfer_block(p.presented_frame, 0, 0, px(g.buffer_width), px(g.buffer_height), p.working_frame,
                  0, 0, RasterOp::kCopy);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "board_view/board_marks.h"
 #include "board_view/board_pictures.h"
 #include "board_view/guide_marks.h"
 #include "core/records.h"
@@ -21,11 +22,11 @@ class BoardRenderer {
  public:
   explicit BoardRenderer(BoardPictures& pictures) : pictures_(pictures) {}
 
-  // Composes the frame for the game's position with its marks and the
-  // guide marks. status_text is the status line as shown: its last
+  // Composes the frame for the game's position with the view's marks and
+  // the guide marks. status_text is the status line as shown: its last
   // character decides the check mark.
   void compose(const game::Game& game, bool flipped, const QString& status_text,
-               const GuideMarks& guides);
+               const GuideMarks& guides, const BoardMarks& marks);
   // Rebuilds the clean background: squares and the coordinates of the
   // orientation.
   void build_background(bool flipped);

@@ -38,25 +38,6 @@ bool find_legal_move(const BoardPosition& position, std::string_view text, MoveR
   return false;
 }
 
-// The user's selection stays when it still frames one of the user's pieces;
-// otherwise the engine's origin takes its place.
-void mark_engine_move(Game& game, const MoveRec& move, bool engine_is_black) {
-  if (move.castle != 0) {
-    game.last_move_mark_x = move.castle == 1 ? 7 : 3;
-    game.last_move_mark_y = move.fromY;
-  } else {
-    game.last_move_mark_x = move.toX;
-    game.last_move_mark_y = move.toY;
-  }
-  const uint8_t selected =
-      game.selected_x != 0 ? game.position.at(game.selected_x, game.selected_y) : 0;
-  const bool users_piece = selected != kEmpty && is_black_piece(selected) != engine_is_black;
-  if (!users_piece) {
-    game.selected_x = move.fromX;
-    game.selected_y = move.fromY;
-  }
-}
-
 }  // namespace
 
 void GameControl::end_discarded_answer() {
@@ -100,7 +81,7 @@ void GameControl::play_engine_move(std::string_view line) {
   // Flipped before the animation, which runs window messages: a new game or
   // a loaded game started meanwhile must keep its own side to move.
   game_.position.flip_side_to_move();
-  mark_engine_move(game_, move, before.black_to_move());
+  window_->mark_engine_move(move, before.black_to_move());
   if (game_.position.black_to_move() == game_.user_plays_white) stop_ponder_without_reply();
 
   // This line answers any "force" sent before it. One sent during the

@@ -1,5 +1,5 @@
 // The game itself: the position shown on the board, the ply counters, the
-// game record and the marks on the board.
+// game record, the user's side and the promotion piece.
 //
 // The record holds the move texts, one row per full move (label, White's
 // move, Black's move; row 0 unused). Half-move i (from 1) lives in row
@@ -34,12 +34,7 @@ struct Game {
   // Mate, stalemate or a claimed draw: engine moves are not played and the
   // user's moves do not flip the side to move.
   bool over = false;
-
-  // Marks on the board.
-  uint8_t last_move_mark_x = 0, last_move_mark_y = 0;  // last_move_mark_x = 0: no mark
-  int16_t selected_x = 0, selected_y = 0;              // selected square; selected_x = 0: none
-  uint8_t dragged_piece = 0;                           // piece being dragged; 0: none
-  uint8_t promotion_piece = 5;                         // piece kind a pawn promotes to
+  uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
 
   // The standard start position text, and its position on the board.
   void set_standard_start();

@@ -77,10 +77,7 @@ void GameControl::new_game() {
   game_.over = false;
   game_.shown_ply = 0;
   game_.stored_plies = 0;
-  game_.selected_x = 0;
-  game_.selected_y = 0;
-  game_.dragged_piece = 0;
-  game_.last_move_mark_x = 0;
+  window_->clear_board_marks(true);
   game_.clear_record();
   window_->redraw_board();
   // A thinking engine gets no "new": the position goes before its next move.

@@ -159,7 +159,7 @@ class GameControl {
   // "#" when the move mates, "+" when it checks, else "" (also for a text
   // holding "#" or a result token, without asking the library).
   std::string move_check_sign(const std::string& text) const;
-  // The user's legal move from the selected square: the promotion piece,
+  // The user's legal move: the promotion piece,
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move
   // flips at once unless the game is over. Refused, changing nothing, when
@@ -228,8 +228,8 @@ class GameControl {
   void send_engine_options();
   // The user plays the side; the board turns when that changes it.
   void show_user_side(bool user_plays_white);
-  // Replays the record to the shown half-move, drops the selection and the
-  // last-move mark, and redraws.
+  // Replays the record to the shown half-move, drops the board's selection
+  // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
   // The engine's answer to a "force" whose move is not to be played.

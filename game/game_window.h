@@ -47,6 +47,14 @@ class GameWindow {
   // Marks the hint's origin and destination until the next move or change
   // of the position (anything the status line then shows).
   virtual void show_hint(const MoveRec& move) = 0;
+  // The board's own marks: drops the selection and the last-move mark, and
+  // any drag too when end_drag.
+  virtual void clear_board_marks(bool end_drag) = 0;
+  // Marks the engine's move, already applied to the game's position and
+  // made by Black when mover_is_black: the last-move mark on its
+  // destination, and its origin selected unless the user's selection still
+  // frames one of the user's pieces.
+  virtual void mark_engine_move(const MoveRec& move, bool mover_is_black) = 0;
 
   // A message in the program's own box, titled "Corvane Chess", with the
   // exclamation icon and one OK button; returns when the user has closed it.
@@ -77,6 +85,8 @@ class SilentWindow : public GameWindow {
   void show_move_status(const std::string&) override {}
   void show_last_move(const std::string&) override {}
   void show_hint(const MoveRec&) override {}
+  void clear_board_marks(bool) override {}
+  void mark_engine_move(const MoveRec&, bool) override {}
   void show_message(const std::string&) override {}
 };
 

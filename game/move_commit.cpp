@@ -48,10 +48,10 @@ void GameControl::commit_move(const std::string& text) {
 
 bool GameControl::play_user_move(MoveRec move) {
   // A pawn as the promotion choice is refused.
-  const uint8_t piece = game_.position.at(game_.selected_x, game_.selected_y);
+  const uint8_t piece = game_.position.at(move.fromX, move.fromY);
   const bool black_moves = game_.position.black_to_move();
-  const bool promotes = (black_moves && piece == kBlackPawn && game_.selected_y == 7) ||
-                        (!black_moves && piece == kWhitePawn && game_.selected_y == 2);
+  const bool promotes = (black_moves && piece == kBlackPawn && move.fromY == 7) ||
+                        (!black_moves && piece == kWhitePawn && move.fromY == 2);
   if (promotes) {
     if (game_.promotion_piece < kWhiteKnight || game_.promotion_piece > kWhiteQueen) return false;
     move.promo =

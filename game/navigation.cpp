@@ -18,9 +18,7 @@ int16_t first_ply(const Game& game) { return game.half_move_text(1) == "-" ? 1 :
 
 void GameControl::rebuild() {
   game_.position = replay_to_ply(game_.shown_ply, true, false);
-  game_.selected_x = 0;
-  game_.selected_y = 0;
-  game_.last_move_mark_x = 0;
+  window_->clear_board_marks(false);
   window_->redraw_board();
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board_view/board_view.h"
-#include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
@@ -21,7 +20,7 @@ constexpr const char* kDotsKey = "LegalMoveDots";
 void MainWindow::flip_board() {
   // A drag belongs to the orientation it started in: the piece follows the
   // pointer over a copy of the old board.
-  if (control_.game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
+  if (board_view_->marks().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
   board_turned_ = !board_turned_;
   const QRect user_place = turn_markers_[0]->geometry();
   turn_markers_[0]->setGeometry(turn_markers_[1]->geometry());

@@ -52,7 +52,7 @@ void MainWindow::ask_for_hint() { control_.request_hint(); }
 // A step through the game ends a drag: the dragged piece and the drag's copy
 // of the board belong to the position left behind.
 void MainWindow::cancel_drag() {
-  if (control_.game().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
+  if (board_view_->marks().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
 }
 
 void MainWindow::step_to_ply(int16_t ply) {

@@ -97,6 +97,11 @@ void WindowBridge::show_hint(const MoveRec& move) {
   window_.board_view()->redraw();
 }
 
+void WindowBridge::clear_board_marks(bool end_drag) { window_.board_view()->clear_marks(end_drag); }
+void WindowBridge::mark_engine_move(const MoveRec& move, bool mover_is_black) {
+  window_.board_view()->mark_engine_move(move, mover_is_black);
+}
+
 void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {

@@ -44,6 +44,8 @@ class WindowBridge : public game::GameWindow {
   void show_move_status(const std::string& text) override;
   void show_last_move(const std::string& text) override;
   void show_hint(const MoveRec& move) override;
+  void clear_board_marks(bool end_drag) override;
+  void mark_engine_move(const MoveRec& move, bool mover_is_black) override;
 
   // The program's skinned message box, kept above the main window; returns
   // when it is closed.

@@ -35,10 +35,10 @@ struct BoardWindowFixture {
     view->initialize();
     read_fen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
              control.game().position);
-    control.game().selected_x = 5;
-    control.game().selected_y = 7;
-    control.game().last_move_mark_x = 5;
-    control.game().last_move_mark_y = 5;
+    view->marks().selected_x = 5;
+    view->marks().selected_y = 7;
+    view->marks().last_move_mark_x = 5;
+    view->marks().last_move_mark_y = 5;
   }
 };
 
@@ -56,7 +56,7 @@ void BM_RedrawBoard(benchmark::State& state) {
   BoardView& view = *board.view;
   bool flip = false;
   for (auto _ : state) {
-    board.control.game().selected_y = (flip = !flip) ? 7 : 5;
+    view.marks().selected_y = (flip = !flip) ? 7 : 5;
     view.redraw();
   }
   state.SetLabel(state.range(0) == 1 ? "100 %" : "250 %");

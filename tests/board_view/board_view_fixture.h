@@ -36,6 +36,7 @@ class BoardViewTest : public ::testing::Test {
   corvane::game::GameControl& control() { return control_; }
   corvane::game::Game& game() { return control_.game(); }
   corvane::game::EngineBridge& engine() { return control_.engine(); }
+  corvane::board_view::BoardMarks& marks() { return view_->marks(); }
 
   // The game core's window: the board view, and nothing else.
   class BoardOnlyWindow final : public corvane::game::SilentWindow {
@@ -50,6 +51,10 @@ class BoardViewTest : public ::testing::Test {
     void flip_board() override { view->flip(); }
     void show_move_status(const std::string& text) override;
     void show_last_move(const std::string& text) override;
+    void clear_board_marks(bool end_drag) override { view->clear_marks(end_drag); }
+    void mark_engine_move(const MoveRec& move, bool mover_is_black) override {
+      view->mark_engine_move(move, mover_is_black);
+    }
   };
 
   corvane::game::GameControl control_;

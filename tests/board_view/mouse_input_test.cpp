@@ -82,9 +82,9 @@ class MouseTest : public BoardViewTest {
 
 TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   click(5, 7);
-  EXPECT_EQ(game().selected_x, 5);
-  EXPECT_EQ(game().selected_y, 7);
-  EXPECT_EQ(game().dragged_piece, 0);
+  EXPECT_EQ(marks().selected_x, 5);
+  EXPECT_EQ(marks().selected_y, 7);
+  EXPECT_EQ(marks().dragged_piece, 0);
   click(5, 5);
   EXPECT_GT(clock_reads_, 0) << "a move made by a press is animated";
   EXPECT_EQ(game().position.at(5, 5), kWhitePawn);
@@ -96,10 +96,10 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   EXPECT_EQ(last_queued(), "e4");
   EXPECT_TRUE(engine().thinking);
   // Origin framed black, destination white; the computer's marker shown.
-  EXPECT_EQ(game().selected_x, 5);
-  EXPECT_EQ(game().selected_y, 7);
-  EXPECT_EQ(game().last_move_mark_x, 5);
-  EXPECT_EQ(game().last_move_mark_y, 5);
+  EXPECT_EQ(marks().selected_x, 5);
+  EXPECT_EQ(marks().selected_y, 7);
+  EXPECT_EQ(marks().last_move_mark_x, 5);
+  EXPECT_EQ(marks().last_move_mark_y, 5);
   EXPECT_EQ(status_label_->text(), "Move: e4");
   EXPECT_TRUE(view_->status_line().turn_marker_shown(1));
   EXPECT_FALSE(view_->status_line().turn_marker_shown(0));
@@ -110,10 +110,10 @@ TEST_F(MouseTest, DragAndDropPlaysTheMoveWithoutAnimation) {
   drag(7, 8, 6, 6);
   EXPECT_EQ(clock_reads_, 0);
   EXPECT_EQ(game().position.at(6, 6), kWhiteKnight);
-  EXPECT_EQ(game().dragged_piece, 0);
+  EXPECT_EQ(marks().dragged_piece, 0);
   EXPECT_EQ(last_queued(), "Nf3");
-  EXPECT_EQ(game().last_move_mark_x, 6);
-  EXPECT_EQ(game().last_move_mark_y, 6);
+  EXPECT_EQ(marks().last_move_mark_x, 6);
+  EXPECT_EQ(marks().last_move_mark_y, 6);
   EXPECT_EQ(square_image(pictures().working_frame, 7, 8).copy(4, 4, 33, 33),
             expected_square(7, 8, 0).copy(4, 4, 33, 33));
 }
@@ -124,13 +124,13 @@ TEST_F(MouseTest, IllegalDropLeavesThePieceSelectedOnItsSquare) {
     int to_x, to_y;
   } drops[] = {{"three squares", 5, 4}, {"onto an own piece", 4, 7}, {"onto its own square", 5, 7}};
   for (const auto& drop : drops) {
-    game().selected_x = 0;
+    marks().selected_x = 0;
     drag(5, 7, drop.to_x, drop.to_y);
     EXPECT_EQ(game().position.at(5, 7), kWhitePawn) << drop.name;
     EXPECT_FALSE(game().position.black_to_move()) << drop.name;
-    EXPECT_EQ(game().selected_x, 5) << drop.name;
-    EXPECT_EQ(game().selected_y, 7) << drop.name;
-    EXPECT_EQ(game().dragged_piece, 0) << drop.name;
+    EXPECT_EQ(marks().selected_x, 5) << drop.name;
+    EXPECT_EQ(marks().selected_y, 7) << drop.name;
+    EXPECT_EQ(marks().dragged_piece, 0) << drop.name;
     EXPECT_EQ(engine().command_queue, "") << drop.name;
     EXPECT_EQ(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33),
               expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
@@ -151,7 +151,7 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
       {"Black king side", false, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 1, 7, 8, 6, "O-O"},
   };
   for (const Case& c : cases) {
-    game().selected_x = 0, engine().thinking = false, engine().command_queue.clear();
+    marks().selected_x = 0, engine().thinking = false, engine().command_queue.clear();
     start(c.fen, c.user_white);
     click(5, c.row);
     click(c.king_to_x, c.row);
@@ -162,9 +162,9 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
     EXPECT_EQ(game().position.at(c.rook_from_x, c.row), 0) << c.name;
     EXPECT_EQ(game().position.at(5, c.row), 0) << c.name;
     EXPECT_EQ(last_queued(), c.san) << c.name;
-    EXPECT_EQ(game().last_move_mark_x, c.king_to_x) << c.name;
-    EXPECT_EQ(game().last_move_mark_y, c.row) << c.name;
-    EXPECT_EQ(game().selected_x, 5) << c.name;
+    EXPECT_EQ(marks().last_move_mark_x, c.king_to_x) << c.name;
+    EXPECT_EQ(marks().last_move_mark_y, c.row) << c.name;
+    EXPECT_EQ(marks().selected_x, 5) << c.name;
     EXPECT_EQ(game().position.black_to_move(), c.user_white) << c.name;
   }
 }
@@ -183,7 +183,7 @@ TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
       {"Black, queen by drag", false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, 5, kBlackQueen},
   };
   for (const Case& c : cases) {
-    game().selected_x = 0, engine().thinking = false;
+    marks().selected_x = 0, engine().thinking = false;
     start(c.fen, c.user_white);
     game().promotion_piece = c.ptp;
     if (std::string(c.name).find("drag") != std::string::npos) {
@@ -215,42 +215,42 @@ TEST_F(MouseTest, PressesThatAreIgnored) {
   };
   for (const Case& c : cases) {
     zoom_to(c.zoom);
-    game().selected_x = 5, game().selected_y = 7;
+    marks().selected_x = 5, marks().selected_y = 7;
     view_->mouse_input().set_last_click_square(QPoint(5, 7));
     click(QPointF(c.client_x, c.client_y));
-    EXPECT_EQ(QPoint(game().selected_x, game().selected_y), QPoint(c.selected_x, c.selected_y))
+    EXPECT_EQ(QPoint(marks().selected_x, marks().selected_y), QPoint(c.selected_x, c.selected_y))
         << c.name;
     EXPECT_EQ(engine().command_queue, "") << c.name;
   }
   // With nothing selected, neither a computer's piece nor an empty square
   // selects anything.
   zoom_to(1);
-  game().selected_x = 0, game().selected_y = 0;
+  marks().selected_x = 0, marks().selected_y = 0;
   click(5, 2);
   click(5, 5);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().selected_x, 0);
 }
 
 TEST_F(MouseTest, FlippedBoardPressAt30x30SelectsH1) {
   view_->flip();
   click(QPointF(30, 30));
-  EXPECT_EQ(game().selected_x, 8);
-  EXPECT_EQ(game().selected_y, 8);
+  EXPECT_EQ(marks().selected_x, 8);
+  EXPECT_EQ(marks().selected_y, 8);
 }
 
 TEST_F(MouseTest, RightButtonClearsTheSelectionButNotInTheStrip) {
   click(5, 7);
   click(QPointF(10, 200), Qt::RightButton);
-  EXPECT_EQ(game().selected_x, 5) << "the strip ignores the right button";
+  EXPECT_EQ(marks().selected_x, 5) << "the strip ignores the right button";
   click(centre(4, 4), Qt::RightButton);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().selected_x, 0);
   // Also during the computer's turn: it drops the last move's origin frame.
   click(5, 7);
   click(5, 5);
   ASSERT_TRUE(game().position.black_to_move());
-  ASSERT_EQ(game().selected_x, 5);
+  ASSERT_EQ(marks().selected_x, 5);
   click(centre(1, 1), Qt::RightButton);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().selected_x, 0);
   EXPECT_EQ(working(corvane::board_view::mark_origin(5, 7, false).x(),
                     corvane::board_view::mark_origin(5, 7, false).y() + 20),
             kLight);
@@ -259,22 +259,22 @@ TEST_F(MouseTest, RightButtonClearsTheSelectionButNotInTheStrip) {
 TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
   engine().thinking = true;
   click(5, 7);
-  EXPECT_EQ(game().selected_x, 5) << "selecting still works";
+  EXPECT_EQ(marks().selected_x, 5) << "selecting still works";
   click(5, 5);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
   EXPECT_EQ(engine().command_queue, "");
-  EXPECT_EQ(game().selected_x, 5);
+  EXPECT_EQ(marks().selected_x, 5);
 
   engine().thinking = false;
-  game().selected_x = 0;
+  marks().selected_x = 0;
   view_->status_line().show_move("Qh4#");
   click(5, 7);
   drag(5, 7, 5, 5);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().selected_x, 0);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
   view_->status_line().show_move("none");
   click(5, 7);
-  EXPECT_EQ(game().selected_x, 5) << "a new status line ends the wait";
+  EXPECT_EQ(marks().selected_x, 5) << "a new status line ends the wait";
 }
 
 TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
@@ -292,17 +292,17 @@ TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn) << "the new game's start position";
   EXPECT_FALSE(game().position.black_to_move());
   EXPECT_EQ(game().shown_ply, 0);
-  EXPECT_EQ(game().last_move_mark_x, 0) << "no frame of the old game's move";
+  EXPECT_EQ(marks().last_move_mark_x, 0) << "no frame of the old game's move";
 }
 
 TEST_F(MouseTest, ReleaseEndsADragWhoseSelectionWasCleared) {
   // A navigation command run inside the drag clears the selection first.
   QTimer::singleShot(0, [this] {
-    game().selected_x = 0, game().selected_y = 0;
+    marks().selected_x = 0, marks().selected_y = 0;
     post(QEvent::MouseButtonRelease, centre(5, 5));
   });
   press(centre(5, 7));
-  EXPECT_EQ(game().dragged_piece, 0);
+  EXPECT_EQ(marks().dragged_piece, 0);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
 }
 

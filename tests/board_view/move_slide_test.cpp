@@ -99,10 +99,10 @@ TEST_F(MoveSlideTest, FlippedE2E4SlidesDownTheScreen) {
   EXPECT_EQ(corvane::board_view::mark_origin(5, 6, view_->flipped()).y(), 18 + 2 * 41);
   EXPECT_EQ(square_image(halfway, 5, 6), expected_square(5, 6, kWhitePawn));
   EXPECT_EQ(square_image(halfway, 5, 7), expected_square(5, 7, 0));
-  EXPECT_EQ(game().selected_x, 5);
-  EXPECT_EQ(game().selected_y, 7);
-  EXPECT_EQ(game().last_move_mark_x, 5);
-  EXPECT_EQ(game().last_move_mark_y, 5);
+  EXPECT_EQ(marks().selected_x, 5);
+  EXPECT_EQ(marks().selected_y, 7);
+  EXPECT_EQ(marks().last_move_mark_x, 5);
+  EXPECT_EQ(marks().last_move_mark_y, 5);
 }
 
 TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
@@ -119,7 +119,7 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
        "2kr3r/8/8/8/8/8/8/R3K2R w KQ - 1 2", 2, 1, 4, 1, 3},
   };
   for (const Case& c : cases) {
-    game().selected_x = 0, game().last_move_mark_x = 0;
+    marks().selected_x = 0, marks().last_move_mark_x = 0;
     set_position(c.before);
     const BoardPosition before = game().position;
     read_fen(c.after, game().position);
@@ -139,9 +139,9 @@ TEST_F(MoveSlideTest, CastlingSlidesOnlyTheKing) {
               expected_square(c.rook_from_x, c.row, rook))
         << c.name << ": the rook waits on its square";
     EXPECT_EQ(square_image(halfway, 5, c.row), expected_square(5, c.row, 0)) << c.name;
-    EXPECT_EQ(game().last_move_mark_x, c.king_to_x) << c.name;
-    EXPECT_EQ(game().last_move_mark_y, c.row) << c.name;
-    EXPECT_EQ(game().selected_x, 5) << c.name;
+    EXPECT_EQ(marks().last_move_mark_x, c.king_to_x) << c.name;
+    EXPECT_EQ(marks().last_move_mark_y, c.row) << c.name;
+    EXPECT_EQ(marks().selected_x, 5) << c.name;
     EXPECT_EQ(square_image(pictures().working_frame, c.rook_from_x, c.row),
               expected_square(c.rook_from_x, c.row, 0))
         << c.name << ": the final frame shows the rook moved";
@@ -155,7 +155,7 @@ TEST_F(MoveSlideTest, AMoveOntoItsOwnSquareDoesNothing) {
   EXPECT_EQ(clock.reads, 0);
   EXPECT_EQ(pictures().working_frame.pixel(100, 100), QColor(Qt::blue).rgb())
       << "not even a redraw";
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().selected_x, 0);
 }
 
 }  // namespace

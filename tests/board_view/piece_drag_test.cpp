@@ -15,8 +15,8 @@ namespace {
 using PieceDragTest = BoardViewTest;
 
 TEST_F(PieceDragTest, PieceHangsBelowTheStillPointerUntilTheDragEnds) {
-  game().selected_x = 5, game().selected_y = 7;
-  game().dragged_piece = kWhitePawn;
+  marks().selected_x = 5, marks().selected_y = 7;
+  marks().dragged_piece = kWhitePawn;
   view_->piece_drag().follow_pointer(QPointF(120, 300));
   bool sprite_shown = false, origin_empty = false;
   // Looks once the loop has made its first repaint, then releases.
@@ -36,20 +36,20 @@ TEST_F(PieceDragTest, PieceHangsBelowTheStillPointerUntilTheDragEnds) {
   view_->piece_drag().run(QPointF(120, 300));
   EXPECT_TRUE(sprite_shown) << "the pointer 22 pixels right of and below the piece's corner";
   EXPECT_TRUE(origin_empty);
-  EXPECT_EQ(game().dragged_piece, 0);
+  EXPECT_EQ(marks().dragged_piece, 0);
   EXPECT_TRUE(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33) ==
               expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
       << "the final redraw puts the piece back";
 }
 
 TEST_F(PieceDragTest, RightButtonEndsTheDragAndClearsTheSelection) {
-  game().selected_x = 5, game().selected_y = 7;
-  game().dragged_piece = kWhitePawn;
+  marks().selected_x = 5, marks().selected_y = 7;
+  marks().dragged_piece = kWhitePawn;
   view_->piece_drag().follow_pointer(QPointF(200, 200));
   QTimer::singleShot(0, [this] { view_->mouse_input().press(Qt::RightButton, QPointF(200, 200)); });
   view_->piece_drag().run(QPointF(200, 280));
-  EXPECT_EQ(game().dragged_piece, 0);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(marks().dragged_piece, 0);
+  EXPECT_EQ(marks().selected_x, 0);
   EXPECT_EQ(square_image(pictures().working_frame, 5, 7), expected_square(5, 7, kWhitePawn));
 }
 

@@ -48,14 +48,14 @@ TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
     zoom_to(zoom);
     set_position(kStandardStartFen);
     // A selection, a move and its marks, a check: small changes each time.
-    game().selected_x = 5;
-    game().selected_y = 7;
+    marks().selected_x = 5;
+    marks().selected_y = 7;
     view_->redraw();
     set_position("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
-    game().last_move_mark_x = 5;
-    game().last_move_mark_y = 4;
+    marks().last_move_mark_x = 5;
+    marks().last_move_mark_y = 4;
     view_->redraw();
-    game().selected_x = 0;
+    marks().selected_x = 0;
     view_->redraw();
     EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1) << "zoom index " << zoom;
   }

@@ -74,9 +74,9 @@ TEST_F(RendererTest, CoordinatesFollowTheView) {
 
 TEST_F(RendererTest, FramesAfterE4) {
   set_position("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-  game().selected_x = 5, game().selected_y = 7;  // e2, the origin: black frame
-  game().last_move_mark_x = 5,
-  game().last_move_mark_y = 5;  // e4, the destination: white frame
+  marks().selected_x = 5, marks().selected_y = 7;  // e2, the origin: black frame
+  marks().last_move_mark_x = 5,
+  marks().last_move_mark_y = 5;  // e4, the destination: white frame
   view_->redraw();
   const QPoint e2 = mark_origin(5, 7, view_->flipped()), e4 = mark_origin(5, 5, view_->flipped());
   for (int d : {0, 3}) {
@@ -100,10 +100,10 @@ TEST_F(RendererTest, FramesAfterE4) {
 TEST_F(RendererTest, NoLastMoveFrameWhenItsFileIsZero) {
   view_->redraw();
   const QImage unmarked = pictures().working_frame.copy();
-  game().last_move_mark_x = 0, game().last_move_mark_y = 5;
+  marks().last_move_mark_x = 0, marks().last_move_mark_y = 5;
   view_->redraw();
   EXPECT_EQ(pictures().working_frame, unmarked);
-  game().last_move_mark_x = 4;
+  marks().last_move_mark_x = 4;
   view_->redraw();
   EXPECT_NE(pictures().working_frame, unmarked);
 }
@@ -138,14 +138,14 @@ TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
 }
 
 TEST_F(RendererTest, DraggedPieceIsLeftOffItsSquare) {
-  game().selected_x = 5, game().selected_y = 7;
-  game().dragged_piece = kWhitePawn;
+  marks().selected_x = 5, marks().selected_y = 7;
+  marks().dragged_piece = kWhitePawn;
   view_->redraw();
   QImage square = square_image(pictures().working_frame, 5, 7);
   EXPECT_TRUE(interiors_equal(square, expected_square(5, 7, 0)));
   EXPECT_EQ(square.pixel(0, 20) & 0xFFFFFF, kBlackFrame);
   EXPECT_EQ(square_image(pictures().working_frame, 4, 7), expected_square(4, 7, kWhitePawn));
-  game().dragged_piece = 0;
+  marks().dragged_piece = 0;
   view_->redraw();
   EXPECT_TRUE(interiors_equal(square_image(pictures().working_frame, 5, 7),
                               expected_square(5, 7, kWhitePawn)));

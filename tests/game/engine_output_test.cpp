@@ -80,10 +80,7 @@ TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   EXPECT_EQ(game().record_cell(1, 2), "e5");
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
-  EXPECT_EQ(game().last_move_mark_x, 5);
-  EXPECT_EQ(game().last_move_mark_y, 4);
-  EXPECT_EQ(game().selected_x, 5);
-  EXPECT_EQ(game().selected_y, 2);
+  EXPECT_EQ(window.marks, std::vector<std::string>{"engine e7e5 black"});
   EXPECT_EQ(window.Count("animate_move keep"), 1);
   EXPECT_FALSE(engine().thinking);
 }
@@ -101,7 +98,7 @@ TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
   }
 }
 
-TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
+TEST_F(EngineOutputTest, CastlingIsRecordedAndMarked) {
   struct Case {
     const char* text;
     int markX;
@@ -114,38 +111,9 @@ TEST_F(EngineOutputTest, CastlingMarksTheKingsTargetOnItsRow) {
     FillRecord(game(), {"-"});
     control().show_engine_thinking();
     control().handle_engine_output(std::string("Black(1): ") + c.text + " ");
-    EXPECT_EQ(game().last_move_mark_x, c.markX) << c.text;
-    EXPECT_EQ(game().last_move_mark_y, 1) << c.text;
+    EXPECT_EQ(window.marks.back().rfind("engine e8", 0), 0u) << c.text;
     EXPECT_EQ(game().record_cell(1, 2), c.text);
     EXPECT_EQ(game().position.at(c.markX, 1), kBlackKing) << c.text;
-  }
-}
-
-// The selection framed before the engine's move stays only while it holds
-// one of the user's pieces; else the engine's origin is framed.
-TEST_F(EngineOutputTest, EngineOriginIsMarkedUnlessTheUserSelectedOwnPiece) {
-  struct Case {
-    const char* name;
-    int selectedX, selectedY;  // the user's selection before the reply
-    int markedX, markedY;      // the selection afterwards
-  };
-  // After b7xa8=N the user's selection is b7, where Bc8-b7 lands.
-  for (const Case& c : {Case{"origin of the user's move", 2, 2, 3, 1},
-                        Case{"user's own knight", 1, 1, 1, 1}, Case{"nothing", 0, 0, 3, 1}}) {
-    SCOPED_TRACE(c.name);
-    StartPosition(game());
-    read_fen("N1b1k3/8/8/8/8/8/8/4K3 b - - 0 1", game().position);
-    game().shown_ply = 1;
-    game().stored_plies = 1;
-    FillRecord(game(), {"-"});
-    game().selected_x = static_cast<int16_t>(c.selectedX);
-    game().selected_y = static_cast<int16_t>(c.selectedY);
-    control().show_engine_thinking();
-    control().handle_engine_output("Black(1): Bb7 ");
-    EXPECT_EQ(game().last_move_mark_x, 2);
-    EXPECT_EQ(game().last_move_mark_y, 2);
-    EXPECT_EQ(game().selected_x, c.markedX);
-    EXPECT_EQ(game().selected_y, c.markedY);
   }
 }
 

@@ -54,14 +54,13 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
 TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
   PlayMoves(control(), {"e4", "e5"});
   game().over = true;
-  game().selected_x = 3;
   control().new_game();
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
   EXPECT_EQ(game().shown_ply, 0);
   EXPECT_EQ(game().stored_plies, 0);
   EXPECT_EQ(game().record.size(), 1u);
   EXPECT_FALSE(game().over);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(window.marks, std::vector<std::string>{"clear and end drag"});
   EXPECT_EQ(window.calls.back(), "redraw_board");
 }
 

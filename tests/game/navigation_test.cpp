@@ -122,14 +122,10 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   PlayMoves(control(), {"e4", "e5", "Nf3"});
   const auto table = game().record;
-  game().selected_x = 7;
-  game().selected_y = 6;
-  game().last_move_mark_x = 6;
   control().run_move_command(kBackOneMove, false);
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
-  EXPECT_EQ(game().selected_x, 0);
-  EXPECT_EQ(game().last_move_mark_x, 0);
+  EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
   EXPECT_TRUE(engine().setboard_pending);
   EXPECT_EQ(window.statusText, "Move: e5");
 }

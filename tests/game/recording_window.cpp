@@ -67,11 +67,27 @@ void RecordingWindow::show_last_move(const std::string& text) {
   statusText = "Move: " + (text.empty() ? std::string("none") : text);
 }
 
-void RecordingWindow::show_hint(const MoveRec& move) {
+namespace {
+
+std::string squares_of(const MoveRec& move) {
   const auto square = [](int x, int y) {
     return std::string{char('a' + x - 1), char('0' + 9 - y)};
   };
-  calls.push_back("show_hint " + square(move.fromX, move.fromY) + square(move.toX, move.toY));
+  return square(move.fromX, move.fromY) + square(move.toX, move.toY);
+}
+
+}  // namespace
+
+void RecordingWindow::show_hint(const MoveRec& move) {
+  calls.push_back("show_hint " + squares_of(move));
+}
+
+void RecordingWindow::clear_board_marks(bool end_drag) {
+  marks.push_back(end_drag ? "clear and end drag" : "clear");
+}
+
+void RecordingWindow::mark_engine_move(const MoveRec& move, bool mover_is_black) {
+  marks.push_back("engine " + squares_of(move) + (mover_is_black ? " black" : " white"));
 }
 
 void RecordingWindow::show_message(const std::string& text) {

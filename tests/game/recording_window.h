@@ -23,6 +23,9 @@ class RecordingWindow final : public corvane::game::GameWindow {
   std::array<bool, 10> levelChecked{};        // cs(0..9)
   bool ponderChecked = true;
   std::string statusText;
+  // The board's marks asked for, in order: "clear", "clear and end drag",
+  // "engine e7e5 black".
+  std::vector<std::string> marks;
 
   // Run inside the matching calls, as the user's actions would be.
   std::function<void()> onProcessMessages;
@@ -54,6 +57,8 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void show_move_status(const std::string& text) override;
   void show_last_move(const std::string& text) override;
   void show_hint(const MoveRec& move) override;
+  void clear_board_marks(bool end_drag) override;
+  void mark_engine_move(const MoveRec& move, bool mover_is_black) override;
   void show_message(const std::string& text) override;
 
  private:

@@ -89,7 +89,9 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   // White, at the top now, still moves by mouse: g1 is the second square
   // of the top row, f3 two rows below it.
   click_at(window_->board_view(), screen_square(1, 0));
-  EXPECT_EQ(QPoint(game().selected_x, game().selected_y), QPoint(7, 8));
+  EXPECT_EQ(
+      QPoint(window_->board_view()->marks().selected_x, window_->board_view()->marks().selected_y),
+      QPoint(7, 8));
   click_at(window_->board_view(), screen_square(2, 2));
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(game().position.at(6, 6), kWhiteKnight);
@@ -113,10 +115,10 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
   bool drag_on_after_flip = true;
   drag_on_board(*window_, d2, d2, [&] {
     window_->flip_board_action()->trigger();
-    drag_on_after_flip = game().dragged_piece != 0;
+    drag_on_after_flip = window_->board_view()->marks().dragged_piece != 0;
   });
   EXPECT_FALSE(drag_on_after_flip);
-  EXPECT_EQ(game().selected_x, 0);
+  EXPECT_EQ(window_->board_view()->marks().selected_x, 0);
   EXPECT_EQ(game().shown_ply, 0);
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366));
@@ -132,7 +134,9 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
 
   // The pawn on e4: a dot on e5, a ring around the pawn on d5.
   click_at(window_->board_view(), square_centre(5, 5));
-  ASSERT_EQ(QPoint(game().selected_x, game().selected_y), QPoint(5, 5));
+  ASSERT_EQ(
+      QPoint(window_->board_view()->marks().selected_x, window_->board_view()->marks().selected_y),
+      QPoint(5, 5));
   const QImage with_dots = frame.copy();
   window_->legal_move_dots_action()->trigger();
   EXPECT_FALSE(window_->legal_move_dots_action()->isChecked());

@@ -240,11 +240,11 @@ TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   bool drag_on_after_step = true;
   drag_on_board(*window_, d2, d2, [&] {
     window_->back_one_move_action()->trigger();  // "Back up one move"
-    drag_on_after_step = game().dragged_piece != 0;
+    drag_on_after_step = window_->board_view()->marks().dragged_piece != 0;
   });
   EXPECT_FALSE(drag_on_after_step);
   EXPECT_EQ(game().shown_ply, 3);
-  EXPECT_EQ(game().selected_x, 0) << "the selection went with the drag";
+  EXPECT_EQ(window_->board_view()->marks().selected_x, 0) << "the selection went with the drag";
   EXPECT_EQ(window_->board_view()->pictures().presented_frame.copy(0, 0, 366, 366),
             window_->board_view()->pictures().working_frame.copy(0, 0, 366, 366))
       << "the frame shown is the position stepped to";

@@ -211,8 +211,8 @@ void Monkey::act() {
 bool Monkey::at_rest() const {
   return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
          QApplication::activeModalWidget() == nullptr &&
-         QApplication::activePopupWidget() == nullptr && game().dragged_piece == 0 &&
-         held_ == Qt::NoButton;
+         QApplication::activePopupWidget() == nullptr &&
+         frm_.board_view()->marks().dragged_piece == 0 && held_ == Qt::NoButton;
 }
 
 void Monkey::note(std::string text) {
