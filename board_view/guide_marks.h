@@ -1,7 +1,7 @@
-// The marks that guide the user beside the game's own: dots on the squares
+// The marks that guide the user beside the view's own (BoardMarks): dots on the squares
 // the selected piece may move to (a ring where it captures), and the two
 // squares of a hint. They are painted smoothly over the composed frame, in
-// colours the game's marks do not use.
+// colours the view's own marks do not use.
 #pragma once
 
 #include <QImage>

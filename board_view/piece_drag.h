@@ -17,7 +17,7 @@ class PieceDrag {
   PieceDrag(BoardPictures& pictures, BoardScreen& screen, const BoardMarks& marks)
       : pictures_(pictures), screen_(screen), marks_(marks) {}
 
-  // Runs while the game's dragged piece is set (the release, the right
+  // Runs while the view's dragged piece is set (the release, the right
   // button or a move attempt clears it). press: board pixels of the press.
   // Waits for the next window message while the pointer stands still.
   void run(QPointF press);

@@ -69,7 +69,7 @@ class EngineBridge {
 
   // The library's callbacks are plain function pointers without user data:
   // they reach the bridge through this, set by run() for the rest of the
-  // run. It is the program's one piece of static state.
+  // run. It is the game's one piece of static state.
   static EngineBridge* running_;
 
   std::function<void(std::string_view)> handle_line_;

@@ -6,7 +6,7 @@
 // saving games. Its methods are defined in the files of their concept:
 // startup.cpp, game_control.cpp (the commands and the Moves menu),
 // navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
-// game_files.cpp, pgn_game_file.cpp and pgn_record.cpp.
+// save_and_load.cpp, pgn_game_file.cpp and pgn_record.cpp.
 //
 // Command states (thinking, force_sent): idle (false, false) offers the
 // Moves menu items 0..5 and toolbar images 0..4; thinking (true, false)
@@ -196,7 +196,7 @@ class GameControl {
   // answer; other lines are left to the output handler.
   bool take_hint_answer(std::string_view line);
 
-  // --- Game files (game_files.cpp, pgn_game_file.cpp, pgn_record.cpp) --------
+  // --- Game files (save_and_load.cpp, pgn_game_file.cpp, pgn_record.cpp) -----
   // Asks for a name and writes the game up to the shown position under a
   // temporary name in the same folder, renamed over the old file only when
   // complete, so that a failed save leaves an existing file as it was.
