@@ -1,8 +1,15 @@
 #include "engine/search/thread_pool.h"
 
+#include <algorithm>
+
 #include "engine/search/thread_priority.h"
 
 namespace corvane::engine {
+
+ThreadPool::~ThreadPool() {
+  join_helpers();
+  end_threads();
+}
 
 void ThreadPool::resize(int count, size_t pawn_hash_mb) {
   join_helpers();
@@ -10,9 +17,12 @@ void ThreadPool::resize(int count, size_t pawn_hash_mb) {
     pawn_hash_mb_ = pawn_hash_mb;
     for (auto& w : workers_) w->set_pawn_hash(pawn_hash_mb_);
   }
+  if (count == size()) return;
+  end_threads();
   while (int(workers_.size()) > count) workers_.pop_back();
   while (int(workers_.size()) < count)
     workers_.push_back(std::make_unique<Worker>(int(workers_.size()), pawn_hash_mb_));
+  start_threads();
 }
 
 void ThreadPool::set_pawn_hash(size_t mb) { resize(size(), mb); }
@@ -26,18 +36,52 @@ void ThreadPool::set_root(int active, const std::string& fen, const std::vector<
 }
 
 void ThreadPool::start_helpers(int active, SearchShared& shared) {
-  for (int i = 1; i < active; ++i) {
-    Worker& w = *workers_[size_t(i)];
-    threads_.emplace_back([&w, &shared, lower = lower_helper_priority_] {
-      if (lower) lower_this_thread_priority();
-      w.search_root(shared, nullptr);
-    });
+  {
+    std::lock_guard lock(mutex_);
+    active_ = std::min(active, size());
+    shared_ = &shared;
+    helpers_searching_ = active_ - 1;
+    ++searches_started_;
   }
+  started_.notify_all();
 }
 
 void ThreadPool::join_helpers() {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [this] { return helpers_searching_ == 0; });
+}
+
+void ThreadPool::helper_loop(int index, unsigned seen) {
+  if (lower_helper_priority_) lower_this_thread_priority();
+  Worker& worker = *workers_[size_t(index)];
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    started_.wait(lock, [&] { return quitting_ || searches_started_ != seen; });
+    if (quitting_) return;
+    seen = searches_started_;
+    if (index >= active_) continue;
+    SearchShared& shared = *shared_;
+    lock.unlock();
+    worker.search_root(shared, nullptr);
+    lock.lock();
+    if (--helpers_searching_ == 0) finished_.notify_all();
+  }
+}
+
+void ThreadPool::start_threads() {
+  const unsigned seen = searches_started_;  // no search runs while threads start
+  for (int i = 1; i < size(); ++i) threads_.emplace_back([this, i, seen] { helper_loop(i, seen); });
+}
+
+void ThreadPool::end_threads() {
+  {
+    std::lock_guard lock(mutex_);
+    quitting_ = true;
+  }
+  started_.notify_all();
   for (std::thread& t : threads_) t.join();
   threads_.clear();
+  quitting_ = false;
 }
 
 uint64_t ThreadPool::nodes(int active) const {

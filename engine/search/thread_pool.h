@@ -1,8 +1,13 @@
-// The search workers and the threads they run on for one search: the
-// main worker on a thread of its own, the helpers beside it (Lazy SMP).
+// The search workers and the threads they run on: the main worker on the
+// caller's thread, the helpers beside it (Lazy SMP). A helper's thread
+// lives as long as its worker and waits between searches, so that a search
+// starts without creating threads: new threads would each take a time
+// slice before the program's own thread could run again.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,7 +23,7 @@ class ThreadPool {
       : lower_helper_priority_(lower_helper_priority) {
     resize(1, 8);
   }
-  ~ThreadPool() { join_helpers(); }
+  ~ThreadPool();
 
   // Keeps the first workers (and what they learnt) when the count changes.
   void resize(int count, size_t pawn_hash_mb);
@@ -29,16 +34,31 @@ class ThreadPool {
   Worker& main() { return *workers_[0]; }
 
   void set_root(int active, const std::string& fen, const std::vector<Move>& moves);
-  // Starts workers 1 .. active-1 on threads of their own.
+  // Lets workers 1 .. active-1 search on their threads.
   void start_helpers(int active, SearchShared& shared);
+  // Waits until every helper of the last start has ended its search.
   void join_helpers();
   uint64_t nodes(int active) const;
 
  private:
+  // Runs worker `index` in each search it takes part in; `seen` is the
+  // number of searches started before the thread was.
+  void helper_loop(int index, unsigned seen);
+  void start_threads();
+  void end_threads();
+
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<std::thread> threads_;
+  std::vector<std::thread> threads_;  // threads_[i - 1] runs workers_[i]
   size_t pawn_hash_mb_ = 8;
   bool lower_helper_priority_;
+
+  std::mutex mutex_;
+  std::condition_variable started_, finished_;
+  unsigned searches_started_ = 0;
+  int active_ = 0;
+  SearchShared* shared_ = nullptr;
+  int helpers_searching_ = 0;
+  bool quitting_ = false;
 };
 
 }  // namespace corvane::engine
