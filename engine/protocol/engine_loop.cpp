@@ -10,9 +10,10 @@ namespace corvane::engine {
 namespace {
 
 // The input callback is called at least this often while a search runs;
-// the program's own work inside it comes on top, so this stays well below
-// the 10 ms that keep the window responsive.
-constexpr auto kPollInterval = std::chrono::milliseconds(4);
+// the program's own work inside it comes on top, and a busy machine hands
+// the thread its processor some milliseconds late, so this stays well
+// below the 10 ms that keep the window responsive.
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
 // The searcher keeps a move's time itself, counted from the moment it really
 // starts; the loop stops a search only when it runs this much past its
 // time, so that a search a busy machine starts late still gets all of it.
