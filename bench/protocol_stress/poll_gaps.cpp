@@ -7,18 +7,23 @@
 //   poll_gaps [--lib PATH] [--against PATH] [--runs 3] [--hash 4G] [--threads 15]
 //
 // --against measures another build's library in the same run, case by case
-// in turns with this one, for figures side by side.
+// in turns with this one, for figures side by side. The last line is the
+// machine's part: the same figures for a thread that only waits, without
+// the engine. While idle the engine is served as the program serves it,
+// which sleeps until a window message.
 #include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/engine_exports.h"
@@ -62,7 +67,7 @@ void finish() {
   _exit(0);
 }
 
-void on_input(int32_t) {
+void on_input(int32_t wait_flag) {
   Run& r = run_state;
   const Clock::time_point now = Clock::now();
   if (r.next_line > 0) {
@@ -82,6 +87,10 @@ void on_input(int32_t) {
   } else if ((!r.c.until_move || r.moved) &&
              now - r.observe_from >= std::chrono::milliseconds(r.c.observe_ms)) {
     finish();
+  } else if ((wait_flag & 0xFFFF) != 0) {
+    // The program sleeps until a window message while the engine is idle;
+    // a busy window has one about every millisecond.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   r.last_return = Clock::now();
 }
@@ -129,6 +138,34 @@ Gaps measure(const std::string& library_path, const Case& c) {
   if (n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
       std::sscanf(text, "%lf %lf %d", &gaps.longest_ms, &gaps.longest_at_ms, &gaps.over_10_ms) != 3)
     gaps.longest_ms = -1;
+  return gaps;
+}
+
+// The machine's own part, without the engine: the gaps of a thread that
+// only waits 2 ms at a time (the engine loop's interval) for 3 s while
+// another thread of the process keeps a processor busy.
+Gaps machine_gaps() {
+  std::atomic<bool> done{false};
+  std::thread busy([&done] {
+    while (!done.load(std::memory_order_relaxed)) {
+    }
+  });
+  Gaps gaps{0, 0, 0};
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last = start;
+  while (last - start < std::chrono::seconds(3)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const Clock::time_point now = Clock::now();
+    const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+    if (gap > 10) ++gaps.over_10_ms;
+    if (gap > gaps.longest_ms) {
+      gaps.longest_ms = gap;
+      gaps.longest_at_ms = std::chrono::duration<double, std::milli>(last - start).count();
+    }
+    last = now;
+  }
+  done = true;
+  busy.join();
   return gaps;
 }
 
@@ -191,5 +228,8 @@ int main(int argc, char** argv) {
                 reference.empty() ? "" : summary(theirs).c_str());
     std::fflush(stdout);
   }
+  std::vector<Gaps> machine;
+  for (int i = 0; i < runs; ++i) machine.push_back(machine_gaps());
+  std::printf("%-36s %s\n", "no engine: 2 ms waits, a busy thread", summary(machine).c_str());
   return 0;
 }
