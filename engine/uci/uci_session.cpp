@@ -219,4 +219,11 @@ void UciSession::report(const SearchInfo& info) {
   write(line.str());
 }
 
+void run_uci(std::istream& in, std::ostream& out) {
+  in.tie(nullptr);
+  UciSession session(out);
+  for (std::string line; std::getline(in, line);)
+    if (!session.handle(line)) break;
+}
+
 }  // namespace corvane::engine

@@ -3,6 +3,7 @@
 // threads; its reports are written from there, one whole line at a time.
 #pragma once
 
+#include <istream>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -44,5 +45,13 @@ class UciSession {
   bool answer_held_ = false;
   Move held_best_, held_ponder_;
 };
+
+// Answers the commands read from in on out until "quit" or the end of the
+// input. The input is untied from its output first: a tied stream flushes
+// that output before every read, from the reading thread and outside the
+// session's lock, while the search thread may be writing its lines into the
+// same buffer; a line could then go out twice, and a second "bestmove"
+// would be read as the answer to the next "go".
+void run_uci(std::istream& in, std::ostream& out);
 
 }  // namespace corvane::engine

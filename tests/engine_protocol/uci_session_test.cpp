@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <istream>
 #include <mutex>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace corvane::engine {
@@ -120,6 +123,110 @@ TEST_F(UciSessionTest, PonderSearchHoldsItsAnswerUntilPonderhit) {
   sink.wait_for("bestmove");
   session.handle("stop");
   EXPECT_EQ(sink.count("bestmove"), 1);
+}
+
+// An output that notices two threads inside it at once. The first write
+// from a thread other than the reader's stays inside for up to half a
+// second, waiting for anyone else to come in, so that an unguarded flush
+// from the reading thread meets it for certain.
+class ExclusiveSink : public std::streambuf {
+ public:
+  explicit ExclusiveSink(std::thread::id reader) : reader_(reader) {}
+  bool overlapped() const { return overlapped_; }
+  bool best_move_seen() const { return best_move_seen_; }
+
+ protected:
+  int overflow(int c) override {
+    enter();
+    if (c == '\n') {
+      if (line_.rfind("bestmove", 0) == 0) best_move_seen_ = true;
+      line_.clear();
+    } else if (c != EOF) {
+      line_ += char(c);
+    }
+    if (!held_ && std::this_thread::get_id() != reader_) {
+      held_ = true;
+      std::unique_lock lock(mutex_);
+      entered_.wait_for(lock, std::chrono::milliseconds(500),
+                        [this] { return overlapped_.load(); });
+    }
+    leave();
+    return c;
+  }
+  int sync() override {
+    enter();
+    leave();
+    return 0;
+  }
+
+ private:
+  void enter() {
+    if (inside_.fetch_add(1) == 0) return;
+    std::lock_guard lock(mutex_);
+    overlapped_ = true;
+    entered_.notify_all();
+  }
+  void leave() { inside_.fetch_sub(1); }
+
+  const std::thread::id reader_;
+  std::atomic<int> inside_{0};
+  std::atomic<bool> overlapped_{false}, best_move_seen_{false};
+  bool held_ = false;
+  std::string line_;
+  std::mutex mutex_;
+  std::condition_variable entered_;
+};
+
+// The given lines, then empty lines (a millisecond apart) until the sink has
+// seen a best move, then "quit".
+class ScriptedInput : public std::streambuf {
+ public:
+  ScriptedInput(std::vector<std::string> lines, const ExclusiveSink& sink)
+      : lines_(std::move(lines)), sink_(sink) {
+    for (std::string& line : lines_) line += '\n';
+  }
+
+ protected:
+  int underflow() override {
+    if (quit_sent_) return EOF;
+    if (next_ < lines_.size()) {
+      std::string& line = lines_[next_++];
+      serve(line.data(), line.size());
+    } else if (sink_.best_move_seen() || ++idle_lines_ > 60000) {
+      serve(quit_, sizeof quit_ - 1);
+      quit_sent_ = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      serve(empty_, sizeof empty_ - 1);
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  void serve(char* text, size_t size) { setg(text, text, text + size); }
+
+  std::vector<std::string> lines_;
+  const ExclusiveSink& sink_;
+  size_t next_ = 0;
+  int idle_lines_ = 0;
+  bool quit_sent_ = false;
+  char empty_[2] = "\n";
+  char quit_[6] = "quit\n";
+};
+
+TEST(RunUciTest, ReadingTheNextCommandNeverFlushesTheOutputTheSearchWrites) {
+  // The input tied to the output, as std::cin is to std::cout: reading the
+  // next command must not flush the output while the search writes to it.
+  ExclusiveSink sink(std::this_thread::get_id());
+  std::ostream out(&sink);
+  // After Ra7 the black king has g8 only: the answer comes at once.
+  ScriptedInput script(
+      {"position fen 7k/8/6K1/8/8/8/8/R7 w - - 0 1 moves a1a7", "go movetime 1000"}, sink);
+  std::istream in(&script);
+  in.tie(&out);
+  run_uci(in, out);
+  EXPECT_TRUE(sink.best_move_seen());
+  EXPECT_FALSE(sink.overlapped()) << "the reading thread used the output while the search wrote";
 }
 
 }  // namespace
