@@ -224,9 +224,12 @@ void StressProgram::on_end_report(GameEnd end, bool after_dropped_line) {
 
 void StressProgram::on_move_line(const std::string& line) {
   if (discard_next_) {
-    // The referee still holds the engine's board: the setup is sent later.
-    const Move dropped = corvane::engine::move_from_san(referee_.position(), move_text(line));
-    dropped_move_end_ = dropped ? referee_.end_after(dropped) : GameEnd::kNone;
+    // The engine's board as it was when the program stopped it.
+    EngineGame board;
+    board.set_fen(stopped_game_.fen);
+    for (const Move m : stopped_game_.moves) board.play(m);
+    const Move dropped = corvane::engine::move_from_san(board.position(), move_text(line));
+    dropped_move_end_ = dropped ? board.end_after(dropped) : GameEnd::kNone;
     dropped_line_ = true;
     if (user_plays_white_)
       show_engine_idle();
@@ -403,6 +406,7 @@ void StressProgram::force_engine() {
 
 void StressProgram::stop_engine_for_setup() {
   if (thinking_) {
+    stopped_game_ = {referee_.start_fen(), referee_.moves()};
     discard_next_ = true;
     force_engine();
   }

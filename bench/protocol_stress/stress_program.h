@@ -109,7 +109,13 @@ class StressProgram {
   int skill_ = 100, tenths_ = 1;
   bool abandoned_ = false;
   int last_engine_to_x_ = 0, last_engine_to_y_ = 0;  // where the engine's last move went
-  // The last line was a dropped move line; the end that move makes.
+  // The game on the engine's board when the program stopped it to set up
+  // another, whose move line it drops; whether the last line was that line,
+  // and the end its move makes.
+  struct {
+    std::string fen;
+    std::vector<corvane::engine::Move> moves;
+  } stopped_game_;
   bool dropped_line_ = false;
   corvane::engine::GameEnd dropped_move_end_ = corvane::engine::GameEnd::kNone;
 
