@@ -197,8 +197,8 @@ void MainWindow::create_actions() {
   // Each level's rating as the strength bench measured it against
   // Stockfish's UCI_Elo levels (README, "Strength levels").
   const std::array<const char*, 10> ratings = {
-      "about 1230 Elo", "about 1430 Elo", "about 1540 Elo", "about 2050 Elo", "about 2120 Elo",
-      "about 2210 Elo", "about 2270 Elo", "about 2370 Elo", "about 2410 Elo", "about 2470 Elo"};
+      "about 1210 Elo", "about 1390 Elo", "about 1820 Elo", "about 2000 Elo", "about 2160 Elo",
+      "about 2340 Elo", "about 2400 Elo", "about 2500 Elo", "about 2540 Elo", "about 2600 Elo"};
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
     level_actions_[i]->setToolTip(ratings[i]);
