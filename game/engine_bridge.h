@@ -50,6 +50,10 @@ class EngineBridge {
   bool library_found = false;  // set at start-up once the library has been probed
   bool thinking = false;
   bool discard_next_move = false;
+  // The last line was a move line the program did not play. The engine
+  // reports a game's end right after the move that ended it, so an end
+  // report now is about a board the program no longer shows.
+  bool move_line_dropped = false;
   bool force_sent = false;
   bool setboard_pending = false;
   // A "go" or the user's move was queued after the last "force": the

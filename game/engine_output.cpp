@@ -59,6 +59,7 @@ void GameControl::play_engine_move(std::string_view line) {
 
   if (engine_.discard_next_move) {
     end_discarded_answer();
+    engine_.move_line_dropped = true;
     return;
   }
   if (game_.over) {
@@ -72,6 +73,7 @@ void GameControl::play_engine_move(std::string_view line) {
   MoveRec move{};
   if (text.empty() || !find_legal_move(game_.position, text, move)) {
     refuse_engine_move();
+    engine_.move_line_dropped = true;
     return;
   }
 
@@ -93,17 +95,7 @@ void GameControl::play_engine_move(std::string_view line) {
   if (!engine_.force_sent) show_engine_idle();
 }
 
-void GameControl::handle_engine_output(std::string_view line) {
-  if (take_hint_answer(line)) return;
-  if (contains(line, "analyze complete")) {
-    // Answering a "force" whose answer is dropped, the engine may still owe
-    // the move asked for after it.
-    if (engine_.discard_next_move)
-      end_discarded_answer();
-    else
-      show_engine_idle();
-  }
-  if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
+void GameControl::report_game_end(std::string_view line) {
   if (contains(line, "claim a draw")) {
     game_.over = true;
     window_->show_message("Draw!");
@@ -116,6 +108,24 @@ void GameControl::handle_engine_output(std::string_view line) {
   }
   if (contains(line, "White mates")) report_checkmate();
   if (contains(line, "Black mates")) report_checkmate();
+}
+
+void GameControl::handle_engine_output(std::string_view line) {
+  const bool after_dropped_move = engine_.move_line_dropped;
+  engine_.move_line_dropped = false;
+  if (take_hint_answer(line)) return;
+  if (contains(line, "analyze complete")) {
+    // Answering a "force" whose answer is dropped, the engine may still owe
+    // the move asked for after it.
+    if (engine_.discard_next_move)
+      end_discarded_answer();
+    else
+      show_engine_idle();
+  }
+  if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
+  // After a dropped move line an end report is about the game the engine
+  // played on, not the one on the board.
+  if (!after_dropped_move) report_game_end(line);
 
   if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
     play_engine_move(line);

@@ -232,6 +232,8 @@ class GameControl {
   // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
+  // The game-end phrases: "Draw!", "Stalemate!" or "Checkmate!" and the game over.
+  void report_game_end(std::string_view line);
   // The engine's answer to a "force" whose move is not to be played.
   void end_discarded_answer();
   // A move line that cannot be played: the engine has moved on its own

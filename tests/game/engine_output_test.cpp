@@ -137,6 +137,45 @@ TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
   EXPECT_TRUE(window.NavigationOffered());
 }
 
+// The engine reports the end right after the move that ended it; when the
+// program dropped that move line, the board shows another game.
+struct DroppedMoveCase {
+  const char* name;
+  bool new_game;          // the move answers the "force" of a new game, else its number is wrong
+  const char* move_line;  // the mate the engine played on its own board
+  friend void PrintTo(const DroppedMoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EndReportAfterDroppedMove
+    : public GameCoreTest,
+      public ::testing::WithParamInterface<std::tuple<DroppedMoveCase, const char*>> {};
+
+TEST_P(EndReportAfterDroppedMove, IsNotShownButALaterOneIs) {
+  const auto& [c, end] = GetParam();
+  PlayMoves(control(), {"f3", "e5", "g4"});
+  control().move_now();
+  if (c.new_game) control().new_game();
+  control().handle_engine_output(c.move_line);
+  control().handle_engine_output(end);
+  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_FALSE(game().over);
+
+  // An end report that follows no dropped move line, as after a user's move.
+  control().handle_engine_output(end);
+  EXPECT_EQ(window.Count("show_message"), 1);
+  EXPECT_TRUE(game().over);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndReportAfterDroppedMove,
+    ::testing::Combine(::testing::Values(DroppedMoveCase{"AnswerToNewGame", true, "Black(2): Qh4# "},
+                                         DroppedMoveCase{"WrongNumber", false, "Black(7): Qh4# "}),
+                       ::testing::Values("0-1 {Black mates}", "1/2-1/2 {stalemate}",
+                                         "1/2-1/2 {50 move rule, I claim a draw}")),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index % 3);
+    });
+
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   control().move_now();
   TakeQueued(engine());
