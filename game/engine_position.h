@@ -10,7 +10,7 @@
 namespace corvane::game {
 
 // "setboard FEN moves M1 M2 ...": the record's start and its half-moves
-// 1..game.shown_ply in SAN, so that the engine's repetition and fifty-move
+// up to the shown one (game.shown_ply of them) in SAN, so that the engine's repetition and fifty-move
 // counts go on across a step back or a load. A half-move that is no move
 // (White's missing first move, a text that cannot be read) starts the
 // history afresh after it. A shown position that the record does not lead

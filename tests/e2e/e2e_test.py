@@ -110,6 +110,14 @@ class ProgramUnderTest:
         self.session.key("Return")
         time.sleep(0.8)
 
+    def save_game(self, path, what):
+        """Saves the game through the Game menu under path; the file's bytes."""
+        self.menu(0, "Down", "Down", "Down", "Return")  # Save Game at current positon
+        self.file_dialog(path)
+        expect(os.path.exists(path), f"{what} was not saved")
+        with open(path, "rb") as f:
+            return f.read()
+
 
 def engine_replied(before):
     """True once a black piece has left a square it held before."""
@@ -205,11 +213,7 @@ def play_a_game(session, binary, work):
 
     # Save, start a new game, load the file again.
     saved = os.path.join(work, "my game.txt")
-    program.menu(0, "Down", "Down", "Down", "Return")  # Save Game at current positon
-    program.file_dialog(saved)
-    expect(os.path.exists(saved), "the game was not saved")
-    with open(saved, "rb") as f:
-        content = f.read()
+    content = program.save_game(saved, "the game")
     expect(content.startswith(b"\tWhite(You)\tBlack\r\n1.\te4\t"), f"unexpected file {content!r}")
     expect(content.count(b"\r\n") == 3, f"expected two move lines: {content!r}")
     program.menu(0, "Down", "Return")  # New Game as White
@@ -338,11 +342,7 @@ def move_list_pgn_and_paste(session, binary, work):
     session.save_png(os.path.join(work, "move-list.png"))
 
     saved = os.path.join(work, "game.pgn")
-    program.menu(0, "Down", "Down", "Down", "Return")  # Save Game at current positon
-    program.file_dialog(saved)
-    expect(os.path.exists(saved), "the PGN game was not saved")
-    with open(saved, "rb") as f:
-        content = f.read()
+    content = program.save_game(saved, "the PGN game")
     expect(content.startswith(b"[Event ") and b"\n1. e4 " in content, f"unexpected PGN {content!r}")
     program.menu(0, "Down", "Return")  # New Game as White
     program.wait_for("a new game", lambda b: b == start_position())
