@@ -175,6 +175,7 @@ std::vector<RootMove> Searcher::Impl::take_first_look() {
   // Every move, scored to the level's sight depth, on the move's own time.
   const SearchLimits limits = shared.limits;
   shared.limits = SearchLimits{};
+  shared.limits.search_moves = limits.search_moves;  // a level chooses only among the moves allowed
   shared.limits.depth = skill.sight_depth();
   shared.multi_pv = kMaxMoves;
   Worker& main = pool.main();

@@ -139,8 +139,22 @@ void UciSession::go(std::string_view line) {
   std::istringstream in{std::string(line)};
   std::string word;
   in >> word;  // "go"
-  while (in >> word) {
+  bool word_pending = false;  // a word that ended a list of moves, still to be read
+  while (word_pending || in >> word) {
+    word_pending = false;
     std::string value;
+    if (word == "searchmoves") {
+      // The list runs until the first word that is no move of the position.
+      while (in >> word) {
+        const Move m = move_from_uci(game_.position(), word);
+        if (!m) {
+          word_pending = true;
+          break;
+        }
+        limits.search_moves.push_back(m);
+      }
+      continue;
+    }
     if (word == "infinite") {
       limits.infinite = true;
       continue;

@@ -102,6 +102,25 @@ TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {
   EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove d8h4");
 }
 
+TEST_F(UciSessionTest, SearchesOnlyTheMovesItIsGiven) {
+  // Qh4 mates at once, yet only the listed moves may be chosen, at full
+  // strength and at a weak level, however the list ends: at the end of the
+  // line or before another word of "go".
+  session.handle("position startpos moves f2f3 e7e5 g2g4");
+  for (const char* skill : {"100", "10"}) {
+    session.handle(std::string("setoption name Skill value ") + skill);
+    for (const char* go : {"go searchmoves a7a6 b7b6", "go searchmoves a7a6 b7b6 depth 4"}) {
+      const size_t from = sink.lines().size();
+      session.handle(go);
+      if (std::string(go).find("depth") == std::string::npos) session.handle("stop");
+      const int at = sink.wait_for("bestmove", from);
+      const std::string best = sink.lines()[at].substr(0, 13);
+      EXPECT_TRUE(best == "bestmove a7a6" || best == "bestmove b7b6")
+          << "skill " << skill << ", " << go << ": " << best;
+    }
+  }
+}
+
 TEST_F(UciSessionTest, InfiniteSearchAnswersOnceOnStop) {
   session.handle("position startpos");
   session.handle("go infinite");
