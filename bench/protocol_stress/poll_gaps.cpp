@@ -7,9 +7,11 @@
 //   poll_gaps [--lib PATH] [--against PATH] [--runs 3] [--hash 4G] [--threads 15]
 //
 // --against measures another build's library in the same run, case by case
-// in turns with this one, for figures side by side. The last line is the
-// machine's part: the same figures for a thread that only waits, without
-// the engine. While idle the engine is served as the program serves it,
+// in turns with this one, for figures side by side. The last two lines are
+// the machine's part: the same figures for a thread that only waits,
+// without the engine, beside one busy thread and beside as many as the
+// search uses, with the share of processor time a virtual machine's host
+// took meanwhile. While idle the engine is served as the program serves it,
 // which sleeps until a window message.
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -141,15 +143,50 @@ Gaps measure(const std::string& library_path, const Case& c) {
   return gaps;
 }
 
+// The share of processor time, over all processors, that the host of a
+// virtual machine took for other guests ("steal" in /proc/stat); negative
+// where the system does not tell.
+class StealMeter {
+ public:
+  StealMeter() : start_(read()) {}
+  double percent() const {
+    const Ticks now = read();
+    const double total = double(now.total - start_.total);
+    return now.total == 0 || total <= 0 ? -1 : 100.0 * double(now.steal - start_.steal) / total;
+  }
+
+ private:
+  struct Ticks {
+    unsigned long long total = 0, steal = 0;
+  };
+  static Ticks read() {
+    Ticks t;
+    if (FILE* f = std::fopen("/proc/stat", "r")) {
+      unsigned long long v[8] = {};
+      if (std::fscanf(f, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3],
+                      &v[4], &v[5], &v[6], &v[7]) == 8) {
+        for (unsigned long long x : v) t.total += x;
+        t.steal = v[7];
+      }
+      std::fclose(f);
+    }
+    return t;
+  }
+  Ticks start_;
+};
+
 // The machine's own part, without the engine: the gaps of a thread that
 // only waits 2 ms at a time (the engine loop's interval) for 3 s while
-// another thread of the process keeps a processor busy.
-Gaps machine_gaps() {
+// `busy_threads` other threads of the process keep processors busy.
+Gaps machine_gaps(int busy_threads, double& steal_percent) {
   std::atomic<bool> done{false};
-  std::thread busy([&done] {
-    while (!done.load(std::memory_order_relaxed)) {
-    }
-  });
+  std::vector<std::thread> busy;
+  for (int i = 0; i < busy_threads; ++i)
+    busy.emplace_back([&done] {
+      while (!done.load(std::memory_order_relaxed)) {
+      }
+    });
+  const StealMeter steal;
   Gaps gaps{0, 0, 0};
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -164,8 +201,9 @@ Gaps machine_gaps() {
     }
     last = now;
   }
+  steal_percent = steal.percent();
   done = true;
-  busy.join();
+  for (std::thread& t : busy) t.join();
   return gaps;
 }
 
@@ -215,7 +253,7 @@ int main(int argc, char** argv) {
       "longest gap between two polls of %d runs (ms): median, worst, when the worst began "
       "after the first line, gaps over 10 ms in all runs\n",
       runs);
-  std::printf("%-36s %-36s%s\n", "case", "this library",
+  std::printf("%-40s %-36s%s\n", "case", "this library",
               reference.empty() ? "" : "reference library");
   for (const Case& c : cases) {
     std::vector<Gaps> mine, theirs;
@@ -224,12 +262,25 @@ int main(int argc, char** argv) {
       mine.push_back(measure(library, c));
       if (!reference.empty()) theirs.push_back(measure(reference, c));
     }
-    std::printf("%-36s %-36s%s\n", c.name.c_str(), summary(mine).c_str(),
+    std::printf("%-40s %-36s%s\n", c.name.c_str(), summary(mine).c_str(),
                 reference.empty() ? "" : summary(theirs).c_str());
     std::fflush(stdout);
   }
-  std::vector<Gaps> machine;
-  for (int i = 0; i < runs; ++i) machine.push_back(machine_gaps());
-  std::printf("%-36s %s\n", "no engine: 2 ms waits, a busy thread", summary(machine).c_str());
+  // The search case's threads keep as many processors busy; on a virtual
+  // machine the host may then take some of them for a while, which the
+  // steal share shows.
+  for (const int busy : {1, threads}) {
+    std::vector<Gaps> machine;
+    double steal = 0, most_steal = -1;
+    for (int i = 0; i < runs; ++i) {
+      machine.push_back(machine_gaps(busy, steal));
+      most_steal = std::max(most_steal, steal);
+    }
+    const std::string name = "no engine: 2 ms waits, " + std::to_string(busy) + " busy thread" +
+                             (busy == 1 ? "" : "s");
+    std::printf("%-40s %-36s", name.c_str(), summary(machine).c_str());
+    if (most_steal >= 0) std::printf(" host took up to %.1f %% of the processors", most_steal);
+    std::printf("\n");
+  }
   return 0;
 }
