@@ -39,7 +39,7 @@ inline constexpr int kKingOpenFile = kPawnStorm + 3;
 // units / kDangerEgDivisor in the endgame (nothing when the sum is below
 // zero). Only the first half of each weight is used.
 inline constexpr int kKingDanger = kKingOpenFile + 1;
-inline constexpr int kParamCount = kKingDanger + 15;
+inline constexpr int kParamCount = kKingDanger + 16;
 inline constexpr int kTempo = kParamCount - 1;  // kept last in the table, outside the danger
 inline constexpr int kDangerMgDivisor = 4096;
 inline constexpr int kDangerEgDivisor = 16;
@@ -54,6 +54,7 @@ enum KingDangerFeature {
   kDangerWeakSquares,  // zone squares attacked and guarded by no defender but king or queen
   kDangerNoQueen,      // 1 when the attacker has no queen
   kDangerMissingShield,  // files next to the king with no pawn of the defender ahead of it
+  kDangerKingBlockers,   // pieces of either side that alone stand between the king and a slider
   kDangerFeatureCount
 };
 static_assert(kKingDanger + kDangerFeatureCount + 1 == kParamCount);

@@ -58,7 +58,12 @@ class Evaluator {
     attacked_by_[us][kKing] = king_attacks(ksq);
     attacked_[us] = attacked_by_[us][kPawn] | attacked_by_[us][kKing];
     for (PieceType pt : {kKnight, kBishop, kRook, kQueen}) attacked_by_[us][pt] = 0;
-    king_zone_[us] = king_attacks(ksq) | square_bb(ksq);
+    // The zone reaches a rank further out than the king's own squares (and
+    // a file further in from the edge), so that an attack on the castled
+    // king counts while its pieces are still gathering.
+    const Square centre =
+        make_square(std::clamp(file_of(ksq), 1, 6), std::clamp(rank_of(ksq), 1, 6));
+    king_zone_[us] = king_attacks(centre) | square_bb(centre);
     // Squares worth counting for mobility: not held by our king or our
     // blocked pawns, not attacked by their pawns.
     mobility_area_[us] =
@@ -171,11 +176,13 @@ class Evaluator {
       danger[kDangerSafeChecks + i] = popcount(checks[i] & ~guarded);
       danger[kDangerUnsafeChecks] += popcount(checks[i] & guarded);
     }
+    // Pinned pieces and discovered checks in waiting.
+    danger[kDangerKingBlockers] = popcount(pos_.blockers_for_king(us));
     // Squares next to the king that only the king or queen defends.
     const Bitboard defended_by_men = attacked_by_[us][kPawn] | attacked_by_[us][kKnight] |
                                      attacked_by_[us][kBishop] | attacked_by_[us][kRook];
     danger[kDangerWeakSquares] =
-        popcount(king_zone_[us] & attacked_[them] & ~defended_by_men & ~square_bb(ksq));
+        popcount(king_attacks(ksq) & attacked_[them] & ~defended_by_men);
     acc_.add_danger(them, danger_[them]);
   }
 
