@@ -4,7 +4,8 @@
 # above against the one below; then Stockfish judges the moves of every
 # level in those games (judge.py); last, Level 7 (full strength at 1 s)
 # against Stockfish at UCI_Elo 2400 at the same time, which pins the top of
-# the rating scale.
+# the rating scale. A game is over once both engines' scores have agreed
+# for four moves each that it is lost by ten pawns (--resign-score 1000).
 #
 #   bench/strength/ladder.sh [GAMES] [BUILD_DIR] [CONCURRENCY] [TOP_GAMES]
 #   (defaults: 60, build, 2, GAMES)
@@ -18,7 +19,7 @@ out=$here/results/ladder
 mkdir -p "$out"
 run() {  # FIRST SECOND NAME GAMES MOVETIME
   python3 "$here/match.py" "$1" "$2" --games "$4" --movetime "$5" --build "$build" \
-    --concurrency "$concurrency" --pgn "$out/$3.pgn" | tail -3
+    --concurrency "$concurrency" --resign-score 1000 --pgn "$out/$3.pgn" | tail -3
 }
 
 skills=(10 20 30 50 75 100)
