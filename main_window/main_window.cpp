@@ -197,7 +197,7 @@ void MainWindow::create_actions() {
   // Each level's rating as the strength bench measured it against
   // Stockfish's UCI_Elo levels (README, "Strength levels").
   const std::array<const char*, 10> ratings = {
-      "about 1210 Elo", "about 1390 Elo", "about 1820 Elo", "about 2000 Elo", "about 2160 Elo",
+      "about 1210 Elo", "about 1550 Elo", "about 1720 Elo", "about 1880 Elo", "about 2130 Elo",
       "about 2340 Elo", "about 2400 Elo", "about 2500 Elo", "about 2540 Elo", "about 2600 Elo"};
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
