@@ -48,6 +48,24 @@ struct Engine {
   void (*receive_txt)(const char*);
 };
 
+struct Gaps {
+  double longest_ms = -1;  // negative when the child failed
+  double longest_at_ms = 0;  // when the longest gap began, after the first line
+  int over_10_ms = 0;
+
+  void note(double gap_ms, double began_ms) {
+    if (gap_ms > 10) ++over_10_ms;
+    if (gap_ms > longest_ms) {
+      longest_ms = gap_ms;
+      longest_at_ms = began_ms;
+    }
+  }
+};
+
+double ms_between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 // The state of the one case this process runs.
 struct Run {
   Engine engine;
@@ -55,16 +73,15 @@ struct Run {
   size_t next_line = 0;
   bool moved = false;
   Clock::time_point first_line, last_return, observe_from;
-  double longest_ms = 0;
-  double longest_at_ms = 0;  // when the longest gap began, after the first line
-  int gaps_over_10_ms = 0;
+  Gaps gaps{0, 0, 0};
   int result_fd = 1;
 } run_state;
 
 void finish() {
   char text[96];
-  const int n = std::snprintf(text, sizeof text, "%.1f %.0f %d\n", run_state.longest_ms,
-                              run_state.longest_at_ms, run_state.gaps_over_10_ms);
+  const Gaps& g = run_state.gaps;
+  const int n =
+      std::snprintf(text, sizeof text, "%.1f %.0f %d\n", g.longest_ms, g.longest_at_ms, g.over_10_ms);
   if (write(run_state.result_fd, text, size_t(n)) != n) _exit(1);
   _exit(0);
 }
@@ -72,17 +89,10 @@ void finish() {
 void on_input(int32_t wait_flag) {
   Run& r = run_state;
   const Clock::time_point now = Clock::now();
-  if (r.next_line > 0) {
-    const double gap = std::chrono::duration<double, std::milli>(now - r.last_return).count();
-    if (gap > 10) ++r.gaps_over_10_ms;
-    if (gap > r.longest_ms) {
-      r.longest_ms = gap;
-      r.longest_at_ms =
-          std::chrono::duration<double, std::milli>(r.last_return - r.first_line).count();
-    }
-  } else {
+  if (r.next_line > 0)
+    r.gaps.note(ms_between(r.last_return, now), ms_between(r.first_line, r.last_return));
+  else
     r.first_line = now;
-  }
   if (r.next_line < r.c.lines.size()) {
     r.engine.receive_txt(r.c.lines[r.next_line++].c_str());
     if (r.next_line == r.c.lines.size()) r.observe_from = now;
@@ -106,12 +116,6 @@ void on_output(int32_t length) {
     run_state.observe_from = Clock::now();
   }
 }
-
-struct Gaps {
-  double longest_ms = -1;  // negative when the child failed
-  double longest_at_ms = 0;
-  int over_10_ms = 0;
-};
 
 Gaps measure(const std::string& library_path, const Case& c) {
   int fds[2];
@@ -193,12 +197,7 @@ Gaps machine_gaps(int busy_threads, double& steal_percent) {
   while (last - start < std::chrono::seconds(3)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const Clock::time_point now = Clock::now();
-    const double gap = std::chrono::duration<double, std::milli>(now - last).count();
-    if (gap > 10) ++gaps.over_10_ms;
-    if (gap > gaps.longest_ms) {
-      gaps.longest_ms = gap;
-      gaps.longest_at_ms = std::chrono::duration<double, std::milli>(last - start).count();
-    }
+    gaps.note(ms_between(last, now), ms_between(start, last));
     last = now;
   }
   steal_percent = steal.percent();
