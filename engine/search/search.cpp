@@ -281,10 +281,36 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     }
   }
 
-  // 7. Without a hash move the ordering is poor: search a little shallower.
+  // 7. A capture that beats beta by a margin in a shallow search almost
+  // always beats beta in the full one, unless the table already says not.
+  const Value probcut_beta = beta + 190 - 60 * improving;
+  if (!kIsPv && !in_check && !excluded && depth >= 5 && !is_mate_value(beta) &&
+      !(tt_hit && tte.depth >= depth - 3 && tt_value != kValueNone && tt_value < probcut_beta)) {
+    MovePicker captures(pos_, tt_move, history_, false);
+    StateInfo st;
+    for (Move m = captures.next(); m; m = captures.next()) {
+      if (m == excluded || !pos_.see_ge(m, probcut_beta - ss->static_eval)) continue;
+      ss->move = m;
+      ss->moved = pos_.moved_piece(m);
+      ss->cont = &history_.continuation[ss->moved][m.to()];
+      pos_.do_move(m, st);
+      nodes_.fetch_add(1, std::memory_order_relaxed);
+      Value v = -qsearch<kNonPV>(-probcut_beta, -probcut_beta + 1, ss + 1);
+      if (v >= probcut_beta)
+        v = -search<kNonPV>(-probcut_beta, -probcut_beta + 1, depth - 4, !cut_node, ss + 1);
+      pos_.undo_move(m);
+      if (stopped()) return 0;
+      if (v >= probcut_beta) {
+        tt.store(key, value_to_tt(v, ply), raw_eval, kBoundLower, depth - 3, m);
+        return v;
+      }
+    }
+  }
+
+  // 8. Without a hash move the ordering is poor: search a little shallower.
   if ((kIsPv || cut_node) && depth >= 4 && !tt_move) --depth;
 
-  // 8. The moves.
+  // 9. The moves.
   const Move counter = (ss - 1)->move.is_ok()
                            ? history_.counter[(ss - 1)->moved][(ss - 1)->move.to()]
                            : Move::none();
@@ -308,8 +334,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     ++move_count;
     const bool capture = pos_.capture_or_promotion(m);
     const bool gives_check = pos_.gives_check(m);
+    const int history_score = capture ? 0 : quiet_history(ss, m);
 
-    // 9. Shallow-depth pruning, once a move has kept us from being mated.
+    // 10. Shallow-depth pruning, once a move has kept us from being mated.
     if (!kIsRoot && best_value > -kValueMateInMaxPly && pos_.non_pawn_material(us) > 0) {
       const int lmr_depth = std::max(0, depth - 1 - reduction(depth, move_count));
       if (!capture && !gives_check) {
@@ -317,6 +344,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
           skip_quiets = true;
           continue;
         }
+        // A quiet move that keeps failing in this line is not worth a look near the leaves.
+        if (lmr_depth < 4 && history_score < -3500 * depth) continue;
         if (!in_check && lmr_depth < 7 && ss->static_eval + 100 + 120 * lmr_depth <= alpha)
           continue;
         if (lmr_depth < 8 && !pos_.see_ge(m, -25 * lmr_depth * lmr_depth)) continue;
@@ -325,7 +354,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       }
     }
 
-    // 10. Extensions, kept from running away on long lines: checks, and the
+    // 11. Extensions, kept from running away on long lines: checks, and the
     // hash move when every other move falls well short of it (singular).
     // When even without it the node fails high, it is cut at once
     // (multi-cut).
@@ -348,7 +377,6 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     }
     const int new_depth = depth - 1 + extension;
 
-    const int history_score = capture ? 0 : quiet_history(ss, m);
     ss->move = m;
     ss->moved = pos_.moved_piece(m);
     ss->cont = &history_.continuation[ss->moved][m.to()];
@@ -356,7 +384,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
 
-    // 11. Late move reductions, then the principal variation search.
+    // 12. Late move reductions, then the principal variation search.
     Value v = -kValueInfinite;
     if (depth >= 3 && move_count > 1 + kIsRoot && (!capture || cut_node)) {
       int r = reduction(depth, move_count);
@@ -411,10 +439,10 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     }
   }
 
-  // 12. No legal move: mate or stalemate; or none besides the one left out.
+  // 13. No legal move: mate or stalemate; or none besides the one left out.
   if (move_count == 0) return excluded ? alpha : in_check ? mated_in(ply) : kValueDraw;
 
-  // 13. Learn from the cut-off.
+  // 14. Learn from the cut-off.
   if (best_value >= beta && best_move) {
     const int bonus = History::bonus_for(depth);
     if (!pos_.capture_or_promotion(best_move)) {
