@@ -221,6 +221,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     if (alpha >= beta) return alpha;
   }
   history_.killers[ply + 2][0] = history_.killers[ply + 2][1] = Move::none();
+  (ss + 1)->double_extensions = ss->double_extensions;
 
   // 2. Transposition table. A search that leaves out one move (the
   // singular test below) answers a different question: it neither takes
@@ -349,8 +350,12 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
         if (!in_check && lmr_depth < 7 && ss->static_eval + 100 + 120 * lmr_depth <= alpha)
           continue;
         if (lmr_depth < 8 && !pos_.see_ge(m, -25 * lmr_depth * lmr_depth)) continue;
-      } else if (depth < 7 && !pos_.see_ge(m, -100 * depth)) {
-        continue;
+      } else {
+        // A capture that even with its victim leaves us far below alpha.
+        if (!in_check && !gives_check && m.kind() != kPromotion && lmr_depth < 6 &&
+            ss->static_eval + 220 + 200 * lmr_depth + kPieceValue[pos_.captured_type(m)] <= alpha)
+          continue;
+        if (depth < 7 && !pos_.see_ge(m, -100 * depth)) continue;
       }
     }
 
@@ -369,13 +374,16 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       ss->excluded = Move::none();
       if (stopped()) return 0;
       if (v < singular_beta)
-        extension = 1;
+        // Far short of it: the line hangs on this one move, so look twice as
+        // deep; a few times on a line at most, or it never ends.
+        extension = !kIsPv && v < singular_beta - 25 && ss->double_extensions < 6 ? 2 : 1;
       else if (singular_beta >= beta)
         return singular_beta;
       else if (tt_value >= beta)
         extension = -1;  // other moves hold too: the hash move needs less depth
     }
     const int new_depth = depth - 1 + extension;
+    (ss + 1)->double_extensions = ss->double_extensions + (extension == 2);
 
     ss->move = m;
     ss->moved = pos_.moved_piece(m);

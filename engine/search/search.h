@@ -75,6 +75,7 @@ class Worker {
     History::ContinuationTable* cont = nullptr;  // the table of replies to this move
     Value static_eval = kValueNone;
     Move excluded;  // the move a singular test leaves out
+    int double_extensions = 0;  // on the line from the root to here
     int ply = 0;
   };
   enum NodeType { kNonPV, kPV, kRoot };
