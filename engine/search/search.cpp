@@ -290,7 +290,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     MovePicker captures(pos_, tt_move, history_, false);
     StateInfo st;
     for (Move m = captures.next(); m; m = captures.next()) {
-      if (m == excluded || !pos_.see_ge(m, probcut_beta - ss->static_eval)) continue;
+      if (!pos_.see_ge(m, probcut_beta - ss->static_eval)) continue;
       ss->move = m;
       ss->moved = pos_.moved_piece(m);
       ss->cont = &history_.continuation[ss->moved][m.to()];
