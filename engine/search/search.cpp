@@ -100,6 +100,12 @@ void Worker::update_continuation(Stack* ss, Piece moved, Square to, int bonus) {
     if ((ss - back)->cont) History::update((*(ss - back)->cont)[moved][to], bonus);
 }
 
+void Worker::note_move(Stack* ss, Move m) {
+  ss->move = m;
+  ss->moved = pos_.moved_piece(m);
+  ss->cont = &history_.continuation[ss->moved][m.to()];
+}
+
 int Worker::quiet_history(const Stack* ss, Move m) const {
   const Piece moved = pos_.moved_piece(m);
   int v = history_.butterfly[pos_.side_to_move()][m.from()][m.to()];
@@ -169,9 +175,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
       }
       if (!pos_.see_ge(m, 0)) continue;
     }
-    ss->move = m;
-    ss->moved = pos_.moved_piece(m);
-    ss->cont = &history_.continuation[ss->moved][m.to()];
+    note_move(ss, m);
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);
     const Value v = -qsearch<(Nt == kRoot ? kPV : Nt)>(-beta, -alpha, ss + 1, depth - 1);
@@ -291,9 +295,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     StateInfo st;
     for (Move m = captures.next(); m; m = captures.next()) {
       if (!pos_.see_ge(m, probcut_beta - ss->static_eval)) continue;
-      ss->move = m;
-      ss->moved = pos_.moved_piece(m);
-      ss->cont = &history_.continuation[ss->moved][m.to()];
+      note_move(ss, m);
       pos_.do_move(m, st);
       nodes_.fetch_add(1, std::memory_order_relaxed);
       Value v = -qsearch<kNonPV>(-probcut_beta, -probcut_beta + 1, ss + 1);
@@ -385,9 +387,7 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     const int new_depth = depth - 1 + extension;
     (ss + 1)->double_extensions = ss->double_extensions + (extension == 2);
 
-    ss->move = m;
-    ss->moved = pos_.moved_piece(m);
-    ss->cont = &history_.continuation[ss->moved][m.to()];
+    note_move(ss, m);
     tt.prefetch(pos_.key_after(m));
     pos_.do_move(m, st, gives_check);
     nodes_.fetch_add(1, std::memory_order_relaxed);

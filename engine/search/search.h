@@ -103,6 +103,8 @@ class Worker {
   // The capture history is read and written under the captured type.
   void update_capture_history(Move m, int bonus);
   int quiet_history(const Stack* ss, Move m) const;
+  // Puts m, about to be made, on the stack, where the replies' histories look for it.
+  void note_move(Stack* ss, Move m);
   // The time after which no new iteration starts, by how settled the best
   // move is when the clock allows.
   int64_t soft_limit(int depth);
