@@ -123,13 +123,19 @@ void UciSession::set_position(std::string_view line) {
   const std::string_view setup = args.substr(0, moves_at);
   if (setup.rfind("startpos", 0) == 0)
     game_.reset();
-  else if (setup.rfind("fen", 0) == 0 && !game_.set_fen(after_word(setup, "fen")))
+  else if (setup.rfind("fen", 0) == 0 && !game_.set_fen(after_word(setup, "fen"))) {
+    write("info string the position is unchanged: its FEN cannot be read");
     return;
+  }
   if (moves_at == std::string_view::npos) return;
   std::istringstream in{std::string(args.substr(moves_at + 5))};
   for (std::string text; in >> text;) {
     const Move m = move_from_uci(game_.position(), text);
-    if (!m) break;
+    if (!m) {
+      // A GUI that sent it has lost track of the game; say where we stopped.
+      write("info string " + text + " is no legal move here; the moves from it on are left out");
+      break;
+    }
     game_.play(m);
   }
 }

@@ -102,6 +102,21 @@ TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {
   EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove d8h4");
 }
 
+TEST_F(UciSessionTest, SaysWhereAMoveListStopsBeingPlayable) {
+  // The second e2e4 is no move for Black: the position stays after 1. e4.
+  session.handle("position startpos moves e2e4 e2e4 e7e5");
+  const int at = sink.wait_for("info string");
+  EXPECT_EQ(sink.lines()[at],
+            "info string e2e4 is no legal move here; the moves from it on are left out");
+  session.handle("go depth 2");
+  const int answer = sink.wait_for("bestmove");
+  const std::string best = sink.lines()[answer];
+  EXPECT_TRUE(best[10] == '7' || best[10] == '8') << best << " is no move of Black";
+
+  session.handle("position fen not a position");
+  EXPECT_GE(sink.wait_for("info string the position is unchanged", at + 1), 0);
+}
+
 TEST_F(UciSessionTest, SearchesOnlyTheMovesItIsGiven) {
   // Qh4 mates at once, yet only the listed moves may be chosen, at full
   // strength and at a weak level, however the list ends: at the end of the
