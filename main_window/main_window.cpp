@@ -197,7 +197,7 @@ void MainWindow::create_actions() {
   // Each level's rating as the strength bench measured it against
   // Stockfish's UCI_Elo levels (README, "Strength levels").
   const std::array<const char*, 10> ratings = {
-      "about 1220 Elo", "about 1460 Elo", "about 1660 Elo", "about 1870 Elo", "about 2080 Elo",
+      "about 1220 Elo", "about 1420 Elo", "about 1660 Elo", "about 1890 Elo", "about 2120 Elo",
       "about 2340 Elo", "about 2400 Elo", "about 2490 Elo", "about 2540 Elo", "about 2600 Elo"};
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);

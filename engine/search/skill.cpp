@@ -25,8 +25,8 @@ struct Anchor {
 // leave fewer mistakes at hand: a level's strength moves with its lines as
 // much as with its lapse rate, and most between the levels that lapse often.
 constexpr Anchor kAnchors[] = {
-    {1, 1, 8, 8, 0.55, 5, 300},    {10, 1, 8, 8, 0.46, 4, 300},   {20, 2, 8, 8, 0.28, 4, 300},
-    {30, 2, 8, 7, 0.22, 3.5, 270}, {50, 3, 8, 5, 0.135, 2.9, 225}, {75, 4, 8, 3, 0.055, 2, 180},
+    {1, 1, 8, 8, 0.55, 5, 300},    {10, 1, 8, 8, 0.46, 4, 300},    {20, 2, 8, 8, 0.282, 4, 300},
+    {30, 2, 8, 7, 0.21, 3.5, 270}, {50, 3, 8, 5, 0.125, 2.9, 225}, {75, 4, 8, 3, 0.052, 2, 180},
     {100, 5, 12, 1, 0.0, 0, 100},
 };
 
