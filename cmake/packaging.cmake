@@ -1,7 +1,8 @@
 # A Debian package of the installed program: `cpack -G DEB` in the build
 # folder makes corvane-chess_<version>_<arch>.deb with what the install
 # rules lay out (the program and the engine library side by side, the
-# command, the desktop entry and the icons). The libraries it needs come
+# commands in /usr/games, the desktop entry, the metadata, the icons, the
+# manual pages and the documents). The libraries it needs come
 # from dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so no
 # library names them and they are declared here.
 set(CPACK_PACKAGE_NAME corvane-chess)
@@ -17,7 +18,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Corvane Chess developers <corvane-chess@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Corvane Chess developers <maintainers@corvane-chess.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
