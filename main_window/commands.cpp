@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <cstdlib>
+#include <string_view>
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "main_window/documentation_page.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
+#include "platform/module_loader.h"
 #include "platform/open_url.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
@@ -74,7 +77,12 @@ void MainWindow::show_help() {
 
 void MainWindow::hide_help() { help_panel_->hide(); }
 
-void MainWindow::open_home_page() { platform::open_url(CORVANE_HOME_PAGE); }
+void MainWindow::open_home_page() {
+  if (std::string_view(CORVANE_HOME_PAGE).empty())
+    platform::open_local_page(documentation_page(platform::program_folder()));
+  else
+    platform::open_url(CORVANE_HOME_PAGE);
+}
 
 void MainWindow::end_program() {
   // Every setting is stored the moment it is chosen, so nothing is left to

@@ -91,8 +91,9 @@ class MainWindow : public QMainWindow {
   void restore_saved_legal_move_dots();
   void show_help();
   void hide_help();
-  // The address is chosen when the program is built (CORVANE_HOME_PAGE); a
-  // page that cannot be opened shows nothing.
+  // The address chosen when the program is built (CORVANE_HOME_PAGE), or
+  // when none was, the README page installed with the program; a page that
+  // cannot be opened shows nothing.
   void open_home_page();
   // Closing ends the program at once: nothing is asked, saved or sent to
   // the engine, and the engine is not waited for.

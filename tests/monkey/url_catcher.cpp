@@ -5,12 +5,12 @@
 namespace corvane::monkey {
 
 UrlCatcher::UrlCatcher() {
-  for (const char* scheme : {"http", "https"})
+  for (const char* scheme : {"http", "https", "file"})
     QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 
 UrlCatcher::~UrlCatcher() {
-  for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
 }
 
 }  // namespace corvane::monkey

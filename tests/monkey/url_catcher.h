@@ -1,5 +1,5 @@
-// Takes the web addresses the program asks to open, so that a run never
-// starts a browser.
+// Takes the addresses the program asks to open (web addresses and local
+// pages), so that a run never starts a browser.
 #pragma once
 
 #include <QObject>
