@@ -2,7 +2,10 @@
 """Plays the real program under a private X server, driven from outside like
 a person: pointer and key events, the board read back from screenshots.
 
-usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library]
+usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library | --first-move]
+
+--first-move plays only 1. e4 and waits for the answer (the installed
+package's check).
 """
 
 import os
@@ -366,6 +369,20 @@ def move_list_pgn_and_paste(session, binary, work):
     program.process.wait(timeout=10)
 
 
+def first_move(session, binary, work):
+    """1. e4 and the engine's answer: enough to show that an installed
+    program found its engine library."""
+    program = ProgramUnderTest(session, binary, work)
+    program.wait_for("the start position", lambda b: b == start_position())
+    program.click_click("e2", "e4")
+    program.wait_for("the engine's answer to 1. e4",
+                     engine_replied(moved(start_position(), "e2", "e4")))
+    session.save_png(os.path.join(work, "first-move.png"))
+    print("1. e4 answered")
+    session.request_close(program.window)
+    program.process.wait(timeout=10)
+
+
 def ask_for_a_hint(session, binary, work):
     """Ctrl+I frames the move the engine advises on two squares without
     playing it; the frames go with the next move."""
@@ -410,6 +427,8 @@ def main():
     try:
         if missing:
             without_library(session, binary, work)
+        elif "--first-move" in sys.argv:
+            first_move(session, binary, work)
         else:
             play_a_game(session, binary, work)
             move_list_pgn_and_paste(session, binary, work)

@@ -7,6 +7,7 @@ import os
 import struct
 import subprocess
 import time
+import zlib
 
 
 class Screenshot:
@@ -22,6 +23,24 @@ class Screenshot:
             raise RuntimeError("expected 24 or 32 bit pixels, blue first")
         offset = header_size + 12 * ncolors
         self.pixels = data[offset:offset + self.stride * self.height]
+
+    def save_png(self, path: str):
+        """Writes the pixels as an RGB PNG with the standard library alone."""
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)  # no filter
+            line = self.pixels[y * self.stride:y * self.stride + self.width * self.bytes_per_pixel]
+            for x in range(0, len(line), self.bytes_per_pixel):
+                rows += bytes((line[x + 2], line[x + 1], line[x]))
+
+        def chunk(kind: bytes, body: bytes) -> bytes:
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                    chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
 
     def rgb(self, x: int, y: int):
         if not (0 <= x < self.width and 0 <= y < self.height):
@@ -81,8 +100,10 @@ class X11Session:
 
     def save_png(self, path: str):
         """Keeps a screenshot for a person to look at (best effort)."""
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)
-        subprocess.run(["convert", "xwd:-", path], input=xwd.stdout, capture_output=True)
+        try:
+            self.screenshot().save_png(path)
+        except (OSError, RuntimeError, subprocess.CalledProcessError):
+            pass
 
     def find_window(self, name: str, timeout=20.0):
         deadline = time.time() + timeout
