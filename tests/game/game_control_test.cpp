@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
+#include "notation/checked_move.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 #include "tests/game/game_fixture.h"
@@ -120,37 +122,67 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
 }
 
 // The engine is told the moves that led to the shown position, so that it
-// counts repetitions and the fifty moves across a step back or a load.
+// counts repetitions and the fifty moves across a step back or a load, and
+// the start position as its text gives it.
 TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  constexpr const char* kBlackCapturesEnPassant =
+      "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
+  constexpr const char* kRookEnding = "8/8/4k3/8/8/4K3/8/4R3 w - - 37 60";
   struct Case {
     const char* name;
+    std::string start;
     std::vector<std::string> record;
     int shown;
     std::string line;
   };
   const Case cases[] = {
-      {"start", {"Nf3", "Nf6"}, 0, std::string("setboard ") + kStart},
+      {"start", kStart, {"Nf3", "Nf6"}, 0, std::string("setboard ") + kStart},
       {"stepped back",
+       kStart,
        {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3"},
        4,
        std::string("setboard ") + kStart + " moves Nf3 Nf6 Ng1 Ng8"},
       {"checks and captures in SAN",
+       kStart,
        {"e4", "d5", "exd5", "Qxd5", "Nc3", "Qe5+"},
        6,
        std::string("setboard ") + kStart + " moves e4 d5 exd5 Qxd5 Nc3 Qe5"},
       {"Black's first move",
+       kStart,
        {"-", "e5", "Nf3"},
        3,
        "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1 moves e5 Nf3"},
       {"unreadable half-move",
+       kStart,
        {"e4", "Zz9", "d4", "d5"},
        4,
-       "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1 moves d4 d5"},
+       "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2 moves d4 d5"},
+      {"set-up start keeps its counters",
+       kRookEnding,
+       {"Kd3", "Kd5"},
+       2,
+       std::string("setboard ") + kRookEnding + " moves Kd3 Kd5"},
+      {"set-up start with Black to move keeps its en-passant square",
+       kBlackCapturesEnPassant,
+       {"-"},
+       1,
+       std::string("setboard ") + kBlackCapturesEnPassant},
+      {"and the capture on it follows",
+       kBlackCapturesEnPassant,
+       {"-", "dxe3"},
+       2,
+       std::string("setboard ") + kBlackCapturesEnPassant + " moves dxe3"},
+      {"after an unreadable half-move of a set-up start",
+       kRookEnding,
+       {"Kd3", "Zz9", "Re2"},
+       3,
+       "setboard 8/8/4k3/8/8/3K4/8/4R3 w - - 0 61 moves Re2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartPosition(game());
+    game().start_fen = c.start;
     FillRecord(game(), c.record);
     ShowPly(control(), c.shown);
     EXPECT_EQ(setboard_line(game(), game().position), c.line);
@@ -160,6 +192,23 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   BoardPosition elsewhere{};
   read_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
   EXPECT_EQ(setboard_line(game(), elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+}
+
+// A pasted position with Black to move and an en-passant capture: the
+// engine must be told the square before it is told the capture.
+TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) {
+  constexpr const char* kPasted = "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
+  PgnGame pasted;
+  pasted.start_fen = kPasted;
+  pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
+  control().show_pgn_game(pasted);
+  control().show_engine_idle();
+  TakeQueued(engine());
+  const auto capture = legal_move_of_text(game().position, "dxe3");
+  ASSERT_TRUE(capture);
+  ASSERT_TRUE(control().play_user_move(*capture));
+  EXPECT_EQ(TakeQueued(engine()), (Lines{"sync", std::string("setboard ") + kPasted, "black",
+                                         "movenumber 1", "dxe3"}));
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
