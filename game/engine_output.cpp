@@ -98,13 +98,13 @@ void GameControl::play_engine_move(std::string_view line) {
 void GameControl::report_game_end(std::string_view line) {
   if (contains(line, "claim a draw")) {
     game_.over = true;
-    window_->show_message("Draw!");
     show_engine_idle();
+    window_->show_message("Draw!");
   }
   if (contains(line, "stalemate")) {
     game_.over = true;
-    window_->show_message("Stalemate!");
     show_engine_idle();
+    window_->show_message("Stalemate!");
   }
   if (contains(line, "White mates")) report_checkmate();
   if (contains(line, "Black mates")) report_checkmate();

@@ -103,8 +103,9 @@ void GameControl::show_user_side(bool user_plays_white) {
 
 void GameControl::report_checkmate() {
   game_.over = true;
-  window_->show_message("Checkmate!");
+  // The commands are back before the box, which stays up until the user closes it.
   show_engine_idle();
+  window_->show_message("Checkmate!");
 }
 
 void GameControl::move_now() {

@@ -92,7 +92,7 @@ class GameControl {
   void new_game_as(bool user_plays_white);
   // The piece kind (knight 2 .. queen 5) the next pawn promotes to.
   void set_promotion_piece(uint8_t piece) { game_.promotion_piece = piece; }
-  // Ends the game with "Checkmate!" and returns the commands to idle.
+  // Ends the game and returns the commands to idle, then shows "Checkmate!".
   void report_checkmate();
   // "Move now": the engine plays for the side to move (nothing when that
   // side has no legal move), preceded by the position when it must be
@@ -232,7 +232,8 @@ class GameControl {
   // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
-  // The game-end phrases: "Draw!", "Stalemate!" or "Checkmate!" and the game over.
+  // The game-end phrases: the game over, the commands idle, then "Draw!",
+  // "Stalemate!" or "Checkmate!".
   void report_game_end(std::string_view line);
   // The engine's answer to a "force" whose move is not to be played.
   void end_discarded_answer();

@@ -6,6 +6,8 @@
 
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
+#include "notation/checked_move.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -175,6 +177,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index % 3);
     });
+
+const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}",
+                                   "1/2-1/2 {stalemate}",
+                                   "1/2-1/2 {3-fold repetition, I claim a draw}"};
+
+// The end's box is modal and stays up until the user closes it: the
+// commands are back before it is shown, not only after it.
+TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
+  for (const char* end : kEndReports) {
+    SCOPED_TRACE(end);
+    StartPosition(game());
+    game().over = false;
+    control().move_now();
+    ASSERT_TRUE(window.OnlyStopThinkingOffered());
+    int boxes = 0;
+    window.onShowMessage = [&](const std::string&) {
+      ++boxes;
+      EXPECT_TRUE(window.NavigationOffered());
+    };
+    control().handle_engine_output(end);
+    window.onShowMessage = nullptr;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(game().over);
+  }
+}
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   control().move_now();
