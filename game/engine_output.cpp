@@ -111,7 +111,10 @@ void GameControl::report_game_end(std::string_view line) {
 }
 
 void GameControl::handle_engine_output(std::string_view line) {
-  const bool after_dropped_move = engine_.move_line_dropped;
+  // After a dropped move line, and while the answer to a "force" is being
+  // discarded, the engine speaks of the game it played on, not the one on
+  // the board.
+  const bool about_another_game = engine_.move_line_dropped || engine_.discard_next_move;
   engine_.move_line_dropped = false;
   if (take_hint_answer(line)) return;
   if (contains(line, "analyze complete")) {
@@ -123,9 +126,7 @@ void GameControl::handle_engine_output(std::string_view line) {
       show_engine_idle();
   }
   if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
-  // After a dropped move line an end report is about the game the engine
-  // played on, not the one on the board.
-  if (!after_dropped_move) report_game_end(line);
+  if (!about_another_game) report_game_end(line);
 
   if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
     play_engine_move(line);

@@ -178,9 +178,73 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index % 3);
     });
 
+// The end reports of the game the engine played on: a new game, a load, a
+// paste or a step during the slide of a mating move replaces what the board
+// shows, and the end report that follows the mate is about the old game.
+struct ReplacedGameCase {
+  const char* name;
+  void (*replace)(GameControl& control);
+  friend void PrintTo(const ReplacedGameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ReplacedGameCase kReplacements[] = {
+    {"NewGame", [](GameControl& control) { control.new_game(); }},
+    {"Load",
+     [](GameControl& control) { LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n"); }},
+    {"Paste",
+     [](GameControl& control) {
+       PgnGame pasted;
+       pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+       control.show_pgn_game(pasted);
+     }},
+    {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
+};
+
 const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}",
                                    "1/2-1/2 {stalemate}",
                                    "1/2-1/2 {3-fold repetition, I claim a draw}"};
+
+class EndReportOfAReplacedGame
+    : public GameCoreTest,
+      public ::testing::WithParamInterface<std::tuple<bool, ReplacedGameCase, const char*>> {};
+
+TEST_P(EndReportOfAReplacedGame, IsNotShown) {
+  const auto& [engine_mates, c, end] = GetParam();
+  if (engine_mates) {
+    PlayMoves(control(), {"f3", "e5", "g4"});
+    control().move_now();
+    window.onAnimate = [&] { c.replace(control()); };
+    control().handle_engine_output("Black(2): Qh4# ");
+    window.onAnimate = nullptr;
+  } else {
+    PlayMoves(control(), {"e4", "f6", "d4", "g5"});
+    const auto mate = legal_move_of_text(game().position, "Qh5");
+    ASSERT_TRUE(mate);
+    ASSERT_TRUE(control().play_user_move(*mate));
+    c.replace(control());  // during the board's slide of the user's move
+  }
+  ASSERT_TRUE(engine().discard_next_move);
+  const std::string board = write_fen(game().position);
+
+  control().handle_engine_output(end);
+  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_FALSE(game().over);
+  EXPECT_EQ(write_fen(game().position), board);
+
+  control().handle_engine_output("analyze complete");  // the answer to the "force"
+  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_FALSE(engine().discard_next_move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndReportOfAReplacedGame,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kReplacements),
+                                            ::testing::ValuesIn(kEndReports)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "EngineMates"
+                                                                      : "UserMates") +
+                                  "_" + std::get<1>(info.param).name + "_" +
+                                  std::to_string(info.index % std::size(kEndReports));
+                         });
 
 // The end's box is modal and stays up until the user closes it: the
 // commands are back before it is shown, not only after it.
