@@ -141,6 +141,10 @@ class GameControl {
   // With silent false, forward one does not step onto a result token at
   // the record's end.
   void run_move_command(int16_t command, bool silent);
+  // Shows the position after the record's last move (not a result token
+  // closing it), as "Forward to end" does, but also while a step runs: a
+  // loaded game replaces whatever a step's slide was showing.
+  void show_record_end();
   // Steps to the position after ply half-moves, as the commands step:
   // within the record, not before White's missing first move and not onto
   // a result token closing the record. Like run_move_command it does

@@ -93,8 +93,7 @@ void GameControl::run_move_command(int16_t command, bool silent) {
         }
         break;
       case kForwardToEnd:
-        game_.shown_ply = last_ply(game_);
-        rebuild();
+        show_record_end();
         break;
       default:
         break;
@@ -102,6 +101,11 @@ void GameControl::run_move_command(int16_t command, bool silent) {
   }
 
   move_command_running_ = false;
+}
+
+void GameControl::show_record_end() {
+  game_.shown_ply = last_ply(game_);
+  rebuild();
 }
 
 void GameControl::move_to_ply(int16_t ply) {

@@ -124,6 +124,22 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
+// A game loaded during the slide of a step is shown at its end, and the
+// step that was running leaves it so.
+TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
+  FillRecord(game(), {"d4", "d5", "c4"});
+  ShowPly(control(), 1);
+  window.onAnimate = [&] {
+    window.onAnimate = nullptr;
+    LoadGameFile(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
+  };
+  control().run_move_command(kForwardOneMove, false);
+  EXPECT_EQ(game().stored_plies, 5);
+  EXPECT_EQ(game().shown_ply, 5);
+  EXPECT_EQ(write_fen(game().position),
+            "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 1");
+}
+
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   FillRecord(game(), {"e4"});
   ShowPly(control(), 0);
