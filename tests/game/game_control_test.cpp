@@ -207,8 +207,8 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   const auto capture = legal_move_of_text(game().position, "dxe3");
   ASSERT_TRUE(capture);
   ASSERT_TRUE(control().play_user_move(*capture));
-  EXPECT_EQ(TakeQueued(engine()), (Lines{"sync", std::string("setboard ") + kPasted, "black",
-                                         "movenumber 1", "dxe3"}));
+  EXPECT_EQ(TakeQueued(engine()),
+            (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {

@@ -49,9 +49,9 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), kSetUp);
   control().run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{std::string("setboard ") + kSetUp,
-                                                            "black", "movenumber 1", "sync",
-                                                            "go"}));
+  EXPECT_EQ(TakeQueued(engine()),
+            (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
+                                      "sync", "go"}));
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
