@@ -1,5 +1,6 @@
 // The program's reactions to the engine's output: the end of a game, a draw
-// offer or resignation, the answer to "force", and the engine's move.
+// offer or resignation, the answer to "force", a line or position the
+// engine refused, and the engine's move.
 #include "core/engine_library.h"
 #include "core/leading_number.h"
 #include "core/rules.h"
@@ -95,6 +96,17 @@ void GameControl::play_engine_move(std::string_view line) {
   if (!engine_.force_sent) show_engine_idle();
 }
 
+void GameControl::take_refusal(std::string_view line) {
+  const bool position_refused = line.starts_with("Error: ") && engine_.position_line_delivered;
+  if (!line.starts_with("Illegal move: ") && !position_refused) return;
+  // The engine's board is not the one shown. Its answer to what it was
+  // asked is about its own board, so it is stopped and that answer
+  // dropped; it is told the position before it plays again.
+  stop_thinking_engine();
+  engine_.setboard_pending = true;
+  if (position_refused) window_->show_message(kPositionRefusedMessage);
+}
+
 void GameControl::report_game_end(std::string_view line) {
   if (contains(line, "claim a draw")) {
     game_.over = true;
@@ -127,6 +139,7 @@ void GameControl::handle_engine_output(std::string_view line) {
   }
   if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
   if (!about_another_game) report_game_end(line);
+  if (!about_another_game) take_refusal(line);
 
   if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
     play_engine_move(line);

@@ -39,6 +39,12 @@ enum MoveCommand : int16_t {
   kStopThinking = 6,
 };
 
+// Shown when the engine refuses the position it is told, so that it
+// cannot play on from the board.
+inline constexpr const char* kPositionRefusedMessage =
+    "The engine cannot take the position on the board, so it cannot play on from it. "
+    "Step back to an earlier move or start a new game.";
+
 class GameControl {
  public:
   GameControl() = default;
@@ -175,10 +181,11 @@ class GameControl {
   // Reacts to one line of engine output: the hint's answer, the game-end
   // phrases ("White mates", "Black mates", "stalemate", "claim a draw"), a
   // draw offer or resignation, "analyze complete", and the move line
-  // ("Black(1): e5 "). The engine's move is played only when its number is
-  // the one due and it is a legal move of the position; any other move line
-  // is dropped, the commands return to idle and the position is marked for
-  // re-sending.
+  // ("Black(1): e5 "), and the engine's refusals ("Illegal move: ...", and
+  // "Error: ..." for a position it was told). The engine's move is played
+  // only when its number is the one due and it is a legal move of the
+  // position; any other move line is dropped, the commands return to idle
+  // and the position is marked for re-sending.
   void handle_engine_output(std::string_view line);
 
   // --- The hint (hint.cpp) ---------------------------------------------------
@@ -236,6 +243,11 @@ class GameControl {
   // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
+  // "Illegal move: ..." and the refusal of a position ("Error: ..." after
+  // a line that told it): the engine's board is not the one shown. It is
+  // stopped, told the position before it plays again, and for a refused
+  // position the user is told.
+  void take_refusal(std::string_view line);
   // The game-end phrases: the game over, the commands idle, then "Draw!",
   // "Stalemate!" or "Checkmate!".
   void report_game_end(std::string_view line);

@@ -170,7 +170,8 @@ TEST_P(EndReportAfterDroppedMove, IsNotShownButALaterOneIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndReportAfterDroppedMove,
-    ::testing::Combine(::testing::Values(DroppedMoveCase{"AnswerToNewGame", true, "Black(2): Qh4# "},
+    ::testing::Combine(::testing::Values(DroppedMoveCase{"AnswerToNewGame", true,
+                                                         "Black(2): Qh4# "},
                                          DroppedMoveCase{"WrongNumber", false, "Black(7): Qh4# "}),
                        ::testing::Values("0-1 {Black mates}", "1/2-1/2 {stalemate}",
                                          "1/2-1/2 {50 move rule, I claim a draw}")),
@@ -200,8 +201,7 @@ const ReplacedGameCase kReplacements[] = {
     {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
 };
 
-const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}",
-                                   "1/2-1/2 {stalemate}",
+const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
                                    "1/2-1/2 {3-fold repetition, I claim a draw}"};
 
 class EndReportOfAReplacedGame
@@ -265,6 +265,88 @@ TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(game().over);
   }
+}
+
+// Hands the engine its queued lines until the one that starts with prefix
+// has been delivered, as the input pump does one line per call.
+void DeliverThrough(EngineBridge& engine, const std::string& prefix) {
+  while (!engine.command_queue.empty()) {
+    const bool last = engine.command_queue.starts_with(prefix);
+    engine.pump_input(0);
+    if (last) return;
+  }
+  FAIL() << prefix << " was never queued";
+}
+
+// The engine refuses what the program told it, so its board is not the one
+// shown: it is stopped, its answer to what it was asked is dropped, and it
+// is told the position again before it plays; a refused position is also
+// told to the user, once.
+TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
+  struct Case {
+    const char* name;
+    bool position_pending;  // the user's move goes after the position
+    const char* refused;    // the line the refusal answers
+    const char* refusal;
+    const char* move_answer;  // the answer to the user's move after it, if another
+    bool user_told;
+  };
+  const Case cases[] = {
+      {"user's move", false, "e4", "Illegal move: e4", nullptr, false},
+      {"position", true, "setboard ", "Error: illegal position", "Illegal move: e4", true},
+      {"side to move", true, "white", "Error: illegal position", "Illegal move: e4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    window.calls.clear();
+    control().show_engine_idle();
+    engine().setboard_pending = c.position_pending;
+    TakeQueued(engine());
+    const auto e4 = legal_move_of_text(game().position, "e4");
+    ASSERT_TRUE(e4);
+    ASSERT_TRUE(control().play_user_move(*e4));
+    DeliverThrough(engine(), c.refused);
+    control().handle_engine_output(c.refusal);
+    if (c.move_answer) {
+      DeliverThrough(engine(), "e4");
+      control().handle_engine_output(c.move_answer);
+    }
+    EXPECT_EQ(Queued(engine()), Lines{"force"});
+    EXPECT_EQ(window.Count("show_message"), c.user_told ? 1 : 0);
+    if (c.user_told)
+      EXPECT_EQ(window.calls.back(), std::string("show_message ") + kPositionRefusedMessage);
+    EXPECT_TRUE(engine().setboard_pending);
+
+    control().handle_engine_output("analyze complete");  // the answer to "force"
+    EXPECT_TRUE(window.NavigationOffered());
+    EXPECT_EQ(game().shown_ply, 1) << "the user's move stays played";
+    TakeQueued(engine());
+    control().move_now();
+    EXPECT_EQ(Queued(engine()).front().rfind("setboard ", 0), 0u);
+  }
+}
+
+// An "Error: ..." that answers no line about the position, and the hint's
+// own answers, change nothing of the engine's state.
+TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
+  control().move_now();
+  DeliverThrough(engine(), "go");
+  control().handle_engine_output("Error: unknown command");
+  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(window.OnlyStopThinkingOffered());
+  EXPECT_FALSE(engine().setboard_pending);
+  EXPECT_EQ(window.Count("show_message"), 0);
+
+  control().handle_engine_output("White(1): e4 ");
+  engine().library_found = true;
+  engine().setboard_pending = true;
+  game().user_plays_white = false;
+  ASSERT_TRUE(control().request_hint());
+  DeliverThrough(engine(), "hint");
+  control().handle_engine_output("Error: no move to hint");
+  EXPECT_EQ(window.calls.back(), "show_message No hint: there is no move to make.");
+  EXPECT_TRUE(Queued(engine()).empty());
 }
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
