@@ -77,6 +77,12 @@ void GameControl::play_engine_move(std::string_view line) {
     engine_.move_line_dropped = true;
     return;
   }
+  if (!game_.has_room_for_move()) {
+    refuse_engine_move();
+    engine_.move_line_dropped = true;
+    window_->show_message(kRecordFullMessage);
+    return;
+  }
 
   const BoardPosition before = game_.position;
   commit_move(notation::move_to_coord(before, move));

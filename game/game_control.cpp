@@ -111,6 +111,10 @@ void GameControl::report_checkmate() {
 void GameControl::move_now() {
   const bool side = game_.position.black_to_move();
   if (core::legal_moves(game_.position, side).count == 0) return;  // over on the board
+  if (!game_.has_room_for_move()) {
+    window_->show_message(kRecordFullMessage);
+    return;
+  }
   disable_move_commands();
   if (engine_.setboard_pending) {
     engine_.setboard_pending = false;

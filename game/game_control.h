@@ -101,8 +101,8 @@ class GameControl {
   // Ends the game and returns the commands to idle, then shows "Checkmate!".
   void report_checkmate();
   // "Move now": the engine plays for the side to move (nothing when that
-  // side has no legal move), preceded by the position when it must be
-  // re-sent.
+  // side has no legal move, and kRecordFullMessage when the record is
+  // full), preceded by the position when it must be re-sent.
   void move_now();
   // Queues "new" and the saved level (stopping a thinking engine first).
   void start_engine_new_game();
@@ -173,8 +173,9 @@ class GameControl {
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move
   // flips at once unless the game is over. Refused, changing nothing, when
-  // a pawn would promote to anything but a knight, bishop, rook or queen.
-  // Returns whether the move was played.
+  // a pawn would promote to anything but a knight, bishop, rook or queen,
+  // and with kRecordFullMessage when the record is full. Returns whether
+  // the move was played.
   bool play_user_move(MoveRec move);
 
   // --- The engine's output (engine_output.cpp) -------------------------------
@@ -184,8 +185,9 @@ class GameControl {
   // ("Black(1): e5 "), and the engine's refusals ("Illegal move: ...", and
   // "Error: ..." for a position it was told). The engine's move is played
   // only when its number is the one due and it is a legal move of the
-  // position; any other move line is dropped, the commands return to idle
-  // and the position is marked for re-sending.
+  // position and the record has room for it; any other move line is
+  // dropped, the commands return to idle and the position is marked for
+  // re-sending.
   void handle_engine_output(std::string_view line);
 
   // --- The hint (hint.cpp) ---------------------------------------------------

@@ -211,6 +211,59 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
             (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
 }
 
+// The ply counters are 16-bit: the record holds kMaxRecordPlies half-moves
+// and play stops there with a message, whoever is to move.
+TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
+  struct Case {
+    const char* name;
+    int shown;  // of a record of kMaxRecordPlies half-moves
+    void (*play)(GameControl& control);
+    bool played;
+  };
+  const Case cases[] = {
+      {"the user's move", kMaxRecordPlies,
+       [](GameControl& control) {
+         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+       },
+       false},
+      {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
+      {"the engine's move", kMaxRecordPlies,
+       [](GameControl& control) {
+         control.show_engine_thinking();
+         const int number = control.game().shown_ply / 2 + 1;
+         control.handle_engine_output("White(" + std::to_string(number) + "): e4 ");
+       },
+       false},
+      {"the last half-move that fits", kMaxRecordPlies - 1,
+       [](GameControl& control) {
+         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+       },
+       true},
+  };
+  const std::vector<std::string> full(kMaxRecordPlies, "Nf3");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    FillRecord(game(), full);
+    game().shown_ply = static_cast<int16_t>(c.shown);
+    game().stored_plies = static_cast<int16_t>(c.shown);
+    control().show_engine_idle();
+    TakeQueued(engine());
+    window.calls.clear();
+    c.play(control());
+    EXPECT_EQ(game().shown_ply, c.played ? c.shown + 1 : c.shown);
+    EXPECT_EQ(game().stored_plies, game().shown_ply);
+    EXPECT_EQ(window.Count("show_message"), c.played ? 0 : 1);
+    if (!c.played) {
+      EXPECT_EQ(window.calls.back(), std::string("show_message ") + kRecordFullMessage);
+      EXPECT_TRUE(window.NavigationOffered());
+      EXPECT_EQ(Queued(engine()), Lines{});
+    }
+  }
+  EXPECT_TRUE(fits_in_record(kMaxRecordPlies));
+  EXPECT_FALSE(fits_in_record(kMaxRecordPlies + 1));
+}
+
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
   control().show_engine_idle();
   control().apply_ponder_choice();
