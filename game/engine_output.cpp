@@ -114,16 +114,8 @@ void GameControl::take_refusal(std::string_view line) {
 }
 
 void GameControl::report_game_end(std::string_view line) {
-  if (contains(line, "claim a draw")) {
-    game_.over = true;
-    show_engine_idle();
-    window_->show_message("Draw!");
-  }
-  if (contains(line, "stalemate")) {
-    game_.over = true;
-    show_engine_idle();
-    window_->show_message("Stalemate!");
-  }
+  if (contains(line, "claim a draw")) end_game("Draw!");
+  if (contains(line, "stalemate")) end_game("Stalemate!");
   if (contains(line, "White mates")) report_checkmate();
   if (contains(line, "Black mates")) report_checkmate();
 }

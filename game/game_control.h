@@ -100,6 +100,12 @@ class GameControl {
   void set_promotion_piece(uint8_t piece) { game_.promotion_piece = piece; }
   // Ends the game and returns the commands to idle, then shows "Checkmate!".
   void report_checkmate();
+  // When the side to move in the position shown has no legal move (a
+  // pasted or loaded position, or a loaded game, that ended there), ends
+  // the game as the move that ended it would have: the mate sign on the
+  // status line and "Checkmate!", or "Stalemate!". The load and paste
+  // paths call it once the game is shown.
+  void report_end_on_board();
   // "Move now": the engine plays for the side to move (nothing when that
   // side has no legal move, and kRecordFullMessage when the record is
   // full), preceded by the position when it must be re-sent.
@@ -245,6 +251,8 @@ class GameControl {
   // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
+  // The game over and the commands idle, then the box with message.
+  void end_game(const std::string& message);
   // "Illegal move: ..." and the refusal of a position ("Error: ..." after
   // a line that told it): the engine's board is not the one shown. It is
   // stopped, told the position before it plays again, and for a refused

@@ -264,6 +264,59 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
   EXPECT_FALSE(fits_in_record(kMaxRecordPlies + 1));
 }
 
+// A game shown by a load or a paste that has already ended on the board
+// ends as if its last move had just been played.
+TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
+  struct Case {
+    const char* name;
+    void (*show)(GameControl& control);
+    const char* message;  // "" for none
+    const char* status;
+  };
+  static const auto paste = [](GameControl& control, const char* fen,
+                               std::vector<std::string> moves) {
+    PgnGame pasted;
+    pasted.start_fen = fen;
+    pasted.moves = std::move(moves);
+    control.show_pgn_game(pasted);
+  };
+  const Case cases[] = {
+      {"pasted mate",
+       [](GameControl& control) {
+         paste(control, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", {});
+       },
+       "Checkmate!", "Move: #"},
+      {"pasted stalemate",
+       [](GameControl& control) { paste(control, "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {}); },
+       "Stalemate!", "Move: -"},
+      {"pasted game ending in mate",
+       [](GameControl& control) {
+         paste(control, kStandardStartFen.data(), {"f3", "e5", "g4", "Qh4#"});
+       },
+       "Checkmate!", "Move: Qh4#"},
+      {"loaded game whose mate has no sign",
+       [](GameControl& control) {
+         LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\tf3\te5\r\n2.\tg4\tQh4\r\n");
+       },
+       "Checkmate!", "Move: Qh4#"},
+      {"pasted position in play",
+       [](GameControl& control) { paste(control, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", {}); }, "",
+       "Move: none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    window.calls.clear();
+    c.show(control());
+    control().report_end_on_board();
+    EXPECT_EQ(window.Count("show_message"), *c.message ? 1 : 0);
+    if (*c.message) EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);
+    EXPECT_EQ(game().over, *c.message != 0);
+    EXPECT_EQ(window.statusText, c.status);
+    EXPECT_TRUE(window.NavigationOffered());
+  }
+}
+
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
   control().show_engine_idle();
   control().apply_ponder_choice();
