@@ -306,6 +306,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartPosition(game());
+    control().show_engine_idle();
     window.calls.clear();
     c.show(control());
     control().report_end_on_board();
