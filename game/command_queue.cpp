@@ -8,8 +8,14 @@
 namespace corvane::game {
 
 namespace {
+
 constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
+
+bool tells_position(std::string_view line) {
+  return line.starts_with("setboard ") || line == "white" || line == "black";
 }
+
+}  // namespace
 
 void EngineBridge::queue(std::string_view command) {
   command_queue.append(command);
@@ -33,6 +39,7 @@ void EngineBridge::pump_input(int32_t wait_flag) {
   size_t end = command_queue.find('\n');
   std::string line = command_queue.substr(0, end);
   command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+  position_line_delivered = tells_position(line);
   core::engine_library::send_command_line(platform::utf8_to_cp1252(line).c_str());
 }
 

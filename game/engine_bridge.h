@@ -56,6 +56,9 @@ class EngineBridge {
   bool move_line_dropped = false;
   bool force_sent = false;
   bool setboard_pending = false;
+  // The line handed to the engine last told it the position ("setboard
+  // ...", "white" or "black"): an "Error: ..." now is its refusal.
+  bool position_line_delivered = false;
   // A "go" or the user's move was queued after the last "force": the
   // engine's answer to that "force" is then followed by a move line.
   bool go_queued_after_force = false;

@@ -1,5 +1,6 @@
 // The program's reactions to the engine's output: the end of a game, a draw
-// offer or resignation, the answer to "force", and the engine's move.
+// offer or resignation, the answer to "force", a line or position the
+// engine refused, and the engine's move.
 #include "core/engine_library.h"
 #include "core/leading_number.h"
 #include "core/rules.h"
@@ -76,6 +77,12 @@ void GameControl::play_engine_move(std::string_view line) {
     engine_.move_line_dropped = true;
     return;
   }
+  if (!game_.has_room_for_move()) {
+    refuse_engine_move();
+    engine_.move_line_dropped = true;
+    window_->show_message(kRecordFullMessage);
+    return;
+  }
 
   const BoardPosition before = game_.position;
   commit_move(notation::move_to_coord(before, move));
@@ -95,23 +102,29 @@ void GameControl::play_engine_move(std::string_view line) {
   if (!engine_.force_sent) show_engine_idle();
 }
 
+void GameControl::take_refusal(std::string_view line) {
+  const bool position_refused = line.starts_with("Error: ") && engine_.position_line_delivered;
+  if (!line.starts_with("Illegal move: ") && !position_refused) return;
+  // The engine's board is not the one shown. Its answer to what it was
+  // asked is about its own board, so it is stopped and that answer
+  // dropped; it is told the position before it plays again.
+  stop_thinking_engine();
+  engine_.setboard_pending = true;
+  if (position_refused) window_->show_message(kPositionRefusedMessage);
+}
+
 void GameControl::report_game_end(std::string_view line) {
-  if (contains(line, "claim a draw")) {
-    game_.over = true;
-    window_->show_message("Draw!");
-    show_engine_idle();
-  }
-  if (contains(line, "stalemate")) {
-    game_.over = true;
-    window_->show_message("Stalemate!");
-    show_engine_idle();
-  }
+  if (contains(line, "claim a draw")) end_game("Draw!");
+  if (contains(line, "stalemate")) end_game("Stalemate!");
   if (contains(line, "White mates")) report_checkmate();
   if (contains(line, "Black mates")) report_checkmate();
 }
 
 void GameControl::handle_engine_output(std::string_view line) {
-  const bool after_dropped_move = engine_.move_line_dropped;
+  // After a dropped move line, and while the answer to a "force" is being
+  // discarded, the engine speaks of the game it played on, not the one on
+  // the board.
+  const bool about_another_game = engine_.move_line_dropped || engine_.discard_next_move;
   engine_.move_line_dropped = false;
   if (take_hint_answer(line)) return;
   if (contains(line, "analyze complete")) {
@@ -123,9 +136,8 @@ void GameControl::handle_engine_output(std::string_view line) {
       show_engine_idle();
   }
   if (contains(line, "I offer a draw") || contains(line, "resigns}")) stop_thinking();
-  // After a dropped move line an end report is about the game the engine
-  // played on, not the one on the board.
-  if (!after_dropped_move) report_game_end(line);
+  if (!about_another_game) report_game_end(line);
+  if (!about_another_game) take_refusal(line);
 
   if ((contains(line, "White(") || contains(line, "Black(")) && contains(line, "): "))
     play_engine_move(line);

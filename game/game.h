@@ -9,7 +9,9 @@
 // game. Reading outside the table gives "".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,18 @@
 #include "notation/position_text.h"
 
 namespace corvane::game {
+
+// The most half-moves the record holds, a result token and White's missing
+// first move included: the ply counters are 16-bit.
+inline constexpr int kMaxRecordPlies = std::numeric_limits<int16_t>::max();
+inline constexpr const char* kRecordFullMessage =
+    "The game record is full: no more moves can be played in this game.";
+
+// Whether a record of that many half-moves fits; a game to be loaded or
+// pasted that does not is refused.
+constexpr bool fits_in_record(std::size_t plies) {
+  return plies <= static_cast<std::size_t>(kMaxRecordPlies);
+}
 
 struct Game {
   BoardPosition position{};           // shown and played on; black_to_move() is the side to move
@@ -35,6 +49,10 @@ struct Game {
   // user's moves do not flip the side to move.
   bool over = false;
   uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
+
+  // Whether a move can be played from the position shown without the
+  // record growing beyond kMaxRecordPlies.
+  bool has_room_for_move() const { return shown_ply < kMaxRecordPlies; }
 
   // The standard start position text, and its position on the board.
   void set_standard_start();

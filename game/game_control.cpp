@@ -101,15 +101,41 @@ void GameControl::show_user_side(bool user_plays_white) {
   window_->flip_board();
 }
 
-void GameControl::report_checkmate() {
+void GameControl::end_game(const std::string& message) {
   game_.over = true;
-  window_->show_message("Checkmate!");
+  // The commands are back before the box, which stays up until the user closes it.
   show_engine_idle();
+  window_->show_message(message);
+}
+
+void GameControl::report_checkmate() { end_game("Checkmate!"); }
+
+void GameControl::report_end_on_board() {
+  const BoardPosition& position = game_.position;
+  const bool side = position.black_to_move();
+  if (core::legal_moves(position, side).count != 0) return;
+  if (!core::king_in_check(position, side)) {
+    end_game("Stalemate!");
+    return;
+  }
+  // The status line shows the mate sign as after a mating move: with the
+  // last move's text, or alone when the game has no move yet.
+  const std::string cell = game_.half_move_text(game_.shown_ply);
+  std::string last_move = game_.shown_ply == 0 || is_result_token(cell) ? "" : cell;
+  if (!last_move.ends_with('#')) {
+    if (last_move.ends_with('+')) last_move.pop_back();
+    window_->show_last_move(last_move + "#");
+  }
+  report_checkmate();
 }
 
 void GameControl::move_now() {
   const bool side = game_.position.black_to_move();
   if (core::legal_moves(game_.position, side).count == 0) return;  // over on the board
+  if (!game_.has_room_for_move()) {
+    window_->show_message(kRecordFullMessage);
+    return;
+  }
   disable_move_commands();
   if (engine_.setboard_pending) {
     engine_.setboard_pending = false;

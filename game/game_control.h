@@ -39,6 +39,12 @@ enum MoveCommand : int16_t {
   kStopThinking = 6,
 };
 
+// Shown when the engine refuses the position it is told, so that it
+// cannot play on from the board.
+inline constexpr const char* kPositionRefusedMessage =
+    "The engine cannot take the position on the board, so it cannot play on from it. "
+    "Step back to an earlier move or start a new game.";
+
 class GameControl {
  public:
   GameControl() = default;
@@ -92,11 +98,17 @@ class GameControl {
   void new_game_as(bool user_plays_white);
   // The piece kind (knight 2 .. queen 5) the next pawn promotes to.
   void set_promotion_piece(uint8_t piece) { game_.promotion_piece = piece; }
-  // Ends the game with "Checkmate!" and returns the commands to idle.
+  // Ends the game and returns the commands to idle, then shows "Checkmate!".
   void report_checkmate();
+  // When the side to move in the position shown has no legal move (a
+  // pasted or loaded position, or a loaded game, that ended there), ends
+  // the game as the move that ended it would have: the mate sign on the
+  // status line and "Checkmate!", or "Stalemate!". The load and paste
+  // paths call it once the game is shown.
+  void report_end_on_board();
   // "Move now": the engine plays for the side to move (nothing when that
-  // side has no legal move), preceded by the position when it must be
-  // re-sent.
+  // side has no legal move, and kRecordFullMessage when the record is
+  // full), preceded by the position when it must be re-sent.
   void move_now();
   // Queues "new" and the saved level (stopping a thinking engine first).
   void start_engine_new_game();
@@ -141,6 +153,10 @@ class GameControl {
   // With silent false, forward one does not step onto a result token at
   // the record's end.
   void run_move_command(int16_t command, bool silent);
+  // Shows the position after the record's last move (not a result token
+  // closing it), as "Forward to end" does, but also while a step runs: a
+  // loaded game replaces whatever a step's slide was showing.
+  void show_record_end();
   // Steps to the position after ply half-moves, as the commands step:
   // within the record, not before White's missing first move and not onto
   // a result token closing the record. Like run_move_command it does
@@ -163,17 +179,20 @@ class GameControl {
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move
   // flips at once unless the game is over. Refused, changing nothing, when
-  // a pawn would promote to anything but a knight, bishop, rook or queen.
-  // Returns whether the move was played.
+  // a pawn would promote to anything but a knight, bishop, rook or queen,
+  // and with kRecordFullMessage when the record is full. Returns whether
+  // the move was played.
   bool play_user_move(MoveRec move);
 
   // --- The engine's output (engine_output.cpp) -------------------------------
   // Reacts to one line of engine output: the hint's answer, the game-end
   // phrases ("White mates", "Black mates", "stalemate", "claim a draw"), a
   // draw offer or resignation, "analyze complete", and the move line
-  // ("Black(1): e5 "). The engine's move is played only when its number is
-  // the one due and it is a legal move of the position; any other move line
-  // is dropped, the commands return to idle and the position is marked for
+  // ("Black(1): e5 "), and the engine's refusals ("Illegal move: ...", and
+  // "Error: ..." for a position it was told). The engine's move is played
+  // only when its number is the one due and it is a legal move of the
+  // position and the record has room for it; any other move line is
+  // dropped, the commands return to idle and the position is marked for
   // re-sending.
   void handle_engine_output(std::string_view line);
 
@@ -232,7 +251,15 @@ class GameControl {
   // and last-move mark, and redraws.
   void rebuild();
   void play_engine_move(std::string_view line);
-  // The game-end phrases: "Draw!", "Stalemate!" or "Checkmate!" and the game over.
+  // The game over and the commands idle, then the box with message.
+  void end_game(const std::string& message);
+  // "Illegal move: ..." and the refusal of a position ("Error: ..." after
+  // a line that told it): the engine's board is not the one shown. It is
+  // stopped, told the position before it plays again, and for a refused
+  // position the user is told.
+  void take_refusal(std::string_view line);
+  // The game-end phrases: the game over, the commands idle, then "Draw!",
+  // "Stalemate!" or "Checkmate!".
   void report_game_end(std::string_view line);
   // The engine's answer to a "force" whose move is not to be played.
   void end_discarded_answer();

@@ -47,6 +47,10 @@ void GameControl::commit_move(const std::string& text) {
 }
 
 bool GameControl::play_user_move(MoveRec move) {
+  if (!game_.has_room_for_move()) {
+    window_->show_message(kRecordFullMessage);
+    return false;
+  }
   // A pawn as the promotion choice is refused.
   const uint8_t piece = game_.position.at(move.fromX, move.fromY);
   const bool black_moves = game_.position.black_to_move();

@@ -14,6 +14,15 @@ namespace {
 // The first half-move of a game whose record begins with Black's move.
 int16_t first_ply(const Game& game) { return game.half_move_text(1) == "-" ? 1 : 0; }
 
+// The record's last half-move that is a position to show: a result token
+// closing the record is not, unless it is the "-" of White's missing first
+// move, after which the start position stands with Black to move.
+int16_t last_ply(const Game& game) {
+  const int16_t last = game.stored_plies;
+  const bool closed = last > first_ply(game) && is_result_token(game.half_move_text(last));
+  return closed ? static_cast<int16_t>(last - 1) : last;
+}
+
 }  // namespace
 
 void GameControl::rebuild() {
@@ -84,9 +93,7 @@ void GameControl::run_move_command(int16_t command, bool silent) {
         }
         break;
       case kForwardToEnd:
-        game_.shown_ply = game_.stored_plies;
-        if (is_result_token(game_.half_move_text(game_.shown_ply))) game_.shown_ply -= 1;
-        rebuild();
+        show_record_end();
         break;
       default:
         break;
@@ -96,12 +103,14 @@ void GameControl::run_move_command(int16_t command, bool silent) {
   move_command_running_ = false;
 }
 
+void GameControl::show_record_end() {
+  game_.shown_ply = last_ply(game_);
+  rebuild();
+}
+
 void GameControl::move_to_ply(int16_t ply) {
   if (move_command_running_ || game_.stored_plies == 0) return;
-  ply = std::clamp(ply, first_ply(game_), game_.stored_plies);
-  if (ply == game_.stored_plies && ply > first_ply(game_) &&
-      is_result_token(game_.half_move_text(ply)))
-    --ply;
+  ply = std::clamp(ply, first_ply(game_), last_ply(game_));
   if (ply == game_.shown_ply) return;
   move_command_running_ = true;
   game_.shown_ply = ply;

@@ -65,7 +65,7 @@ void GameControl::load_game(const FileNameQuestion& ask_file_name) {
     if (!game.rows[row][2].empty()) game_.set_record_cell(row, 2, game.rows[row][2]);
   }
   game_.stored_plies = game.ply_count;
-  run_move_command(kForwardToEnd, false);
+  show_record_end();
 }
 
 }  // namespace corvane::game

@@ -6,6 +6,8 @@
 
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
+#include "notation/checked_move.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -168,13 +170,184 @@ TEST_P(EndReportAfterDroppedMove, IsNotShownButALaterOneIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndReportAfterDroppedMove,
-    ::testing::Combine(::testing::Values(DroppedMoveCase{"AnswerToNewGame", true, "Black(2): Qh4# "},
+    ::testing::Combine(::testing::Values(DroppedMoveCase{"AnswerToNewGame", true,
+                                                         "Black(2): Qh4# "},
                                          DroppedMoveCase{"WrongNumber", false, "Black(7): Qh4# "}),
                        ::testing::Values("0-1 {Black mates}", "1/2-1/2 {stalemate}",
                                          "1/2-1/2 {50 move rule, I claim a draw}")),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index % 3);
     });
+
+// The end reports of the game the engine played on: a new game, a load, a
+// paste or a step during the slide of a mating move replaces what the board
+// shows, and the end report that follows the mate is about the old game.
+struct ReplacedGameCase {
+  const char* name;
+  void (*replace)(GameControl& control);
+  friend void PrintTo(const ReplacedGameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ReplacedGameCase kReplacements[] = {
+    {"NewGame", [](GameControl& control) { control.new_game(); }},
+    {"Load",
+     [](GameControl& control) { LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n"); }},
+    {"Paste",
+     [](GameControl& control) {
+       PgnGame pasted;
+       pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+       control.show_pgn_game(pasted);
+     }},
+    {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
+};
+
+const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
+                                   "1/2-1/2 {3-fold repetition, I claim a draw}"};
+
+class EndReportOfAReplacedGame
+    : public GameCoreTest,
+      public ::testing::WithParamInterface<std::tuple<bool, ReplacedGameCase, const char*>> {};
+
+TEST_P(EndReportOfAReplacedGame, IsNotShown) {
+  const auto& [engine_mates, c, end] = GetParam();
+  if (engine_mates) {
+    PlayMoves(control(), {"f3", "e5", "g4"});
+    control().move_now();
+    window.onAnimate = [&] { c.replace(control()); };
+    control().handle_engine_output("Black(2): Qh4# ");
+    window.onAnimate = nullptr;
+  } else {
+    PlayMoves(control(), {"e4", "f6", "d4", "g5"});
+    const auto mate = legal_move_of_text(game().position, "Qh5");
+    ASSERT_TRUE(mate);
+    ASSERT_TRUE(control().play_user_move(*mate));
+    c.replace(control());  // during the board's slide of the user's move
+  }
+  ASSERT_TRUE(engine().discard_next_move);
+  const std::string board = write_fen(game().position);
+
+  control().handle_engine_output(end);
+  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_FALSE(game().over);
+  EXPECT_EQ(write_fen(game().position), board);
+
+  control().handle_engine_output("analyze complete");  // the answer to the "force"
+  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_FALSE(engine().discard_next_move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndReportOfAReplacedGame,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kReplacements),
+                                            ::testing::ValuesIn(kEndReports)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "EngineMates"
+                                                                      : "UserMates") +
+                                  "_" + std::get<1>(info.param).name + "_" +
+                                  std::to_string(info.index % std::size(kEndReports));
+                         });
+
+// The end's box is modal and stays up until the user closes it: the
+// commands are back before it is shown, not only after it.
+TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
+  for (const char* end : kEndReports) {
+    SCOPED_TRACE(end);
+    StartPosition(game());
+    game().over = false;
+    control().move_now();
+    ASSERT_TRUE(window.OnlyStopThinkingOffered());
+    int boxes = 0;
+    window.onShowMessage = [&](const std::string&) {
+      ++boxes;
+      EXPECT_TRUE(window.NavigationOffered());
+    };
+    control().handle_engine_output(end);
+    window.onShowMessage = nullptr;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(game().over);
+  }
+}
+
+// Hands the engine its queued lines until the one that starts with prefix
+// has been delivered, as the input pump does one line per call.
+void DeliverThrough(EngineBridge& engine, const std::string& prefix) {
+  while (!engine.command_queue.empty()) {
+    const bool last = engine.command_queue.starts_with(prefix);
+    engine.pump_input(0);
+    if (last) return;
+  }
+  FAIL() << prefix << " was never queued";
+}
+
+// The engine refuses what the program told it, so its board is not the one
+// shown: it is stopped, its answer to what it was asked is dropped, and it
+// is told the position again before it plays; a refused position is also
+// told to the user, once.
+TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
+  struct Case {
+    const char* name;
+    bool position_pending;  // the user's move goes after the position
+    const char* refused;    // the line the refusal answers
+    const char* refusal;
+    const char* move_answer;  // the answer to the user's move after it, if another
+    bool user_told;
+  };
+  const Case cases[] = {
+      {"user's move", false, "e4", "Illegal move: e4", nullptr, false},
+      {"position", true, "setboard ", "Error: illegal position", "Illegal move: e4", true},
+      {"side to move", true, "white", "Error: illegal position", "Illegal move: e4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    window.calls.clear();
+    control().show_engine_idle();
+    engine().setboard_pending = c.position_pending;
+    TakeQueued(engine());
+    const auto e4 = legal_move_of_text(game().position, "e4");
+    ASSERT_TRUE(e4);
+    ASSERT_TRUE(control().play_user_move(*e4));
+    DeliverThrough(engine(), c.refused);
+    control().handle_engine_output(c.refusal);
+    if (c.move_answer) {
+      DeliverThrough(engine(), "e4");
+      control().handle_engine_output(c.move_answer);
+    }
+    EXPECT_EQ(Queued(engine()), Lines{"force"});
+    EXPECT_EQ(window.Count("show_message"), c.user_told ? 1 : 0);
+    if (c.user_told)
+      EXPECT_EQ(window.calls.back(), std::string("show_message ") + kPositionRefusedMessage);
+    EXPECT_TRUE(engine().setboard_pending);
+
+    control().handle_engine_output("analyze complete");  // the answer to "force"
+    EXPECT_TRUE(window.NavigationOffered());
+    EXPECT_EQ(game().shown_ply, 1) << "the user's move stays played";
+    TakeQueued(engine());
+    control().move_now();
+    EXPECT_EQ(Queued(engine()).front().rfind("setboard ", 0), 0u);
+  }
+}
+
+// An "Error: ..." that answers no line about the position, and the hint's
+// own answers, change nothing of the engine's state.
+TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
+  control().move_now();
+  DeliverThrough(engine(), "go");
+  control().handle_engine_output("Error: unknown command");
+  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(window.OnlyStopThinkingOffered());
+  EXPECT_FALSE(engine().setboard_pending);
+  EXPECT_EQ(window.Count("show_message"), 0);
+
+  control().handle_engine_output("White(1): e4 ");
+  engine().library_found = true;
+  engine().setboard_pending = true;
+  game().user_plays_white = false;
+  ASSERT_TRUE(control().request_hint());
+  DeliverThrough(engine(), "hint");
+  control().handle_engine_output("Error: no move to hint");
+  EXPECT_EQ(window.calls.back(), "show_message No hint: there is no move to make.");
+  EXPECT_TRUE(Queued(engine()).empty());
+}
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   control().move_now();

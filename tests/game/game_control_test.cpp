@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
+#include "notation/checked_move.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
 #include "tests/game/game_fixture.h"
@@ -120,37 +122,67 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
 }
 
 // The engine is told the moves that led to the shown position, so that it
-// counts repetitions and the fifty moves across a step back or a load.
+// counts repetitions and the fifty moves across a step back or a load, and
+// the start position as its text gives it.
 TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  constexpr const char* kBlackCapturesEnPassant =
+      "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
+  constexpr const char* kRookEnding = "8/8/4k3/8/8/4K3/8/4R3 w - - 37 60";
   struct Case {
     const char* name;
+    std::string start;
     std::vector<std::string> record;
     int shown;
     std::string line;
   };
   const Case cases[] = {
-      {"start", {"Nf3", "Nf6"}, 0, std::string("setboard ") + kStart},
+      {"start", kStart, {"Nf3", "Nf6"}, 0, std::string("setboard ") + kStart},
       {"stepped back",
+       kStart,
        {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3"},
        4,
        std::string("setboard ") + kStart + " moves Nf3 Nf6 Ng1 Ng8"},
       {"checks and captures in SAN",
+       kStart,
        {"e4", "d5", "exd5", "Qxd5", "Nc3", "Qe5+"},
        6,
        std::string("setboard ") + kStart + " moves e4 d5 exd5 Qxd5 Nc3 Qe5"},
       {"Black's first move",
+       kStart,
        {"-", "e5", "Nf3"},
        3,
        "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1 moves e5 Nf3"},
       {"unreadable half-move",
+       kStart,
        {"e4", "Zz9", "d4", "d5"},
        4,
-       "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1 moves d4 d5"},
+       "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2 moves d4 d5"},
+      {"set-up start keeps its counters",
+       kRookEnding,
+       {"Kd3", "Kd5"},
+       2,
+       std::string("setboard ") + kRookEnding + " moves Kd3 Kd5"},
+      {"set-up start with Black to move keeps its en-passant square",
+       kBlackCapturesEnPassant,
+       {"-"},
+       1,
+       std::string("setboard ") + kBlackCapturesEnPassant},
+      {"and the capture on it follows",
+       kBlackCapturesEnPassant,
+       {"-", "dxe3"},
+       2,
+       std::string("setboard ") + kBlackCapturesEnPassant + " moves dxe3"},
+      {"after an unreadable half-move of a set-up start",
+       kRookEnding,
+       {"Kd3", "Zz9", "Re2"},
+       3,
+       "setboard 8/8/4k3/8/8/3K4/8/4R3 w - - 0 61 moves Re2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartPosition(game());
+    game().start_fen = c.start;
     FillRecord(game(), c.record);
     ShowPly(control(), c.shown);
     EXPECT_EQ(setboard_line(game(), game().position), c.line);
@@ -160,6 +192,130 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   BoardPosition elsewhere{};
   read_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", elsewhere);
   EXPECT_EQ(setboard_line(game(), elsewhere), "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+}
+
+// A pasted position with Black to move and an en-passant capture: the
+// engine must be told the square before it is told the capture.
+TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) {
+  constexpr const char* kPasted = "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
+  PgnGame pasted;
+  pasted.start_fen = kPasted;
+  pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
+  control().show_pgn_game(pasted);
+  control().show_engine_idle();
+  TakeQueued(engine());
+  const auto capture = legal_move_of_text(game().position, "dxe3");
+  ASSERT_TRUE(capture);
+  ASSERT_TRUE(control().play_user_move(*capture));
+  EXPECT_EQ(TakeQueued(engine()),
+            (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
+}
+
+// The ply counters are 16-bit: the record holds kMaxRecordPlies half-moves
+// and play stops there with a message, whoever is to move.
+TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
+  struct Case {
+    const char* name;
+    int shown;  // of a record of kMaxRecordPlies half-moves
+    void (*play)(GameControl& control);
+    bool played;
+  };
+  const Case cases[] = {
+      {"the user's move", kMaxRecordPlies,
+       [](GameControl& control) {
+         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+       },
+       false},
+      {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
+      {"the engine's move", kMaxRecordPlies,
+       [](GameControl& control) {
+         control.show_engine_thinking();
+         const int number = control.game().shown_ply / 2 + 1;
+         control.handle_engine_output("White(" + std::to_string(number) + "): e4 ");
+       },
+       false},
+      {"the last half-move that fits", kMaxRecordPlies - 1,
+       [](GameControl& control) {
+         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+       },
+       true},
+  };
+  const std::vector<std::string> full(kMaxRecordPlies, "Nf3");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    FillRecord(game(), full);
+    game().shown_ply = static_cast<int16_t>(c.shown);
+    game().stored_plies = static_cast<int16_t>(c.shown);
+    control().show_engine_idle();
+    TakeQueued(engine());
+    window.calls.clear();
+    c.play(control());
+    EXPECT_EQ(game().shown_ply, c.played ? c.shown + 1 : c.shown);
+    EXPECT_EQ(game().stored_plies, game().shown_ply);
+    EXPECT_EQ(window.Count("show_message"), c.played ? 0 : 1);
+    if (!c.played) {
+      EXPECT_EQ(window.calls.back(), std::string("show_message ") + kRecordFullMessage);
+      EXPECT_TRUE(window.NavigationOffered());
+      EXPECT_EQ(Queued(engine()), Lines{});
+    }
+  }
+  EXPECT_TRUE(fits_in_record(kMaxRecordPlies));
+  EXPECT_FALSE(fits_in_record(kMaxRecordPlies + 1));
+}
+
+// A game shown by a load or a paste that has already ended on the board
+// ends as if its last move had just been played.
+TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
+  struct Case {
+    const char* name;
+    void (*show)(GameControl& control);
+    const char* message;  // "" for none
+    const char* status;
+  };
+  static const auto paste = [](GameControl& control, const char* fen,
+                               std::vector<std::string> moves) {
+    PgnGame pasted;
+    pasted.start_fen = fen;
+    pasted.moves = std::move(moves);
+    control.show_pgn_game(pasted);
+  };
+  const Case cases[] = {
+      {"pasted mate",
+       [](GameControl& control) {
+         paste(control, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", {});
+       },
+       "Checkmate!", "Move: #"},
+      {"pasted stalemate",
+       [](GameControl& control) { paste(control, "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {}); },
+       "Stalemate!", "Move: -"},
+      {"pasted game ending in mate",
+       [](GameControl& control) {
+         paste(control, kStandardStartFen.data(), {"f3", "e5", "g4", "Qh4#"});
+       },
+       "Checkmate!", "Move: Qh4#"},
+      {"loaded game whose mate has no sign",
+       [](GameControl& control) {
+         LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\tf3\te5\r\n2.\tg4\tQh4\r\n");
+       },
+       "Checkmate!", "Move: Qh4#"},
+      {"pasted position in play",
+       [](GameControl& control) { paste(control, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", {}); }, "",
+       "Move: none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPosition(game());
+    control().show_engine_idle();
+    window.calls.clear();
+    c.show(control());
+    control().report_end_on_board();
+    EXPECT_EQ(window.Count("show_message"), *c.message ? 1 : 0);
+    if (*c.message) EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);
+    EXPECT_EQ(game().over, *c.message != 0);
+    EXPECT_EQ(window.statusText, c.status);
+    EXPECT_TRUE(window.NavigationOffered());
+  }
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/engine_library.h"
 #include "notation/move_text.h"
@@ -70,4 +71,12 @@ void FillRecord(Game& game, const std::vector<std::string>& cells) {
 void ShowPly(GameControl& control, int plies) {
   control.game().shown_ply = static_cast<int16_t>(plies);
   control.game().position = control.replay_to_ply(plies, false, false);
+}
+
+void LoadGameFile(GameControl& control, const std::string& bytes) {
+  const auto file =
+      std::filesystem::temp_directory_path() / ("game_core_load_" + std::to_string(getpid()));
+  std::ofstream(file, std::ios::binary) << bytes;
+  control.load_game([&](int16_t, const std::string&) { return file.string(); });
+  std::filesystem::remove(file);
 }

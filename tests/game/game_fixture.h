@@ -38,6 +38,10 @@ void PlayMoves(corvane::game::GameControl& control, const std::vector<std::strin
 // PlyCount, as the game loader does, leaving the board as it is.
 void FillRecord(corvane::game::Game& game, const std::vector<std::string>& cells);
 
+// Loads the game file of the given bytes as "Load Game" does, from a file
+// of its own that is removed afterwards.
+void LoadGameFile(corvane::game::GameControl& control, const std::string& bytes);
+
 // The position after the first plies half-moves of the record, shown as the
 // navigation does.
 void ShowPly(corvane::game::GameControl& control, int plies);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_control.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -30,6 +31,27 @@ TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   control().run_move_command(kBackOneMove, false);
   control().run_move_command(kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 1) << "back one stops after the dash";
+}
+
+// A set-up start with Black to move and no moves yet is a record of "-"
+// alone; its end is the start position, Black to move, and the engine
+// plays Black from there.
+TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) {
+  constexpr const char* kSetUp = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
+  PgnGame pasted;
+  pasted.start_fen = kSetUp;
+  control().show_pgn_game(pasted);
+  ASSERT_EQ(game().shown_ply, 1);
+  control().show_engine_idle();
+  TakeQueued(engine());
+
+  control().run_move_command(kForwardToEnd, false);
+  EXPECT_EQ(game().shown_ply, 1);
+  EXPECT_EQ(write_fen(game().position), kSetUp);
+  control().run_move_command(kMoveNow, false);
+  EXPECT_EQ(TakeQueued(engine()),
+            (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
+                                      "sync", "go"}));
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
@@ -100,6 +122,22 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   window.onAnimate = nullptr;
   control().run_move_command(kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
+}
+
+// A game loaded during the slide of a step is shown at its end, and the
+// step that was running leaves it so.
+TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
+  FillRecord(game(), {"d4", "d5", "c4"});
+  ShowPly(control(), 1);
+  window.onAnimate = [&] {
+    window.onAnimate = nullptr;
+    LoadGameFile(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
+  };
+  control().run_move_command(kForwardOneMove, false);
+  EXPECT_EQ(game().stored_plies, 5);
+  EXPECT_EQ(game().shown_ply, 5);
+  EXPECT_EQ(write_fen(game().position),
+            "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 1");
 }
 
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {

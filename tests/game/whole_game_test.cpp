@@ -12,9 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <random>
 
 #include "core/engine_library.h"
@@ -22,8 +20,7 @@
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
 #include "notation/move_text.h"
-#include "platform/module_loader.h"
-#include "platform/settings_store.h"
+#include "tests/game/real_engine_run.h"
 #include "tests/game/recording_window.h"
 
 using namespace corvane::game;
@@ -241,13 +238,7 @@ struct UserAtTheBoard {
 };
 
 void PlayWholeGame(Scenario scenario) {
-  alarm(300);  // a hung engine ends the child instead of the test run
-  const auto config =
-      std::filesystem::temp_directory_path() / ("game_core_whole_" + std::to_string(getpid()));
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  setenv("NUMBER_OF_PROCESSORS", "2", 1);
-  corvane::platform::write_setting("Corvane Chess", "Settings", "Level",
-                                   "5");  // full strength, 0.5 s
+  PrepareRealEngineRun("game_core_whole", 300, "5");  // full strength, 0.5 s
 
   GameControl control;
   RecordingWindow window{control};
@@ -266,9 +257,7 @@ void PlayWholeGame(Scenario scenario) {
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
-  void* library = corvane::platform::load_module(engine_library::library_path());
-  if (!library || !corvane::platform::module_function(library, "corvane_EngineStart"))
-    GTEST_SKIP() << "the engine library's text protocol is not built";
+  if (!RealEngineBuilt()) GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(PlayWholeGame(GetParam()), ::testing::ExitedWithCode(0), "mate after");
 }
