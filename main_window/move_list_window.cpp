@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <variant>
 
 #include "game/game.h"
@@ -117,7 +119,15 @@ void MoveListWindow::attach_to_main_window() {
   const QRect main = main_window_.frameGeometry();
   const int own_frame_height = frameGeometry().height() - height();
   resize(kWidth, main.height() - own_frame_height);
-  move(main.right() + 1, main.top());
+  // At the right edge when it fits on the screen there, else at the left
+  // edge; with room on neither side it stands inside the screen, over the
+  // main window.
+  const int outer_width = kWidth + frameGeometry().width() - width();
+  const QRect screen = main_window_.screen()->availableGeometry();
+  int left = main.right() + 1;
+  if (left + outer_width - 1 > screen.right()) left = main.left() - outer_width;
+  if (left < screen.left()) left = std::max(screen.left(), screen.right() + 1 - outer_width);
+  move(left, main.top());
 }
 
 void MoveListWindow::follow_game() {

@@ -1,5 +1,6 @@
-// The move list: a small window standing at the main window's right edge,
-// as tall as it and moving with it, that lists the game record in SAN with
+// The move list: a small window standing at the main window's right edge
+// (its left edge when the screen has no room on the right), as tall as it
+// and moving with it, that lists the game record in SAN with
 // move numbers, one row per full move. The half-move the board shows is
 // highlighted and kept in view; a click on a move asks for a step there.
 #pragma once
@@ -43,8 +44,8 @@ class MoveListWindow : public QWidget {
   int16_t highlighted_ply() const;
 
  protected:
-  // Follows the main window: placed at its right edge after every move or
-  // resize, shown and hidden with it.
+  // Follows the main window: placed beside it after every move or resize,
+  // shown and hidden with it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -6,14 +6,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "game/game_control.h"
+#include "board_view/board_view.h"
 #include "main_window/move_list_window.h"
 #include "platform/file_dialog.h"
+#include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -66,7 +69,7 @@ class MoveListTest : public WindowTest {
 TEST_F(MoveListTest, StandsAtTheMainWindowsRightEdgeAndMovesWithIt) {
   start_window();
   ASSERT_TRUE(list().isVisible());
-  for (const QPoint place : {QPoint(40, 30), QPoint(200, 120)}) {
+  for (const QPoint place : {QPoint(200, 120), QPoint(40, 30)}) {
     window_->move(place);
     const QRect main = window_->frameGeometry();
     EXPECT_EQ(list().frameGeometry().topLeft(), QPoint(main.right() + 1, main.top()));
@@ -81,6 +84,43 @@ TEST_F(MoveListTest, StandsAtTheMainWindowsRightEdgeAndMovesWithIt) {
   EXPECT_FALSE(list().isVisible());
   window_->show();
   EXPECT_TRUE(list().isVisible());
+}
+
+TEST_F(MoveListTest, StaysOnTheScreenBesideAMainWindowAtItsEdge) {
+  start_window();
+  const QRect screen = window_->screen()->availableGeometry();
+  const int list_width = list().frameGeometry().width();
+  struct Case {
+    const char* name;
+    int zoom;
+    int main_left;     // the main window's frame, from the screen's left
+    int right_gap;     // or, when main_left < 0, from its right
+    const char* side;  // "right", "left" or "inside"
+  } cases[] = {
+      {"room on the right", 1, 40, 0, "right"},
+      {"touching the right edge", 1, -1, 0, "left"},
+      {"a few pixels short", 1, -1, list_width - 5, "left"},
+      {"room on neither side", 7, 0, 0, "inside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_->zoom_actions()[c.zoom]->trigger();
+    const int main_width = window_->frameGeometry().width();
+    const int left = c.main_left >= 0 ? screen.left() + c.main_left
+                                      : screen.right() + 1 - c.right_gap - main_width;
+    window_->move(left, screen.top() + 20);
+    const QRect main = window_->frameGeometry();
+    const QRect placed = list().frameGeometry();
+    EXPECT_EQ(placed.top(), main.top());
+    EXPECT_EQ(placed.height(), main.height());
+    EXPECT_GE(placed.left(), screen.left());
+    EXPECT_LE(placed.right(), screen.right());
+    if (std::string(c.side) == "right") {
+      EXPECT_EQ(placed.left(), main.right() + 1);
+    } else if (std::string(c.side) == "left") {
+      EXPECT_EQ(placed.right(), main.left() - 1);
+    }
+  }
 }
 
 TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
