@@ -176,6 +176,10 @@ void MoveListWindow::highlight_shown_ply() {
   QTableWidgetItem* item = table_->item(row, column);
   if (!item || ply_at(row, column) == 0) return;
   item->setBackground(kHighlight);
+  // A row just added is laid out only when the events are next processed;
+  // scrolling before that stops short of it, and after the user's move
+  // that ends the game nothing scrolls again.
+  table_->doItemsLayout();
   table_->scrollToItem(item);
 }
 

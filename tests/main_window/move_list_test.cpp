@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -161,6 +162,30 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   window_->new_game_as_white_action()->trigger();
   expect_list_shows_record();
   EXPECT_EQ(table().rowCount(), 0);
+}
+
+TEST_F(MoveListTest, ScrollsToTheUsersMoveThatEndsTheGame) {
+  start_window();
+  // Twelve rounds of knights out and back fill more rows than the list
+  // shows; then the scholar's mate, whose last move the user makes on the
+  // board and which opens a row of its own.
+  std::vector<std::string> moves;
+  for (int round = 0; round < 12; ++round)
+    moves.insert(moves.end(), {"Nf3", "Nf6", "Ng1", "Ng8"});
+  moves.insert(moves.end(), {"e4", "e5", "Bc4", "Nc6", "Qh5", "Nf6"});
+  PlayMoves(control(), moves);
+  corvane::platform::process_pending_messages();
+  ASSERT_TRUE(table().verticalScrollBar()->isVisible()) << "the list must be longer than its view";
+
+  click_on_board(*window_, square_centre(8, 4));  // h5
+  click_on_board(*window_, square_centre(6, 2));  // f7
+  corvane::platform::process_pending_messages();
+  ASSERT_EQ(game().half_move_text(game().stored_plies), "Qxf7#");
+  QTableWidgetItem* last = table().item(table().rowCount() - 1, 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->text(), "Qxf7#");
+  EXPECT_TRUE(table().viewport()->rect().contains(table().visualItemRect(last)))
+      << "the final move is out of view";
 }
 
 TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
