@@ -2,6 +2,7 @@
 #include "main_window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -150,7 +151,8 @@ void MainWindow::create_actions() {
   connect(copy_game_action_, &QAction::triggered, this, &MainWindow::copy_game);
   connect(paste_action_, &QAction::triggered, this, &MainWindow::paste_game);
 
-  // The Moves entries carry a tick: the navigation command used last.
+  // The Moves entries are plain commands; the one used last carries a tick
+  // (run_move_command).
   const struct {
     QAction*& action;
     const char* caption;
@@ -169,7 +171,7 @@ void MainWindow::create_actions() {
        &MainWindow::stop_thinking},
   };
   for (const auto& move : moves) {
-    move.action = checkable_action(move.caption);
+    move.action = new QAction(move.caption, this);
     // The menu shows the first key; the navigation entries answer the
     // arrow, Home and End keys as well.
     QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | move.letter)};
@@ -185,9 +187,12 @@ void MainWindow::create_actions() {
   move_list_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(move_list_action_, &QAction::triggered, this, &MainWindow::show_move_list);
 
+  // The zoom and the level are each one choice of several: radio marks.
+  auto* zoom_group = new QActionGroup(this);
   for (int i = 0; i < 8; ++i) {
     zoom_actions_[i] =
         checkable_action(board_view::kZoomTable[i].caption, i == board_view::kDefaultZoomIndex);
+    zoom_group->addAction(zoom_actions_[i]);
     connect(zoom_actions_[i], &QAction::triggered, this, [this, i] { choose_zoom(i); });
   }
   const std::array<const char*, 10> levels = {
@@ -199,8 +204,10 @@ void MainWindow::create_actions() {
   const std::array<const char*, 10> ratings = {
       "about 1220 Elo", "about 1420 Elo", "about 1660 Elo", "about 1890 Elo", "about 2120 Elo",
       "about 2340 Elo", "about 2400 Elo", "about 2490 Elo", "about 2540 Elo", "about 2600 Elo"};
+  auto* level_group = new QActionGroup(this);
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
+    level_group->addAction(level_actions_[i]);
     level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }

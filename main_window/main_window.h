@@ -31,6 +31,8 @@ class ToolbarButton;
 enum class PlayerSide { kWhite, kBlack };
 
 class MainWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   // control: the game the window shows and its handlers command.
   explicit MainWindow(game::GameControl& control);
@@ -56,7 +58,8 @@ class MainWindow : public QMainWindow {
   // side to move, with the checks of loading; bad text changes nothing and
   // its fault is shown.
   void paste_game();
-  // The Moves menu and the toolbar: each ticks its Moves entry alone.
+  // The Moves menu and the toolbar: each ticks its Moves entry alone, the
+  // only one of them with a check mark.
   void step_back();
   void step_forward();
   void back_to_start();

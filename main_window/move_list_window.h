@@ -20,6 +20,8 @@ struct Game;
 namespace corvane::main_window {
 
 class MoveListWindow : public QWidget {
+  Q_OBJECT
+
  public:
   // Called with the half-move (from 1) whose cell was clicked.
   using StepRequest = std::function<void(int16_t ply)>;

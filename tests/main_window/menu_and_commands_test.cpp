@@ -1,6 +1,7 @@
 // The window design and the commands of the Game and Moves menus, the
 // toolbar, "Help" with its "OK" button, and closing the window.
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "tests/game/game_fixture.h"
@@ -118,6 +120,41 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   EXPECT_EQ(window_->help_ok_button()->pos(), QPoint(208, 241));
   // Nothing is shown before start-up shows the window.
   EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
+  start_window();
+  // One of several: an exclusive group, which the style draws with radio marks.
+  for (const QList<QAction*>& choices :
+       {list_of(window_->zoom_actions()), list_of(window_->level_actions())}) {
+    QActionGroup* group = choices[0]->actionGroup();
+    ASSERT_NE(group, nullptr) << choices[0]->text().toStdString();
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    EXPECT_EQ(group->actions(), choices);
+  }
+  // A second choice from the menu keeps one tick.
+  window_->zoom_actions()[2]->trigger();
+  window_->zoom_actions()[2]->trigger();
+  EXPECT_EQ(ticked_index(window_->zoom_actions()), 2);
+  window_->level_actions()[3]->trigger();
+  EXPECT_EQ(ticked_index(window_->level_actions()), 3);
+
+  // The Moves commands carry no check box, but the one used last a tick.
+  QList<QAction*> commands = own_moves_entries(*window_);
+  commands.removeAt(4);  // the separator
+  for (QAction* command : commands) EXPECT_FALSE(command->isCheckable()) << command->text().toStdString();
+  window_->back_to_start_action()->trigger();
+  window_->back_to_start_action()->trigger();
+  for (QAction* command : commands) {
+    const bool used = command == window_->back_to_start_action();
+    EXPECT_EQ(command->isCheckable(), used) << command->text().toStdString();
+    EXPECT_EQ(command->isChecked(), used) << command->text().toStdString();
+  }
+
+  // The windows are Qt objects of their own class.
+  EXPECT_STREQ(window_->metaObject()->className(), "corvane::main_window::MainWindow");
+  EXPECT_STREQ(window_->move_list_window()->metaObject()->className(),
+               "corvane::main_window::MoveListWindow");
 }
 
 TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
