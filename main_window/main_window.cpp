@@ -143,6 +143,13 @@ void MainWindow::create_actions() {
           [this] { new_game(PlayerSide::kBlack); });
   connect(save_game_action_, &QAction::triggered, this, &MainWindow::save_game);
   connect(load_game_action_, &QAction::triggered, this, &MainWindow::load_game);
+  // The usual keys of these commands; Ctrl+S is "Back to start".
+  new_game_as_white_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  load_game_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  save_game_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  quit_action_ = new QAction("Quit", this);
+  quit_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quit_action_, &QAction::triggered, this, &MainWindow::end_program);
   copy_position_action_ = new QAction("Copy position (FEN)", this);
   copy_game_action_ = new QAction("Copy game (PGN)", this);
   paste_action_ = new QAction("Paste", this);
@@ -252,6 +259,8 @@ void MainWindow::create_menus() {
   game_menu_->addActions({save_game_action_, load_game_action_});
   game_menu_->addSeparator();
   game_menu_->addActions({copy_position_action_, copy_game_action_, paste_action_});
+  game_menu_->addSeparator();
+  game_menu_->addAction(quit_action_);
 
   moves_menu_ = bar->addMenu("Moves");
   moves_menu_->addActions({back_one_move_action_, forward_one_move_action_, back_to_start_action_,

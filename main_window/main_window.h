@@ -127,6 +127,8 @@ class MainWindow : public QMainWindow {
   QAction* copy_position_action() const { return copy_position_action_; }
   QAction* copy_game_action() const { return copy_game_action_; }
   QAction* paste_action() const { return paste_action_; }
+  // The Game menu's last entry: ends the program as closing the window does.
+  QAction* quit_action() const { return quit_action_; }
   // Its entries in menu order, the separator included, as the game's
   // commands number them.
   QMenu* moves_menu() const { return moves_menu_; }
@@ -200,6 +202,7 @@ class MainWindow : public QMainWindow {
   QAction* copy_position_action_ = nullptr;
   QAction* copy_game_action_ = nullptr;
   QAction* paste_action_ = nullptr;
+  QAction* quit_action_ = nullptr;
   QMenu* moves_menu_ = nullptr;
   QAction* back_one_move_action_ = nullptr;
   QAction* forward_one_move_action_ = nullptr;

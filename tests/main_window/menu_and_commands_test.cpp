@@ -14,6 +14,7 @@
 #include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
+#include "platform/file_dialog.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -329,6 +330,44 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   window_->new_game_as_white_action()->trigger();
   EXPECT_FALSE(window_->board_view()->flipped());
   EXPECT_TRUE(game().user_plays_white);
+}
+
+TEST_F(GameMenuTest, UsualShortcutsRunTheGameMenuEntries) {
+  start_window();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  std::vector<corvane::platform::FileDialogMode> asked;
+  corvane::platform::set_file_dialog_script(
+      [&asked](corvane::platform::FileDialogMode mode, const std::string&) {
+        asked.push_back(mode);
+        return std::string();  // cancelled
+      });
+
+  window_->new_game_as_black_action()->trigger();
+  ASSERT_TRUE(window_->board_view()->flipped());
+  control().show_engine_idle();  // as after the engine's first move
+  QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(game().user_plays_white);
+  EXPECT_FALSE(window_->board_view()->flipped());
+  EXPECT_EQ(game().stored_plies, 0);
+
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+  PlayMoves(control(), {"e4", "e5"});
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(asked, (std::vector{corvane::platform::FileDialogMode::kOpen,
+                                corvane::platform::FileDialogMode::kSave}));
+  // Ctrl+S stays "Back to start".
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(game().shown_ply, 0);
+  EXPECT_EQ(asked.size(), 2u);
+
+  // Quit is the Game menu's last entry, set apart; Ctrl+Q ends the program.
+  const QList<QAction*> entries = window_->game_menu()->actions();
+  EXPECT_EQ(entries.back(), window_->quit_action());
+  EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
+  EXPECT_EQ(window_->quit_action()->text(), "Quit");
+  EXPECT_EXIT(QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameMenuTest, ClosingTheWindowEndsTheProgramAtOnce) {
