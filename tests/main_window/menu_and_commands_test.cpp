@@ -143,7 +143,8 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
   // The Moves commands carry no check box, but the one used last a tick.
   QList<QAction*> commands = own_moves_entries(*window_);
   commands.removeAt(4);  // the separator
-  for (QAction* command : commands) EXPECT_FALSE(command->isCheckable()) << command->text().toStdString();
+  for (QAction* command : commands)
+    EXPECT_FALSE(command->isCheckable()) << command->text().toStdString();
   window_->back_to_start_action()->trigger();
   window_->back_to_start_action()->trigger();
   for (QAction* command : commands) {

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/game_control.h"
 #include "board_view/board_view.h"
+#include "game/game_control.h"
 #include "main_window/move_list_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
@@ -170,8 +170,7 @@ TEST_F(MoveListTest, ScrollsToTheUsersMoveThatEndsTheGame) {
   // shows; then the scholar's mate, whose last move the user makes on the
   // board and which opens a row of its own.
   std::vector<std::string> moves;
-  for (int round = 0; round < 12; ++round)
-    moves.insert(moves.end(), {"Nf3", "Nf6", "Ng1", "Ng8"});
+  for (int round = 0; round < 12; ++round) moves.insert(moves.end(), {"Nf3", "Nf6", "Ng1", "Ng8"});
   moves.insert(moves.end(), {"e4", "e5", "Bc4", "Nc6", "Qh5", "Nf6"});
   PlayMoves(control(), moves);
   corvane::platform::process_pending_messages();
