@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "game/game.h"
+#include "main_window/thinking_label.h"
 #include "notation/fen_check.h"
 
 namespace corvane::main_window {
@@ -77,6 +78,8 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_);
+  thinking_label_ = new ThinkingLabel(this);
+  layout->addWidget(thinking_label_);
   main_window_.installEventFilter(this);
   attach_to_main_window();
 }

@@ -3,6 +3,7 @@
 // and moving with it, that lists the game record in SAN with
 // move numbers, one row per full move. The half-move the board shows is
 // highlighted and kept in view; a click on a move asks for a step there.
+// Under the list a line says while the engine thinks, and for how long.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +19,8 @@ struct Game;
 }
 
 namespace corvane::main_window {
+
+class ThinkingLabel;
 
 class MoveListWindow : public QWidget {
   Q_OBJECT
@@ -39,6 +42,7 @@ class MoveListWindow : public QWidget {
   void follow_game();
 
   QTableWidget* table() const { return table_; }
+  ThinkingLabel* thinking_label() const { return thinking_label_; }
   // The half-move a cell holds: 0 for the number column, an empty cell,
   // White's missing first move or a cell outside the table.
   int16_t ply_at(int row, int column) const;
@@ -60,6 +64,7 @@ class MoveListWindow : public QWidget {
   const game::Game& game_;
   StepRequest step_to_;
   QTableWidget* table_ = nullptr;
+  ThinkingLabel* thinking_label_ = nullptr;
   bool wanted_ = false;
   // What the rows show: the record's half-moves and its start position,
   // which gives the first move number.

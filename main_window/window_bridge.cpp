@@ -9,6 +9,7 @@
 #include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
+#include "main_window/thinking_label.h"
 #include "main_window/toolbar_button.h"
 #include "platform/message_pump.h"
 #include "platform/program_title.h"
@@ -70,6 +71,10 @@ void WindowBridge::set_level_checked(int index, bool checked) {
 }
 
 bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
+
+void WindowBridge::show_thinking_indicator(bool thinking) {
+  window_.move_list_window()->thinking_label()->show_thinking(thinking);
+}
 
 // The move list is redrawn with the board: every change of the record or
 // of the shown position ends in a redraw or a new last move.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include "board_view/board_view.h"
 #include "game/game_control.h"
 #include "main_window/move_list_window.h"
+#include "main_window/thinking_label.h"
 #include "platform/file_dialog.h"
 #include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
@@ -185,6 +187,38 @@ TEST_F(MoveListTest, ScrollsToTheUsersMoveThatEndsTheGame) {
   EXPECT_EQ(last->text(), "Qxf7#");
   EXPECT_TRUE(table().viewport()->rect().contains(table().visualItemRect(last)))
       << "the final move is out of view";
+}
+
+TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
+  start_window();
+  const QLabel& thinking = *list().thinking_label();
+  ASSERT_TRUE(thinking.isVisible());
+  EXPECT_EQ(thinking.text(), "");
+
+  // The user's move on the board sets the engine thinking; the time counts
+  // up while it thinks.
+  click_on_board(*window_, square_centre(5, 7));  // e2
+  click_on_board(*window_, square_centre(5, 5));  // e4
+  ASSERT_TRUE(engine().thinking);
+  const QRegularExpression shown("^Thinking\\.\\.\\. (\\d+\\.\\d) s$");
+  QRegularExpressionMatch first = shown.match(thinking.text());
+  ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
+  EXPECT_LT(first.captured(1).toDouble(), 0.3);
+  corvane::platform::process_messages_for(450);
+  const QRegularExpressionMatch later = shown.match(thinking.text());
+  ASSERT_TRUE(later.hasMatch()) << thinking.text().toStdString();
+  EXPECT_GE(later.captured(1).toDouble(), 0.3);
+
+  // The engine's move ends it; "Move now" starts it again from zero.
+  control().handle_engine_output("Black(1): e5 ");
+  ASSERT_FALSE(engine().thinking);
+  EXPECT_EQ(thinking.text(), "");
+  corvane::platform::process_messages_for(150);
+  EXPECT_EQ(thinking.text(), "") << "the count stopped";
+  window_->move_now_action()->trigger();
+  first = shown.match(thinking.text());
+  ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
+  EXPECT_LT(first.captured(1).toDouble(), 0.3);
 }
 
 TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
