@@ -218,8 +218,13 @@ void MainWindow::create_actions() {
     level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
-  ponder_action_ = checkable_action("Ponder", true);
-  connect(ponder_action_, &QAction::triggered, this, [this] { control_.apply_ponder_choice(); });
+  // Pondering costs a full core while the user thinks; the stored choice is
+  // ticked before start-up tells the engine.
+  ponder_action_ = checkable_action(
+      "Ponder",
+      platform::read_setting(platform::kProgramTitle, "Settings", kPonderKey, "1") != "0");
+  ponder_action_->setToolTip("The computer thinks on your time too (a full processor core)");
+  connect(ponder_action_, &QAction::triggered, this, &MainWindow::choose_pondering);
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
   for (int i = 0; i < 4; ++i) {
     promotion_actions_[i] = checkable_action(pieces[i], i == 3);
@@ -276,10 +281,10 @@ void MainWindow::create_menus() {
   strength_menu_ = options_menu_->addMenu("Computer strength");
   strength_menu_->setToolTipsVisible(true);
   for (QAction* action : level_actions_) strength_menu_->addAction(action);
-  options_menu_->addAction(ponder_action_);
   promotion_menu_ = options_menu_->addMenu("Promote next pawn to");
   for (QAction* action : promotion_actions_) promotion_menu_->addAction(action);
-  options_menu_->addActions({flip_board_action_, legal_move_dots_action_});
+  options_menu_->addActions({flip_board_action_, legal_move_dots_action_, ponder_action_});
+  options_menu_->setToolTipsVisible(true);
 
   // Menu bar entries without a submenu run their command at once.
   bar->addAction(help_action_);

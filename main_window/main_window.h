@@ -30,6 +30,9 @@ class ToolbarButton;
 
 enum class PlayerSide { kWhite, kBlack };
 
+// The settings key of the ponder choice, "1" or "0".
+inline constexpr const char* kPonderKey = "Ponder";
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -80,6 +83,10 @@ class MainWindow : public QMainWindow {
   void choose_zoom(int index);
   // The strength level (0..9): ticks it, tells the engine and stores it.
   void choose_level(int level);
+  // Whether the engine may think on the user's time: ticks the entry,
+  // stores the choice and tells the engine (at once when it is idle, else
+  // when it next is).
+  void choose_pondering(bool on);
   // The piece kind (knight 2 .. queen 5) the next pawn promotes to; other
   // values are ignored.
   void choose_promotion(uint8_t piece);
@@ -146,7 +153,8 @@ class MainWindow : public QMainWindow {
   const std::array<QAction*, 8>& zoom_actions() const { return zoom_actions_; }
   QMenu* strength_menu() const { return strength_menu_; }
   const std::array<QAction*, 10>& level_actions() const { return level_actions_; }
-  // Hidden at start-up; its tick still carries whether the engine ponders.
+  // Offered after the Options menu's designed entries; its tick carries
+  // whether the engine ponders, kept in the settings.
   QAction* ponder_action() const { return ponder_action_; }
   QMenu* promotion_menu() const { return promotion_menu_; }
   const std::array<QAction*, 4>& promotion_actions() const { return promotion_actions_; }

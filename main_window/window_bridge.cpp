@@ -29,7 +29,9 @@ WindowBridge::WindowBridge(MainWindow& window) : window_(window) {}
 WindowBridge::~WindowBridge() = default;
 
 void WindowBridge::prepare_main_window() { window_.prepare_for_start(); }
-void WindowBridge::hide_ponder_item() { window_.ponder_action()->setVisible(false); }
+// The Ponder entry stays offered: pondering costs a full core while the
+// user thinks, and the user may want that core back.
+void WindowBridge::hide_ponder_item() {}
 
 void WindowBridge::show_user_turn_marker() {
   window_.user_turn_marker()->show();

@@ -52,7 +52,7 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   start_active_window();
   const QList<QAction*> options = window_->options_menu()->actions();
   ASSERT_EQ(options.size(), 6);
-  EXPECT_EQ(options[4], window_->flip_board_action());
+  EXPECT_EQ(options[3], window_->flip_board_action());
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");
 
@@ -106,7 +106,7 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
 
 TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   start_window();
-  ASSERT_EQ(window_->options_menu()->actions().value(5), window_->legal_move_dots_action());
+  ASSERT_EQ(window_->options_menu()->actions().value(4), window_->legal_move_dots_action());
   EXPECT_EQ(window_->legal_move_dots_action()->text(), "Legal-move dots");
   EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
   PlayMoves(control(), {"e4", "d5", "Nf3", "Nc6"});

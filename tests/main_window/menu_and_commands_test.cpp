@@ -77,8 +77,8 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
 
   // The designed entries come first; those added after them are tested with
   // their commands.
-  EXPECT_EQ(captions(window_->options_menu()->actions()).mid(0, 4),
-            QStringList({"Zoom", "Computer strength", "Ponder", "Promote next pawn to"}));
+  EXPECT_EQ(captions(window_->options_menu()->actions()).mid(0, 3),
+            QStringList({"Zoom", "Computer strength", "Promote next pawn to"}));
   EXPECT_EQ(window_->zoom_menu()->actions(), list_of(window_->zoom_actions()));
   EXPECT_EQ(captions(list_of(window_->zoom_actions())),
             QStringList({"75 %", "100 %", "125 %", "150 %", "175 %", "200 %", "225 %", "250 %"}));
@@ -159,14 +159,12 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
                "corvane::main_window::MoveListWindow");
 }
 
-TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
+TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelAndTheStopButton) {
   start_window();
   EXPECT_TRUE(window_->isVisible());
   EXPECT_FALSE(window_->help_panel()->isVisible());
   EXPECT_FALSE(window_->toolbar_buttons()[5]->isVisible());
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(window_->toolbar_buttons()[i]->isVisible()) << i;
-  EXPECT_FALSE(window_->ponder_action()->isVisible());
-  EXPECT_TRUE(window_->ponder_action()->isChecked());
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
   EXPECT_FALSE(window_->computer_turn_marker()->isVisible());
   EXPECT_FALSE(window_->stop_thinking_action()->isEnabled());

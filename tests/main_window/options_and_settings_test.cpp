@@ -1,6 +1,7 @@
 // The Options menu and the settings that survive between runs.
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -150,6 +151,38 @@ TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
 
 INSTANTIATE_TEST_SUITE_P(Values, GarbageSettings,
                          ::testing::Values("abc", "12", "-1", "", "2.5", "4 levels"));
+
+TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
+  start_window();
+  QAction* ponder = window_->ponder_action();
+  EXPECT_TRUE(ponder->isVisible());
+  EXPECT_TRUE(ponder->isChecked());
+  EXPECT_EQ(window_->options_menu()->actions().back(), ponder);
+
+  // Switched off while idle the engine is told at once; while it thinks,
+  // once it has moved.
+  TakeQueued(engine());
+  ponder->trigger();
+  EXPECT_FALSE(ponder->isChecked());
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+  EXPECT_EQ(stored_setting("Ponder"), "0");
+  window_->move_now_action()->trigger();
+  TakeQueued(engine());
+  ponder->trigger();
+  EXPECT_EQ(stored_setting("Ponder"), "1");
+  EXPECT_FALSE(contains(Queued(engine()), "ponder on"));
+  control().show_engine_idle();
+  EXPECT_EQ(Queued(engine()).back(), "ponder on");
+
+  // The next start tells the engine the stored choice.
+  ponder->trigger();
+  restart();
+  EXPECT_FALSE(window_->ponder_action()->isChecked());
+  EXPECT_TRUE(window_->ponder_action()->isVisible());
+  TakeQueued(engine());
+  control().apply_ponder_choice();  // as start-up sends the engine's options
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+}
 
 TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
   start_window();
