@@ -72,6 +72,7 @@ void MainWindow::show_move_list(bool shown) {
 }
 
 void MainWindow::show_help() {
+  show_help_page(false);
   help_panel_->show();
   help_panel_->raise();
 }

@@ -121,6 +121,26 @@ void MainWindow::create_help_panel() {
   help_ok_button_->setGeometry(208, 241, 57, 33);
   help_ok_button_->set_caption("OK");
   connect(help_ok_button_, &dialogs::SkinnedButton::clicked, this, &MainWindow::hide_help);
+  // The keys page takes the welcome text's place; its button stands in the
+  // corner the welcome text leaves free.
+  keys_label_ = transparent_label(help_panel_, QString::fromStdString(keys_text()), Qt::black,
+                                  platform::design_font(platform::FontFace::kTahoma, 8.25));
+  keys_label_->setGeometry(10, 12, 253, 229);
+  keys_label_->setTextFormat(Qt::RichText);
+  keys_label_->setWordWrap(true);
+  keys_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  keys_label_->hide();
+  help_page_button_ = new dialogs::SkinnedButton(help_panel_);
+  help_page_button_->setGeometry(208, 8, 57, 33);
+  help_page_button_->set_caption("Keys");
+  connect(help_page_button_, &dialogs::SkinnedButton::clicked, this,
+          [this] { show_help_page(!keys_label_->isVisible()); });
+}
+
+void MainWindow::show_help_page(bool keys) {
+  welcome_label_->setVisible(!keys);
+  keys_label_->setVisible(keys);
+  help_page_button_->set_caption(keys ? "Back" : "Keys");
 }
 
 // The board view lies beneath the window's other parts, at the client

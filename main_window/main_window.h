@@ -99,8 +99,11 @@ class MainWindow : public QMainWindow {
   // Restores the stored dots choice; on when none is stored or the stored
   // value is neither "0" nor "1".
   void restore_saved_legal_move_dots();
+  // The help panel at its welcome page.
   void show_help();
   void hide_help();
+  // The help panel's keys page, or its welcome page.
+  void show_help_page(bool keys);
   // The address is chosen when the program is built (CORVANE_HOME_PAGE); a
   // page that cannot be opened shows nothing.
   void open_home_page();
@@ -115,6 +118,10 @@ class MainWindow : public QMainWindow {
   QWidget* help_panel() const { return help_panel_; }
   QLabel* welcome_label() const { return welcome_label_; }
   dialogs::SkinnedButton* help_ok_button() const { return help_ok_button_; }
+  // Beside the designed parts: the page of keys and commands, shown in the
+  // welcome text's place, and the button that turns between the two.
+  QLabel* keys_label() const { return keys_label_; }
+  dialogs::SkinnedButton* help_page_button() const { return help_page_button_; }
   QWidget* toolbar_strip() const { return toolbar_strip_; }
   const std::array<ToolbarButton*, 6>& toolbar_buttons() const { return toolbar_buttons_; }
   // Beside the bottom row when the user is to move, the top row when the
@@ -196,6 +203,8 @@ class MainWindow : public QMainWindow {
   QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture
   QLabel* welcome_label_ = nullptr;
   dialogs::SkinnedButton* help_ok_button_ = nullptr;
+  QLabel* keys_label_ = nullptr;
+  dialogs::SkinnedButton* help_page_button_ = nullptr;
   QWidget* toolbar_strip_ = nullptr;
   std::array<ToolbarButton*, 6> toolbar_buttons_{};
   std::array<QWidget*, 2> turn_markers_{};  // user to move, computer to move

@@ -195,6 +195,46 @@ TEST_F(MenuTreeTest, HelpShowsThePanelAndItsOkButtonHidesIt) {
   EXPECT_FALSE(window_->help_panel()->isVisible());
 }
 
+TEST_F(MenuTreeTest, HelpPanelsKeysPageNamesEveryKeyOfTheWindow) {
+  start_window();
+  const auto click_button = [](corvane::dialogs::SkinnedButton* button) {
+    QWidget* face = button->childAt(button->rect().center());
+    ASSERT_NE(face, nullptr);
+    click_on(face);
+  };
+  window_->help_action()->trigger();
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(window_->keys_label()->isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Keys");
+
+  click_button(window_->help_page_button());
+  const QLabel& keys = *window_->keys_label();
+  EXPECT_TRUE(keys.isVisible());
+  EXPECT_FALSE(window_->welcome_label()->isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Back");
+  // Every key of every entry, and the entries without one that are new.
+  for (const QAction* action : window_->findChildren<QAction*>())
+    for (const QKeySequence& key : action->shortcuts())
+      EXPECT_TRUE(keys.text().contains(key.toString())) << key.toString().toStdString();
+  for (const char* entry : {"Legal-move dots", "Ponder", "Right button"})
+    EXPECT_TRUE(keys.text().contains(entry)) << entry;
+  // All of it shows within the panel, above the "OK" button.
+  EXPECT_LE(keys.heightForWidth(keys.width()), keys.height());
+  EXPECT_LE(keys.geometry().bottom(), window_->help_ok_button()->geometry().top());
+
+  click_button(window_->help_page_button());
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(keys.isVisible());
+  // Closed at the keys page, the panel opens again at its welcome text.
+  click_button(window_->help_page_button());
+  click_button(window_->help_ok_button());
+  EXPECT_FALSE(window_->help_panel()->isVisible());
+  window_->help_action()->trigger();
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(keys.isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Keys");
+}
+
 using MovesCommandsTest = WindowTest;
 
 TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
