@@ -42,7 +42,7 @@ std::string keys_text() {
   return text +
          "</table><p style='margin-top:2px'>F1: this help. Right button: drops a selection. "
          "Under Options, <i>Legal-move dots</i> show where it may go and <i>Ponder</i> lets "
-         "the computer think in your time.</p>";
+         "the computer think on your time.</p>";
 }
 
 }  // namespace corvane::main_window
