@@ -192,6 +192,7 @@ void GameControl::show_engine_thinking() {
   window_->set_toolbar_button_visible(kStopThinkingImage, true);
   engine_.thinking = true;
   engine_.go_queued_after_force = true;
+  window_->show_thinking_indicator(true);
 }
 
 void GameControl::stop_ponder_without_reply() {
@@ -203,6 +204,7 @@ void GameControl::stop_ponder_without_reply() {
 
 void GameControl::show_engine_idle() {
   engine_.thinking = false;
+  window_->show_thinking_indicator(false);
   window_->set_moves_entry_enabled(kStopThinkingItem, false);
   window_->set_toolbar_button_visible(kStopThinkingImage, false);
   for (int i = 0; i < kStopThinkingItem; ++i) window_->set_moves_entry_enabled(i, true);

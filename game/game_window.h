@@ -37,6 +37,9 @@ class GameWindow {
   // The strength menu's levels 0..9 and the hidden "Ponder" item.
   virtual void set_level_checked(int index, bool checked) = 0;
   virtual bool ponder_checked() const = 0;
+  // Says that the engine thinks on its move, with the time since it began,
+  // until called with false.
+  virtual void show_thinking_indicator(bool thinking) = 0;
 
   // The board view.
   virtual void redraw_board() = 0;
@@ -79,6 +82,7 @@ class SilentWindow : public GameWindow {
   void set_toolbar_button_visible(int, bool) override {}
   void set_level_checked(int, bool) override {}
   bool ponder_checked() const override { return true; }
+  void show_thinking_indicator(bool) override {}
   void redraw_board() override {}
   void animate_move(const BoardPosition&, const MoveRec&, bool) override {}
   void flip_board() override {}

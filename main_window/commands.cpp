@@ -41,11 +41,15 @@ void MainWindow::move_now() { run_move_command(move_now_action_, game::kMoveNow)
 void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, game::kStopThinking); }
 
 void MainWindow::run_move_command(QAction* entry, int16_t command) {
-  // The tick marks the navigation command used last; the entries after the
-  // game's own keep theirs.
+  // The tick marks the navigation command used last; the others are plain
+  // commands, shown without an empty check box. The entries after the
+  // game's own keep their ticks.
   for (QAction* other : {back_one_move_action_, forward_one_move_action_, back_to_start_action_,
-                         forward_to_end_action_, move_now_action_, stop_thinking_action_})
+                         forward_to_end_action_, move_now_action_, stop_thinking_action_}) {
     other->setChecked(false);
+    other->setCheckable(false);
+  }
+  entry->setCheckable(true);
   entry->setChecked(true);
   if (command >= game::kBackToStart && command <= game::kForwardToEnd) cancel_drag();
   control_.run_move_command(command, false);
@@ -71,6 +75,7 @@ void MainWindow::show_move_list(bool shown) {
 }
 
 void MainWindow::show_help() {
+  show_help_page(false);
   help_panel_->show();
   help_panel_->raise();
 }

@@ -2,6 +2,7 @@
 #include "main_window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -120,6 +121,26 @@ void MainWindow::create_help_panel() {
   help_ok_button_->setGeometry(208, 241, 57, 33);
   help_ok_button_->set_caption("OK");
   connect(help_ok_button_, &dialogs::SkinnedButton::clicked, this, &MainWindow::hide_help);
+  // The keys page takes the welcome text's place; its button stands in the
+  // corner the welcome text leaves free.
+  keys_label_ = transparent_label(help_panel_, QString::fromStdString(keys_text()), Qt::black,
+                                  platform::design_font(platform::FontFace::kTahoma, 8.25));
+  keys_label_->setGeometry(10, 12, 253, 229);
+  keys_label_->setTextFormat(Qt::RichText);
+  keys_label_->setWordWrap(true);
+  keys_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  keys_label_->hide();
+  help_page_button_ = new dialogs::SkinnedButton(help_panel_);
+  help_page_button_->setGeometry(208, 8, 57, 33);
+  help_page_button_->set_caption("Keys");
+  connect(help_page_button_, &dialogs::SkinnedButton::clicked, this,
+          [this] { show_help_page(!keys_label_->isVisible()); });
+}
+
+void MainWindow::show_help_page(bool keys) {
+  welcome_label_->setVisible(!keys);
+  keys_label_->setVisible(keys);
+  help_page_button_->set_caption(keys ? "Back" : "Keys");
 }
 
 // The board view lies beneath the window's other parts, at the client
@@ -142,6 +163,13 @@ void MainWindow::create_actions() {
           [this] { new_game(PlayerSide::kBlack); });
   connect(save_game_action_, &QAction::triggered, this, &MainWindow::save_game);
   connect(load_game_action_, &QAction::triggered, this, &MainWindow::load_game);
+  // The usual keys of these commands; Ctrl+S is "Back to start".
+  new_game_as_white_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  load_game_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  save_game_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  quit_action_ = new QAction("Quit", this);
+  quit_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quit_action_, &QAction::triggered, this, &MainWindow::end_program);
   copy_position_action_ = new QAction("Copy position (FEN)", this);
   copy_game_action_ = new QAction("Copy game (PGN)", this);
   paste_action_ = new QAction("Paste", this);
@@ -150,7 +178,8 @@ void MainWindow::create_actions() {
   connect(copy_game_action_, &QAction::triggered, this, &MainWindow::copy_game);
   connect(paste_action_, &QAction::triggered, this, &MainWindow::paste_game);
 
-  // The Moves entries carry a tick: the navigation command used last.
+  // The Moves entries are plain commands; the one used last carries a tick
+  // (run_move_command).
   const struct {
     QAction*& action;
     const char* caption;
@@ -169,7 +198,7 @@ void MainWindow::create_actions() {
        &MainWindow::stop_thinking},
   };
   for (const auto& move : moves) {
-    move.action = checkable_action(move.caption);
+    move.action = new QAction(move.caption, this);
     // The menu shows the first key; the navigation entries answer the
     // arrow, Home and End keys as well.
     QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | move.letter)};
@@ -185,9 +214,12 @@ void MainWindow::create_actions() {
   move_list_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(move_list_action_, &QAction::triggered, this, &MainWindow::show_move_list);
 
+  // The zoom and the level are each one choice of several: radio marks.
+  auto* zoom_group = new QActionGroup(this);
   for (int i = 0; i < 8; ++i) {
     zoom_actions_[i] =
         checkable_action(board_view::kZoomTable[i].caption, i == board_view::kDefaultZoomIndex);
+    zoom_group->addAction(zoom_actions_[i]);
     connect(zoom_actions_[i], &QAction::triggered, this, [this, i] { choose_zoom(i); });
   }
   const std::array<const char*, 10> levels = {
@@ -199,13 +231,20 @@ void MainWindow::create_actions() {
   const std::array<const char*, 10> ratings = {
       "about 1220 Elo", "about 1420 Elo", "about 1660 Elo", "about 1890 Elo", "about 2120 Elo",
       "about 2340 Elo", "about 2400 Elo", "about 2490 Elo", "about 2540 Elo", "about 2600 Elo"};
+  auto* level_group = new QActionGroup(this);
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
+    level_group->addAction(level_actions_[i]);
     level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
-  ponder_action_ = checkable_action("Ponder", true);
-  connect(ponder_action_, &QAction::triggered, this, [this] { control_.apply_ponder_choice(); });
+  // Pondering costs a full core while the user thinks; the stored choice is
+  // ticked before start-up tells the engine.
+  ponder_action_ = checkable_action(
+      "Ponder",
+      platform::read_setting(platform::kProgramTitle, "Settings", kPonderKey, "1") != "0");
+  ponder_action_->setToolTip("The computer thinks on your time too (a full processor core)");
+  connect(ponder_action_, &QAction::triggered, this, &MainWindow::choose_pondering);
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
   for (int i = 0; i < 4; ++i) {
     promotion_actions_[i] = checkable_action(pieces[i], i == 3);
@@ -245,6 +284,8 @@ void MainWindow::create_menus() {
   game_menu_->addActions({save_game_action_, load_game_action_});
   game_menu_->addSeparator();
   game_menu_->addActions({copy_position_action_, copy_game_action_, paste_action_});
+  game_menu_->addSeparator();
+  game_menu_->addAction(quit_action_);
 
   moves_menu_ = bar->addMenu("Moves");
   moves_menu_->addActions({back_one_move_action_, forward_one_move_action_, back_to_start_action_,
@@ -260,10 +301,10 @@ void MainWindow::create_menus() {
   strength_menu_ = options_menu_->addMenu("Computer strength");
   strength_menu_->setToolTipsVisible(true);
   for (QAction* action : level_actions_) strength_menu_->addAction(action);
-  options_menu_->addAction(ponder_action_);
   promotion_menu_ = options_menu_->addMenu("Promote next pawn to");
   for (QAction* action : promotion_actions_) promotion_menu_->addAction(action);
-  options_menu_->addActions({flip_board_action_, legal_move_dots_action_});
+  options_menu_->addActions({flip_board_action_, legal_move_dots_action_, ponder_action_});
+  options_menu_->setToolTipsVisible(true);
 
   // Menu bar entries without a submenu run their command at once.
   bar->addAction(help_action_);

@@ -30,7 +30,12 @@ class ToolbarButton;
 
 enum class PlayerSide { kWhite, kBlack };
 
+// The settings key of the ponder choice, "1" or "0".
+inline constexpr const char* kPonderKey = "Ponder";
+
 class MainWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   // control: the game the window shows and its handlers command.
   explicit MainWindow(game::GameControl& control);
@@ -56,7 +61,8 @@ class MainWindow : public QMainWindow {
   // side to move, with the checks of loading; bad text changes nothing and
   // its fault is shown.
   void paste_game();
-  // The Moves menu and the toolbar: each ticks its Moves entry alone.
+  // The Moves menu and the toolbar: each ticks its Moves entry alone, the
+  // only one of them with a check mark.
   void step_back();
   void step_forward();
   void back_to_start();
@@ -77,6 +83,10 @@ class MainWindow : public QMainWindow {
   void choose_zoom(int index);
   // The strength level (0..9): ticks it, tells the engine and stores it.
   void choose_level(int level);
+  // Whether the engine may think on the user's time: ticks the entry,
+  // stores the choice and tells the engine (at once when it is idle, else
+  // when it next is).
+  void choose_pondering(bool on);
   // The piece kind (knight 2 .. queen 5) the next pawn promotes to; other
   // values are ignored.
   void choose_promotion(uint8_t piece);
@@ -89,8 +99,11 @@ class MainWindow : public QMainWindow {
   // Restores the stored dots choice; on when none is stored or the stored
   // value is neither "0" nor "1".
   void restore_saved_legal_move_dots();
+  // The help panel at its welcome page.
   void show_help();
   void hide_help();
+  // The help panel's keys page, or its welcome page.
+  void show_help_page(bool keys);
   // The address chosen when the program is built (CORVANE_HOME_PAGE), or
   // when none was, the README page installed with the program; a page that
   // cannot be opened shows nothing.
@@ -106,6 +119,10 @@ class MainWindow : public QMainWindow {
   QWidget* help_panel() const { return help_panel_; }
   QLabel* welcome_label() const { return welcome_label_; }
   dialogs::SkinnedButton* help_ok_button() const { return help_ok_button_; }
+  // Beside the designed parts: the page of keys and commands, shown in the
+  // welcome text's place, and the button that turns between the two.
+  QLabel* keys_label() const { return keys_label_; }
+  dialogs::SkinnedButton* help_page_button() const { return help_page_button_; }
   QWidget* toolbar_strip() const { return toolbar_strip_; }
   const std::array<ToolbarButton*, 6>& toolbar_buttons() const { return toolbar_buttons_; }
   // Beside the bottom row when the user is to move, the top row when the
@@ -125,6 +142,8 @@ class MainWindow : public QMainWindow {
   QAction* copy_position_action() const { return copy_position_action_; }
   QAction* copy_game_action() const { return copy_game_action_; }
   QAction* paste_action() const { return paste_action_; }
+  // The Game menu's last entry: ends the program as closing the window does.
+  QAction* quit_action() const { return quit_action_; }
   // Its entries in menu order, the separator included, as the game's
   // commands number them.
   QMenu* moves_menu() const { return moves_menu_; }
@@ -142,7 +161,8 @@ class MainWindow : public QMainWindow {
   const std::array<QAction*, 8>& zoom_actions() const { return zoom_actions_; }
   QMenu* strength_menu() const { return strength_menu_; }
   const std::array<QAction*, 10>& level_actions() const { return level_actions_; }
-  // Hidden at start-up; its tick still carries whether the engine ponders.
+  // Offered after the Options menu's designed entries; its tick carries
+  // whether the engine ponders, kept in the settings.
   QAction* ponder_action() const { return ponder_action_; }
   QMenu* promotion_menu() const { return promotion_menu_; }
   const std::array<QAction*, 4>& promotion_actions() const { return promotion_actions_; }
@@ -184,6 +204,8 @@ class MainWindow : public QMainWindow {
   QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture
   QLabel* welcome_label_ = nullptr;
   dialogs::SkinnedButton* help_ok_button_ = nullptr;
+  QLabel* keys_label_ = nullptr;
+  dialogs::SkinnedButton* help_page_button_ = nullptr;
   QWidget* toolbar_strip_ = nullptr;
   std::array<ToolbarButton*, 6> toolbar_buttons_{};
   std::array<QWidget*, 2> turn_markers_{};  // user to move, computer to move
@@ -198,6 +220,7 @@ class MainWindow : public QMainWindow {
   QAction* copy_position_action_ = nullptr;
   QAction* copy_game_action_ = nullptr;
   QAction* paste_action_ = nullptr;
+  QAction* quit_action_ = nullptr;
   QMenu* moves_menu_ = nullptr;
   QAction* back_one_move_action_ = nullptr;
   QAction* forward_one_move_action_ = nullptr;

@@ -2,11 +2,14 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <variant>
 
 #include "game/game.h"
+#include "main_window/thinking_label.h"
 #include "notation/fen_check.h"
 
 namespace corvane::main_window {
@@ -75,6 +78,8 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_);
+  thinking_label_ = new ThinkingLabel(this);
+  layout->addWidget(thinking_label_);
   main_window_.installEventFilter(this);
   attach_to_main_window();
 }
@@ -117,7 +122,15 @@ void MoveListWindow::attach_to_main_window() {
   const QRect main = main_window_.frameGeometry();
   const int own_frame_height = frameGeometry().height() - height();
   resize(kWidth, main.height() - own_frame_height);
-  move(main.right() + 1, main.top());
+  // At the right edge when it fits on the screen there, else at the left
+  // edge; with room on neither side it stands inside the screen, over the
+  // main window.
+  const int outer_width = kWidth + frameGeometry().width() - width();
+  const QRect screen = main_window_.screen()->availableGeometry();
+  int left = main.right() + 1;
+  if (left + outer_width - 1 > screen.right()) left = main.left() - outer_width;
+  if (left < screen.left()) left = std::max(screen.left(), screen.right() + 1 - outer_width);
+  move(left, main.top());
 }
 
 void MoveListWindow::follow_game() {
@@ -166,6 +179,10 @@ void MoveListWindow::highlight_shown_ply() {
   QTableWidgetItem* item = table_->item(row, column);
   if (!item || ply_at(row, column) == 0) return;
   item->setBackground(kHighlight);
+  // A row just added is laid out only when the events are next processed;
+  // scrolling before that stops short of it, and after the user's move
+  // that ends the game nothing scrolls again.
+  table_->doItemsLayout();
   table_->scrollToItem(item);
 }
 

@@ -1,7 +1,9 @@
-// The move list: a small window standing at the main window's right edge,
-// as tall as it and moving with it, that lists the game record in SAN with
+// The move list: a small window standing at the main window's right edge
+// (its left edge when the screen has no room on the right), as tall as it
+// and moving with it, that lists the game record in SAN with
 // move numbers, one row per full move. The half-move the board shows is
 // highlighted and kept in view; a click on a move asks for a step there.
+// Under the list a line says while the engine thinks, and for how long.
 #pragma once
 
 #include <QWidget>
@@ -18,7 +20,11 @@ struct Game;
 
 namespace corvane::main_window {
 
+class ThinkingLabel;
+
 class MoveListWindow : public QWidget {
+  Q_OBJECT
+
  public:
   // Called with the half-move (from 1) whose cell was clicked.
   using StepRequest = std::function<void(int16_t ply)>;
@@ -36,6 +42,7 @@ class MoveListWindow : public QWidget {
   void follow_game();
 
   QTableWidget* table() const { return table_; }
+  ThinkingLabel* thinking_label() const { return thinking_label_; }
   // The half-move a cell holds: 0 for the number column, an empty cell,
   // White's missing first move or a cell outside the table.
   int16_t ply_at(int row, int column) const;
@@ -43,8 +50,8 @@ class MoveListWindow : public QWidget {
   int16_t highlighted_ply() const;
 
  protected:
-  // Follows the main window: placed at its right edge after every move or
-  // resize, shown and hidden with it.
+  // Follows the main window: placed beside it after every move or resize,
+  // shown and hidden with it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -57,6 +64,7 @@ class MoveListWindow : public QWidget {
   const game::Game& game_;
   StepRequest step_to_;
   QTableWidget* table_ = nullptr;
+  ThinkingLabel* thinking_label_ = nullptr;
   bool wanted_ = false;
   // What the rows show: the record's half-moves and its start position,
   // which gives the first move number.

@@ -1,6 +1,7 @@
-// The Options menu's strength and promotion entries, and the strength level
-// kept in the per-user settings store, where the next new game reads it
-// back. The zoom is zoom.cpp's.
+// The Options menu's strength, ponder and promotion entries, and the
+// strength level and ponder choice kept in the per-user settings store,
+// where the next new game and the next start read them back. The zoom is
+// zoom.cpp's.
 #include <QAction>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace corvane::main_window {
 void MainWindow::choose_level(int level) {
   control_.set_level(static_cast<int16_t>(level));
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
+}
+
+void MainWindow::choose_pondering(bool on) {
+  ponder_action_->setChecked(on);
+  platform::write_setting(platform::kProgramTitle, "Settings", kPonderKey, on ? "1" : "0");
+  control_.apply_ponder_choice();
 }
 
 void MainWindow::choose_promotion(uint8_t piece) {

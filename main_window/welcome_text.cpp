@@ -17,4 +17,32 @@ std::string welcome_text() {
          "\n" CORVANE_SIGNATURE;
 }
 
+std::string keys_text() {
+  // The first rows are short: the "Back" button stands beside them.
+  const char* const rows[][2] = {
+      {"Ctrl+N", "New Game as White"},
+      {"Ctrl+O", "Load Game"},
+      {"Ctrl+Shift+S", "Save Game"},
+      {"Ctrl+V", "Paste a position or a PGN game"},
+      {"Ctrl+Q", "Quit"},
+      {"Left, Ctrl+B", "Back up one move"},
+      {"Right, Ctrl+F", "Forward one move"},
+      {"Home, Ctrl+S", "Back to start"},
+      {"End, Ctrl+E", "Forward to end"},
+      {"Ctrl+M", "Move now"},
+      {"Ctrl+H", "Stop thinking"},
+      {"Ctrl+I", "Hint: your best move, framed"},
+      {"Ctrl+R", "Flip board"},
+      {"Ctrl+L", "Move list: click a move to go there"},
+  };
+  std::string text = "<table cellspacing=0 cellpadding=0>";
+  for (const auto& [keys, command] : rows)
+    text += std::string("<tr><td style='padding-right:8px'>") + keys + "</td><td>" + command +
+            "</td></tr>";
+  return text +
+         "</table><p style='margin-top:2px'>F1: this help. Right button: drops a selection. "
+         "Under Options, <i>Legal-move dots</i> show where it may go and <i>Ponder</i> lets "
+         "the computer think on your time.</p>";
+}
+
 }  // namespace corvane::main_window

@@ -9,6 +9,7 @@
 #include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
+#include "main_window/thinking_label.h"
 #include "main_window/toolbar_button.h"
 #include "platform/message_pump.h"
 #include "platform/program_title.h"
@@ -28,7 +29,9 @@ WindowBridge::WindowBridge(MainWindow& window) : window_(window) {}
 WindowBridge::~WindowBridge() = default;
 
 void WindowBridge::prepare_main_window() { window_.prepare_for_start(); }
-void WindowBridge::hide_ponder_item() { window_.ponder_action()->setVisible(false); }
+// The Ponder entry stays offered: pondering costs a full core while the
+// user thinks, and the user may want that core back.
+void WindowBridge::hide_ponder_item() {}
 
 void WindowBridge::show_user_turn_marker() {
   window_.user_turn_marker()->show();
@@ -70,6 +73,10 @@ void WindowBridge::set_level_checked(int index, bool checked) {
 }
 
 bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
+
+void WindowBridge::show_thinking_indicator(bool thinking) {
+  window_.move_list_window()->thinking_label()->show_thinking(thinking);
+}
 
 // The move list is redrawn with the board: every change of the record or
 // of the shown position ends in a redraw or a new last move.

@@ -37,6 +37,8 @@ class WindowBridge : public game::GameWindow {
 
   void set_level_checked(int index, bool checked) override;
   bool ponder_checked() const override;
+  // In the move list window, under the moves.
+  void show_thinking_indicator(bool thinking) override;
 
   void redraw_board() override;
   void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;

@@ -1,16 +1,19 @@
 // The Zoom command: the board stretched by the chosen factor, the window
-// sized to it and its parts placed; and the zoom kept across runs.
+// sized to it, its menu bar's font fitted to its width and its parts
+// placed; and the zoom kept across runs.
 #include "board_view/zoom.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "board_view/board_view.h"
 #include "main_window/main_window.h"
+#include "main_window/menu_bar_font.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/window_layout.h"
 #include "platform/program_title.h"
@@ -66,8 +69,9 @@ void MainWindow::choose_zoom(int index) {
   // with it, so a larger window would only show an empty margin.
   client_area_->setFixedSize(places.client.size());
   if (QLayout* window_layout = layout()) window_layout->activate();
-  setFixedSize(zoomed(client_width_, factor) + frame_extra_width_,
-               zoomed(client_height_, factor) + frame_extra_height_);
+  const int window_width = zoomed(client_width_, factor) + frame_extra_width_;
+  fit_menu_bar_font(*menuBar(), window_width);
+  setFixedSize(window_width, zoomed(client_height_, factor) + frame_extra_height_);
   // The strip stays hidden while its pictures move.
   toolbar_strip_->hide();
   toolbar_strip_->setGeometry(places.toolbar_strip);

@@ -30,9 +30,9 @@ std::string extension_of(const std::string& pattern) {
 }  // namespace
 
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
-                             const std::vector<FileFilter>& filters) {
+                             const std::vector<FileFilter>& filters, const std::string& folder) {
   if (script) return scripted_answer(mode, title);
-  QFileDialog dialog(owner, QString::fromStdString(title));
+  QFileDialog dialog(owner, QString::fromStdString(title), QString::fromStdString(folder));
   dialog.setAcceptMode(mode == FileDialogMode::kSave ? QFileDialog::AcceptSave
                                                      : QFileDialog::AcceptOpen);
   dialog.setFileMode(mode == FileDialogMode::kSave ? QFileDialog::AnyFile

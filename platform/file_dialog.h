@@ -18,12 +18,12 @@ struct FileFilter {
   std::string pattern;
 };
 
-// Shows the dialog with its title and the filters, the first one chosen;
-// the chosen path, or "" when cancelled. The save dialog adds the
+// Shows the dialog with its title and the filters, the first one chosen,
+// opened in folder; the chosen path, or "" when cancelled. The save dialog adds the
 // extension of the chosen filter to a name typed without one (not for a
 // filter of any extension), and asks before it chooses an existing file.
 std::string show_file_dialog(QWidget* owner, FileDialogMode mode, const std::string& title,
-                             const std::vector<FileFilter>& filters);
+                             const std::vector<FileFilter>& filters, const std::string& folder);
 
 // Tests answer the dialog instead of a user: the path chosen ("" cancels)
 // and, when the save dialog's path names an existing file, whether to replace

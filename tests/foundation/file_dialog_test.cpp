@@ -2,6 +2,8 @@
 // its list, a name typed, Save pressed.
 #include "platform/file_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,8 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 namespace {
@@ -50,9 +50,12 @@ class SaveDialogTest : public ::testing::Test {
  protected:
   std::string save_as(int filter_index, const QString& name) {
     answer_dialog(filter_index, name);
-    return show_file_dialog(nullptr, FileDialogMode::kSave, "Save", kGameFilters);
+    return show_file_dialog(nullptr, FileDialogMode::kSave, "Save", kGameFilters,
+                            folder_.path().toStdString());
   }
-  std::string in_folder(const char* name) const { return QDir(folder_.path()).filePath(name).toStdString(); }
+  std::string in_folder(const char* name) const {
+    return QDir(folder_.path()).filePath(name).toStdString();
+  }
 
   QTemporaryDir folder_;
   void SetUp() override {
@@ -96,7 +99,9 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingTheFileTheExtensionLeadsTo) {
   };
   answer_dialog(1, QDir(folder_.path()).filePath("game"));
   QTimer::singleShot(10, answer_question);
-  EXPECT_EQ(show_file_dialog(nullptr, FileDialogMode::kSave, "Save", kGameFilters), in_folder("game.pgn"));
+  EXPECT_EQ(show_file_dialog(nullptr, FileDialogMode::kSave, "Save", kGameFilters,
+                             folder_.path().toStdString()),
+            in_folder("game.pgn"));
   EXPECT_TRUE(asked);
 }
 

@@ -22,6 +22,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
   std::array<bool, 6> toolbarImageVisible{};  // poke(0..5)
   std::array<bool, 10> levelChecked{};        // cs(0..9)
   bool ponderChecked = true;
+  bool thinkingShown = false;
   std::string statusText;
   // The board's marks asked for, in order: "clear", "clear and end drag",
   // "engine e7e5 black".
@@ -51,6 +52,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void set_toolbar_button_visible(int index, bool visible) override;
   void set_level_checked(int index, bool checked) override;
   bool ponder_checked() const override { return ponderChecked; }
+  void show_thinking_indicator(bool thinking) override { thinkingShown = thinking; }
   void redraw_board() override { calls.push_back("redraw_board"); }
   void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
   void flip_board() override { calls.push_back("flip_board"); }

@@ -18,26 +18,6 @@ using namespace corvane::game;
 
 namespace {
 
-// The centre of the square in screen column and row (0..7 from the top
-// left) at 100 %.
-QPointF screen_square(int column, int row) {
-  return QPointF(18 + 41 * column + 20, 18 + 41 * row + 20);
-}
-
-// A press and release on the board view, as a click-click move makes them;
-// the release waits in the queue for the drag loop that the press starts.
-void click_at(corvane::board_view::BoardView* view, QPointF at) {
-  QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
-                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-  QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(view, &press);
-  corvane::platform::process_pending_messages();
-}
-
-// The centre of square (x, y) in the unturned view at 100 %.
-QPointF square_centre(int x, int y) { return screen_square(x - 1, y - 1); }
-
 // The squares whose 41 x 41 blocks differ between two frames.
 std::set<std::pair<int, int>> squares_that_differ(const QImage& a, const QImage& b) {
   std::set<std::pair<int, int>> differ;
@@ -72,7 +52,7 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   start_active_window();
   const QList<QAction*> options = window_->options_menu()->actions();
   ASSERT_EQ(options.size(), 6);
-  EXPECT_EQ(options[4], window_->flip_board_action());
+  EXPECT_EQ(options[3], window_->flip_board_action());
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");
 
@@ -88,11 +68,11 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
 
   // White, at the top now, still moves by mouse: g1 is the second square
   // of the top row, f3 two rows below it.
-  click_at(window_->board_view(), screen_square(1, 0));
+  click_on_board(*window_, screen_square(1, 0));
   EXPECT_EQ(
       QPoint(window_->board_view()->marks().selected_x, window_->board_view()->marks().selected_y),
       QPoint(7, 8));
-  click_at(window_->board_view(), screen_square(2, 2));
+  click_on_board(*window_, screen_square(2, 2));
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(game().position.at(6, 6), kWhiteKnight);
   EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"sync", "Nf3"}));
@@ -126,14 +106,14 @@ TEST_F(BoardOptionsTest, FlipBoardEndsADrag) {
 
 TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   start_window();
-  ASSERT_EQ(window_->options_menu()->actions().value(5), window_->legal_move_dots_action());
+  ASSERT_EQ(window_->options_menu()->actions().value(4), window_->legal_move_dots_action());
   EXPECT_EQ(window_->legal_move_dots_action()->text(), "Legal-move dots");
   EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
   PlayMoves(control(), {"e4", "d5", "Nf3", "Nc6"});
   const auto& frame = window_->board_view()->pictures().working_frame;
 
   // The pawn on e4: a dot on e5, a ring around the pawn on d5.
-  click_at(window_->board_view(), square_centre(5, 5));
+  click_on_board(*window_, square_centre(5, 5));
   ASSERT_EQ(
       QPoint(window_->board_view()->marks().selected_x, window_->board_view()->marks().selected_y),
       QPoint(5, 5));

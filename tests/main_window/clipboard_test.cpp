@@ -30,9 +30,9 @@ using ClipboardTest = WindowTest;
 
 TEST_F(ClipboardTest, EntriesComeAfterTheGameMenusOwn) {
   const QList<QAction*> entries = window_->game_menu()->actions();
-  ASSERT_EQ(entries.size(), 9);
+  ASSERT_GE(entries.size(), 9);
   EXPECT_TRUE(entries[5]->isSeparator());
-  EXPECT_EQ(entries.mid(6),
+  EXPECT_EQ(entries.mid(6, 3),
             QList<QAction*>({window_->copy_position_action(), window_->copy_game_action(),
                              window_->paste_action()}));
   EXPECT_EQ(window_->copy_position_action()->text(), "Copy position (FEN)");

@@ -171,12 +171,14 @@ TEST_F(FileNameDialogTest, RealSaveDialogAsksBeforeChoosingAnExistingFile) {
   fs::remove_all(folder);
 }
 
-// Both real dialogs list every file first and offer PGN files beside.
-TEST_F(FileNameDialogTest, RealDialogsOfferPgnFilesBesideAllFiles) {
+// Both real dialogs list every file first and offer PGN files and the
+// tab-separated games beside.
+TEST_F(FileNameDialogTest, RealDialogsOfferPgnAndTabFilesBesideAllFiles) {
   const fs::path folder = fs::temp_directory_path() / ("filters_" + std::to_string(getpid()));
   fs::create_directories(folder);
   std::ofstream(folder / "game.pgn") << "1. e4 *\n";
-  const QStringList expected = {"All Files (*.*) (*)", "PGN files (*.pgn) (*.pgn)"};
+  const QStringList expected = {"All Files (*.*) (*)", "PGN files (*.pgn) (*.pgn)",
+                                "Tab-separated games (*.txt) (*.txt)"};
   for (const int16_t mode : {kOpenFileDialog, kSaveFileDialog}) {
     // The open dialog takes a file that exists, the save dialog a new one.
     const fs::path file = folder / (mode == kOpenFileDialog ? "game.pgn" : "new.pgn");
@@ -199,6 +201,76 @@ TEST_F(FileNameDialogTest, RealDialogsOfferPgnFilesBesideAllFiles) {
     EXPECT_EQ(chosen, file.string()) << mode;
   }
   fs::remove_all(folder);
+}
+
+// The folder the next real dialog opens in; the dialog is then cancelled.
+std::string folder_of_next_dialog(int16_t mode) {
+  std::string shown;
+  DriveModalWidgets drive({[&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (!dialog) return false;
+    shown = dialog->directory().absolutePath().toStdString();
+    dialog->reject();
+    return true;
+  }});
+  EXPECT_EQ(ask_file_name(mode, "Where"), "");
+  EXPECT_TRUE(drive.Finished());
+  return shown;
+}
+
+// Chooses name in the next dialog, as a user who browsed there would.
+void choose_in_next_dialog(int16_t mode, const fs::path& name) {
+  corvane::platform::set_file_dialog_script(
+      [name](corvane::platform::FileDialogMode, const std::string&) { return name.string(); });
+  EXPECT_EQ(ask_file_name(mode, "Choose"), name.string());
+  corvane::platform::set_file_dialog_script(nullptr);
+}
+
+// A home of the test's own, with a documents folder, for as long as it lives.
+class ScopedHome {
+ public:
+  ScopedHome()
+      : saved_(qgetenv("HOME")),
+        home_(fs::temp_directory_path() / ("dialog_home_" + std::to_string(getpid()))) {
+    fs::create_directories(home_ / "Documents");
+    qputenv("HOME", home_.c_str());
+  }
+  ~ScopedHome() {
+    qputenv("HOME", saved_);
+    fs::remove_all(home_);
+  }
+  const fs::path& path() const { return home_; }
+
+ private:
+  QByteArray saved_;
+  fs::path home_;
+};
+
+using DialogFolderTest = WindowTest;
+
+TEST_F(DialogFolderTest, OpensInTheLastGamesFolderElseTheDocuments) {
+  const ScopedHome home;
+  const fs::path& home_dir = home.path();
+  EXPECT_EQ(folder_of_next_dialog(kOpenFileDialog), (home_dir / "Documents").string());
+  fs::remove(home_dir / "Documents");
+  EXPECT_EQ(folder_of_next_dialog(kSaveFileDialog), home_dir.string()) << "no documents folder";
+
+  // A load from one folder and a save into another: each dialog after
+  // opens in the folder of the last name chosen, also in a later run.
+  for (const char* games : {"loaded", "saved"}) {
+    fs::create_directories(home_dir / games);
+    choose_in_next_dialog(games == std::string("loaded") ? kOpenFileDialog : kSaveFileDialog,
+                          home_dir / games / "game.txt");
+    EXPECT_EQ(folder_of_next_dialog(kSaveFileDialog), (home_dir / games).string());
+    EXPECT_EQ(folder_of_next_dialog(kOpenFileDialog), (home_dir / games).string());
+  }
+  restart();
+  EXPECT_EQ(folder_of_next_dialog(kOpenFileDialog), (home_dir / "saved").string());
+  // A cancelled dialog keeps the folder; one that is gone gives the
+  // documents again.
+  fs::remove_all(home_dir / "saved");
+  fs::create_directories(home_dir / "Documents");
+  EXPECT_EQ(folder_of_next_dialog(kOpenFileDialog), (home_dir / "Documents").string());
 }
 
 class GameMenuFilesTest : public WindowTest {

@@ -1,6 +1,7 @@
 // The window design and the commands of the Game and Moves menus, the
 // toolbar, "Help" with its "OK" button, and closing the window.
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,8 +11,10 @@
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
+#include "platform/file_dialog.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -74,8 +77,8 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
 
   // The designed entries come first; those added after them are tested with
   // their commands.
-  EXPECT_EQ(captions(window_->options_menu()->actions()).mid(0, 4),
-            QStringList({"Zoom", "Computer strength", "Ponder", "Promote next pawn to"}));
+  EXPECT_EQ(captions(window_->options_menu()->actions()).mid(0, 3),
+            QStringList({"Zoom", "Computer strength", "Promote next pawn to"}));
   EXPECT_EQ(window_->zoom_menu()->actions(), list_of(window_->zoom_actions()));
   EXPECT_EQ(captions(list_of(window_->zoom_actions())),
             QStringList({"75 %", "100 %", "125 %", "150 %", "175 %", "200 %", "225 %", "250 %"}));
@@ -120,14 +123,48 @@ TEST_F(MenuTreeTest, MenuTreeAsDesigned) {
   EXPECT_FALSE(window_->isVisible());
 }
 
-TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelTheStopButtonAndPonder) {
+TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
+  start_window();
+  // One of several: an exclusive group, which the style draws with radio marks.
+  for (const QList<QAction*>& choices :
+       {list_of(window_->zoom_actions()), list_of(window_->level_actions())}) {
+    QActionGroup* group = choices[0]->actionGroup();
+    ASSERT_NE(group, nullptr) << choices[0]->text().toStdString();
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    EXPECT_EQ(group->actions(), choices);
+  }
+  // A second choice from the menu keeps one tick.
+  window_->zoom_actions()[2]->trigger();
+  window_->zoom_actions()[2]->trigger();
+  EXPECT_EQ(ticked_index(window_->zoom_actions()), 2);
+  window_->level_actions()[3]->trigger();
+  EXPECT_EQ(ticked_index(window_->level_actions()), 3);
+
+  // The Moves commands carry no check box, but the one used last a tick.
+  QList<QAction*> commands = own_moves_entries(*window_);
+  commands.removeAt(4);  // the separator
+  for (QAction* command : commands)
+    EXPECT_FALSE(command->isCheckable()) << command->text().toStdString();
+  window_->back_to_start_action()->trigger();
+  window_->back_to_start_action()->trigger();
+  for (QAction* command : commands) {
+    const bool used = command == window_->back_to_start_action();
+    EXPECT_EQ(command->isCheckable(), used) << command->text().toStdString();
+    EXPECT_EQ(command->isChecked(), used) << command->text().toStdString();
+  }
+
+  // The windows are Qt objects of their own class.
+  EXPECT_STREQ(window_->metaObject()->className(), "corvane::main_window::MainWindow");
+  EXPECT_STREQ(window_->move_list_window()->metaObject()->className(),
+               "corvane::main_window::MoveListWindow");
+}
+
+TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelAndTheStopButton) {
   start_window();
   EXPECT_TRUE(window_->isVisible());
   EXPECT_FALSE(window_->help_panel()->isVisible());
   EXPECT_FALSE(window_->toolbar_buttons()[5]->isVisible());
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(window_->toolbar_buttons()[i]->isVisible()) << i;
-  EXPECT_FALSE(window_->ponder_action()->isVisible());
-  EXPECT_TRUE(window_->ponder_action()->isChecked());
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
   EXPECT_FALSE(window_->computer_turn_marker()->isVisible());
   EXPECT_FALSE(window_->stop_thinking_action()->isEnabled());
@@ -156,6 +193,46 @@ TEST_F(MenuTreeTest, HelpShowsThePanelAndItsOkButtonHidesIt) {
   ASSERT_NE(face, nullptr);
   click_on(face);
   EXPECT_FALSE(window_->help_panel()->isVisible());
+}
+
+TEST_F(MenuTreeTest, HelpPanelsKeysPageNamesEveryKeyOfTheWindow) {
+  start_window();
+  const auto click_button = [](corvane::dialogs::SkinnedButton* button) {
+    QWidget* face = button->childAt(button->rect().center());
+    ASSERT_NE(face, nullptr);
+    click_on(face);
+  };
+  window_->help_action()->trigger();
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(window_->keys_label()->isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Keys");
+
+  click_button(window_->help_page_button());
+  const QLabel& keys = *window_->keys_label();
+  EXPECT_TRUE(keys.isVisible());
+  EXPECT_FALSE(window_->welcome_label()->isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Back");
+  // Every key of every entry, and the entries without one that are new.
+  for (const QAction* action : window_->findChildren<QAction*>())
+    for (const QKeySequence& key : action->shortcuts())
+      EXPECT_TRUE(keys.text().contains(key.toString())) << key.toString().toStdString();
+  for (const char* entry : {"Legal-move dots", "Ponder", "Right button"})
+    EXPECT_TRUE(keys.text().contains(entry)) << entry;
+  // All of it shows within the panel, above the "OK" button.
+  EXPECT_LE(keys.heightForWidth(keys.width()), keys.height());
+  EXPECT_LE(keys.geometry().bottom(), window_->help_ok_button()->geometry().top());
+
+  click_button(window_->help_page_button());
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(keys.isVisible());
+  // Closed at the keys page, the panel opens again at its welcome text.
+  click_button(window_->help_page_button());
+  click_button(window_->help_ok_button());
+  EXPECT_FALSE(window_->help_panel()->isVisible());
+  window_->help_action()->trigger();
+  EXPECT_TRUE(window_->welcome_label()->isVisible());
+  EXPECT_FALSE(keys.isVisible());
+  EXPECT_EQ(window_->help_page_button()->caption(), "Keys");
 }
 
 using MovesCommandsTest = WindowTest;
@@ -292,6 +369,44 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   window_->new_game_as_white_action()->trigger();
   EXPECT_FALSE(window_->board_view()->flipped());
   EXPECT_TRUE(game().user_plays_white);
+}
+
+TEST_F(GameMenuTest, UsualShortcutsRunTheGameMenuEntries) {
+  start_window();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  std::vector<corvane::platform::FileDialogMode> asked;
+  corvane::platform::set_file_dialog_script(
+      [&asked](corvane::platform::FileDialogMode mode, const std::string&) {
+        asked.push_back(mode);
+        return std::string();  // cancelled
+      });
+
+  window_->new_game_as_black_action()->trigger();
+  ASSERT_TRUE(window_->board_view()->flipped());
+  control().show_engine_idle();  // as after the engine's first move
+  QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(game().user_plays_white);
+  EXPECT_FALSE(window_->board_view()->flipped());
+  EXPECT_EQ(game().stored_plies, 0);
+
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+  PlayMoves(control(), {"e4", "e5"});
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(asked, (std::vector{corvane::platform::FileDialogMode::kOpen,
+                                corvane::platform::FileDialogMode::kSave}));
+  // Ctrl+S stays "Back to start".
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(game().shown_ply, 0);
+  EXPECT_EQ(asked.size(), 2u);
+
+  // Quit is the Game menu's last entry, set apart; Ctrl+Q ends the program.
+  const QList<QAction*> entries = window_->game_menu()->actions();
+  EXPECT_EQ(entries.back(), window_->quit_action());
+  EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
+  EXPECT_EQ(window_->quit_action()->text(), "Quit");
+  EXPECT_EXIT(QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameMenuTest, ClosingTheWindowEndsTheProgramAtOnce) {

@@ -6,14 +6,20 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
+#include "board_view/board_view.h"
 #include "game/game_control.h"
 #include "main_window/move_list_window.h"
+#include "main_window/thinking_label.h"
 #include "platform/file_dialog.h"
+#include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
 
@@ -66,7 +72,7 @@ class MoveListTest : public WindowTest {
 TEST_F(MoveListTest, StandsAtTheMainWindowsRightEdgeAndMovesWithIt) {
   start_window();
   ASSERT_TRUE(list().isVisible());
-  for (const QPoint place : {QPoint(40, 30), QPoint(200, 120)}) {
+  for (const QPoint place : {QPoint(200, 120), QPoint(40, 30)}) {
     window_->move(place);
     const QRect main = window_->frameGeometry();
     EXPECT_EQ(list().frameGeometry().topLeft(), QPoint(main.right() + 1, main.top()));
@@ -81,6 +87,43 @@ TEST_F(MoveListTest, StandsAtTheMainWindowsRightEdgeAndMovesWithIt) {
   EXPECT_FALSE(list().isVisible());
   window_->show();
   EXPECT_TRUE(list().isVisible());
+}
+
+TEST_F(MoveListTest, StaysOnTheScreenBesideAMainWindowAtItsEdge) {
+  start_window();
+  const QRect screen = window_->screen()->availableGeometry();
+  const int list_width = list().frameGeometry().width();
+  struct Case {
+    const char* name;
+    int zoom;
+    int main_left;     // the main window's frame, from the screen's left
+    int right_gap;     // or, when main_left < 0, from its right
+    const char* side;  // "right", "left" or "inside"
+  } cases[] = {
+      {"room on the right", 1, 40, 0, "right"},
+      {"touching the right edge", 1, -1, 0, "left"},
+      {"a few pixels short", 1, -1, list_width - 5, "left"},
+      {"room on neither side", 7, 0, 0, "inside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_->zoom_actions()[c.zoom]->trigger();
+    const int main_width = window_->frameGeometry().width();
+    const int left = c.main_left >= 0 ? screen.left() + c.main_left
+                                      : screen.right() + 1 - c.right_gap - main_width;
+    window_->move(left, screen.top() + 20);
+    const QRect main = window_->frameGeometry();
+    const QRect placed = list().frameGeometry();
+    EXPECT_EQ(placed.top(), main.top());
+    EXPECT_EQ(placed.height(), main.height());
+    EXPECT_GE(placed.left(), screen.left());
+    EXPECT_LE(placed.right(), screen.right());
+    if (std::string(c.side) == "right") {
+      EXPECT_EQ(placed.left(), main.right() + 1);
+    } else if (std::string(c.side) == "left") {
+      EXPECT_EQ(placed.right(), main.left() - 1);
+    }
+  }
 }
 
 TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
@@ -121,6 +164,61 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   window_->new_game_as_white_action()->trigger();
   expect_list_shows_record();
   EXPECT_EQ(table().rowCount(), 0);
+}
+
+TEST_F(MoveListTest, ScrollsToTheUsersMoveThatEndsTheGame) {
+  start_window();
+  // Twelve rounds of knights out and back fill more rows than the list
+  // shows; then the scholar's mate, whose last move the user makes on the
+  // board and which opens a row of its own.
+  std::vector<std::string> moves;
+  for (int round = 0; round < 12; ++round) moves.insert(moves.end(), {"Nf3", "Nf6", "Ng1", "Ng8"});
+  moves.insert(moves.end(), {"e4", "e5", "Bc4", "Nc6", "Qh5", "Nf6"});
+  PlayMoves(control(), moves);
+  corvane::platform::process_pending_messages();
+  ASSERT_TRUE(table().verticalScrollBar()->isVisible()) << "the list must be longer than its view";
+
+  click_on_board(*window_, square_centre(8, 4));  // h5
+  click_on_board(*window_, square_centre(6, 2));  // f7
+  corvane::platform::process_pending_messages();
+  ASSERT_EQ(game().half_move_text(game().stored_plies), "Qxf7#");
+  QTableWidgetItem* last = table().item(table().rowCount() - 1, 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->text(), "Qxf7#");
+  EXPECT_TRUE(table().viewport()->rect().contains(table().visualItemRect(last)))
+      << "the final move is out of view";
+}
+
+TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
+  start_window();
+  const QLabel& thinking = *list().thinking_label();
+  ASSERT_TRUE(thinking.isVisible());
+  EXPECT_EQ(thinking.text(), "");
+
+  // The user's move on the board sets the engine thinking; the time counts
+  // up while it thinks.
+  click_on_board(*window_, square_centre(5, 7));  // e2
+  click_on_board(*window_, square_centre(5, 5));  // e4
+  ASSERT_TRUE(engine().thinking);
+  const QRegularExpression shown("^Thinking\\.\\.\\. (\\d+\\.\\d) s$");
+  QRegularExpressionMatch first = shown.match(thinking.text());
+  ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
+  EXPECT_LT(first.captured(1).toDouble(), 0.3);
+  corvane::platform::process_messages_for(450);
+  const QRegularExpressionMatch later = shown.match(thinking.text());
+  ASSERT_TRUE(later.hasMatch()) << thinking.text().toStdString();
+  EXPECT_GE(later.captured(1).toDouble(), 0.3);
+
+  // The engine's move ends it; "Move now" starts it again from zero.
+  control().handle_engine_output("Black(1): e5 ");
+  ASSERT_FALSE(engine().thinking);
+  EXPECT_EQ(thinking.text(), "");
+  corvane::platform::process_messages_for(150);
+  EXPECT_EQ(thinking.text(), "") << "the count stopped";
+  window_->move_now_action()->trigger();
+  first = shown.match(thinking.text());
+  ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
+  EXPECT_LT(first.captured(1).toDouble(), 0.3);
 }
 
 TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {

@@ -1,5 +1,7 @@
 // The Options menu and the settings that survive between runs.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +22,17 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 using OptionsTest = WindowTest;
+
+// Every entry of the menu bar stands in it, none behind Qt's overflow button.
+void expect_whole_menu_bar_shown(QMenuBar& bar) {
+  auto* overflow = bar.findChild<QToolButton*>("qt_menubar_ext_button");
+  EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the overflow button shows";
+  for (QAction* entry : bar.actions()) {
+    const QRect place = bar.actionGeometry(entry);
+    EXPECT_FALSE(place.isEmpty()) << entry->text().toStdString();
+    EXPECT_TRUE(bar.rect().contains(place)) << entry->text().toStdString();
+  }
+}
 
 // The window keeps the size of its zoom: resizing and maximising leave it
 // as it is, and the whole menu bar fits, without Qt's overflow button.
@@ -43,17 +56,53 @@ TEST_P(ZoomedWindow, KeepsTheSizeOfItsZoomAndShowsTheWholeMenuBar) {
   EXPECT_EQ(window_->client_area()->size(),
             corvane::main_window::layout_at_zoom(index).client.size());
 
-  QMenuBar* bar = window_->menuBar();
-  auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
-  EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the overflow button shows";
-  for (QAction* entry : bar->actions()) {
-    const QRect place = bar->actionGeometry(entry);
-    EXPECT_FALSE(place.isEmpty()) << entry->text().toStdString();
-    EXPECT_TRUE(bar->rect().contains(place)) << entry->text().toStdString();
-  }
+  expect_whole_menu_bar_shown(*window_->menuBar());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow, ::testing::Values(0, 1, 7));
+
+// The desktop's UI font, from Qt's 9 pt to the 10 and 11 pt that desktops
+// set by default and 12 pt, at the narrowest zooms: the whole menu bar
+// fits, and the window keeps the size of its zoom.
+class MenuBarAtFontSize : public WindowTest,
+                          public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  void SetUp() override {
+    desktop_font_ = QApplication::font();
+    QFont font = desktop_font_;
+    font.setPointSize(std::get<0>(GetParam()));
+    QApplication::setFont(font);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QApplication::setFont(desktop_font_);
+  }
+  QFont desktop_font_;
+};
+
+TEST_P(MenuBarAtFontSize, ShowsTheWholeMenuBar) {
+  const auto [points, index] = GetParam();
+  start_window();
+  window_->zoom_actions()[index]->trigger();
+  corvane::platform::process_pending_messages();
+  expect_whole_menu_bar_shown(*window_->menuBar());
+  EXPECT_EQ(window_->client_area()->size(),
+            corvane::main_window::layout_at_zoom(index).client.size());
+  EXPECT_EQ(window_->height(), window_->client_area()->height() + window_->frame_extra_height());
+  EXPECT_EQ(window_->client_area()->y(), window_->frame_extra_height());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, MenuBarAtFontSize,
+                         ::testing::Combine(::testing::Values(9, 10, 11, 12),
+                                            ::testing::Values(0, 1)));
+
+TEST_F(OptionsTest, MenuBarTakesTheDesktopFontBackAtAWiderZoom) {
+  start_window();
+  window_->zoom_actions()[0]->trigger();
+  window_->zoom_actions()[2]->trigger();
+  EXPECT_EQ(window_->menuBar()->font(), QApplication::font());
+}
 
 TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   start_window();
@@ -102,6 +151,38 @@ TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
 
 INSTANTIATE_TEST_SUITE_P(Values, GarbageSettings,
                          ::testing::Values("abc", "12", "-1", "", "2.5", "4 levels"));
+
+TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
+  start_window();
+  QAction* ponder = window_->ponder_action();
+  EXPECT_TRUE(ponder->isVisible());
+  EXPECT_TRUE(ponder->isChecked());
+  EXPECT_EQ(window_->options_menu()->actions().back(), ponder);
+
+  // Switched off while idle the engine is told at once; while it thinks,
+  // once it has moved.
+  TakeQueued(engine());
+  ponder->trigger();
+  EXPECT_FALSE(ponder->isChecked());
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+  EXPECT_EQ(stored_setting("Ponder"), "0");
+  window_->move_now_action()->trigger();
+  TakeQueued(engine());
+  ponder->trigger();
+  EXPECT_EQ(stored_setting("Ponder"), "1");
+  EXPECT_FALSE(contains(Queued(engine()), "ponder on"));
+  control().show_engine_idle();
+  EXPECT_EQ(Queued(engine()).back(), "ponder on");
+
+  // The next start tells the engine the stored choice.
+  ponder->trigger();
+  restart();
+  EXPECT_FALSE(window_->ponder_action()->isChecked());
+  EXPECT_TRUE(window_->ponder_action()->isVisible());
+  TakeQueued(engine());
+  control().apply_ponder_choice();  // as start-up sends the engine's options
+  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+}
 
 TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
   start_window();

@@ -84,6 +84,22 @@ void drag_on_board(corvane::main_window::MainWindow& window, QPointF press, QPoi
   corvane::platform::process_pending_messages();
 }
 
+QPointF screen_square(int column, int row) {
+  return QPointF(18 + 41 * column + 20, 18 + 41 * row + 20);
+}
+
+QPointF square_centre(int x, int y) { return screen_square(x - 1, y - 1); }
+
+void click_on_board(corvane::main_window::MainWindow& window, QPointF at) {
+  QWidget* view = window.board_view();
+  QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &press);
+  corvane::platform::process_pending_messages();
+}
+
 void store_setting(const std::string& key, const std::string& value) {
   corvane::platform::write_setting("Corvane Chess", "Settings", key, value);
 }

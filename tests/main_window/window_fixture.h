@@ -61,6 +61,16 @@ QList<QAction*> own_moves_entries(const corvane::main_window::MainWindow& window
 void drag_on_board(corvane::main_window::MainWindow& window, QPointF press, QPointF release,
                    const std::function<void()>& during);
 
+// The centre of the square in screen column and row (0..7 from the top
+// left) at 100 %, and of square (x, y) of the unturned board.
+QPointF screen_square(int column, int row);
+QPointF square_centre(int x, int y);
+
+// A press and release on the window's board view, as a click-click move
+// makes them; the release waits in the queue for the drag loop that the
+// press starts.
+void click_on_board(corvane::main_window::MainWindow& window, QPointF at);
+
 // Stores a raw value in the settings store.
 void store_setting(const std::string& key, const std::string& value);
 std::string stored_setting(const std::string& key);
