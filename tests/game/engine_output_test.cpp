@@ -314,8 +314,9 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
     }
     EXPECT_EQ(Queued(engine()), Lines{"force"});
     EXPECT_EQ(window.Count("show_message"), c.user_told ? 1 : 0);
-    if (c.user_told)
+    if (c.user_told) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + kPositionRefusedMessage);
+    }
     EXPECT_TRUE(engine().setboard_pending);
 
     control().handle_engine_output("analyze complete");  // the answer to "force"

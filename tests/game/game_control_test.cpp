@@ -311,7 +311,9 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
     c.show(control());
     control().report_end_on_board();
     EXPECT_EQ(window.Count("show_message"), *c.message ? 1 : 0);
-    if (*c.message) EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);
+    if (*c.message) {
+      EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);
+    }
     EXPECT_EQ(game().over, *c.message != 0);
     EXPECT_EQ(window.statusText, c.status);
     EXPECT_TRUE(window.NavigationOffered());
