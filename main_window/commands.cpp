@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QTimer>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
@@ -29,6 +31,18 @@ void MainWindow::save_game() {
 void MainWindow::load_game() {
   control_.load_game(
       [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+}
+
+void MainWindow::load_game_file(const std::string& path) {
+  control_.load_game([path](int16_t, const std::string&) { return path; });
+}
+
+void MainWindow::open_file_named_at_start() {
+  if (file_to_open_.empty()) return;
+  // Posted, so that the load runs once start-up has handed the thread on.
+  QTimer::singleShot(0, this, [this, path = std::exchange(file_to_open_, {})] {
+    load_game_file(path);
+  });
 }
 
 void MainWindow::step_back() { run_move_command(back_one_move_action_, game::kBackOneMove); }

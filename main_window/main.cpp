@@ -1,5 +1,8 @@
-// Corvane Chess: one window, one game against the engine library.
+// Corvane Chess: one window, one game against the engine library; a game
+// file named on the command line is opened at start.
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
 
 #include "game/game_control.h"
 #include "main_window/main_window.h"
@@ -12,6 +15,10 @@ int main(int argc, char* argv[]) {
   corvane::main_window::MainWindow window(control);
   corvane::main_window::WindowBridge bridge(window);
   control.set_window(bridge);
+  // A game file named on the command line (as a file manager passes it)
+  // opens as Load Game would open it.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.open_when_shown(QFile::encodeName(arguments.at(1)).toStdString());
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.

@@ -53,6 +53,12 @@ class MainWindow : public QMainWindow {
   void new_game(PlayerSide side);
   void save_game();
   void load_game();
+  // Loads the file named as Load Game would, without asking.
+  void load_game_file(const std::string& path);
+  // The file named on the command line, loaded once the window is shown
+  // and the program's messages flow (from inside the engine's loop).
+  void open_when_shown(const std::string& path) { file_to_open_ = path; }
+  void open_file_named_at_start();
   // The shown position as position text, and the game up to it as PGN, to
   // the clipboard.
   void copy_position();
@@ -199,6 +205,7 @@ class MainWindow : public QMainWindow {
   void cancel_drag();
 
   game::GameControl& control_;
+  std::string file_to_open_;  // named on the command line; "" for none
   QWidget* client_area_ = nullptr;  // client pixels are counted from here
   board_view::BoardView* board_view_ = nullptr;
   QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture

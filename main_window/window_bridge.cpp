@@ -45,7 +45,10 @@ void WindowBridge::initialize_board_view() {
   window_.restore_saved_zoom();
   window_.restore_saved_legal_move_dots();
 }
-void WindowBridge::show_main_window() { window_.show(); }
+void WindowBridge::show_main_window() {
+  window_.show();
+  window_.open_file_named_at_start();
+}
 
 void WindowBridge::process_pending_messages() { platform::process_pending_messages(); }
 void WindowBridge::wait_for_message() { platform::wait_for_message(); }

@@ -19,6 +19,7 @@
 #include "game/game_control.h"
 #include "main_window/file_name_dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/message_pump.h"
 #include "tests/dialogs/box_driver.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
@@ -371,6 +372,52 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   EXPECT_EQ(title, "Corvane Chess");
   EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});
   EXPECT_EQ(game().stored_plies, 1);
+}
+
+TEST_F(GameMenuFilesTest, FileNamedOnTheCommandLineOpensOnceTheWindowIsShown) {
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"game.pgn", "[White \"Anna\"]\n[Black \"You\"]\n\n1. e4 e5 2. Nf3 *\n"},
+      {"game.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n2.\tNf3\t\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {  // a fresh program, its window not yet shown
+      TearDown();
+      SetUp();
+    }
+    const fs::path file = folder / c.name;
+    std::ofstream(file, std::ios::binary) << c.content;
+    std::vector<Asked> asked;
+    AnswerDialogs(asked, "");
+
+    window_->open_when_shown(file.string());
+    EXPECT_EQ(game().stored_plies, 0) << "nothing is loaded before the window is shown";
+    start_window();  // shows the window and runs its pending messages
+
+    EXPECT_EQ(game().stored_plies, 3);
+    EXPECT_EQ(game().shown_ply, 3);
+    EXPECT_FALSE(game().user_plays_white);
+    EXPECT_EQ(window_->status_line()->text(), "Move: Nf3");
+    EXPECT_TRUE(asked.empty()) << "no dialog is shown for a named file";
+    EXPECT_TRUE(bridge_->messages.empty());
+
+    // Once only: a later showing of the window loads nothing again.
+    window_->new_game_as_white_action()->trigger();
+    bridge_->show_main_window();
+    corvane::platform::process_pending_messages();
+    EXPECT_EQ(game().stored_plies, 0);
+  }
+}
+
+TEST_F(GameMenuFilesTest, UnreadableFileNamedOnTheCommandLineGivesLoadsMessage) {
+  window_->open_when_shown((folder / "missing.pgn").string());
+  start_window();
+  EXPECT_EQ(bridge_->messages, std::vector<std::string>{"Error!"});
+  EXPECT_EQ(game().stored_plies, 0);
 }
 
 }  // namespace
