@@ -13,6 +13,9 @@ inline constexpr const char* kNothingToSaveMessage = "There are no moves. Nothin
 inline constexpr const char* kSetUpPositionMessage =
     "This game began from a set-up position, which only PGN can hold. "
     "Save it under a name ending in \".pgn\".";
+// Saving or copying as PGN a record with a cell that names no legal move.
+inline constexpr const char* kUnwritableGameMessage =
+    "A move of this game cannot be read, so the game cannot be written as PGN.";
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 

@@ -19,8 +19,10 @@ bool is_pgn_file_name(std::string_view name) {
   return true;
 }
 
-std::vector<std::string> pgn_file_lines(const Game& game) {
-  return notation::pgn_lines(pgn_game_of_record(game, pgn_date_today()));
+std::optional<std::vector<std::string>> pgn_file_lines(const Game& game) {
+  const auto pgn = pgn_game_of_record(game, pgn_date_today());
+  if (!pgn) return std::nullopt;
+  return notation::pgn_lines(*pgn);
 }
 
 std::optional<std::string> GameControl::load_pgn_lines(const std::vector<std::string>& lines) {

@@ -4,6 +4,7 @@
 
 #include "core/rules.h"
 #include "game/game_control.h"
+#include "game/recorded_move.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
 #include "notation/move_text.h"
@@ -49,14 +50,17 @@ std::string result_on_board(const Game& game, const BoardPosition& position, boo
   return at_record_end && game.over ? "1/2-1/2" : "*";
 }
 
-// The record replayed from its start to the shown position, as the
-// navigation replays it.
+// The record replayed from its start to the shown position, half-move by
+// half-move as the board replays it.
 struct ShownGame {
   notation::CheckedFen start;
   std::vector<std::string> moves;  // SAN with signs
   BoardPosition position{};        // after them
   int halfmove_clock = 0;
   std::string result_token;  // a result token that ended the replay, if one did
+  // Every shown half-move is among the moves, the result or White's
+  // missing first move: nothing the board passes over without a move.
+  bool complete = true;
 };
 
 ShownGame replay_shown_game(const Game& game) {
@@ -67,18 +71,24 @@ ShownGame replay_shown_game(const Game& game) {
   const int first = game.half_move_text(1) == kRecordMissingMove ? 2 : 1;
   for (int ply = first; ply <= game.shown_ply; ++ply) {
     const std::string cell = game.half_move_text(ply);
-    if (is_result_token(cell)) {
+    const RecordedMove recorded = read_recorded_move(shown.position, cell);
+    if (recorded.kind == RecordedKind::kResult) {
       shown.result_token = cell;
+      shown.complete = ply == game.shown_ply;
       break;
     }
-    const auto move = notation::legal_move_of_text(shown.position, cell);
-    if (!move) break;  // the replay skips such a cell; the game ends before it
+    if (recorded.kind == RecordedKind::kPass) {
+      shown.complete = false;
+      shown.position.flip_side_to_move();
+      continue;
+    }
+    const MoveRec& move = recorded.move;
     const bool resets_clock =
-        notation::is_piece_kind(shown.position.at(move->fromX, move->fromY), 1) ||
-        shown.position.at(move->toX, move->toY) != kEmpty || move->epX != 0;
+        notation::is_piece_kind(shown.position.at(move.fromX, move.fromY), 1) ||
+        shown.position.at(move.toX, move.toY) != kEmpty || move.epX != 0;
     shown.halfmove_clock = resets_clock ? 0 : shown.halfmove_clock + 1;
-    shown.moves.push_back(notation::record_san(shown.position, *move));
-    notation::play_move(shown.position, *move);
+    shown.moves.push_back(notation::record_san(shown.position, move));
+    notation::play_move(shown.position, move);
   }
   return shown;
 }
@@ -101,7 +111,9 @@ std::string pgn_date_today() {
   return date;
 }
 
-notation::PgnGame pgn_game_of_record(const Game& record, std::string_view date) {
+std::optional<notation::PgnGame> pgn_game_of_record(const Game& record, std::string_view date) {
+  const ShownGame shown = replay_shown_game(record);
+  if (!shown.complete) return std::nullopt;
   notation::PgnGame game;
   const bool user_white = record.user_plays_white;
   game.tags = {{"Event", std::string(kPgnEventName)},
@@ -111,7 +123,6 @@ notation::PgnGame pgn_game_of_record(const Game& record, std::string_view date) 
                {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
                {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
 
-  const ShownGame shown = replay_shown_game(record);
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
   const int next = record.shown_ply + 1;

@@ -25,10 +25,14 @@ void GameControl::save_game(const FileNameQuestion& ask_file_name) {
     window_->show_message(kSetUpPositionMessage);
     return;
   }
-  const std::vector<std::string> lines =
+  const std::optional<std::vector<std::string>> lines =
       pgn ? pgn_file_lines(game_)
           : notation::game_file_lines(game_.record, game_.user_plays_white, game_.shown_ply);
-  if (!platform::write_cp1252_lines_atomically(name, lines))
+  if (!lines) {
+    window_->show_message(kUnwritableGameMessage);
+    return;
+  }
+  if (!platform::write_cp1252_lines_atomically(name, *lines))
     window_->show_message(notation::kFileErrorMessage);
 }
 

@@ -41,8 +41,12 @@ void MainWindow::copy_position() {
 }
 
 void MainWindow::copy_game() {
-  const notation::PgnGame game = game::pgn_game_of_record(control_.game(), game::pgn_date_today());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(notation::pgn_text(game)));
+  const auto game = game::pgn_game_of_record(control_.game(), game::pgn_date_today());
+  if (!game) {
+    control_.window().show_message(game::kUnwritableGameMessage);
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(notation::pgn_text(*game)));
 }
 
 void MainWindow::paste_game() {

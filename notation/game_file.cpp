@@ -5,7 +5,7 @@
 
 #include "core/leading_number.h"
 #include "core/rules.h"
-#include "notation/move_text.h"
+#include "notation/checked_move.h"
 #include "notation/position_text.h"
 #include "platform/codepage_text.h"
 
@@ -87,15 +87,11 @@ bool replays_legally(const std::vector<MoveRow>& rows, int16_t ply_count) {
     if (is_result_token(text)) {
       if (!(text == "-" ? ply == 1 : ply == ply_count)) return false;
     } else {
-      const MoveTextReading reading = read_move_text(position, text, black);
-      if (reading.unreadable) return false;
-      const MoveRec move = parse_coord_move(position, reading.coord);
-      const MoveList legal = core::legal_moves(position, black);
-      const MoveRec* match = nullptr;
-      for (int i = 0; i < legal.count && !match; ++i)
-        if (same_move(legal.moves[i], move)) match = &legal.moves[i];
-      if (!match) return false;
-      core::make_move(position, *match);
+      // Saved games have always loaded with an ambiguous piece move taken
+      // as its first rival, and the board replays it so.
+      const auto move = legal_move_of_text(position, text, Ambiguity::kFirstRival);
+      if (!move) return false;
+      core::make_move(position, *move);
     }
     position.set_black_to_move(!black);
   }

@@ -69,7 +69,7 @@ class PgnRecord : public GameCoreTest {
 TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
   PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   ShowPly(control(), 3);
-  const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18");
+  const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18").value();
   EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
   EXPECT_EQ(game.result, "*");
   EXPECT_EQ(game.start_fen, kStandardStartFen);
@@ -89,17 +89,17 @@ TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
 
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
   PlayMoves(control(), {"f3", "e5", "g4", "Qh4#"});
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "0-1");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "0-1");
   ShowPly(control(), 3);
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "*");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "*");
 
   // A result token closing the record belongs to the position before it.
   StartPosition(game());
   FillRecord(game(), {"e4", "e5", "1-0"});
   ShowPly(control(), 2);
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1-0");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1-0");
   FillRecord(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1/2-1/2");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1/2-1/2");
 }
 
 TEST_F(PgnRecord, RecordRowsHoldTheMissingWhiteMoveAndTheResult) {
@@ -170,6 +170,45 @@ TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
   EXPECT_EQ(control().game().record, record);
   EXPECT_EQ(control().game().stored_plies, 2);
   EXPECT_EQ(notation::write_fen(control().game().position), board);
+}
+
+// The tab-separated file takes an ambiguous "Nd4" as its first rival, and
+// the board plays it so: PGN and the position text hold what the board shows.
+TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
+  control().load_game(Answer(File("lenient.txt",
+                                  "\tWhite(You)\tBlack\r\n1.\tNf3\tNf6\r\n2.\tNc3\tNc6\r\n"
+                                  "3.\tNb5\ta6\r\n4.\tNd4\tNxd4\r\n5.\tNxd4\te5\r\n")));
+  ASSERT_TRUE(Messages().empty());
+  ASSERT_EQ(control().game().shown_ply, 10);
+  EXPECT_EQ(shown_position_fen(control().game()),
+            "r1bqkb1r/1ppp1ppp/p4n2/4p3/3N4/8/PPPPPPPP/R1BQKB1R w KQkq e6 0 6");
+
+  const std::string saved = File("lenient.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_TRUE(Messages().empty());
+  const PgnGame game = ReadFile(saved);
+  ShowPly(control(), 7);
+  const bool knight_left_b5 = control().game().position.at(2, 4) == kEmpty;
+  EXPECT_EQ(game.moves,
+            (std::vector<std::string>{"Nf3", "Nf6", "Nc3", "Nc6", "Nb5", "a6",
+                                      knight_left_b5 ? "Nbd4" : "Nfd4", "Nxd4", "Nxd4", "e5"}));
+}
+
+// A cell the board passes over without a move cannot be written as PGN:
+// the save says so and writes nothing, rather than the moves before it.
+TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
+  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
+  ShowPly(control(), 4);
+  const std::string saved = File("gap.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(Messages(), std::vector<std::string>{kUnwritableGameMessage});
+  EXPECT_FALSE(fs::exists(saved));
+  EXPECT_FALSE(pgn_game_of_record(control().game(), ""));
+
+  // Up to the cell before it the game is written.
+  ShowPly(control(), 2);
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().moves,
+            (std::vector<std::string>{"e4", "e5"}));
 }
 
 TEST_F(PgnRecord, PgnFileNames) {

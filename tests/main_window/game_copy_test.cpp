@@ -1,0 +1,81 @@
+// Copy game and Copy position of games that came from outside (a loaded
+// file, a pasted text): the clipboard holds the game the board shows.
+#include <unistd.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "game/game_control.h"
+#include "game/game_files.h"
+#include "platform/file_dialog.h"
+#include "tests/game/game_fixture.h"
+#include "tests/main_window/window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void set_clipboard(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+std::string clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+class GameCopyTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("game_copy_" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+    start_window();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    fs::remove_all(folder_);
+  }
+  // Loads the bytes through the Game menu, as a file of that name.
+  void load(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    corvane::platform::set_file_dialog_script(
+        [path](corvane::platform::FileDialogMode, const std::string&) { return path.string(); });
+    window_->load_game_action()->trigger();
+  }
+
+  fs::path folder_;
+};
+
+// "Nd4" is ambiguous (knights on b5 and f3); the tab file takes the first
+// rival, and the copies hold that move and everything after it.
+TEST_F(GameCopyTest, TabFileGameWithAnAmbiguousMoveIsCopiedWhole) {
+  load("lenient.txt",
+       "\tWhite(You)\tBlack\r\n1.\tNf3\tNf6\r\n2.\tNc3\tNc6\r\n3.\tNb5\ta6\r\n"
+       "4.\tNd4\tNxd4\r\n5.\tNxd4\te5\r\n");
+  ASSERT_TRUE(bridge_->messages.empty());
+
+  window_->copy_position_action()->trigger();
+  EXPECT_EQ(clipboard(), "r1bqkb1r/1ppp1ppp/p4n2/4p3/3N4/8/PPPPPPPP/R1BQKB1R w KQkq e6 0 6");
+
+  window_->copy_game_action()->trigger();
+  const std::string pgn = clipboard();
+  ShowPly(control(), 7);  // which knight the board moved to d4
+  const bool knight_left_b5 = game().position.at(2, 4) == kEmpty;
+  const std::string expected_moves = std::string("\n1. Nf3 Nf6 2. Nc3 Nc6 3. Nb5 a6 4. ") +
+                                     (knight_left_b5 ? "Nbd4" : "Nfd4") + " Nxd4 5. Nxd4 e5 *\n";
+  EXPECT_NE(pgn.find(expected_moves), std::string::npos) << pgn;
+}
+
+// A record cell that names no legal move: Copy game says so and leaves the
+// clipboard as it was instead of copying the moves before it.
+TEST_F(GameCopyTest, GameThatPgnCannotHoldIsNotCopied) {
+  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
+  ShowPly(control(), 4);
+  set_clipboard("untouched");
+  window_->copy_game_action()->trigger();
+  EXPECT_EQ(bridge_->messages, std::vector<std::string>{corvane::game::kUnwritableGameMessage});
+  EXPECT_EQ(clipboard(), "untouched");
+}
+
+}  // namespace
