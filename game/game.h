@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -35,6 +36,9 @@ struct Game {
   // user's moves do not flip the side to move.
   bool over = false;
   uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
+  // The tags of a game loaded or pasted as PGN, written again when it is
+  // saved or copied; empty for a game begun here (set_standard_start).
+  std::vector<std::pair<std::string, std::string>> pgn_tags;
 
   // The standard start position text, and its position on the board.
   void set_standard_start();

@@ -217,9 +217,10 @@ class GameControl {
   // line ("Line 12: illegal move Nf6").
   std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines);
   // Replaces the game on the board with game: a new game from its start
-  // position, its moves in the record, the board at its last move. The user
-  // takes the side the game names kPgnUserName, if it names one.
-  void show_pgn_game(const notation::PgnGame& game);
+  // position, its moves in the record, its tags kept for saving it again,
+  // the board at its last move, the user playing White when
+  // user_plays_white is true.
+  void show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
 
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.

@@ -30,7 +30,8 @@ std::optional<std::string> GameControl::load_pgn_lines(const std::vector<std::st
   for (const std::string& line : lines) text += line + "\n";
   const notation::PgnReadResult read = notation::read_pgn(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
-  show_pgn_game(std::get<notation::PgnGame>(read));
+  const auto& game = std::get<notation::PgnGame>(read);
+  show_pgn_game(game, user_side_named(game, game_.user_plays_white));
   return std::nullopt;
 }
 

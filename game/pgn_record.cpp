@@ -93,11 +93,11 @@ ShownGame replay_shown_game(const Game& game) {
   return shown;
 }
 
-// The side the game names kPgnUserName, else the side the user plays now.
-bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
-  if (notation::tag_value(game, "White") == kPgnUserName) return true;
-  if (notation::tag_value(game, "Black") == kPgnUserName) return false;
-  return user_plays_white;
+// True when the game's start position has Black to move.
+bool black_began(const notation::PgnGame& game) {
+  const auto checked = notation::check_fen(game.start_fen);
+  const auto* start = std::get_if<notation::CheckedFen>(&checked);
+  return start && start->position.black_to_move();
 }
 
 }  // namespace
@@ -116,12 +116,15 @@ std::optional<notation::PgnGame> pgn_game_of_record(const Game& record, std::str
   if (!shown.complete) return std::nullopt;
   notation::PgnGame game;
   const bool user_white = record.user_plays_white;
-  game.tags = {{"Event", std::string(kPgnEventName)},
-               {"Site", "?"},
-               {"Date", std::string(date)},
-               {"Round", "-"},
-               {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
-               {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
+  if (!record.pgn_tags.empty())
+    game.tags = record.pgn_tags;
+  else
+    game.tags = {{"Event", std::string(kPgnEventName)},
+                 {"Site", "?"},
+                 {"Date", std::string(date)},
+                 {"Round", "-"},
+                 {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
+                 {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
 
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
@@ -143,11 +146,13 @@ std::string shown_position_fen(const Game& game) {
                                      shown.start.fullmove_number + black_moves);
 }
 
+bool white_to_move_after(const notation::PgnGame& game) {
+  return black_began(game) == (game.moves.size() % 2 == 1);
+}
+
 RecordRows record_rows_of(const notation::PgnGame& game) {
   std::vector<std::string> cells;
-  const auto checked = notation::check_fen(game.start_fen);
-  const auto* start = std::get_if<notation::CheckedFen>(&checked);
-  if (start && start->position.black_to_move()) cells.emplace_back(kRecordMissingMove);
+  if (black_began(game)) cells.emplace_back(kRecordMissingMove);
   cells.insert(cells.end(), game.moves.begin(), game.moves.end());
   if (game.result != "*") cells.push_back(game.result);
 
@@ -163,12 +168,19 @@ RecordRows record_rows_of(const notation::PgnGame& game) {
   return record;
 }
 
-void GameControl::show_pgn_game(const notation::PgnGame& game) {
+bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
+  if (notation::tag_value(game, "White") == kPgnUserName) return true;
+  if (notation::tag_value(game, "Black") == kPgnUserName) return false;
+  return user_plays_white;
+}
+
+void GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_white) {
   const RecordRows record = record_rows_of(game);
-  show_user_side(user_side_named(game, game_.user_plays_white));
+  show_user_side(user_plays_white);
   game_.clear_record();
   new_game();
   game_.start_fen = game.start_fen;
+  game_.pgn_tags = game.tags;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
     game_.set_record_row_label(row, record.rows[row][0]);
     game_.set_record_cell(row, 1, record.rows[row][1]);

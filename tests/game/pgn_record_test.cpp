@@ -149,6 +149,42 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_TRUE(control().game().position.black_to_move());
 }
 
+// Players, event and date are the loaded game's, also once the user has
+// played on from it; a new game, or one loaded from a tab file, gets its own.
+TEST_F(PgnRecord, LoadedGameKeepsItsTagsUntilANewGame) {
+  const std::vector<std::pair<std::string, std::string>> tags = {
+      {"Event", "Club"}, {"Site", "Town"}, {"Date", "1999.01.02"}, {"Round", "3"},
+      {"White", "Ann"},  {"Black", "Bob"}, {"Annotator", "Cy"}};
+  std::string pgn;
+  for (const auto& [name, value] : tags) pgn += "[" + name + " \"" + value + "\"]\n";
+  control().load_game(Answer(File("in.pgn", pgn + "\n1. e4 e5 *\n")));
+  ASSERT_TRUE(Messages().empty());
+
+  const std::string saved = File("out.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(ReadFile(saved).tags, tags);
+  PlayMoves(control(), {"Nf3"});
+  control().save_game(Answer(saved));
+  const PgnGame played_on = ReadFile(saved);
+  EXPECT_EQ(played_on.tags, tags);
+  EXPECT_EQ(played_on.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+
+  control().new_game_as(true);
+  PlayMoves(control(), {"d4"});
+  control().save_game(Answer(saved));
+  const PgnGame new_game = ReadFile(saved);
+  EXPECT_EQ(tag_value(new_game, "Event"), kPgnEventName);
+  EXPECT_EQ(tag_value(new_game, "Date"), pgn_date_today());
+  EXPECT_EQ(tag_value(new_game, "White"), kPgnUserName);
+  EXPECT_EQ(tag_value(new_game, "Annotator"), "");
+
+  control().load_game(Answer(File("in.pgn")));
+  control().load_game(Answer(File("tab.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n")));
+  ASSERT_TRUE(Messages().empty());
+  control().save_game(Answer(saved));
+  EXPECT_EQ(tag_value(ReadFile(saved), "Black"), kPgnUserName);
+}
+
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
   control().load_game(
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));

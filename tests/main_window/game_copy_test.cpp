@@ -67,6 +67,23 @@ TEST_F(GameCopyTest, TabFileGameWithAnAmbiguousMoveIsCopiedWhole) {
   EXPECT_NE(pgn.find(expected_moves), std::string::npos) << pgn;
 }
 
+// A pasted game keeps its players and event when the user plays on; the
+// user takes the side to move.
+TEST_F(GameCopyTest, PastedGameKeepsItsTagsWhenPlayedOn) {
+  set_clipboard("[Event \"x\"]\n[White \"A\"]\n[Black \"B\"]\n\n1. e4 c5 2. Nf3 d6 3. d4 *\n");
+  window_->paste_action()->trigger();
+  ASSERT_TRUE(bridge_->messages.empty());
+  EXPECT_FALSE(game().user_plays_white);
+  PlayMoves(control(), {"cxd4"});
+
+  window_->copy_game_action()->trigger();
+  const std::string pgn = clipboard();
+  for (const char* tag :
+       {"[Event \"x\"]", "[White \"A\"]", "[Black \"B\"]", "[Date \"????.??.??\"]"})
+    EXPECT_NE(pgn.find(tag), std::string::npos) << tag << "\n" << pgn;
+  EXPECT_NE(pgn.find("3. d4 cxd4 *"), std::string::npos) << pgn;
+}
+
 // A record cell that names no legal move: Copy game says so and leaves the
 // clipboard as it was instead of copying the moves before it.
 TEST_F(GameCopyTest, GameThatPgnCannotHoldIsNotCopied) {
