@@ -3,6 +3,7 @@
 // save_and_load.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,17 @@ inline constexpr const char* kSetUpPositionMessage =
 // Saving or copying as PGN a record with a cell that names no legal move.
 inline constexpr const char* kUnwritableGameMessage =
     "A move of this game cannot be read, so the game cannot be written as PGN.";
+// The most a game file or PGN file may hold; the longest game the record
+// can take is a small part of it.
+inline constexpr size_t kMaxGameFileBytes = 64 * 1024 * 1024;
+// Loading: no ordinary file, too large a file, or too little memory.
+inline constexpr const char* kNotAFileMessage =
+    "Error! Only a file can be loaded, not a folder, a pipe or a device.";
+inline constexpr const char* kFileTooLargeMessage =
+    "Error! The file is larger than 64 MB, too large for a game.";
+static_assert(kMaxGameFileBytes == 64u << 20, "kFileTooLargeMessage names the size");
+inline constexpr const char* kOutOfMemoryMessage =
+    "Error! There is not enough memory to load the file.";
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 

@@ -6,6 +6,7 @@
 #include "game/pgn_record.h"
 #include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
+#include "platform/codepage_text.h"
 
 namespace corvane::game {
 
@@ -25,9 +26,11 @@ std::optional<std::vector<std::string>> pgn_file_lines(const Game& game) {
   return notation::pgn_lines(*pgn);
 }
 
-std::optional<std::string> GameControl::load_pgn_lines(const std::vector<std::string>& lines) {
+std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
+  // Every line end becomes a line feed, the one the PGN reader counts lines by.
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  text.reserve(bytes.size() + 1);
+  while (!bytes.empty()) text.append(platform::take_line(bytes)).push_back('\n');
   const notation::PgnReadResult read = notation::read_pgn(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
   const auto& game = std::get<notation::PgnGame>(read);

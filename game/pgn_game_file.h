@@ -1,7 +1,7 @@
 // Game files in PGN: "Save Game" and "Load Game" take this form when the
 // chosen name ends in ".pgn"; every other name keeps the tab-separated
 // game file. The file itself is read and written as the game file is; the
-// game is read into the board by GameControl::load_pgn_lines.
+// game is read into the board by GameControl::load_pgn_text.
 #pragma once
 
 #include <optional>
