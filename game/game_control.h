@@ -212,9 +212,10 @@ class GameControl {
   // instead. A name ending in ".pgn" is read as PGN.
   void load_game(const FileNameQuestion& ask_file_name);
   // Reads the first game of a PGN file's bytes and makes it the game on
-  // the board. When they hold no sound game the game on the board stays as
-  // it was, and the result is the message for the user: the fault with its
-  // line ("Line 12: illegal move Nf6").
+  // the board. The result is the message for the user: when they hold no
+  // sound game, the fault with its line ("Line 12: illegal move Nf6"), and
+  // the game on the board stays as it was; when they hold several games,
+  // that the first is shown.
   std::optional<std::string> load_pgn_text(std::string_view bytes);
   // Replaces the game on the board with game: a new game from its start
   // position, its moves in the record, its tags kept for saving it again,

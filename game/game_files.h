@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace corvane::game {
 
@@ -28,6 +29,12 @@ inline constexpr const char* kFileTooLargeMessage =
 static_assert(kMaxGameFileBytes == 64u << 20, "kFileTooLargeMessage names the size");
 inline constexpr const char* kOutOfMemoryMessage =
     "Error! There is not enough memory to load the file.";
+// After the first of several games was read: "The file holds 3 games; the
+// first is shown." for holder "file".
+inline std::string several_games_message(std::string_view holder, int games) {
+  return "The " + std::string(holder) + " holds " + std::to_string(games) +
+         " games; the first is shown.";
+}
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 

@@ -35,6 +35,8 @@ std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
   const auto& game = std::get<notation::PgnGame>(read);
   show_pgn_game(game, user_side_named(game, game_.user_plays_white));
+  if (const int games = notation::pgn_game_count(text); games > 1)
+    return several_games_message("file", games);
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "game/pgn_record.h"
 #include "main_window/main_window.h"
 #include "notation/game_text.h"
+#include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
 
 namespace corvane::main_window {
@@ -36,7 +37,8 @@ void MainWindow::paste_game() {
     control_.window().show_message(core::engine_library::missing_library_message());
     return;
   }
-  auto read = notation::read_game_text(QGuiApplication::clipboard()->text().toStdString());
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  auto read = notation::read_game_text(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) {
     control_.window().show_message(fault->message());
     return;
@@ -44,6 +46,8 @@ void MainWindow::paste_game() {
   // The user takes the side to move after the game's last move.
   const notation::PgnGame& game = std::get<notation::PgnGame>(read);
   control_.show_pgn_game(game, game::white_to_move_after(game));
+  if (const int games = notation::pgn_game_count(text); games > 1)
+    control_.window().show_message(game::several_games_message("clipboard", games));
 }
 
 }  // namespace corvane::main_window

@@ -247,6 +247,61 @@ TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
             (std::vector<std::string>{"e4", "e5"}));
 }
 
+struct WebPgnCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> moves;  // none: the file is refused
+  const char* message;             // "" for none
+};
+void PrintTo(const WebPgnCase& c, std::ostream* out) { *out << c.name; }
+
+class WebPgnFiles : public PgnRecord, public ::testing::WithParamInterface<WebPgnCase> {};
+
+// PGN as web pages give it loads, or is refused with its line named; of
+// several games the first is shown, and the user told so.
+TEST_P(WebPgnFiles, LoadOrNameTheFault) {
+  const WebPgnCase& c = GetParam();
+  PlayMoves(control(), {"d4", "d5"});
+  control().load_game(Answer(File("web.pgn", c.text)));
+  const std::vector<std::string> no_message, kept_game = {"d4", "d5"};
+  EXPECT_EQ(Messages(), *c.message ? std::vector<std::string>{c.message} : no_message);
+  std::vector<std::string> record;
+  for (int ply = 1; ply <= control().game().stored_plies; ++ply)
+    record.push_back(control().game().half_move_text(ply));
+  EXPECT_EQ(record, c.moves.empty() ? kept_game : c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WebPgnFiles,
+    ::testing::Values(WebPgnCase{"EnPassantMarked",
+                                 "1. e4 Nf6 2. e5 d5 3. exd6 e.p. *",
+                                 {"e4", "Nf6", "e5", "d5", "exd6"},
+                                 ""},
+                      WebPgnCase{"NoBreakSpaces",
+                                 "1.\xC2\xA0"
+                                 "e4\xC2\xA0"
+                                 "e5 2.\xA0Nf3 *",
+                                 {"e4", "e5", "Nf3"},
+                                 ""},
+                      WebPgnCase{"NullMove",
+                                 "[Event \"x\"]\n\n1. e4 e5\n2. -- d5 *",
+                                 {},
+                                 "Line 4: the null move \"--\": the board cannot pass a turn"},
+                      WebPgnCase{
+                          "ThreeGames",
+                          "[Event \"a\"]\n\n1. e4 *\n\n[Event \"b\"]\n\n1. d4 *\n\n1. c4 *\n",
+                          {"e4"},
+                          "The file holds 3 games; the first is shown."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PgnRecord, BackslashInATagIsKeptAndSavedBack) {
+  control().load_game(Answer(File("path.pgn", "[Event \"C:\\games\\temp\"]\n\n1. e4 *\n")));
+  ASSERT_TRUE(Messages().empty());
+  const std::string saved = File("saved.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(tag_value(ReadFile(saved), "Event"), "C:\\games\\temp");
+}
+
 TEST_F(PgnRecord, PgnFileNames) {
   EXPECT_TRUE(is_pgn_file_name("/home/u/game.pgn"));
   EXPECT_TRUE(is_pgn_file_name("GAME.PGN"));
