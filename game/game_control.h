@@ -207,9 +207,11 @@ class GameControl {
   void save_game(const FileNameQuestion& ask_file_name);
   // Asks for a name, reads and checks the file and only then replaces the
   // game, turning the board to the colour the file names and showing its
-  // last position; a file that is not taken leaves the game as it was. A
-  // cancelled question does nothing. Without the engine library it says so
-  // instead. A name ending in ".pgn" is read as PGN.
+  // last position; a file that is not taken leaves the game as it was. Only
+  // a regular file of at most kMaxGameFileBytes is read, and running out of
+  // memory refuses the file too. A cancelled question does nothing. Without
+  // the engine library it says so instead. A name ending in ".pgn" is read
+  // as PGN.
   void load_game(const FileNameQuestion& ask_file_name);
   // Reads the first game of a PGN file's bytes and makes it the game on
   // the board. The result is the message for the user: when they hold no
