@@ -128,12 +128,6 @@ std::string_view take_line(std::string_view& bytes) {
   return line;
 }
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) lines.emplace_back(take_line(bytes));
-  return lines;
-}
-
 std::variant<std::string, FileReadFault> read_text_file(const std::string& path, size_t max_bytes) {
   // Asked first without opening: opening a device may already act on it.
   struct stat st {};

@@ -16,12 +16,9 @@ std::string cp1252_to_utf8(std::string_view bytes);
 
 // The first line of bytes, which must not be empty, taken off them with
 // its line end: CR LF, LF or a lone CR (the line ends of the three families
-// of systems).
+// of systems). Taken until bytes are empty, the lines of a text whose last
+// line end is its end come without an empty line after it.
 std::string_view take_line(std::string_view& bytes);
-
-// The lines of the bytes, each ended as above; a line end at the very end
-// adds no empty line.
-std::vector<std::string> split_lines(std::string_view bytes);
 
 // Why a file could not be read.
 enum class FileReadFault {

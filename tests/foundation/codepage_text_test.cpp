@@ -69,7 +69,7 @@ class TextFiles : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
+TEST(CodepageText, LinesEndAtCrLfLfAndLoneCr) {
   using Lines = std::vector<std::string>;
   struct Case {
     std::string bytes;
@@ -84,18 +84,19 @@ TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
       {"\r\n", {""}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(split_lines(c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) {
+    Lines lines;
+    for (std::string_view rest = c.bytes; !rest.empty();) lines.emplace_back(take_line(rest));
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
 }
 
-TEST_F(TextFiles, WritesLinesWithCrLfAndReadsAnyLineEnd) {
+TEST_F(TextFiles, WritesLinesWithCrLfAndReadsTheBytesBack) {
   auto path = (folder_ / "game.txt").string();
   ASSERT_TRUE(write_cp1252_lines_atomically(path, {"\tWhite(You)\tBlack", "1.\te4\t"}));
   EXPECT_EQ(read_file(path), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
-  std::ofstream(folder_ / "cr.txt", std::ios::binary) << "a\rb\r\nc\nd";
-  const auto bytes = read_text_file((folder_ / "cr.txt").string(), 100);
-  ASSERT_TRUE(std::holds_alternative<std::string>(bytes));
-  EXPECT_EQ(split_lines(std::get<std::string>(bytes)),
-            (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(read_text_file(path, 100),
+            (std::variant<std::string, FileReadFault>("\tWhite(You)\tBlack\r\n1.\te4\t\r\n")));
 }
 
 // Only a regular file is read, and only up to the bound: a folder or a
