@@ -5,6 +5,7 @@
 #include "core/leading_number.h"
 #include "core/rules.h"
 #include "game/game_control.h"
+#include "notation/checked_move.h"
 #include "notation/move_text.h"
 
 namespace corvane::game {
@@ -28,15 +29,9 @@ std::string_view move_text_of(std::string_view line) {
 // The entry of the legal-move list that the engine's move text stands for;
 // false when it stands for none.
 bool find_legal_move(const BoardPosition& position, std::string_view text, MoveRec& move) {
-  const MoveRec read = notation::parse_move_text(position, text, position.black_to_move());
-  const MoveList legal = core::legal_moves(position, position.black_to_move());
-  for (int i = 0; i < legal.count; ++i) {
-    if (same_move(read, legal.moves[i])) {
-      move = legal.moves[i];
-      return true;
-    }
-  }
-  return false;
+  const auto legal = notation::legal_move_of_text(position, text, notation::Ambiguity::kFirstRival);
+  if (legal) move = *legal;
+  return legal.has_value();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ void Game::set_standard_start() {
   start_fen = notation::kStandardStartFen;
   position = BoardPosition{};
   notation::read_fen(start_fen, position);
+  pgn_tags.clear();
 }
 
 void Game::set_record_row_label(int row, const std::string& label) {

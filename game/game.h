@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -26,6 +27,10 @@ namespace corvane::game {
 inline constexpr int kMaxRecordPlies = std::numeric_limits<int16_t>::max();
 inline constexpr const char* kRecordFullMessage =
     "The game record is full: no more moves can be played in this game.";
+// A game to be loaded or pasted that does not fit the record.
+inline constexpr const char* kGameTooLongMessage =
+    "Error! The game is too long: a game holds at most 32767 half-moves.";
+static_assert(kMaxRecordPlies == 32767, "kGameTooLongMessage names the limit");
 
 // Whether a record of that many half-moves fits; a game to be loaded or
 // pasted that does not is refused.
@@ -49,6 +54,9 @@ struct Game {
   // user's moves do not flip the side to move.
   bool over = false;
   uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
+  // The tags of a game loaded or pasted as PGN, written again when it is
+  // saved or copied; empty for a game begun here (set_standard_start).
+  std::vector<std::pair<std::string, std::string>> pgn_tags;
 
   // Whether a move can be played from the position shown without the
   // record growing beyond kMaxRecordPlies.

@@ -226,19 +226,26 @@ class GameControl {
   void save_game(const FileNameQuestion& ask_file_name);
   // Asks for a name, reads and checks the file and only then replaces the
   // game, turning the board to the colour the file names and showing its
-  // last position; a file that is not taken leaves the game as it was. A
-  // cancelled question does nothing. Without the engine library it says so
-  // instead. A name ending in ".pgn" is read as PGN.
+  // last position; a file that is not taken leaves the game as it was. Only
+  // a regular file of at most kMaxGameFileBytes is read, and running out of
+  // memory refuses the file too. A cancelled question does nothing. Without
+  // the engine library it says so instead. A name ending in ".pgn" is read
+  // as PGN.
   void load_game(const FileNameQuestion& ask_file_name);
-  // Reads the first game of a PGN file's lines and makes it the game on
-  // the board. When they hold no sound game the game on the board stays as
-  // it was, and the result is the message for the user: the fault with its
-  // line ("Line 12: illegal move Nf6").
-  std::optional<std::string> load_pgn_lines(const std::vector<std::string>& lines);
+  // Reads the first game of a PGN file's bytes and makes it the game on
+  // the board. The result is the message for the user: when they hold no
+  // sound game, the fault with its line ("Line 12: illegal move Nf6"), and
+  // the game on the board stays as it was; when they hold several games,
+  // that the first is shown.
+  std::optional<std::string> load_pgn_text(std::string_view bytes);
   // Replaces the game on the board with game: a new game from its start
-  // position, its moves in the record, the board at its last move. The user
-  // takes the side the game names kPgnUserName, if it names one.
-  void show_pgn_game(const notation::PgnGame& game);
+  // position, its moves in the record, its tags kept for saving it again,
+  // the board at its last move, the user playing White when
+  // user_plays_white is true; a game that has ended there is reported as
+  // ended. A game too long for the record is refused with
+  // kGameTooLongMessage, the game on the board kept. Returns whether the
+  // game is shown.
+  bool show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
 
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.

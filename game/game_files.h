@@ -3,9 +3,11 @@
 // save_and_load.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace corvane::game {
 
@@ -13,6 +15,26 @@ inline constexpr const char* kNothingToSaveMessage = "There are no moves. Nothin
 inline constexpr const char* kSetUpPositionMessage =
     "This game began from a set-up position, which only PGN can hold. "
     "Save it under a name ending in \".pgn\".";
+// Saving or copying as PGN a record with a cell that names no legal move.
+inline constexpr const char* kUnwritableGameMessage =
+    "A move of this game cannot be read, so the game cannot be written as PGN.";
+// The most a game file or PGN file may hold; the longest game the record
+// can take is a small part of it.
+inline constexpr size_t kMaxGameFileBytes = 64 * 1024 * 1024;
+// Loading: no ordinary file, too large a file, or too little memory.
+inline constexpr const char* kNotAFileMessage =
+    "Error! Only a file can be loaded, not a folder, a pipe or a device.";
+inline constexpr const char* kFileTooLargeMessage =
+    "Error! The file is larger than 64 MB, too large for a game.";
+static_assert(kMaxGameFileBytes == 64u << 20, "kFileTooLargeMessage names the size");
+inline constexpr const char* kOutOfMemoryMessage =
+    "Error! There is not enough memory to load the file.";
+// After the first of several games was read: "The file holds 3 games; the
+// first is shown." for holder "file".
+inline std::string several_games_message(std::string_view holder, int games) {
+  return "The " + std::string(holder) + " holds " + std::to_string(games) +
+         " games; the first is shown.";
+}
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 

@@ -6,6 +6,7 @@
 #include "game/pgn_record.h"
 #include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
+#include "platform/codepage_text.h"
 
 namespace corvane::game {
 
@@ -19,16 +20,23 @@ bool is_pgn_file_name(std::string_view name) {
   return true;
 }
 
-std::vector<std::string> pgn_file_lines(const Game& game) {
-  return notation::pgn_lines(pgn_game_of_record(game, pgn_date_today()));
+std::optional<std::vector<std::string>> pgn_file_lines(const Game& game) {
+  const auto pgn = pgn_game_of_record(game, pgn_date_today());
+  if (!pgn) return std::nullopt;
+  return notation::pgn_lines(*pgn);
 }
 
-std::optional<std::string> GameControl::load_pgn_lines(const std::vector<std::string>& lines) {
+std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
+  // Every line end becomes a line feed, the one the PGN reader counts lines by.
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  text.reserve(bytes.size() + 1);
+  while (!bytes.empty()) text.append(platform::take_line(bytes)).push_back('\n');
   const notation::PgnReadResult read = notation::read_pgn(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
-  show_pgn_game(std::get<notation::PgnGame>(read));
+  const auto& game = std::get<notation::PgnGame>(read);
+  if (!show_pgn_game(game, user_side_named(game, game_.user_plays_white))) return std::nullopt;
+  if (const int games = notation::pgn_game_count(text); games > 1)
+    return several_games_message("file", games);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/rules.h"
 #include "game/game_control.h"
+#include "game/recorded_move.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
 #include "notation/move_text.h"
@@ -49,14 +50,17 @@ std::string result_on_board(const Game& game, const BoardPosition& position, boo
   return at_record_end && game.over ? "1/2-1/2" : "*";
 }
 
-// The record replayed from its start to the shown position, as the
-// navigation replays it.
+// The record replayed from its start to the shown position, half-move by
+// half-move as the board replays it.
 struct ShownGame {
   notation::CheckedFen start;
   std::vector<std::string> moves;  // SAN with signs
   BoardPosition position{};        // after them
   int halfmove_clock = 0;
   std::string result_token;  // a result token that ended the replay, if one did
+  // Every shown half-move is among the moves, the result or White's
+  // missing first move: nothing the board passes over without a move.
+  bool complete = true;
 };
 
 ShownGame replay_shown_game(const Game& game) {
@@ -67,27 +71,33 @@ ShownGame replay_shown_game(const Game& game) {
   const int first = game.half_move_text(1) == kRecordMissingMove ? 2 : 1;
   for (int ply = first; ply <= game.shown_ply; ++ply) {
     const std::string cell = game.half_move_text(ply);
-    if (is_result_token(cell)) {
+    const RecordedMove recorded = read_recorded_move(shown.position, cell);
+    if (recorded.kind == RecordedKind::kResult) {
       shown.result_token = cell;
+      shown.complete = ply == game.shown_ply;
       break;
     }
-    const auto move = notation::legal_move_of_text(shown.position, cell);
-    if (!move) break;  // the replay skips such a cell; the game ends before it
+    if (recorded.kind == RecordedKind::kPass) {
+      shown.complete = false;
+      shown.position.flip_side_to_move();
+      continue;
+    }
+    const MoveRec& move = recorded.move;
     const bool resets_clock =
-        notation::is_piece_kind(shown.position.at(move->fromX, move->fromY), 1) ||
-        shown.position.at(move->toX, move->toY) != kEmpty || move->epX != 0;
+        notation::is_piece_kind(shown.position.at(move.fromX, move.fromY), 1) ||
+        shown.position.at(move.toX, move.toY) != kEmpty || move.epX != 0;
     shown.halfmove_clock = resets_clock ? 0 : shown.halfmove_clock + 1;
-    shown.moves.push_back(notation::record_san(shown.position, *move));
-    notation::play_move(shown.position, *move);
+    shown.moves.push_back(notation::record_san(shown.position, move));
+    notation::play_move(shown.position, move);
   }
   return shown;
 }
 
-// The side the game names kPgnUserName, else the side the user plays now.
-bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
-  if (notation::tag_value(game, "White") == kPgnUserName) return true;
-  if (notation::tag_value(game, "Black") == kPgnUserName) return false;
-  return user_plays_white;
+// True when the game's start position has Black to move.
+bool black_began(const notation::PgnGame& game) {
+  const auto checked = notation::check_fen(game.start_fen);
+  const auto* start = std::get_if<notation::CheckedFen>(&checked);
+  return start && start->position.black_to_move();
 }
 
 }  // namespace
@@ -101,17 +111,21 @@ std::string pgn_date_today() {
   return date;
 }
 
-notation::PgnGame pgn_game_of_record(const Game& record, std::string_view date) {
+std::optional<notation::PgnGame> pgn_game_of_record(const Game& record, std::string_view date) {
+  const ShownGame shown = replay_shown_game(record);
+  if (!shown.complete) return std::nullopt;
   notation::PgnGame game;
   const bool user_white = record.user_plays_white;
-  game.tags = {{"Event", std::string(kPgnEventName)},
-               {"Site", "?"},
-               {"Date", std::string(date)},
-               {"Round", "-"},
-               {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
-               {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
+  if (!record.pgn_tags.empty())
+    game.tags = record.pgn_tags;
+  else
+    game.tags = {{"Event", std::string(kPgnEventName)},
+                 {"Site", "?"},
+                 {"Date", std::string(date)},
+                 {"Round", "-"},
+                 {"White", std::string(user_white ? kPgnUserName : kPgnEngineName)},
+                 {"Black", std::string(user_white ? kPgnEngineName : kPgnUserName)}};
 
-  const ShownGame shown = replay_shown_game(record);
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
   const int next = record.shown_ply + 1;
@@ -132,11 +146,13 @@ std::string shown_position_fen(const Game& game) {
                                      shown.start.fullmove_number + black_moves);
 }
 
+bool white_to_move_after(const notation::PgnGame& game) {
+  return black_began(game) == (game.moves.size() % 2 == 1);
+}
+
 RecordRows record_rows_of(const notation::PgnGame& game) {
   std::vector<std::string> cells;
-  const auto checked = notation::check_fen(game.start_fen);
-  const auto* start = std::get_if<notation::CheckedFen>(&checked);
-  if (start && start->position.black_to_move()) cells.emplace_back(kRecordMissingMove);
+  if (black_began(game)) cells.emplace_back(kRecordMissingMove);
   cells.insert(cells.end(), game.moves.begin(), game.moves.end());
   if (game.result != "*") cells.push_back(game.result);
 
@@ -148,27 +164,40 @@ RecordRows record_rows_of(const notation::PgnGame& game) {
     else
       record.rows[row][2] = cells[i];
   }
-  record.ply_count = static_cast<int16_t>(cells.size());
+  record.ply_count = static_cast<int>(cells.size());
   return record;
 }
 
-void GameControl::show_pgn_game(const notation::PgnGame& game) {
+bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
+  if (notation::tag_value(game, "White") == kPgnUserName) return true;
+  if (notation::tag_value(game, "Black") == kPgnUserName) return false;
+  return user_plays_white;
+}
+
+bool GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_white) {
   const RecordRows record = record_rows_of(game);
-  show_user_side(user_side_named(game, game_.user_plays_white));
+  if (!fits_in_record(record.ply_count)) {
+    window_->show_message(kGameTooLongMessage);
+    return false;
+  }
+  show_user_side(user_plays_white);
   game_.clear_record();
   new_game();
   game_.start_fen = game.start_fen;
+  game_.pgn_tags = game.tags;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
     game_.set_record_row_label(row, record.rows[row][0]);
     game_.set_record_cell(row, 1, record.rows[row][1]);
     game_.set_record_cell(row, 2, record.rows[row][2]);
   }
-  game_.stored_plies = record.ply_count;
+  game_.stored_plies = static_cast<int16_t>(record.ply_count);
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
   game_.shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
   game_.position = replay_to_ply(game_.shown_ply, true, false);
   window_->redraw_board();
+  report_end_on_board();
+  return true;
 }
 
 }  // namespace corvane::game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,24 +24,34 @@ inline constexpr std::string_view kPgnEngineName = "Corvane Chess";
 std::string pgn_date_today();
 
 // The game from game.start_fen to the shown position (game.shown_ply):
-// every move replayed and written in SAN with its sign, the roster's tags
-// with date, the user's side named kPgnUserName and the engine's
-// kPgnEngineName. The result is the record's result token when one follows
-// the shown position or is reached by it, else what the shown position
-// says (mate, stalemate, or a draw the engine has claimed), else "*".
-notation::PgnGame pgn_game_of_record(const Game& game, std::string_view date);
+// every move replayed as the board replays it and written in SAN with its
+// sign; the tags a loaded game came with (game.pgn_tags), or for a game
+// begun here the roster's tags with date, the user's side named
+// kPgnUserName and the engine's kPgnEngineName. The result is the record's result token when
+// one follows the shown position or is reached by it, else what the shown
+// position says (mate, stalemate, or a draw the engine has claimed), else
+// "*". None when the board passes over a shown half-move without a move (a
+// cell that names no legal move), which no PGN can hold.
+std::optional<notation::PgnGame> pgn_game_of_record(const Game& game, std::string_view date);
 
 // The position on the board as position text, with the half-move clock and
 // the move number the game has reached (write_fen writes 0 and 1): the text
 // to copy.
 std::string shown_position_fen(const Game& game);
 
+// True when White is to move after the game's last move.
+bool white_to_move_after(const notation::PgnGame& game);
+
+// The side the game names kPgnUserName (true for White), else
+// user_plays_white: the side a loaded game gives the user.
+bool user_side_named(const notation::PgnGame& game, bool user_plays_white);
+
 // The game record a notation::PgnGame fills: rows as in Game::record ("-" for a
 // missing first White move, the result as last entry unless it is "*")
 // and the number of half-moves they hold.
 struct RecordRows {
   std::vector<notation::MoveRow> rows = std::vector<notation::MoveRow>(1);
-  int16_t ply_count = 0;
+  int ply_count = 0;
 };
 RecordRows record_rows_of(const notation::PgnGame& game);
 

@@ -1,20 +1,26 @@
 #include "game/recorded_move.h"
 
 #include "core/rules.h"
-#include "notation/move_text.h"
+#include "notation/checked_move.h"
 
 namespace corvane::game {
 
+RecordedMove read_recorded_move(const BoardPosition& position, const std::string& cell) {
+  // "-" is also a result token of the reader's: the missing move comes first.
+  if (cell == "-") return {};
+  if (is_result_token(cell)) return {RecordedKind::kResult};
+  const auto move = notation::legal_move_of_text(position, cell, notation::Ambiguity::kFirstRival);
+  if (!move) return {};
+  return {RecordedKind::kMove, *move};
+}
+
 bool apply_recorded_move(BoardPosition& position, const std::string& cell, MoveRec& move) {
-  if (cell == "-") return true;
-  // The reader would take "*" for a move to nowhere: result tokens are kept
-  // from it.
-  if (is_result_token(cell)) return false;
-  const auto reading = notation::read_move_text(position, cell, position.black_to_move());
-  if (reading.unreadable) return true;
-  if (is_result_token(reading.coord)) return false;
-  move = notation::coord_to_move(position, reading.coord);
-  core::make_move(position, move);
+  const RecordedMove recorded = read_recorded_move(position, cell);
+  if (recorded.kind == RecordedKind::kResult) return false;
+  if (recorded.kind == RecordedKind::kMove) {
+    move = recorded.move;
+    core::make_move(position, move);
+  }
   return true;
 }
 

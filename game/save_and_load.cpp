@@ -1,5 +1,6 @@
 // "Save Game at current positon" and "Load Game": the game file (see
 // notation/game_file.h) written from and read into the game.
+#include <new>
 #include <variant>
 
 #include "core/engine_library.h"
@@ -10,6 +11,23 @@
 #include "platform/codepage_text.h"
 
 namespace corvane::game {
+namespace {
+
+std::string read_fault_message(platform::FileReadFault fault) {
+  switch (fault) {
+    case platform::FileReadFault::kNotARegularFile:
+      return kNotAFileMessage;
+    case platform::FileReadFault::kTooLarge:
+      return kFileTooLargeMessage;
+    case platform::FileReadFault::kOutOfMemory:
+      return kOutOfMemoryMessage;
+    case platform::FileReadFault::kUnreadable:
+      break;
+  }
+  return notation::kFileErrorMessage;
+}
+
+}  // namespace
 
 void GameControl::save_game(const FileNameQuestion& ask_file_name) {
   if ((game_.shown_ply + 1) / 2 < 1) {
@@ -25,10 +43,14 @@ void GameControl::save_game(const FileNameQuestion& ask_file_name) {
     window_->show_message(kSetUpPositionMessage);
     return;
   }
-  const std::vector<std::string> lines =
+  const std::optional<std::vector<std::string>> lines =
       pgn ? pgn_file_lines(game_)
           : notation::game_file_lines(game_.record, game_.user_plays_white, game_.shown_ply);
-  if (!platform::write_cp1252_lines_atomically(name, lines))
+  if (!lines) {
+    window_->show_message(kUnwritableGameMessage);
+    return;
+  }
+  if (!platform::write_cp1252_lines_atomically(name, *lines))
     window_->show_message(notation::kFileErrorMessage);
 }
 
@@ -40,32 +62,44 @@ void GameControl::load_game(const FileNameQuestion& ask_file_name) {
   }
   const std::string name = ask_file_name(0, kLoadGameTitle);
   if (name.empty()) return;  // cancelled
-  const auto lines = platform::read_cp1252_lines(name);
-  if (!lines) {
-    window_->show_message(notation::kFileErrorMessage);
-    return;
-  }
-  if (is_pgn_file_name(name)) {
-    if (const auto fault = load_pgn_lines(*lines)) window_->show_message(*fault);
-    return;
-  }
-  auto read = notation::read_game_file(*lines);
-  if (const auto* message = std::get_if<std::string>(&read)) {
-    window_->show_message(*message);
-    return;
-  }
-  const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
+  // Reading and checking take memory in proportion to the file: when it runs
+  // out, the file is refused like any other and the game stays.
+  try {
+    const auto bytes = platform::read_text_file(name, kMaxGameFileBytes);
+    if (const auto* fault = std::get_if<platform::FileReadFault>(&bytes)) {
+      window_->show_message(read_fault_message(*fault));
+      return;
+    }
+    const std::string& text = std::get<std::string>(bytes);
+    if (is_pgn_file_name(name)) {
+      if (const auto message = load_pgn_text(text)) window_->show_message(*message);
+      return;
+    }
+    auto read = notation::read_game_file(text);
+    if (const auto* message = std::get_if<std::string>(&read)) {
+      window_->show_message(*message);
+      return;
+    }
+    const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
+    if (!fits_in_record(game.ply_count)) {
+      window_->show_message(kGameTooLongMessage);
+      return;
+    }
 
-  show_user_side(game.user_plays_white);
-  game_.clear_record();
-  new_game();
-  for (int row = 1; row < static_cast<int>(game.rows.size()); ++row) {
-    game_.set_record_row_label(row, game.rows[row][0]);
-    game_.set_record_cell(row, 1, game.rows[row][1]);
-    if (!game.rows[row][2].empty()) game_.set_record_cell(row, 2, game.rows[row][2]);
+    show_user_side(game.user_plays_white);
+    game_.clear_record();
+    new_game();
+    for (int row = 1; row < static_cast<int>(game.rows.size()); ++row) {
+      game_.set_record_row_label(row, game.rows[row][0]);
+      game_.set_record_cell(row, 1, game.rows[row][1]);
+      if (!game.rows[row][2].empty()) game_.set_record_cell(row, 2, game.rows[row][2]);
+    }
+    game_.stored_plies = static_cast<int16_t>(game.ply_count);
+    show_record_end();
+    report_end_on_board();
+  } catch (const std::bad_alloc&) {
+    window_->show_message(kOutOfMemoryMessage);
   }
-  game_.stored_plies = game.ply_count;
-  show_record_end();
 }
 
 }  // namespace corvane::game

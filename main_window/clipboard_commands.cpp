@@ -11,29 +11,11 @@
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "main_window/main_window.h"
-#include "notation/fen_check.h"
 #include "notation/game_text.h"
+#include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
 
 namespace corvane::main_window {
-
-namespace {
-
-// The user takes the side to move after the game's last move.
-void give_user_the_side_to_move(notation::PgnGame& game) {
-  const auto start = notation::check_fen(game.start_fen);
-  const auto* checked = std::get_if<notation::CheckedFen>(&start);
-  const bool black_began = checked && checked->position.black_to_move();
-  const bool white_to_move = black_began == (game.moves.size() % 2 == 1);
-  std::erase_if(game.tags,
-                [](const auto& tag) { return tag.first == "White" || tag.first == "Black"; });
-  const std::string_view white = white_to_move ? game::kPgnUserName : game::kPgnEngineName;
-  const std::string_view black = white_to_move ? game::kPgnEngineName : game::kPgnUserName;
-  game.tags.emplace_back("White", std::string(white));
-  game.tags.emplace_back("Black", std::string(black));
-}
-
-}  // namespace
 
 void MainWindow::copy_position() {
   QGuiApplication::clipboard()->setText(
@@ -41,8 +23,12 @@ void MainWindow::copy_position() {
 }
 
 void MainWindow::copy_game() {
-  const notation::PgnGame game = game::pgn_game_of_record(control_.game(), game::pgn_date_today());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(notation::pgn_text(game)));
+  const auto game = game::pgn_game_of_record(control_.game(), game::pgn_date_today());
+  if (!game) {
+    control_.window().show_message(game::kUnwritableGameMessage);
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(notation::pgn_text(*game)));
 }
 
 void MainWindow::paste_game() {
@@ -51,14 +37,17 @@ void MainWindow::paste_game() {
     control_.window().show_message(core::engine_library::missing_library_message());
     return;
   }
-  auto read = notation::read_game_text(QGuiApplication::clipboard()->text().toStdString());
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  auto read = notation::read_game_text(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) {
     control_.window().show_message(fault->message());
     return;
   }
-  notation::PgnGame& game = std::get<notation::PgnGame>(read);
-  give_user_the_side_to_move(game);
-  control_.show_pgn_game(game);
+  // The user takes the side to move after the game's last move.
+  const notation::PgnGame& game = std::get<notation::PgnGame>(read);
+  if (!control_.show_pgn_game(game, game::white_to_move_after(game))) return;
+  if (const int games = notation::pgn_game_count(text); games > 1)
+    control_.window().show_message(game::several_games_message("clipboard", games));
 }
 
 }  // namespace corvane::main_window

@@ -28,7 +28,8 @@ bool names_too_little(const BoardPosition& position, std::string_view text, cons
 
 }  // namespace
 
-std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::string_view text) {
+std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::string_view text,
+                                          Ambiguity ambiguity) {
   const bool black = position.black_to_move();
   const MoveTextReading reading = read_move_text(position, text, black);
   if (reading.unreadable || reading.coord.empty() || is_result_token(reading.coord))
@@ -37,7 +38,8 @@ std::optional<MoveRec> legal_move_of_text(const BoardPosition& position, std::st
   const MoveList legal = core::legal_moves(position, black);
   for (int i = 0; i < legal.count; ++i) {
     if (!same_move(legal.moves[i], named)) continue;
-    if (names_too_little(position, text, legal.moves[i])) return std::nullopt;
+    if (ambiguity == Ambiguity::kRefused && names_too_little(position, text, legal.moves[i]))
+      return std::nullopt;
     return legal.moves[i];
   }
   return std::nullopt;

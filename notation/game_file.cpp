@@ -5,7 +5,7 @@
 
 #include "core/leading_number.h"
 #include "core/rules.h"
-#include "notation/move_text.h"
+#include "notation/checked_move.h"
 #include "notation/position_text.h"
 #include "platform/codepage_text.h"
 
@@ -27,27 +27,45 @@ std::string from_file_bytes(std::string_view field) {
   return platform::cp1252_to_utf8(field);
 }
 
-// The items of the file in reading order: a line's leading blanks and tabs
-// are skipped, and a comma ends an item, the rest of the line being the next
-// one. Blank lines after the last item (an editor's final line ends) count
-// for nothing.
-std::vector<std::string> read_items(const std::vector<std::string>& lines) {
-  std::vector<std::string> items;
-  size_t used = lines.size();
-  while (used > 0 && lines[used - 1].find_first_not_of(" \t") == std::string::npos) --used;
-  for (size_t i = 0; i < used; ++i) {
-    std::string_view rest = lines[i];
-    for (;;) {
-      const auto start = rest.find_first_not_of(" \t");
-      rest.remove_prefix(start == std::string_view::npos ? rest.size() : start);
-      const auto comma = rest.find(',');
-      items.emplace_back(rest.substr(0, comma));
-      if (comma == std::string_view::npos) break;
-      rest.remove_prefix(comma + 1);
-    }
-  }
-  return items;
+// The bytes without the blank lines at their end (an editor's final line
+// ends), which count for nothing.
+std::string_view without_trailing_blank_lines(std::string_view bytes) {
+  const size_t last = bytes.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos) return {};
+  return bytes.substr(0, bytes.find_first_of("\r\n", last));
 }
+
+// The items of the file in reading order, read as they are asked for, so
+// that a file of many lines costs no more than the lines read: a line's
+// leading blanks and tabs are skipped, and a comma ends an item, the rest
+// of the line being the next one.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view bytes) : rest_(without_trailing_blank_lines(bytes)) {}
+
+  // The next item; none after the last.
+  std::optional<std::string_view> next() {
+    if (!in_line_) {
+      if (rest_.empty()) return std::nullopt;
+      line_ = platform::take_line(rest_);
+      in_line_ = true;
+    }
+    const auto start = line_.find_first_not_of(" \t");
+    line_.remove_prefix(start == std::string_view::npos ? line_.size() : start);
+    const auto comma = line_.find(',');
+    const std::string_view item = line_.substr(0, comma);
+    if (comma == std::string_view::npos)
+      in_line_ = false;
+    else
+      line_.remove_prefix(comma + 1);
+    return item;
+  }
+
+ private:
+  std::string_view rest_;  // the lines not yet begun
+  std::string_view line_;  // the rest of the line being read
+  bool in_line_ = false;
+};
 
 // An item's fields, split at tabs, as bytes; an empty item has none.
 std::vector<std::string_view> split_fields(std::string_view item) {
@@ -77,7 +95,7 @@ const std::string& half_move_cell(const std::vector<MoveRow>& rows, int ply) {
 // Plays the record from the start position; false at the first half-move
 // that is not a legal move. "-" may stand only for White's missing first move
 // and a result token only as the last entry.
-bool replays_legally(const std::vector<MoveRow>& rows, int16_t ply_count) {
+bool replays_legally(const std::vector<MoveRow>& rows, int ply_count) {
   BoardPosition position{};
   read_fen(kStandardStartFen, position);
   position.set_black_to_move(false);
@@ -87,15 +105,11 @@ bool replays_legally(const std::vector<MoveRow>& rows, int16_t ply_count) {
     if (is_result_token(text)) {
       if (!(text == "-" ? ply == 1 : ply == ply_count)) return false;
     } else {
-      const MoveTextReading reading = read_move_text(position, text, black);
-      if (reading.unreadable) return false;
-      const MoveRec move = parse_coord_move(position, reading.coord);
-      const MoveList legal = core::legal_moves(position, black);
-      const MoveRec* match = nullptr;
-      for (int i = 0; i < legal.count && !match; ++i)
-        if (same_move(legal.moves[i], move)) match = &legal.moves[i];
-      if (!match) return false;
-      core::make_move(position, *match);
+      // Saved games have always loaded with an ambiguous piece move taken
+      // as its first rival, and the board replays it so.
+      const auto move = legal_move_of_text(position, text, Ambiguity::kFirstRival);
+      if (!move) return false;
+      core::make_move(position, *move);
     }
     position.set_black_to_move(!black);
   }
@@ -121,16 +135,17 @@ std::vector<std::string> game_file_lines(const std::vector<MoveRow>& rows, bool 
   return lines;
 }
 
-std::variant<LoadedGame, std::string> read_game_file(const std::vector<std::string>& lines) {
-  const std::vector<std::string> items = read_items(lines);
-  if (items.empty()) return std::string(kFileErrorMessage);
+std::variant<LoadedGame, std::string> read_game_file(std::string_view bytes) {
+  ItemReader items(bytes);
+  const std::optional<std::string_view> header = items.next();
+  if (!header) return std::string(kFileErrorMessage);
 
   LoadedGame game;
-  std::vector<std::string_view> last_fields = split_fields(items[0]);
+  std::vector<std::string_view> last_fields = split_fields(*header);
   game.user_plays_white = !last_fields.empty() && last_fields[0] == kUserWhiteField;
 
-  for (size_t i = 1; i < items.size(); ++i) {
-    last_fields = split_fields(items[i]);
+  while (const std::optional<std::string_view> item = items.next()) {
+    last_fields = split_fields(*item);
     if (last_fields.empty()) return std::string(kFileErrorMessage);
     const size_t number = game.rows.size();
     if (core::leading_number(last_fields[0]) != static_cast<long>(number))
@@ -146,7 +161,7 @@ std::variant<LoadedGame, std::string> read_game_file(const std::vector<std::stri
   if (game.rows.size() < 2 || last_fields.size() < 3) return std::string(kFileErrorMessage);
 
   const int move_rows = static_cast<int>(game.rows.size()) - 1;
-  game.ply_count = static_cast<int16_t>(2 * move_rows - (last_fields[2].empty() ? 1 : 0));
+  game.ply_count = 2 * move_rows - (last_fields[2].empty() ? 1 : 0);
   if (!replays_legally(game.rows, game.ply_count)) return std::string(kIllegalMoveMessage);
   return game;
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,14 +37,14 @@ std::vector<std::string> game_file_lines(const std::vector<MoveRow>& rows, bool 
 struct LoadedGame {
   bool user_plays_white = true;
   std::vector<MoveRow> rows = std::vector<MoveRow>(1);  // like the game record: row 0 unused
-  int16_t ply_count = 0;
+  int ply_count = 0;
 };
 
-// Reads the file's lines and replays every move from the standard start
+// Reads the file's bytes and replays every move from the standard start
 // position through the rules services. Gives the game, or the message for
 // the user: kIllegalMoveMessage for a line whose number is not the next one
 // or a move that does not replay, kFileErrorMessage for a file without a
 // move line or a move line with fewer than three fields.
-std::variant<LoadedGame, std::string> read_game_file(const std::vector<std::string>& lines);
+std::variant<LoadedGame, std::string> read_game_file(std::string_view bytes);
 
 }  // namespace corvane::notation

@@ -5,6 +5,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSymbolCharacters = "_+#=:-/";
+constexpr std::string_view kUtf8NoBreakSpace = "\xC2\xA0";
+constexpr char kLatin1NoBreakSpace = '\xA0';
+// What some write after an en-passant capture ("exd6 e.p."): an annotation.
+constexpr std::string_view kEnPassantMark = "e.p.";
 
 bool is_alphanumeric(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -14,6 +18,15 @@ bool is_symbol_character(char c) {
 }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' && c != '\n' && !is_blank(c); }
+
+// Text copied from web pages puts a no-break space (U+00A0) between a move
+// number and its move: in UTF-8 it is C2 A0, in Latin-1 and Windows-1252
+// the lone byte A0. Its length there, or 0.
+size_t no_break_space_at(std::string_view text, size_t at) {
+  if (text.substr(at, kUtf8NoBreakSpace.size()) == kUtf8NoBreakSpace)
+    return kUtf8NoBreakSpace.size();
+  return text[at] == kLatin1NoBreakSpace ? 1 : 0;
+}
 
 std::string shown(char c) {
   if (c > ' ' && c < 127) return std::string("the character '") + c + "'";
@@ -44,6 +57,8 @@ bool PgnLexer::skip_space(PgnToken& fault_token) {
       ++at_;
     } else if (is_blank(c)) {
       ++at_;
+    } else if (const size_t length = no_break_space_at(text_, at_)) {
+      at_ += length;
     } else if (c == ';' || (c == '%' && at_line_start())) {
       const size_t end = text_.find('\n', at_);
       const size_t stop = end == std::string_view::npos ? text_.size() : end;
@@ -82,7 +97,9 @@ PgnToken PgnLexer::string_token() {
       ++at_;
       return {PgnTokenKind::kString, std::move(value), opened};
     }
-    if (c == '\\' && at_ + 1 < text_.size()) c = text_[++at_];
+    // PGN escapes only these two; any other backslash is itself (C:\temp).
+    if (c == '\\' && at_ + 1 < text_.size() && (text_[at_ + 1] == '"' || text_[at_ + 1] == '\\'))
+      c = text_[++at_];
     if (c == '\n' || is_control(c)) break;
     if (value.size() == kPgnTokenLimit)
       return fault("a tag value is longer than " + std::to_string(kPgnTokenLimit) + " characters",
@@ -137,7 +154,14 @@ PgnToken PgnLexer::next() {
     }
     return {PgnTokenKind::kAnnotation, std::string(text_.substr(start, at_ - start)), line_};
   }
-  if (is_alphanumeric(c)) return symbol_token();
+  if (text_.substr(at_, kEnPassantMark.size()) == kEnPassantMark &&
+      (at_ + kEnPassantMark.size() == text_.size() ||
+       !is_symbol_character(text_[at_ + kEnPassantMark.size()]))) {
+    at_ += kEnPassantMark.size();
+    return {PgnTokenKind::kAnnotation, std::string(kEnPassantMark), line_};
+  }
+  if (is_alphanumeric(c) || text_.substr(at_, kPgnNullMove.size()) == kPgnNullMove)
+    return symbol_token();
   return fault("unexpected " + shown(c), line_);
 }
 

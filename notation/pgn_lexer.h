@@ -1,6 +1,7 @@
 // The tokens of PGN text, with the line each starts on. Comments ("{...}",
 // "; ..." to the line's end) and escape lines ("%" in the first column)
-// are passed over; so is a UTF-8 byte order mark at the start.
+// are passed over; so is a UTF-8 byte order mark at the start, and a
+// no-break space counts as a blank.
 #pragma once
 
 #include <string>
@@ -9,15 +10,16 @@
 namespace corvane::notation {
 
 enum class PgnTokenKind {
-  kSymbol,  // a move, a move number, a result, a tag name: letters, digits and "_+#=:-/"
-  kString,  // a tag value, its escapes undone
+  kSymbol,  // a move, a move number, a result, a tag name: letters, digits and
+            // "_+#=:-/"; also the null move "--"
+  kString,  // a tag value, its escapes \" and \\ undone
   kLeftBracket,
   kRightBracket,
   kLeftParen,
   kRightParen,
   kPeriod,
   kAsterisk,
-  kAnnotation,  // "$12", "!", "?!" and the like
+  kAnnotation,  // "$12", "!", "?!" and the like, and "e.p."
   kEnd,
   kFault,  // text: why the text is not PGN
 };
@@ -27,6 +29,9 @@ struct PgnToken {
   std::string text;
   int line = 1;
 };
+
+// The null move of analysis, a side passing its turn: a kSymbol of its own.
+inline constexpr std::string_view kPgnNullMove = "--";
 
 // PGN's limit for a symbol and for a tag value.
 inline constexpr size_t kPgnTokenLimit = 255;
@@ -38,7 +43,7 @@ class PgnLexer {
   // The next token; kEnd at the end of the text and from then on. A kFault
   // ends the reading: what comes after it is not defined. Bytes below 32
   // other than blanks and line ends are faults anywhere, so are bytes above
-  // 127 outside comments and tag values.
+  // 127 outside comments and tag values, the no-break space excepted.
   PgnToken next();
 
  private:

@@ -124,6 +124,8 @@ std::optional<PgnFault> PgnGameReader::read_move_text() {
           return end_with(token_.text, token_.line);
         }
         found_ = true;
+        if (depth == 0 && token_.text == kPgnNullMove)
+          return PgnFault{token_.line, "the null move \"--\": the board cannot pass a turn"};
         if (depth == 0 && !is_move_number(token_.text))
           if (auto fault = play(token_)) return fault;
         break;
@@ -174,5 +176,38 @@ std::optional<PgnFault> PgnGameReader::end_with(const std::string& result, int l
 }  // namespace
 
 PgnReadResult read_pgn(std::string_view text) { return PgnGameReader(text).read(); }
+
+int pgn_game_count(std::string_view text) {
+  PgnLexer lexer(text);
+  int games = 0;
+  bool in_game = false;       // begun, and not yet ended by a result
+  bool in_move_text = false;  // of the game begun
+  bool in_tag = false;        // between '[' and ']'
+  int depth = 0;              // of the variation being passed over
+  for (PgnToken token = lexer.next();
+       token.kind != PgnTokenKind::kEnd && token.kind != PgnTokenKind::kFault;
+       token = lexer.next()) {
+    if (token.kind == PgnTokenKind::kLeftBracket) {
+      // Tags begin a game unless they follow the tags of one begun.
+      if (!in_game || in_move_text) ++games;
+      in_game = in_tag = true;
+      in_move_text = false;
+      depth = 0;
+      continue;
+    }
+    if (in_tag) {
+      in_tag = token.kind != PgnTokenKind::kRightBracket;
+      continue;
+    }
+    if (!in_game) ++games;
+    in_game = in_move_text = true;
+    if (token.kind == PgnTokenKind::kLeftParen) ++depth;
+    if (token.kind == PgnTokenKind::kRightParen && depth > 0) --depth;
+    const bool result = token.kind == PgnTokenKind::kAsterisk ||
+                        (token.kind == PgnTokenKind::kSymbol && is_result(token.text));
+    if (result && depth == 0) in_game = in_move_text = false;
+  }
+  return games;
+}
 
 }  // namespace corvane::notation

@@ -25,4 +25,10 @@ inline constexpr int kPgnMaxPlies = 32000;
 // in its move text takes the Result tag's, or "*".
 PgnReadResult read_pgn(std::string_view text);
 
+// How many games the text holds, counted by their tokens without playing
+// their moves: a game begins with its tags or its first move and ends with
+// its result or with the next game's tags. Counting stops where the text
+// stops being PGN; the game that holds the fault counts.
+int pgn_game_count(std::string_view text);
+
 }  // namespace corvane::notation

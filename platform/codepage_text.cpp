@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
 namespace corvane::platform {
 namespace {
@@ -114,26 +116,55 @@ std::string cp1252_to_utf8(std::string_view bytes) {
   return out;
 }
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const size_t end = bytes.find_first_of("\r\n");
-    lines.emplace_back(bytes.substr(0, end));
-    if (end == std::string_view::npos) break;
+std::string_view take_line(std::string_view& bytes) {
+  const size_t end = bytes.find_first_of("\r\n");
+  const std::string_view line = bytes.substr(0, end);
+  if (end == std::string_view::npos) {
+    bytes = {};
+  } else {
     const bool cr_lf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
     bytes.remove_prefix(end + (cr_lf ? 2 : 1));
   }
-  return lines;
+  return line;
 }
 
-std::optional<std::vector<std::string>> read_cp1252_lines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::variant<std::string, FileReadFault> read_text_file(const std::string& path, size_t max_bytes) {
+  // Asked first without opening: opening a device may already act on it.
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return FileReadFault::kUnreadable;
+  if (!S_ISREG(st.st_mode)) return FileReadFault::kNotARegularFile;
+  // Non-blocking, and asked again, in case path was replaced by a pipe since.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileReadFault::kUnreadable;
+  const auto fault = [fd](FileReadFault why) {
+    close(fd);
+    return why;
+  };
+  if (fstat(fd, &st) != 0) return fault(FileReadFault::kUnreadable);
+  if (!S_ISREG(st.st_mode)) return fault(FileReadFault::kNotARegularFile);
+  if (static_cast<unsigned long long>(st.st_size) > max_bytes)
+    return fault(FileReadFault::kTooLarge);
+
   std::string bytes;
-  char block[4096];
-  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, in.gcount());
-  if (in.bad()) return std::nullopt;
-  return split_lines(bytes);
+  try {
+    // One byte more than allowed tells a file that has grown since.
+    bytes.resize(std::min<size_t>(static_cast<size_t>(st.st_size), max_bytes) + 1);
+    size_t done = 0;
+    for (;;) {
+      const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return fault(FileReadFault::kUnreadable);
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+      if (done > max_bytes) return fault(FileReadFault::kTooLarge);
+      if (done == bytes.size()) bytes.resize(std::min(2 * bytes.size(), max_bytes + 1));
+    }
+    bytes.resize(done);
+  } catch (const std::bad_alloc&) {
+    return fault(FileReadFault::kOutOfMemory);
+  }
+  close(fd);
+  return bytes;
 }
 
 bool write_cp1252_lines_atomically(const std::string& path, const std::vector<std::string>& lines) {

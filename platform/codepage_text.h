@@ -2,9 +2,10 @@
 // written with CR LF line ends. Strings in the program are UTF-8.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace corvane::platform {
@@ -13,14 +14,25 @@ namespace corvane::platform {
 std::string utf8_to_cp1252(std::string_view utf8);
 std::string cp1252_to_utf8(std::string_view bytes);
 
-// The lines of the bytes, each ended by CR LF, LF or a lone CR (the line
-// ends of the three families of systems); a line end at the very end adds no
-// empty line.
-std::vector<std::string> split_lines(std::string_view bytes);
+// The first line of bytes, which must not be empty, taken off them with
+// its line end: CR LF, LF or a lone CR (the line ends of the three families
+// of systems). Taken until bytes are empty, the lines of a text whose last
+// line end is its end come without an empty line after it.
+std::string_view take_line(std::string_view& bytes);
 
-// The file's lines as raw bytes, split as above; nullopt when the file
-// cannot be opened or read.
-std::optional<std::vector<std::string>> read_cp1252_lines(const std::string& path);
+// Why a file could not be read.
+enum class FileReadFault {
+  kUnreadable,       // missing, not permitted, or a read error
+  kNotARegularFile,  // a folder, a pipe, a device: never opened for reading
+  kTooLarge,         // more bytes than the reader was allowed
+  kOutOfMemory,
+};
+
+// The raw bytes of the regular file at path, at most max_bytes of them.
+// Only a regular file is read, so that a pipe cannot block the caller and
+// a device cannot feed it without end.
+std::variant<std::string, FileReadFault> read_text_file(const std::string& path, size_t max_bytes);
+
 // Writes the raw byte lines, each ended by CR LF, under a temporary name in
 // the same folder and renames it over path only when all of it is written,
 // so that a failure leaves an existing file as it was. A symbolic link stays

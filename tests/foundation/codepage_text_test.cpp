@@ -69,7 +69,7 @@ class TextFiles : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
+TEST(CodepageText, LinesEndAtCrLfLfAndLoneCr) {
   using Lines = std::vector<std::string>;
   struct Case {
     std::string bytes;
@@ -84,18 +84,57 @@ TEST(CodepageText, SplitsAtCrLfLfAndLoneCr) {
       {"\r\n", {""}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(split_lines(c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) {
+    Lines lines;
+    for (std::string_view rest = c.bytes; !rest.empty();) lines.emplace_back(take_line(rest));
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
 }
 
-TEST_F(TextFiles, WritesLinesWithCrLfAndReadsAnyLineEnd) {
+TEST_F(TextFiles, WritesLinesWithCrLfAndReadsTheBytesBack) {
   auto path = (folder_ / "game.txt").string();
   ASSERT_TRUE(write_cp1252_lines_atomically(path, {"\tWhite(You)\tBlack", "1.\te4\t"}));
   EXPECT_EQ(read_file(path), "\tWhite(You)\tBlack\r\n1.\te4\t\r\n");
-  std::ofstream(folder_ / "cr.txt", std::ios::binary) << "a\rb\r\nc\nd";
-  auto lines = read_cp1252_lines((folder_ / "cr.txt").string());
-  ASSERT_TRUE(lines);
-  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_FALSE(read_cp1252_lines((folder_ / "missing.txt").string()));
+  EXPECT_EQ(read_text_file(path, 100),
+            (std::variant<std::string, FileReadFault>("\tWhite(You)\tBlack\r\n1.\te4\t\r\n")));
+}
+
+// Only a regular file is read, and only up to the bound: a folder or a
+// device is refused unopened, a file above the bound before its bytes.
+TEST_F(TextFiles, ReadsOnlyRegularFilesWithinTheBound) {
+  constexpr size_t kBound = 1000;
+  const auto file_of = [this](const char* name, size_t size) {
+    const auto path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    return path.string();
+  };
+  const std::string sparse = (folder_ / "sparse").string();
+  std::ofstream(sparse, std::ios::binary).close();
+  std::filesystem::resize_file(sparse, 1u << 30);  // a gigabyte without its bytes
+  std::filesystem::create_symlink("exact", folder_ / "link");
+
+  struct Case {
+    const char* name;
+    std::string path;
+    std::variant<std::string, FileReadFault> read;
+  } cases[] = {
+      {"missing", (folder_ / "missing").string(), FileReadFault::kUnreadable},
+      {"folder", folder_.string(), FileReadFault::kNotARegularFile},
+      {"endless device", "/dev/zero", FileReadFault::kNotARegularFile},
+      {"one byte above the bound", file_of("above", kBound + 1), FileReadFault::kTooLarge},
+      {"sparse file far above it", sparse, FileReadFault::kTooLarge},
+      {"exactly the bound", file_of("exact", kBound), std::string(kBound, 'x')},
+      {"a link to that file", (folder_ / "link").string(), std::string(kBound, 'x')},
+      {"empty file", file_of("empty", 0), std::string()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_text_file(c.path, kBound), c.read) << c.name;
+}
+
+// A file that reports no size (as those of /proc do) is read all the same.
+TEST_F(TextFiles, FileWithoutASizeIsReadToItsEnd) {
+  const auto read = read_text_file("/proc/self/status", 1u << 20);
+  ASSERT_TRUE(std::holds_alternative<std::string>(read));
+  EXPECT_NE(std::get<std::string>(read).find("\nPid:"), std::string::npos);
 }
 
 TEST_F(TextFiles, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {

@@ -6,6 +6,7 @@
 
 #include "game/engine_bridge.h"
 #include "game/game_control.h"
+#include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -196,7 +197,7 @@ const ReplacedGameCase kReplacements[] = {
      [](GameControl& control) {
        PgnGame pasted;
        pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
-       control.show_pgn_game(pasted);
+       control.show_pgn_game(pasted, white_to_move_after(pasted));
      }},
     {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
 };

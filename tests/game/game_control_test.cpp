@@ -1,6 +1,7 @@
 // Game control: the engine command lines and the Moves menu states of new
 // games, "Move now", "Stop thinking", levels and pondering.
 #include "game/game_control.h"
+#include "game/pgn_record.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   PgnGame pasted;
   pasted.start_fen = kPasted;
   pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-  control().show_pgn_game(pasted);
+  control().show_pgn_game(pasted, white_to_move_after(pasted));
   control().show_engine_idle();
   TakeQueued(engine());
   const auto capture = legal_move_of_text(game().position, "dxe3");
@@ -278,7 +279,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
     PgnGame pasted;
     pasted.start_fen = fen;
     pasted.moves = std::move(moves);
-    control.show_pgn_game(pasted);
+    control.show_pgn_game(pasted, white_to_move_after(pasted));
   };
   const Case cases[] = {
       {"pasted mate",
@@ -308,8 +309,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
     StartPosition(game());
     control().show_engine_idle();
     window.calls.clear();
-    c.show(control());
-    control().report_end_on_board();
+    c.show(control());  // the load and paste paths report the end themselves
     EXPECT_EQ(window.Count("show_message"), *c.message ? 1 : 0);
     if (*c.message) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);

@@ -2,13 +2,20 @@
 // window recorded and the file-name question answered by the test.
 #include "notation/game_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "game/game_control.h"
 #include "game/game_files.h"
@@ -346,15 +353,132 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"EmptyFile", "", "Error!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFileTest, MissingOrUnreadableFilesShowErrorAndKeepTheGame) {
+// Opens the FIFO's other end for a moment should a reader still wait in
+// its open after a while, so that a load that would block ends instead.
+class UnblockFifo {
+ public:
+  explicit UnblockFifo(fs::path fifo)
+      : thread_([this, fifo] {
+          for (int wait = 0; wait < 40 && !done_; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails without a reader
+          if (fd >= 0) close(fd);
+        }) {}
+  ~UnblockFifo() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
+};
+
+// Caps the address space a little above what the process uses now, for a
+// test of running out of memory.
+class MemoryCap {
+ public:
+  explicit MemoryCap(size_t headroom) {
+    getrlimit(RLIMIT_AS, &saved_);
+    rlimit cap = saved_;
+    cap.rlim_cur = VirtualSize() + headroom;
+    setrlimit(RLIMIT_AS, &cap);
+  }
+  ~MemoryCap() { setrlimit(RLIMIT_AS, &saved_); }
+
+ private:
+  static size_t VirtualSize() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmSize:", 0) == 0) return std::stoul(line.substr(7)) * 1024;
+    return 0;
+  }
+  rlimit saved_{};
+};
+
+struct UnloadableCase {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;
+  const char* message;
+};
+void PrintTo(const UnloadableCase& c, std::ostream* out) { *out << c.name; }
+
+fs::path SparseFile(const fs::path& path, uintmax_t size) {
+  std::ofstream(path, std::ios::binary).close();
+  fs::resize_file(path, size);
+  return path;
+}
+
+class UnloadableFiles : public GameFileTest,
+                        public ::testing::WithParamInterface<UnloadableCase> {};
+
+// Only a regular file within the bound is read: a pipe does not block the
+// window and an endless device is not read without end.
+TEST_P(UnloadableFiles, ShowTheMessageAndKeepTheGame) {
   PlayMoves(control(), {"e4", "e5"});
   const Game before = game();
-  for (const std::string& name : {(folder / "no such file.txt").string(), folder.string()}) {
-    control().load_game(Answer(name));
-    EXPECT_EQ(game().record, before.record) << name;
-    EXPECT_EQ(game().shown_ply, 2) << name;
+  const fs::path path = GetParam().make(folder);
+  {
+    UnblockFifo unblock(path);
+    control().load_game(Answer(path.string()));
   }
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Error!"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(game().record, before.record);
+  EXPECT_EQ(game().shown_ply, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnloadableFiles,
+    ::testing::Values(
+        UnloadableCase{"Missing", [](const fs::path& f) { return f / "no such file.txt"; },
+                       "Error!"},
+        UnloadableCase{"Folder", [](const fs::path& f) { return f; }, kNotAFileMessage},
+        UnloadableCase{"Fifo",
+                       [](const fs::path& f) {
+                         mkfifo((f / "fifo.pgn").c_str(), 0600);
+                         return f / "fifo.pgn";
+                       },
+                       kNotAFileMessage},
+        UnloadableCase{"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); },
+                       kNotAFileMessage},
+        UnloadableCase{"OversizedGameFile",
+                       [](const fs::path& f) { return SparseFile(f / "big.txt", 100 << 20); },
+                       kFileTooLargeMessage},
+        UnloadableCase{
+            "OversizedPgn",
+            [](const fs::path& f) { return SparseFile(f / "big.pgn", kMaxGameFileBytes + 1); },
+            kFileTooLargeMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of nothing but lone CRs holds that many empty lines: reading it
+// must not cost memory for each of them.
+TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
+  PlayMoves(control(), {"e4", "e5"});
+  const std::string returns(32 << 20, '\r');
+  WriteBytes(folder / "returns.txt", returns);
+  WriteBytes(folder / "returns.pgn", returns);
+  {
+    MemoryCap cap(256 << 20);
+    control().load_game(Answer((folder / "returns.txt").string()));
+    control().load_game(Answer((folder / "returns.pgn").string()));
+  }
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Line 1: the text holds no game"}));
+  EXPECT_EQ(game().stored_plies, 2);
+}
+
+// Running out of memory while a file is read refuses the file; the program
+// goes on with its game.
+TEST_F(GameFileTest, RunningOutOfMemoryRefusesTheFileAndKeepsTheGame) {
+  PlayMoves(control(), {"e4", "e5"});
+  const Game before = game();
+  const fs::path pgn = SparseFile(folder / "zeros.pgn", 40 << 20);
+  {
+    MemoryCap cap(48 << 20);  // room for the bytes, not for a second copy
+    control().load_game(Answer(pgn.string()));
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{kOutOfMemoryMessage});
+  EXPECT_EQ(game().record, before.record);
+  EXPECT_EQ(game().shown_ply, 2);
 }
 
 }  // namespace

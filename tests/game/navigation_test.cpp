@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_control.h"
+#include "game/pgn_record.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
@@ -40,7 +41,7 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   constexpr const char* kSetUp = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
   PgnGame pasted;
   pasted.start_fen = kSetUp;
-  control().show_pgn_game(pasted);
+  control().show_pgn_game(pasted, white_to_move_after(pasted));
   ASSERT_EQ(game().shown_ply, 1);
   control().show_engine_idle();
   TakeQueued(engine());

@@ -69,7 +69,7 @@ class PgnRecord : public GameCoreTest {
 TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
   PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   ShowPly(control(), 3);
-  const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18");
+  const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18").value();
   EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
   EXPECT_EQ(game.result, "*");
   EXPECT_EQ(game.start_fen, kStandardStartFen);
@@ -89,17 +89,17 @@ TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
 
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
   PlayMoves(control(), {"f3", "e5", "g4", "Qh4#"});
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "0-1");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "0-1");
   ShowPly(control(), 3);
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "*");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "*");
 
   // A result token closing the record belongs to the position before it.
   StartPosition(game());
   FillRecord(game(), {"e4", "e5", "1-0"});
   ShowPly(control(), 2);
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1-0");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1-0");
   FillRecord(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
-  EXPECT_EQ(pgn_game_of_record(control().game(), "").result, "1/2-1/2");
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1/2-1/2");
 }
 
 TEST_F(PgnRecord, RecordRowsHoldTheMissingWhiteMoveAndTheResult) {
@@ -149,6 +149,42 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_TRUE(control().game().position.black_to_move());
 }
 
+// Players, event and date are the loaded game's, also once the user has
+// played on from it; a new game, or one loaded from a tab file, gets its own.
+TEST_F(PgnRecord, LoadedGameKeepsItsTagsUntilANewGame) {
+  const std::vector<std::pair<std::string, std::string>> tags = {
+      {"Event", "Club"}, {"Site", "Town"}, {"Date", "1999.01.02"}, {"Round", "3"},
+      {"White", "Ann"},  {"Black", "Bob"}, {"Annotator", "Cy"}};
+  std::string pgn;
+  for (const auto& [name, value] : tags) pgn += "[" + name + " \"" + value + "\"]\n";
+  control().load_game(Answer(File("in.pgn", pgn + "\n1. e4 e5 *\n")));
+  ASSERT_TRUE(Messages().empty());
+
+  const std::string saved = File("out.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(ReadFile(saved).tags, tags);
+  PlayMoves(control(), {"Nf3"});
+  control().save_game(Answer(saved));
+  const PgnGame played_on = ReadFile(saved);
+  EXPECT_EQ(played_on.tags, tags);
+  EXPECT_EQ(played_on.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+
+  control().new_game_as(true);
+  PlayMoves(control(), {"d4"});
+  control().save_game(Answer(saved));
+  const PgnGame new_game = ReadFile(saved);
+  EXPECT_EQ(tag_value(new_game, "Event"), kPgnEventName);
+  EXPECT_EQ(tag_value(new_game, "Date"), pgn_date_today());
+  EXPECT_EQ(tag_value(new_game, "White"), kPgnUserName);
+  EXPECT_EQ(tag_value(new_game, "Annotator"), "");
+
+  control().load_game(Answer(File("in.pgn")));
+  control().load_game(Answer(File("tab.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n")));
+  ASSERT_TRUE(Messages().empty());
+  control().save_game(Answer(saved));
+  EXPECT_EQ(tag_value(ReadFile(saved), "Black"), kPgnUserName);
+}
+
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
   control().load_game(
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
@@ -170,6 +206,100 @@ TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
   EXPECT_EQ(control().game().record, record);
   EXPECT_EQ(control().game().stored_plies, 2);
   EXPECT_EQ(notation::write_fen(control().game().position), board);
+}
+
+// The tab-separated file takes an ambiguous "Nd4" as its first rival, and
+// the board plays it so: PGN and the position text hold what the board shows.
+TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
+  control().load_game(Answer(File("lenient.txt",
+                                  "\tWhite(You)\tBlack\r\n1.\tNf3\tNf6\r\n2.\tNc3\tNc6\r\n"
+                                  "3.\tNb5\ta6\r\n4.\tNd4\tNxd4\r\n5.\tNxd4\te5\r\n")));
+  ASSERT_TRUE(Messages().empty());
+  ASSERT_EQ(control().game().shown_ply, 10);
+  EXPECT_EQ(shown_position_fen(control().game()),
+            "r1bqkb1r/1ppp1ppp/p4n2/4p3/3N4/8/PPPPPPPP/R1BQKB1R w KQkq e6 0 6");
+
+  const std::string saved = File("lenient.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_TRUE(Messages().empty());
+  const PgnGame game = ReadFile(saved);
+  ShowPly(control(), 7);
+  const bool knight_left_b5 = control().game().position.at(2, 4) == kEmpty;
+  EXPECT_EQ(game.moves,
+            (std::vector<std::string>{"Nf3", "Nf6", "Nc3", "Nc6", "Nb5", "a6",
+                                      knight_left_b5 ? "Nbd4" : "Nfd4", "Nxd4", "Nxd4", "e5"}));
+}
+
+// A cell the board passes over without a move cannot be written as PGN:
+// the save says so and writes nothing, rather than the moves before it.
+TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
+  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
+  ShowPly(control(), 4);
+  const std::string saved = File("gap.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(Messages(), std::vector<std::string>{kUnwritableGameMessage});
+  EXPECT_FALSE(fs::exists(saved));
+  EXPECT_FALSE(pgn_game_of_record(control().game(), ""));
+
+  // Up to the cell before it the game is written.
+  ShowPly(control(), 2);
+  EXPECT_EQ(pgn_game_of_record(control().game(), "").value().moves,
+            (std::vector<std::string>{"e4", "e5"}));
+}
+
+struct WebPgnCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> moves;  // none: the file is refused
+  const char* message;             // "" for none
+};
+void PrintTo(const WebPgnCase& c, std::ostream* out) { *out << c.name; }
+
+class WebPgnFiles : public PgnRecord, public ::testing::WithParamInterface<WebPgnCase> {};
+
+// PGN as web pages give it loads, or is refused with its line named; of
+// several games the first is shown, and the user told so.
+TEST_P(WebPgnFiles, LoadOrNameTheFault) {
+  const WebPgnCase& c = GetParam();
+  PlayMoves(control(), {"d4", "d5"});
+  control().load_game(Answer(File("web.pgn", c.text)));
+  const std::vector<std::string> no_message, kept_game = {"d4", "d5"};
+  EXPECT_EQ(Messages(), *c.message ? std::vector<std::string>{c.message} : no_message);
+  std::vector<std::string> record;
+  for (int ply = 1; ply <= control().game().stored_plies; ++ply)
+    record.push_back(control().game().half_move_text(ply));
+  EXPECT_EQ(record, c.moves.empty() ? kept_game : c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WebPgnFiles,
+    ::testing::Values(WebPgnCase{"EnPassantMarked",
+                                 "1. e4 Nf6 2. e5 d5 3. exd6 e.p. *",
+                                 {"e4", "Nf6", "e5", "d5", "exd6"},
+                                 ""},
+                      WebPgnCase{"NoBreakSpaces",
+                                 "1.\xC2\xA0"
+                                 "e4\xC2\xA0"
+                                 "e5 2.\xA0Nf3 *",
+                                 {"e4", "e5", "Nf3"},
+                                 ""},
+                      WebPgnCase{"NullMove",
+                                 "[Event \"x\"]\n\n1. e4 e5\n2. -- d5 *",
+                                 {},
+                                 "Line 4: the null move \"--\": the board cannot pass a turn"},
+                      WebPgnCase{
+                          "ThreeGames",
+                          "[Event \"a\"]\n\n1. e4 *\n\n[Event \"b\"]\n\n1. d4 *\n\n1. c4 *\n",
+                          {"e4"},
+                          "The file holds 3 games; the first is shown."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PgnRecord, BackslashInATagIsKeptAndSavedBack) {
+  control().load_game(Answer(File("path.pgn", "[Event \"C:\\games\\temp\"]\n\n1. e4 *\n")));
+  ASSERT_TRUE(Messages().empty());
+  const std::string saved = File("saved.pgn");
+  control().save_game(Answer(saved));
+  EXPECT_EQ(tag_value(ReadFile(saved), "Event"), "C:\\games\\temp");
 }
 
 TEST_F(PgnRecord, PgnFileNames) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/game_control.h"
+#include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -79,7 +80,7 @@ TEST_F(PositionToldToTheRealEngine, TakesACaptureEnPassantFromAPastedPosition) {
     PgnGame pasted;
     pasted.start_fen = "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
     pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-    control.show_pgn_game(pasted);
+    control.show_pgn_game(pasted, white_to_move_after(pasted));
   };
   const auto answered = [](GameControl& control, RecordingWindow& window) {
     if (window.Count("show_message") > 0) EndRun(1, window.calls.back());

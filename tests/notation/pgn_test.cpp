@@ -166,6 +166,63 @@ TEST_F(Pgn, PassesOverWhatTheImportFormAllows) {
   EXPECT_EQ(tag_value(game, "Event"), "Rich");
 }
 
+// What PGN copied from web pages carries besides the standard's own forms.
+TEST_F(Pgn, ReadsWhatWebPagesPaste) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> moves;
+  } cases[] = {
+      {"en passant marked",
+       "1. e4 Nf6 2. e5 d5 3. exd6 e.p. Nc6 *",
+       {"e4", "Nf6", "e5", "d5", "exd6", "Nc6"}},
+      {"en passant marked at the end",
+       "1. e4 Nf6 2. e5 d5 3. exd6 e.p.",
+       {"e4", "Nf6", "e5", "d5", "exd6"}},
+      {"no-break spaces in UTF-8",
+       "1.\xC2\xA0"
+       "e4\xC2\xA0"
+       "e5 2.\xC2\xA0Nf3 *",
+       {"e4", "e5", "Nf3"}},
+      {"no-break spaces in Latin-1",
+       "1.\xA0"
+       "e4 e5\xA0"
+       "2.\xA0Nf3 *",
+       {"e4", "e5", "Nf3"}},
+      {"null move in a variation", "1. e4 (1. d4 -- 2. c4) e5 *", {"e4", "e5"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.text).moves, c.moves) << c.name;
+}
+
+// PGN escapes only '"' and '\\' in a tag value; any other backslash, as in
+// a path or a "\t" written by hand, is kept, and written back escaped.
+TEST_F(Pgn, BackslashesInTagsOtherThanEscapesAreKept) {
+  const PgnGame game =
+      Read("[Event \"C:\\temp\\new\"]\n[Site \"say \\\"hi\\\" \\\\ bye\\t\"]\n\n1. e4 *");
+  EXPECT_EQ(tag_value(game, "Event"), "C:\\temp\\new");
+  EXPECT_EQ(tag_value(game, "Site"), "say \"hi\" \\ bye\\t");
+  const PgnGame again = Read(pgn_text(game));
+  EXPECT_EQ(tag_value(again, "Event"), tag_value(game, "Event"));
+  EXPECT_EQ(tag_value(again, "Site"), tag_value(game, "Site"));
+}
+
+TEST_F(Pgn, CountsTheGamesOfAText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int games;
+  } cases[] = {
+      {"nothing", " \n{a comment}\n", 0},
+      {"one game", "[Event \"a\"]\n[Site \"b\"]\n\n1. e4 e5 *\n\n", 1},
+      {"tags after tags", "[Event \"a\"]\n\n[Site \"b\"]\n1. e4 *", 1},
+      {"games ended by results", "1. e4 e5 1-0 1. d4 d5 0-1\n1. c4 1/2-1/2\n", 3},
+      {"games without results", "[Event \"a\"]\n1. e4\n\n[Event \"b\"]\n1. d4", 2},
+      {"a result inside a variation", "1. e4 (1. d4 *) e5 * 1. c4 *", 2},
+      {"a fault in the second game", "1. e4 *\n1. d4 \x01 2. c4 *\n1. Nf3 *", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pgn_game_count(c.text), c.games) << c.name;
+}
+
 TEST_F(Pgn, ResultComesFromTheTagWhenTheMoveTextHasNone) {
   EXPECT_EQ(Read("[Result \"1-0\"]\n\n1. e4 e5").result, "1-0");
   EXPECT_EQ(Read("1. e4 e5").result, "*");
@@ -204,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "illegal move Ne3"},
         FaultCase{"PromotionWithoutAPiece", "[FEN \"7k/P7/8/8/8/8/8/K7 w - - 0 1\"]\n1. a8 *", 2,
                   "illegal move a8"},
-        FaultCase{"NullMove", "1. e4 -- *", 1, "'-'"},
+        FaultCase{"NullMove", "[Event \"x\"]\n\n1. e4 e5\n2. -- d5 *", 4, "null move \"--\""},
         FaultCase{"WordOfNoMove", "hello world", 1, "illegal move hello"},
         FaultCase{"EmptyText", "\n\n  \n", 1, "no game"},
         FaultCase{"OnlyAComment", "{nothing here}", 1, "no game"},
@@ -304,6 +361,7 @@ TEST_F(Pgn, MatchRunnerGamesLoadMoveForMove) {
   }
   // The whole file is its first game.
   EXPECT_EQ(Read(text).moves, Read(games[0]).moves);
+  EXPECT_EQ(pgn_game_count(text), 4);
 }
 
 TEST_F(Pgn, WrittenLinesFitEightyColumns) {

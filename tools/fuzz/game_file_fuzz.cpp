@@ -3,11 +3,11 @@
 // written lines must read back as the same game.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "notation/game_file.h"
-#include "platform/codepage_text.h"
 
 using namespace corvane::notation;
 
@@ -25,7 +25,7 @@ bool SameGame(const LoadedGame& a, const LoadedGame& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const auto read = read_game_file(corvane::platform::split_lines(bytes));
+  const auto read = read_game_file(bytes);
   const auto* game = std::get_if<LoadedGame>(&read);
   if (!game) {
     const std::string& message = std::get<std::string>(read);
@@ -40,8 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(game->ply_count == 2 * move_rows || game->ply_count == 2 * move_rows - 1);
   Check(game->rows.back()[2].empty() == (game->ply_count % 2 == 1));
 
-  const auto again =
-      read_game_file(game_file_lines(game->rows, game->user_plays_white, game->ply_count));
+  std::string written;
+  for (const std::string& line :
+       game_file_lines(game->rows, game->user_plays_white, game->ply_count))
+    written += line + "\r\n";
+  const auto again = read_game_file(written);
   const auto* reread = std::get_if<LoadedGame>(&again);
   Check(reread && SameGame(*game, *reread));
   return 0;
