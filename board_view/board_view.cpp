@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "board_view/board_geometry.h"
@@ -28,6 +29,7 @@ void BoardView::initialize() {
   pictures_.build_board_picture();
   renderer_.build_background(flipped_);
   pictures_.prepare_piece_sheets();
+  initialized_ = true;
 }
 
 void BoardView::redraw() {
@@ -47,24 +49,38 @@ void BoardView::flip() {
 
 void BoardView::set_zoom(float factor) {
   zoom_ = factor;
-  const QSize size(zoomed(kBoardGeometry.buffer_width, zoom_),
-                   zoomed(kBoardGeometry.buffer_height, zoom_));
-  presented_.resize(size);
+  device_pixel_ratio_ = devicePixelRatioF();
+  pictures_.set_scale(static_cast<float>(zoom_ * device_pixel_ratio_));
+  if (initialized_) renderer_.build_background(flipped_);
+  const BoardGeometry& g = kBoardGeometry;
+  const QSize size(zoomed(g.buffer_width, zoom_), zoomed(g.buffer_height, zoom_));
+  // The widget's own device pixels, which may differ from the board's by
+  // one at the far edge.
+  presented_.resize((QSizeF(size) * device_pixel_ratio_).toSize(), device_pixel_ratio_);
   resize(size);
 }
 
 void BoardView::present_frame() {
-  const BoardGeometry& g = kBoardGeometry;
-  const QRect source(0, 0, static_cast<int>(g.buffer_width), static_cast<int>(g.buffer_height));
-  const QRect target(0, 0, zoomed(g.buffer_width, zoom_), zoomed(g.buffer_height, zoom_));
-  const QRect changed = presented_.present(pictures_.presented_frame, source, target);
-  if (!changed.isEmpty()) update(changed);
+  const QRect source(QPoint(0, 0), presented_.image().size());
+  const QRect changed = presented_.present(pictures_.presented_frame, source);
+  if (!changed.isEmpty()) {
+    const qreal r = device_pixel_ratio_;
+    update(QRectF(changed.x() / r, changed.y() / r, changed.width() / r, changed.height() / r)
+               .toAlignedRect());
+  }
   corvane::platform::process_pending_messages();
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent*) {
+  // Drawn at another screen's ratio (the window moved): shown scaled this
+  // once, and drawn again at the new ratio as soon as the paint is over.
+  if (devicePixelRatioF() != device_pixel_ratio_)
+    QTimer::singleShot(0, this, [this] {
+      set_zoom(zoom_);
+      redraw();
+    });
   QPainter painter(this);
-  painter.drawImage(event->rect(), presented_.image(), event->rect());
+  painter.drawImage(QPointF(0, 0), presented_.image());
 }
 
 // Client pixels to board pixels, rounding toward minus infinity.

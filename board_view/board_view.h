@@ -66,7 +66,8 @@ class BoardView final : public QWidget, private BoardScreen {
   void clear_marks(bool end_drag) { marks_.clear(end_drag); }
   void mark_engine_move(const MoveRec& move, bool mover_is_black);
   // Sets the zoom factor and sizes the image to the zoomed board; the
-  // caller redraws.
+  // pictures are drawn at the zoom times the screen's device pixel ratio.
+  // The caller redraws.
   void set_zoom(float factor);
   float zoom() const { return zoom_; }
 
@@ -75,7 +76,8 @@ class BoardView final : public QWidget, private BoardScreen {
   MouseInput& mouse_input() { return mouse_input_; }
   PieceDrag& piece_drag() { return piece_drag_; }
   BoardPictures& pictures() { return pictures_; }
-  // The image on the window, which shows the frames presented.
+  // The image on the window, which shows the frames presented, in device
+  // pixels and carrying the device pixel ratio.
   const QImage& image() const { return presented_.image(); }
   // The millisecond clock of the move slide; null restores the system's.
   void set_tick_source(std::function<uint32_t()> ticks) {
@@ -98,6 +100,8 @@ class BoardView final : public QWidget, private BoardScreen {
   StatusLine status_line_;
   PresentedImage presented_;
   float zoom_ = 1;
+  qreal device_pixel_ratio_ = 1;  // of the screen the pictures are drawn for
+  bool initialized_ = false;      // the pictures and buffers exist
   bool flipped_ = false;  // true: Black at the bottom
   BoardMarks marks_;
   GuideMarks guides_;
