@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <cstring>
 
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
@@ -19,7 +20,8 @@ BoardView::BoardView(QWidget* parent, game::GameControl& control, QLabel* status
       status_line_(control.game(), status_line, turn_markers),
       slide_(pictures_, *this, marks_),
       piece_drag_(pictures_, *this, marks_),
-      mouse_input_(*this, piece_drag_, slide_, status_line_, control, marks_) {
+      mouse_input_(*this, piece_drag_, slide_, status_line_, control, marks_),
+      chooser_(new PromotionChooser(this, pictures_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   set_zoom(zoom_);
 }
@@ -33,6 +35,9 @@ void BoardView::initialize() {
 }
 
 void BoardView::redraw() {
+  if (chooser_->is_open() &&
+      std::memcmp(&chooser_position_, &control_.game().position, sizeof(BoardPosition)) != 0)
+    chooser_->close_unanswered();
   renderer_.compose(control_.game(), flipped_, status_line_.text(), guides_, marks_);
   present_frame();
 }
@@ -44,6 +49,7 @@ void BoardView::mark_engine_move(const MoveRec& move, bool mover_is_black) {
 void BoardView::flip() {
   flipped_ = !flipped_;
   renderer_.build_background(flipped_);
+  place_promotion_chooser();
   redraw();
 }
 
@@ -58,6 +64,20 @@ void BoardView::set_zoom(float factor) {
   // one at the far edge.
   presented_.resize((QSizeF(size) * device_pixel_ratio_).toSize(), device_pixel_ratio_);
   resize(size);
+  place_promotion_chooser();
+}
+
+void BoardView::choose_promotion(const MoveRec& move, bool black, uint8_t preselected,
+                                 PromotionChooser::Answer answer) {
+  chooser_square_ = QPoint(move.toX, move.toY);
+  chooser_position_ = control_.game().position;
+  chooser_->open(black, preselected, std::move(answer));
+  place_promotion_chooser();
+}
+
+void BoardView::place_promotion_chooser() {
+  if (!chooser_->is_open()) return;
+  chooser_->place(screen_cell(chooser_square_.x(), chooser_square_.y(), flipped_), zoom_);
 }
 
 void BoardView::present_frame() {
@@ -91,6 +111,7 @@ QPointF BoardView::to_board_pixels(const QMouseEvent& event) const {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (chooser_->is_open()) return chooser_->cancel();
   mouse_input_.press(event->button(), to_board_pixels(*event));
 }
 

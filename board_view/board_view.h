@@ -18,6 +18,7 @@
 #include "board_view/move_slide.h"
 #include "board_view/piece_drag.h"
 #include "board_view/presented_image.h"
+#include "board_view/promotion_chooser.h"
 #include "board_view/renderer.h"
 #include "board_view/status_line.h"
 #include "core/records.h"
@@ -75,6 +76,7 @@ class BoardView final : public QWidget, private BoardScreen {
   const StatusLine& status_line() const { return status_line_; }
   MouseInput& mouse_input() { return mouse_input_; }
   PieceDrag& piece_drag() { return piece_drag_; }
+  PromotionChooser& promotion_chooser() { return *chooser_; }
   BoardPictures& pictures() { return pictures_; }
   // The image on the window, which shows the frames presented, in device
   // pixels and carrying the device pixel ratio.
@@ -86,13 +88,18 @@ class BoardView final : public QWidget, private BoardScreen {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Passed on to the mouse input in board pixels.
+  // Passed on to the mouse input in board pixels; a press while the
+  // promotion chooser is open cancels the promotion instead.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void present_frame() override;
+  void choose_promotion(const MoveRec& move, bool black, uint8_t preselected,
+                        PromotionChooser::Answer answer) override;
+  // Puts an open chooser over its square at the zoom and orientation.
+  void place_promotion_chooser();
   QPointF to_board_pixels(const QMouseEvent& event) const;
 
   game::GameControl& control_;
@@ -109,6 +116,10 @@ class BoardView final : public QWidget, private BoardScreen {
   MoveSlide slide_;
   PieceDrag piece_drag_;
   MouseInput mouse_input_;
+  PromotionChooser* chooser_;  // a child widget
+  // The promotion's destination and the position it was offered in.
+  QPoint chooser_square_;
+  BoardPosition chooser_position_{};
 };
 
 }  // namespace corvane::board_view
