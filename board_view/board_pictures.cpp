@@ -1,6 +1,7 @@
 #include "board_view/board_pictures.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "board_view/board_art.h"
@@ -12,7 +13,7 @@ namespace corvane::board_view {
 
 namespace {
 
-constexpr int kCell = 41;        // a cell of the piece sheets, board pixels
+constexpr int kCell = 41;         // a cell of the piece sheets, board pixels
 constexpr int kArtCell = 6 * 41;  // a cell of the large piece art
 
 QImage black_picture(int width, int height) {
@@ -59,7 +60,9 @@ void BoardPictures::set_scale(float device_scale) {
 void BoardPictures::create_buffers() {
   scratch = working_frame.copy();
   clean_background = working_frame.copy();
-  presented_frame = black_square(800, scale);
+  // At least 800 x 800 pixels, and the working frame's size at any scale.
+  const int side = std::max(800, working_frame.width());
+  presented_frame = black_picture(side, side);
   copy_picture(presented_frame, working_frame);
 }
 

@@ -26,7 +26,7 @@ struct BoardPictures {
   // background and redraws.
   void set_scale(float device_scale);
   // Makes the scratch, clean background and presented frame copies of the
-  // working frame; the presented frame is enlarged to 800 x 800 board
+  // working frame; the presented frame is enlarged to at least 800 x 800
   // pixels.
   void create_buffers();
   // Paints the 64 squares on the margin colour; light where column + row is

@@ -109,7 +109,7 @@ class BoardView final : public QWidget, private BoardScreen {
   float zoom_ = 1;
   qreal device_pixel_ratio_ = 1;  // of the screen the pictures are drawn for
   bool initialized_ = false;      // the pictures and buffers exist
-  bool flipped_ = false;  // true: Black at the bottom
+  bool flipped_ = false;          // true: Black at the bottom
   BoardMarks marks_;
   GuideMarks guides_;
   BoardRenderer renderer_{pictures_};

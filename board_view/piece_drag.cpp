@@ -19,8 +19,8 @@ void PieceDrag::run(QPointF press) {
   // first pass always repaints.
   const int hotspot = to_device(kBoardGeometry.drag_hotspot, p.scale);
   const int size = p.sprite_side();
-  last_drawn_ = to_device(press - QPointF(kBoardGeometry.drag_hotspot, kBoardGeometry.drag_hotspot),
-                          p.scale);
+  last_drawn_ =
+      to_device(press - QPointF(kBoardGeometry.drag_hotspot, kBoardGeometry.drag_hotspot), p.scale);
   copy_picture(p.scratch, p.working_frame);
   while (marks_.dragged_piece != 0) {
     const QPoint at = to_device(pointer_, p.scale);

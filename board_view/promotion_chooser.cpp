@@ -61,7 +61,8 @@ void PromotionChooser::place(QPoint promotion_cell, float zoom) {
   const int left = 18 + kCell * promotion_cell.x() - kBorder;
   const int top = 18 + kCell * top_row - kBorder;
   const int width = kCell + 2 * kBorder, height = 4 * kCell + 2 * kBorder;
-  setGeometry(zoomed(left, zoom), zoomed(top, zoom), zoomed(left + width, zoom) - zoomed(left, zoom),
+  setGeometry(zoomed(left, zoom), zoomed(top, zoom),
+              zoomed(left + width, zoom) - zoomed(left, zoom),
               zoomed(top + height, zoom) - zoomed(top, zoom));
   update();
 }

@@ -45,9 +45,10 @@ void BoardRenderer::compose(const game::Game& game, bool flipped, const QString&
       const int x = flipped ? 9 - i : i, y = flipped ? 9 - j : j;
       const int code = position.at(x, y);
       if (code == 0 || (hide_dragged && x == marks.selected_x && y == marks.selected_y)) continue;
-      p.draw_piece(p.working_frame, code,
-                   to_device(px((i - 1) * g.square_size + g.piece_offset_x - g.piece_trim_x), p.scale),
-                   to_device(px((j - 1) * g.square_size + g.piece_offset_y - g.piece_trim_y), p.scale));
+      p.draw_piece(
+          p.working_frame, code,
+          to_device(px((i - 1) * g.square_size + g.piece_offset_x - g.piece_trim_x), p.scale),
+          to_device(px((j - 1) * g.square_size + g.piece_offset_y - g.piece_trim_y), p.scale));
     }
   }
   if (guides.legal_move_dots && marks.selected_x != 0)

@@ -206,16 +206,16 @@ TEST_F(MouseTest, PromotionPlaysThePiecePickedInTheChooser) {
     uint8_t expected;
     const char* san;
   } cases[] = {
-      {"White, click-click, knight", true, false, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, false,
-       1, 2, kWhiteKnight, "a8=N"},
+      {"White, click-click, knight", true, false, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, false, 1,
+       2, kWhiteKnight, "a8=N"},
       {"White, drag, knight", true, false, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, true, 1, 2,
        kWhiteKnight, "a8=N"},
       {"Black, click-click, bishop", false, false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, false,
        8, 5, kBlackBishop, "h1=B"},
       {"White on a turned board, drag, rook", true, true, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1,
        true, 1, 3, kWhiteRook, "a8=R"},
-      {"Black on a turned board, click-click, queen", false, true,
-       "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, false, 8, 8, kBlackQueen, "h1=Q"},
+      {"Black on a turned board, click-click, queen", false, true, "k7/8/8/8/8/8/7p/K7 b - - 0 1",
+       8, 7, 8, false, 8, 8, kBlackQueen, "h1=Q"},
   };
   for (const Case& c : cases) {
     marks().selected_x = 0, engine().thinking = false;
