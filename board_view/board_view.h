@@ -1,8 +1,9 @@
 // The board widget: it owns the board's pictures and buffers, the zoom and
 // the orientation, and the parts that draw and move pieces: the renderer,
-// the move slide, the drag loop and the mouse input. It sits at the client
-// origin of the main window, beneath the window's other parts, and shows
-// the frames presented at the zoom.
+// the move slide, the drag loop, the promotion chooser and the mouse input.
+// It sits at the client origin of the main window, beneath the window's
+// other parts, and shows the frames presented at the zoom, drawn at the
+// screen's own pixels.
 #pragma once
 
 #include <QImage>
