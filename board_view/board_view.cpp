@@ -111,7 +111,6 @@ QPointF BoardView::to_board_pixels(const QMouseEvent& event) const {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-  if (chooser_->is_open()) return chooser_->cancel();
   mouse_input_.press(event->button(), to_board_pixels(*event));
 }
 

@@ -89,8 +89,7 @@ class BoardView final : public QWidget, private BoardScreen {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Passed on to the mouse input in board pixels; a press while the
-  // promotion chooser is open cancels the promotion instead.
+  // Passed on to the mouse input in board pixels.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "board_view/promotion_chooser.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,7 @@ void PromotionChooser::open(bool black, uint8_t preselected, Answer answer) {
   const auto* kind = std::find(kKinds.begin(), kKinds.end(), preselected);
   highlighted_ = kind == kKinds.end() ? 0 : static_cast<int>(kind - kKinds.begin());
   answer_ = std::move(answer);
+  qApp->installEventFilter(this);
   show();
   raise();
   setFocus(Qt::OtherFocusReason);
@@ -42,16 +44,28 @@ void PromotionChooser::open(bool black, uint8_t preselected, Answer answer) {
 
 void PromotionChooser::cancel() { answer(0); }
 
-void PromotionChooser::close_unanswered() {
+void PromotionChooser::close_unanswered() { close_chooser(); }
+
+void PromotionChooser::close_chooser() {
   answer_ = nullptr;
+  qApp->removeEventFilter(this);
   hide();
 }
 
 void PromotionChooser::answer(uint8_t kind) {
   Answer answer = std::move(answer_);
-  answer_ = nullptr;
-  hide();
+  close_chooser();
   if (answer) answer(kind);
+}
+
+// A press reaches the window before the widget under it; only the widget's
+// counts. One on the board is taken, so that it only cancels.
+bool PromotionChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget == this || isAncestorOf(widget)) return false;
+  cancel();
+  return widget == parentWidget();
 }
 
 void PromotionChooser::place(QPoint promotion_cell, float zoom) {

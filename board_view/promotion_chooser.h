@@ -2,7 +2,8 @@
 // four pieces it may become stand in the mover's colour in a column over
 // the promotion square, reaching toward the board's centre, drawn like the
 // board's squares and pieces. A click on one plays the promotion; Escape or
-// a click beside them cancels the move. The one preselected (the Options
+// a click anywhere else cancels the move (a click on the board does nothing
+// more). The one preselected (the Options
 // menu's choice) is highlighted until the pointer moves over another, and
 // Return takes the highlighted one.
 #pragma once
@@ -48,8 +49,11 @@ class PromotionChooser final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // While open: a press on any other widget cancels.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void close_chooser();
   void answer(uint8_t kind);
   // The index in kKinds of the cell under a point of the widget, -1 for
   // none.

@@ -240,7 +240,7 @@ TEST_F(MouseTest, PromotionPlaysThePiecePickedInTheChooser) {
   }
 }
 
-TEST_F(MouseTest, EscapeOrAPressBesideTheChooserCancelsThePromotion) {
+TEST_F(MouseTest, EscapeOrAPressAnywhereElseCancelsThePromotion) {
   const struct Case {
     const char* name;
     bool by_drag;
@@ -249,6 +249,13 @@ TEST_F(MouseTest, EscapeOrAPressBesideTheChooserCancelsThePromotion) {
       {"Escape after click-click", false, [this] { key(Qt::Key_Escape); }},
       {"Escape after a drop", true, [this] { key(Qt::Key_Escape); }},
       {"a press on another square", false, [this] { click(5, 5); }},
+      {"a press on an own piece", false, [this] { click(1, 8); }},
+      {"a press on the status line", true,
+       [this] {
+         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(status_label_, &press);
+       }},
       {"the right button on the chooser", true, [this] { pick_on(1, 2, Qt::RightButton); }},
   };
   for (const Case& c : cases) {
