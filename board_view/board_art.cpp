@@ -31,6 +31,9 @@ QIcon application_icon() {
 
 QImage piece_sheet_picture() { return load("o_ppic.png"); }
 QImage silhouette_sheet_picture() { return load("m_ppic.png"); }
+QImage piece_art_picture() {
+  return QImage(":/board/piece_art.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 QImage frame_stamp_picture() { return load("pquad.png"); }
 
 }  // namespace corvane::board_view

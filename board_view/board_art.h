@@ -17,6 +17,8 @@ QIcon application_icon();
 // The board's design pictures.
 QImage piece_sheet_picture();
 QImage silhouette_sheet_picture();
+// The pieces of the sheets six times larger, on transparency.
+QImage piece_art_picture();
 QImage frame_stamp_picture();
 
 }  // namespace corvane::board_view

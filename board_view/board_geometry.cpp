@@ -40,6 +40,21 @@ QPoint square_at_pixel(float px, float py, bool flipped) {
   return QPoint(x, y);
 }
 
+int to_device(double board_px, float scale) {
+  return static_cast<int>(std::nearbyint(board_px * scale));
+}
+
+QPoint to_device(QPointF board_point, float scale) {
+  return QPoint(to_device(board_point.x(), scale), to_device(board_point.y(), scale));
+}
+
+QRect to_device(const QRect& board_rect, float scale) {
+  const QPoint top_left = to_device(QPointF(board_rect.topLeft()), scale);
+  const QPoint bottom_right = to_device(
+      QPointF(board_rect.x() + board_rect.width(), board_rect.y() + board_rect.height()), scale);
+  return QRect(top_left, bottom_right - QPoint(1, 1));
+}
+
 bool on_board_border(float x, float y, bool dragging) {
   if (dragging) return false;
   const float s = kBoardGeometry.base_scale;

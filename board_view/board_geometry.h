@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 
 namespace corvane::board_view {
 
@@ -30,6 +32,14 @@ QPoint piece_origin(int x, int y, bool flipped);
 // The square under a board pixel; a pixel left of or above the squares
 // gives 0 or less, one right of or below them 9 or more.
 QPoint square_at_pixel(float px, float py, bool flipped);
+
+// Board pixels to the pixels of the board's pictures and buffers, which
+// hold scale of them per board pixel (the zoom times the screen's device
+// pixel ratio). Rectangles round each edge, so that neighbouring squares
+// meet without a gap and may differ in size by one pixel.
+int to_device(double board_px, float scale);
+QPoint to_device(QPointF board_point, float scale);
+QRect to_device(const QRect& board_rect, float scale);
 
 // True for a press in the left or top coordinate strip (x <= 19 or y <= 16
 // inside the image); never while a piece is being dragged.

@@ -1,51 +1,76 @@
-// The board view's pictures and its four off-screen buffers, all in board
-// pixels: the board picture (squares on the margin colour), the two piece
-// sheets and how single pieces are cut from them, the frame stamp and the
-// colour swatch of the marks.
+// The board view's pictures and its four off-screen buffers: the board
+// picture (squares on the margin colour), the two piece sheets and how
+// single pieces are cut from them, the frame stamp and the colour swatch of
+// the marks. The pictures and buffers hold scale pixels per board pixel, so
+// that the board is drawn at the screen's own pixels; at scale 1 they are
+// the design pictures as they are.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <array>
 
 namespace corvane::board_view {
 
 struct BoardPictures {
-  // Takes the design pictures; the working frame starts black, 400 x 400.
+  // Takes the design pictures; the working frame starts black, 400 x 400
+  // board pixels.
   BoardPictures();
 
+  // Device pixels per board pixel: the zoom times the screen's device pixel
+  // ratio. Resizes the swatch, rescales the piece sprites, and remakes the
+  // board picture and the buffers once they exist; the caller rebuilds the
+  // background and redraws.
+  void set_scale(float device_scale);
   // Makes the scratch, clean background and presented frame copies of the
-  // working frame; the presented frame is enlarged to 800 x 800.
+  // working frame; the presented frame is enlarged to at least 800 x 800
+  // pixels.
   void create_buffers();
   // Paints the 64 squares on the margin colour; light where column + row is
   // even. The swatch ends red.
   void build_board_picture();
   // ANDs the piece sheet onto the silhouette sheet, which then holds each
-  // piece in its colours on black, and fills piece_cells.
+  // piece in its colours on black, fills piece_cells and makes the sprites.
   void prepare_piece_sheets();
   void set_swatch_colour(const QColor& colour) { colour_swatch.fill(colour); }
-  // Draws the piece of code at (x, y) of dest: the piece sheet's cell with
-  // AND, then the silhouette sheet's with OR, so that every pixel outside
-  // the piece's silhouette keeps its colour. Codes above 16 draw nothing.
+  // Draws the piece of code with its top-left corner at pixel (x, y) of
+  // dest: inside the piece's silhouette the piece's colours, outside it
+  // dest's own (at scale 1 exactly what the piece sheet with AND and the
+  // silhouette sheet with OR give). Codes above 16 draw nothing.
   void draw_piece(QImage& dest, int code, int x, int y) const;
+  // Side of a drawn piece in pixels.
+  int sprite_side() const;
+  // The frame stamp at size, scaled without smoothing: the raster
+  // operations that stamp it must meet only black and white.
+  QImage frame_stamp_at(QSize size) const;
 
-  QImage board_picture;     // 400 x 400
+  float scale = 1;
+  QImage board_picture;     // 400 x 400 board pixels
   QImage piece_sheet;       // pieces on white: the AND mask
   QImage silhouette_sheet;  // white outlines on black; after prepare_piece_sheets the OR image
+  QImage piece_art;         // the pieces six times larger on transparency, smoothed edges
   QImage frame_stamp;       // black frame 4 pixels wide, white interior
   QImage colour_swatch;     // red, except while build_board_picture paints with it
 
   QImage working_frame;     // the frame being composed
   QImage scratch;           // the frame without the moving or dragged piece
   QImage clean_background;  // squares and coordinates, no pieces or marks
-  QImage presented_frame;   // the last finished frame, stretched onto the window
-  QFont coordinate_font;    // the working frame's font for the coordinates
+  QImage presented_frame;   // the last finished frame, shown on the window
+  QFont coordinate_font;    // the working frame's font for the coordinates, at scale 1
 
   // Top-left pixel of each piece code's cell in both sheets; codes 0 and
   // 13..16 stay (0, 0).
   std::array<QPoint, 17> piece_cells{};
+
+ private:
+  void scale_piece_sprites();
+
+  QImage design_sprites_;  // the piece sheet with its silhouettes as alpha
+  // The twelve cells of the sheets at the scale, row by row, with alpha.
+  std::array<QImage, 12> piece_sprites_;
 };
 
 // Whole-picture copy: src to dest at (0, 0), over dest's full size.

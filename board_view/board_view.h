@@ -1,8 +1,9 @@
 // The board widget: it owns the board's pictures and buffers, the zoom and
 // the orientation, and the parts that draw and move pieces: the renderer,
-// the move slide, the drag loop and the mouse input. It sits at the client
-// origin of the main window, beneath the window's other parts, and shows
-// the frames presented at the zoom.
+// the move slide, the drag loop, the promotion chooser and the mouse input.
+// It sits at the client origin of the main window, beneath the window's
+// other parts, and shows the frames presented at the zoom, drawn at the
+// screen's own pixels.
 #pragma once
 
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "board_view/move_slide.h"
 #include "board_view/piece_drag.h"
 #include "board_view/presented_image.h"
+#include "board_view/promotion_chooser.h"
 #include "board_view/renderer.h"
 #include "board_view/status_line.h"
 #include "core/records.h"
@@ -66,7 +68,8 @@ class BoardView final : public QWidget, private BoardScreen {
   void clear_marks(bool end_drag) { marks_.clear(end_drag); }
   void mark_engine_move(const MoveRec& move, bool mover_is_black);
   // Sets the zoom factor and sizes the image to the zoomed board; the
-  // caller redraws.
+  // pictures are drawn at the zoom times the screen's device pixel ratio.
+  // The caller redraws.
   void set_zoom(float factor);
   float zoom() const { return zoom_; }
 
@@ -74,8 +77,10 @@ class BoardView final : public QWidget, private BoardScreen {
   const StatusLine& status_line() const { return status_line_; }
   MouseInput& mouse_input() { return mouse_input_; }
   PieceDrag& piece_drag() { return piece_drag_; }
+  PromotionChooser& promotion_chooser() { return *chooser_; }
   BoardPictures& pictures() { return pictures_; }
-  // The image on the window, which shows the frames presented.
+  // The image on the window, which shows the frames presented, in device
+  // pixels and carrying the device pixel ratio.
   const QImage& image() const { return presented_.image(); }
   // The millisecond clock of the move slide; null restores the system's.
   void set_tick_source(std::function<uint32_t()> ticks) {
@@ -91,6 +96,10 @@ class BoardView final : public QWidget, private BoardScreen {
 
  private:
   void present_frame() override;
+  void choose_promotion(const MoveRec& move, bool black, uint8_t preselected,
+                        PromotionChooser::Answer answer) override;
+  // Puts an open chooser over its square at the zoom and orientation.
+  void place_promotion_chooser();
   QPointF to_board_pixels(const QMouseEvent& event) const;
 
   game::GameControl& control_;
@@ -98,13 +107,19 @@ class BoardView final : public QWidget, private BoardScreen {
   StatusLine status_line_;
   PresentedImage presented_;
   float zoom_ = 1;
-  bool flipped_ = false;  // true: Black at the bottom
+  qreal device_pixel_ratio_ = 1;  // of the screen the pictures are drawn for
+  bool initialized_ = false;      // the pictures and buffers exist
+  bool flipped_ = false;          // true: Black at the bottom
   BoardMarks marks_;
   GuideMarks guides_;
   BoardRenderer renderer_{pictures_};
   MoveSlide slide_;
   PieceDrag piece_drag_;
   MouseInput mouse_input_;
+  PromotionChooser* chooser_;  // a child widget
+  // The promotion's destination and the position it was offered in.
+  QPoint chooser_square_;
+  BoardPosition chooser_position_{};
 };
 
 }  // namespace corvane::board_view

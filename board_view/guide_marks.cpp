@@ -19,8 +19,8 @@ QPointF square_centre(int x, int y, bool flipped) {
 
 }  // namespace
 
-void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y,
-                          bool flipped) {
+void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y, bool flipped,
+                          float scale) {
   const uint8_t piece = position.at(x, y);
   const bool black_to_move = position.black_to_move();
   if (piece == kEmpty || is_black_piece(piece) != black_to_move) return;
@@ -28,6 +28,7 @@ void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, i
   const float s = kBoardGeometry.base_scale;
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
   for (int i = 0; i < legal.count; ++i) {
     const MoveRec& move = legal.moves[i];
     if (move.fromX != x || move.fromY != y) continue;
@@ -45,9 +46,10 @@ void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, i
   }
 }
 
-void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped) {
+void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped, float scale) {
   const float s = kBoardGeometry.base_scale;
   QPainter painter(&frame);
+  painter.scale(scale, scale);
   painter.setPen(QPen(kHintColour, 3 * s));
   painter.setBrush(Qt::NoBrush);
   for (const QPoint square : {QPoint(hint.fromX, hint.fromY), QPoint(hint.toX, hint.toY)}) {

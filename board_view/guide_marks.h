@@ -16,11 +16,14 @@ struct GuideMarks {
   std::optional<MoveRec> hint;  // its origin and destination are framed
 };
 
+// Both draw on a frame of scale pixels per board pixel.
+//
 // The dots of the piece on (x, y), when it belongs to the side to move in
 // position; nothing for an empty square or the other side's piece.
-void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y, bool flipped);
+void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y, bool flipped,
+                          float scale);
 // A frame inside each of the hint's two squares; a castling hint frames the
 // king's squares.
-void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped);
+void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped, float scale);
 
 }  // namespace corvane::board_view

@@ -29,6 +29,13 @@ void mark_last_move(BoardMarks& marks, const MoveRec& move, const BoardPosition&
   }
 }
 
+// A pawn of the side to move leaving its seventh rank: it promotes.
+bool promotes(const BoardPosition& position, const MoveRec& move) {
+  const uint8_t piece = position.at(move.fromX, move.fromY);
+  return position.black_to_move() ? piece == kBlackPawn && move.fromY == 7
+                                  : piece == kWhitePawn && move.fromY == 2;
+}
+
 }  // namespace
 
 void MouseInput::press(Qt::MouseButton button, QPointF board_point) {
@@ -126,7 +133,22 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (matched) move = entry;
   }
   if (!matched) return;
+  if (promotes(pos, move)) return offer_promotion(move, kind);
   commit_user_move(move, kind);
+}
+
+// The move waits for the user's piece. Once chosen, it is played in the
+// position it was offered in, unless the engine has begun to think since
+// (Move now); a cancelled move puts the pawn back.
+void MouseInput::offer_promotion(const MoveRec& move, ClickKind kind) {
+  const game::Game& g = control_.game();
+  screen_.choose_promotion(move, g.position.black_to_move(), g.promotion_piece,
+                           [this, move, kind](uint8_t piece) {
+                             if (piece == 0) return cancel_selection();
+                             if (control_.engine().thinking) return;
+                             control_.set_promotion_piece(piece);
+                             commit_user_move(move, kind);
+                           });
 }
 
 // A move matched against the legal-move list: the promotion piece, the

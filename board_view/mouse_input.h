@@ -2,7 +2,8 @@
 // there. The handlers take board pixels; click_on_board filters each press
 // and release, keeps the selection, and turns a press or release on a
 // target square into a legal move, which it commits, tells the engine,
-// applies and (for a press) animates.
+// applies and (for a press) animates. A promotion waits for the piece the
+// user picks in the promotion chooser.
 #pragma once
 
 #include <QPoint>
@@ -55,6 +56,7 @@ class MouseInput {
   bool committing() const { return committing_; }
 
  private:
+  void offer_promotion(const MoveRec& move, ClickKind kind);
   void commit_user_move(MoveRec move, ClickKind kind);
 
   BoardScreen& screen_;

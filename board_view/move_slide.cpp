@@ -70,32 +70,41 @@ MoveSlide::SlideResult MoveSlide::slide(const BoardPosition& position, int from_
     screen_from_x = 9 - from_x, screen_from_y = 9 - from_y;
     screen_to_x = 9 - to_x, screen_to_y = 9 - to_y;
   }
-  const double origin_x = piece_pixel(screen_from_x, g.piece_offset_x, g.piece_trim_x);
-  const double origin_y = piece_pixel(screen_from_y, g.piece_offset_y, g.piece_trim_y);
-  const double dx = piece_pixel(screen_to_x, g.piece_offset_x, g.piece_trim_x) - origin_x;
-  const double dy = piece_pixel(screen_to_y, g.piece_offset_y, g.piece_trim_y) - origin_y;
+  // Board pixels decide the time; the buffers' pixels (scale per board
+  // pixel) the points drawn.
+  const float scale = p.scale;
+  const double board_dx = piece_pixel(screen_to_x, g.piece_offset_x, g.piece_trim_x) -
+                          piece_pixel(screen_from_x, g.piece_offset_x, g.piece_trim_x);
+  const double board_dy = piece_pixel(screen_to_y, g.piece_offset_y, g.piece_trim_y) -
+                          piece_pixel(screen_from_y, g.piece_offset_y, g.piece_trim_y);
+  const double origin_x = piece_pixel(screen_from_x, g.piece_offset_x, g.piece_trim_x) * scale;
+  const double origin_y = piece_pixel(screen_from_y, g.piece_offset_y, g.piece_trim_y) * scale;
+  const double dx = board_dx * scale, dy = board_dy * scale;
   double cur_x = origin_x, cur_y = origin_y;
   // The scratch: the last frame without the moving piece (and its marks).
   copy_picture(p.scratch, p.clean_background);
   const int mark = static_cast<int>(g.mark_size);
-  const QRect origin_square(round_to_int((screen_from_x - 1) * g.square_size + g.board_origin),
-                            round_to_int((screen_from_y - 1) * g.square_size + g.board_origin),
-                            mark, mark);
+  const QRect origin_square = to_device(
+      QRect(round_to_int((screen_from_x - 1) * g.square_size + g.board_origin),
+            round_to_int((screen_from_y - 1) * g.square_size + g.board_origin), mark, mark),
+      scale);
   copy_rect(p.working_frame, p.scratch, origin_square);
-  transfer_block(p.scratch, 0, 0, static_cast<int>(g.buffer_width),
-                 static_cast<int>(g.buffer_height), p.working_frame, 0, 0, RasterOp::kCopy);
+  transfer_block(p.scratch, 0, 0, to_device(g.buffer_width, scale),
+                 to_device(g.buffer_height, scale), p.working_frame, 0, 0, RasterOp::kCopy);
   const int code = position.at(from_x, from_y);
   if (code == 0) return SlideResult::kNoPiece;
-  const int duration = static_cast<int>(50 * std::max(std::fabs(dx), std::fabs(dy)) / g.piece_size);
+  const int duration =
+      static_cast<int>(50 * std::max(std::fabs(board_dx), std::fabs(board_dy)) / g.piece_size);
   if (duration <= 0) return SlideResult::kFailed;
+  const int sprite = p.sprite_side();
   const uint32_t start = ticks();
   double prev_x = cur_x, prev_y = cur_y;
   int elapsed = 0;
   while (true) {
     const uint32_t frame_start = corvane::platform::tick_count();
     const QRect dirty(round_to_int(std::min(prev_x, cur_x)), round_to_int(std::min(prev_y, cur_y)),
-                      round_to_int(g.piece_size + std::fabs(cur_x - prev_x)),
-                      round_to_int(g.piece_size + std::fabs(cur_y - prev_y)));
+                      round_to_int(sprite + std::fabs(cur_x - prev_x)),
+                      round_to_int(sprite + std::fabs(cur_y - prev_y)));
     copy_rect(p.working_frame, p.scratch, dirty);
     p.draw_piece(p.working_frame, code, round_to_int(cur_x), round_to_int(cur_y));
     copy_rect(p.presented_frame, p.working_frame, dirty);

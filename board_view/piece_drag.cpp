@@ -11,25 +11,19 @@
 
 namespace corvane::board_view {
 
-namespace {
-
-int round_to_int(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-}  // namespace
-
 void PieceDrag::run(QPointF press) {
   BoardPictures& p = pictures_;
   screen_.redraw();
   if (marks_.dragged_piece == 0) return;
   // The press point less the hotspot differs from the pointer, so the
   // first pass always repaints.
-  const int hotspot = static_cast<int>(kBoardGeometry.drag_hotspot);
-  const int size = static_cast<int>(kBoardGeometry.piece_size);
-  last_drawn_ = QPoint(round_to_int(press.x() - kBoardGeometry.drag_hotspot),
-                       round_to_int(press.y() - kBoardGeometry.drag_hotspot));
+  const int hotspot = to_device(kBoardGeometry.drag_hotspot, p.scale);
+  const int size = p.sprite_side();
+  last_drawn_ =
+      to_device(press - QPointF(kBoardGeometry.drag_hotspot, kBoardGeometry.drag_hotspot), p.scale);
   copy_picture(p.scratch, p.working_frame);
   while (marks_.dragged_piece != 0) {
-    const QPoint at(round_to_int(pointer_.x()), round_to_int(pointer_.y()));
+    const QPoint at = to_device(pointer_, p.scale);
     if (at != last_drawn_) {
       const int sx = at.x() - hotspot, sy = at.y() - hotspot;
       p.draw_piece(p.scratch, marks_.dragged_piece, sx, sy);
@@ -46,8 +40,7 @@ void PieceDrag::run(QPointF press) {
     }
     corvane::platform::process_pending_messages();
     // Nothing to repaint until the next message: sleep instead of spinning.
-    const bool still =
-        QPoint(round_to_int(pointer_.x()), round_to_int(pointer_.y())) == last_drawn_;
+    const bool still = to_device(pointer_, p.scale) == last_drawn_;
     if (still && marks_.dragged_piece != 0) corvane::platform::wait_for_message();
   }
   screen_.redraw();

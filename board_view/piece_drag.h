@@ -25,8 +25,8 @@ class PieceDrag {
   // draws the piece there.
   void follow_pointer(QPointF board_point) { pointer_ = board_point; }
   QPointF pointer() const { return pointer_; }
-  // Where the pointer stood at the last repaint; (0, 0) once a release
-  // ended the drag.
+  // Where the pointer stood at the last repaint, in the pictures' pixels;
+  // (0, 0) once a release ended the drag.
   QPoint last_drawn() const { return last_drawn_; }
   void forget_last_drawn() { last_drawn_ = QPoint(0, 0); }
 

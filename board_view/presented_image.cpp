@@ -1,8 +1,7 @@
 #include "board_view/presented_image.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 #include "platform/raster_ops.h"
 
@@ -30,40 +29,34 @@ QRect changed_rect(const QImage& a, const QImage& b, const QRect& source) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Copies the pixels of rect of src to dst at at, row by row: a painter
+// would take dst's device pixel ratio for a scale. Both are 32-bit images.
+void copy_pixels(QImage& dst, QPoint at, const QImage& src, const QRect& rect) {
+  const QRect part = rect & src.rect() & dst.rect().translated(rect.topLeft() - at);
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    std::memcpy(dst.scanLine(y - rect.top() + at.y()) + 4 * (part.left() - rect.left() + at.x()),
+                src.constScanLine(y) + 4 * part.left(), 4 * static_cast<size_t>(part.width()));
+}
+
 }  // namespace
 
-void PresentedImage::resize(const QSize& size) {
-  if (image_.size() == size) return;
+void PresentedImage::resize(const QSize& size, qreal device_pixel_ratio) {
+  if (image_.size() == size && image_.devicePixelRatio() == device_pixel_ratio) return;
   QImage resized(size, QImage::Format_RGB32);
   resized.fill(Qt::black);
-  if (!image_.isNull()) QPainter(&resized).drawImage(0, 0, image_);
+  if (!image_.isNull()) copy_pixels(resized, QPoint(0, 0), image_, image_.rect());
+  resized.setDevicePixelRatio(device_pixel_ratio);
   image_ = resized;
   shown_frame_ = QImage();
 }
 
-QRect PresentedImage::present(const QImage& frame, const QRect& source, const QRect& target) {
+QRect PresentedImage::present(const QImage& frame, const QRect& source) {
   const bool comparable = !shown_frame_.isNull() && shown_frame_.size() == frame.size() &&
                           shown_frame_.format() == frame.format() && frame.depth() == 32 &&
-                          source == shown_source_ && target == shown_target_ &&
-                          frame.rect().contains(source);
+                          source == shown_source_ && frame.rect().contains(source);
   const QRect changed = comparable ? changed_rect(frame, shown_frame_, source) : source;
   if (changed.isEmpty()) return {};
-
-  // A window pixel blends the frame pixels around its place: widen the
-  // changed part by two frame pixels before scaling it to window pixels.
-  const double sx = double(target.width()) / source.width();
-  const double sy = double(target.height()) / source.height();
-  const QRect wide = changed.adjusted(-2, -2, 2, 2);
-  const QRect clip =
-      QRect(QPoint(target.left() + int(std::floor((wide.left() - source.left()) * sx)),
-                   target.top() + int(std::floor((wide.top() - source.top()) * sy))),
-            QPoint(target.left() + int(std::ceil((wide.right() + 1 - source.left()) * sx)),
-                   target.top() + int(std::ceil((wide.bottom() + 1 - source.top()) * sy)))) &
-      target;
-  // A clip costs more than it saves when most of the frame changed.
-  const bool most = 2 * changed.width() * changed.height() > source.width() * source.height();
-  corvane::platform::stretch_block(image_, target, frame, source, most ? QRect() : clip);
-
+  copy_pixels(image_, changed.topLeft() - source.topLeft(), frame, changed);
   if (comparable) {
     corvane::platform::transfer_block(shown_frame_, changed.x(), changed.y(), changed.width(),
                                       changed.height(), frame, changed.x(), changed.y(),
@@ -71,9 +64,8 @@ QRect PresentedImage::present(const QImage& frame, const QRect& source, const QR
   } else {
     shown_frame_ = frame.copy();
     shown_source_ = source;
-    shown_target_ = target;
   }
-  return most ? target : clip;
+  return changed.translated(-source.topLeft());
 }
 
 }  // namespace corvane::board_view

@@ -1,5 +1,6 @@
-// The board's image on the window: frames stretched onto it with smoothing,
-// each time only over the part that differs from the frame presented last.
+// The board's image on the window, in the screen's own pixels: each frame
+// is copied onto it, each time only over the part that differs from the
+// frame presented last.
 #pragma once
 
 #include <QImage>
@@ -10,19 +11,20 @@ namespace corvane::board_view {
 
 class PresentedImage {
  public:
+  // Carries the screen's device pixel ratio, so that it is painted onto the
+  // window pixel for pixel.
   const QImage& image() const { return image_; }
-  // Resizes the image, keeping the old content's corner.
-  void resize(const QSize& size);
-  // Stretches the source part of frame onto the image at target. The
-  // result is that of a full stretch (to within one level of a colour
-  // channel at the edge of what changed), at the cost of what changed.
-  // Returns the part of the image to repaint; empty when nothing changed.
-  QRect present(const QImage& frame, const QRect& source, const QRect& target);
+  // Resizes the image to size device pixels at the ratio, keeping the old
+  // content's corner.
+  void resize(const QSize& size, qreal device_pixel_ratio);
+  // Copies the source part of frame onto the image's corner. Returns the
+  // part of the image to repaint, in its pixels; empty when nothing changed.
+  QRect present(const QImage& frame, const QRect& source);
 
  private:
   QImage image_;
   QImage shown_frame_;  // the frame behind the image, to find what changed
-  QRect shown_source_, shown_target_;
+  QRect shown_source_;
 };
 
 }  // namespace corvane::board_view

@@ -4,6 +4,7 @@
 // presented frame. Presenting it on the window is the view's job.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include "board_view/board_marks.h"
@@ -36,6 +37,8 @@ class BoardRenderer {
   // paints it red after a mate ("#"); the king is that of the side to move
   // after the shown half-moves.
   void draw_check_mark(const game::Game& game, const QString& status_text, bool flipped);
+  // The pixels of square (x, y) in the frame.
+  QRect square_rect(int x, int y, bool flipped) const;
   void stamp_mark(int x, int y, bool flipped, corvane::platform::RasterOp op);
 
   BoardPictures& pictures_;

@@ -178,10 +178,11 @@ class GameControl {
   // The user's legal move: the promotion piece,
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move
-  // flips at once unless the game is over. Refused, changing nothing, when
-  // a pawn would promote to anything but a knight, bishop, rook or queen,
-  // and with kRecordFullMessage when the record is full. Returns whether
-  // the move was played.
+  // flips at once unless the game is over. A promotion sets the promotion
+  // piece back to the queen. Refused, changing nothing, when a pawn would
+  // promote to anything but a knight, bishop, rook or queen, and with
+  // kRecordFullMessage when the record is full. Returns whether the move
+  // was played.
   bool play_user_move(MoveRec move);
 
   // --- The engine's output (engine_output.cpp) -------------------------------

@@ -59,6 +59,10 @@ class GameWindow {
   // frames one of the user's pieces.
   virtual void mark_engine_move(const MoveRec& move, bool mover_is_black) = 0;
 
+  // The piece kind (knight 2 .. queen 5) the next pawn promotes to, after
+  // a promotion set it back to the queen.
+  virtual void show_promotion_piece(uint8_t piece) = 0;
+
   // A message in the program's own box, titled "Corvane Chess", with the
   // exclamation icon and one OK button; returns when the user has closed it.
   virtual void show_message(const std::string& text) = 0;
@@ -91,6 +95,7 @@ class SilentWindow : public GameWindow {
   void show_hint(const MoveRec&) override {}
   void clear_board_marks(bool) override {}
   void mark_engine_move(const MoveRec&, bool) override {}
+  void show_promotion_piece(uint8_t) override {}
   void show_message(const std::string&) override {}
 };
 

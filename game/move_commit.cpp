@@ -77,6 +77,11 @@ bool GameControl::play_user_move(MoveRec move) {
   game_.previous_position = game_.position;
   core::engine_library::make_move(&game_.position, &move);
   if (!game_.over) game_.position.flip_side_to_move();
+  // The choice holds for one promotion.
+  if (promotes) {
+    game_.promotion_piece = kWhiteQueen;
+    window_->show_promotion_piece(kWhiteQueen);
+  }
   return true;
 }
 

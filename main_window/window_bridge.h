@@ -48,6 +48,7 @@ class WindowBridge : public game::GameWindow {
   void show_hint(const MoveRec& move) override;
   void clear_board_marks(bool end_drag) override;
   void mark_engine_move(const MoveRec& move, bool mover_is_black) override;
+  void show_promotion_piece(uint8_t piece) override;
 
   // The program's skinned message box, kept above the main window; returns
   // when it is closed.

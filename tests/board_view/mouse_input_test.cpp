@@ -1,9 +1,13 @@
 // Moves by mouse, with synthetic events on the board widget and the real
 // engine library deciding what is legal.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "board_view/board_geometry.h"
@@ -57,6 +61,26 @@ class MouseTest : public BoardViewTest {
     post(QEvent::MouseMove, centre(to_x, to_y));
     post(QEvent::MouseButtonRelease, centre(to_x, to_y));
     press(centre(from_x, from_y));
+  }
+
+  corvane::board_view::PromotionChooser& chooser() { return view_->promotion_chooser(); }
+  // A press and release on the promotion chooser where it covers square
+  // (x, y).
+  void pick_on(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint at = centre(x, y).toPoint();
+    QWidget* under = view_->childAt(at);
+    ASSERT_EQ(under, &chooser()) << "the chooser covers the square";
+    const QPointF inside = under->mapFrom(view_, at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      std::unique_ptr<QMouseEvent> e(event(type, inside, button));
+      QCoreApplication::sendEvent(under, e.get());
+    }
+  }
+  // A key pressed where the keyboard's focus is.
+  void key(Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : view_,
+                                &press);
   }
 
   // Sets the game up for the user's colour; the board faces the user.
@@ -169,32 +193,134 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
   }
 }
 
-TEST_F(MouseTest, PawnPromotesToTheChosenPiece) {
+TEST_F(MouseTest, PromotionPlaysThePiecePickedInTheChooser) {
+  // The chooser's column starts on the promotion square and reaches toward
+  // the board's centre: queen, knight, rook, bishop.
   const struct Case {
     const char* name;
-    bool user_white;
+    bool user_white, turned;  // turned: the board flipped without changing sides
     const char* fen;
     int from_x, from_y, to_y;
-    uint8_t ptp, expected;
+    bool by_drag;
+    int pick_x, pick_y;  // the square the chooser shows the piece on
+    uint8_t expected;
+    const char* san;
   } cases[] = {
-      {"White, queen by default", true, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, 5, kWhiteQueen},
-      {"White, knight chosen", true, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, 2, kWhiteKnight},
-      {"Black, bishop chosen", false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, 3, kBlackBishop},
-      {"Black, queen by drag", false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, 5, kBlackQueen},
+      {"White, click-click, knight", true, false, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, false, 1,
+       2, kWhiteKnight, "a8=N"},
+      {"White, drag, knight", true, false, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1, true, 1, 2,
+       kWhiteKnight, "a8=N"},
+      {"Black, click-click, bishop", false, false, "k7/8/8/8/8/8/7p/K7 b - - 0 1", 8, 7, 8, false,
+       8, 5, kBlackBishop, "h1=B"},
+      {"White on a turned board, drag, rook", true, true, "7k/P7/8/8/8/8/8/K7 w - - 0 1", 1, 2, 1,
+       true, 1, 3, kWhiteRook, "a8=R"},
+      {"Black on a turned board, click-click, queen", false, true, "k7/8/8/8/8/8/7p/K7 b - - 0 1",
+       8, 7, 8, false, 8, 8, kBlackQueen, "h1=Q"},
   };
   for (const Case& c : cases) {
     marks().selected_x = 0, engine().thinking = false;
     start(c.fen, c.user_white);
-    game().promotion_piece = c.ptp;
-    if (std::string(c.name).find("drag") != std::string::npos) {
+    if (c.turned) view_->flip();
+    engine().command_queue.clear();
+    if (c.by_drag) {
       drag(c.from_x, c.from_y, c.from_x, c.to_y);
     } else {
       click(c.from_x, c.from_y);
       click(c.from_x, c.to_y);
     }
+    ASSERT_TRUE(chooser().is_open()) << c.name;
+    EXPECT_EQ(engine().command_queue, "") << c.name << ": nothing is played before the choice";
+    EXPECT_NE(game().position.at(c.from_x, c.from_y), 0) << c.name;
+    pick_on(c.pick_x, c.pick_y);
+    EXPECT_FALSE(chooser().is_open()) << c.name;
     EXPECT_EQ(game().position.at(c.from_x, c.to_y), c.expected) << c.name;
     EXPECT_EQ(game().position.at(c.from_x, c.from_y), 0) << c.name;
+    EXPECT_EQ(last_queued(), c.san) << c.name;
+    if (c.turned) view_->flip();
   }
+}
+
+TEST_F(MouseTest, EscapeOrAPressAnywhereElseCancelsThePromotion) {
+  const struct Case {
+    const char* name;
+    bool by_drag;
+    std::function<void()> cancel;
+  } cases[] = {
+      {"Escape after click-click", false, [this] { key(Qt::Key_Escape); }},
+      {"Escape after a drop", true, [this] { key(Qt::Key_Escape); }},
+      {"a press on another square", false, [this] { click(5, 5); }},
+      {"a press on an own piece", false, [this] { click(1, 8); }},
+      {"a press on the status line", true,
+       [this] {
+         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(status_label_, &press);
+       }},
+      {"the right button on the chooser", true, [this] { pick_on(1, 2, Qt::RightButton); }},
+  };
+  for (const Case& c : cases) {
+    marks().selected_x = 0;
+    start("7k/P7/8/8/8/8/8/K7 w - - 0 1", true);
+    engine().command_queue.clear();
+    const BoardPosition before = game().position;
+    if (c.by_drag)
+      drag(1, 2, 1, 1);
+    else
+      click(1, 2), click(1, 1);
+    ASSERT_TRUE(chooser().is_open()) << c.name;
+    c.cancel();
+    EXPECT_FALSE(chooser().is_open()) << c.name;
+    EXPECT_EQ(game().position.at(1, 2), kWhitePawn) << c.name << ": the pawn stays where it was";
+    EXPECT_EQ(game().position.at(1, 1), 0) << c.name;
+    EXPECT_EQ(game().position.black_to_move(), before.black_to_move()) << c.name;
+    EXPECT_EQ(game().shown_ply, 0) << c.name;
+    EXPECT_EQ(engine().command_queue, "") << c.name << ": nothing is sent to the engine";
+    EXPECT_EQ(marks().selected_x, 0) << c.name;
+    EXPECT_EQ(square_image(pictures().working_frame, 1, 2), expected_square(1, 2, kWhitePawn))
+        << c.name;
+  }
+}
+
+TEST_F(MouseTest, ChooserPreselectsTheMenusChoiceForOnePromotionOnly) {
+  start("7k/PP6/8/8/8/8/8/K7 w - - 0 1", true);
+  control().set_promotion_piece(kWhiteKnight);  // what the Options menu does
+  click(1, 2);
+  click(1, 1);
+  ASSERT_TRUE(chooser().is_open());
+  EXPECT_EQ(chooser().highlighted(), kWhiteKnight);
+  // The knight's cell (the second, over a7) is the highlighted square:
+  // dark in a white frame; the queen's is light. The cells stand 3 pixels
+  // inside the chooser's edge.
+  const QImage shown = chooser().grab().toImage();
+  EXPECT_EQ(shown.pixel(3 + 6, 44 + 6) & 0xFFFFFF, kDark);
+  EXPECT_EQ(shown.pixel(3 + 1, 44 + 1) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(shown.pixel(3 + 6, 3 + 6) & 0xFFFFFF, kLight);
+  key(Qt::Key_Return);
+  EXPECT_EQ(game().position.at(1, 1), kWhiteKnight);
+  EXPECT_EQ(game().promotion_piece, kWhiteQueen) << "the choice held for one promotion";
+
+  // The engine's reply, then the next promotion offers the queen.
+  engine().thinking = false;
+  game().position.set_black_to_move(false);
+  game().shown_ply = 2;
+  view_->status_line().show_move("none");
+  click(2, 2);
+  click(2, 1);
+  ASSERT_TRUE(chooser().is_open());
+  EXPECT_EQ(chooser().highlighted(), kWhiteQueen);
+  key(Qt::Key_Return);
+  EXPECT_EQ(game().position.at(2, 1), kWhiteQueen);
+}
+
+TEST_F(MouseTest, ChooserClosesWhenThePositionChangesUnderIt) {
+  start("7k/P7/8/8/8/8/8/K7 w - - 0 1", true);
+  click(1, 2);
+  click(1, 1);
+  ASSERT_TRUE(chooser().is_open());
+  engine().command_queue.clear();
+  set_position("7k/8/P7/8/8/8/8/K7 w - - 0 1");  // e.g. a step back through the game
+  EXPECT_FALSE(chooser().is_open());
+  EXPECT_EQ(engine().command_queue, "");
 }
 
 TEST_F(MouseTest, PressesThatAreIgnored) {

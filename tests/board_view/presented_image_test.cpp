@@ -1,6 +1,5 @@
-// The window's image after a series of redraws, each stretching only what
-// changed, is the image one full stretch of the last frame gives, to within
-// one level of a colour channel where the smoothing meets a clip's edge.
+// The window's image after a series of redraws, each copying only what
+// changed, is the last frame as a whole.
 #include "board_view/presented_image.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include "board_view/zoom.h"
 #include "board_view_fixture.h"
 #include "game/game_control.h"
-#include "platform/raster_ops.h"
 
 using namespace corvane::game;
 using namespace corvane::notation;
@@ -20,13 +18,9 @@ namespace {
 
 class PresentedImageTest : public BoardViewTest {
  protected:
-  // One full stretch of the presented frame at the current zoom.
-  QImage full_stretch() const {
-    QImage image = view_->image().copy();
-    const int side = corvane::board_view::zoomed(366, view_->zoom());
-    corvane::platform::stretch_block(image, QRect(0, 0, side, side), pictures().presented_frame,
-                                     QRect(0, 0, 366, 366));
-    return image;
+  // The part of the presented frame the window shows.
+  QImage whole_frame() const {
+    return pictures().presented_frame.copy(QRect(QPoint(0, 0), view_->image().size()));
   }
 };
 
@@ -43,7 +37,7 @@ int largest_difference(const QImage& a, const QImage& b) {
   return most;
 }
 
-TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
+TEST_F(PresentedImageTest, IncrementalRedrawsShowTheWholeLastFrameAtEveryZoom) {
   for (int zoom : {0, 1, 2, 5, 7}) {
     zoom_to(zoom);
     set_position(kStandardStartFen);
@@ -57,18 +51,18 @@ TEST_F(PresentedImageTest, IncrementalRedrawsMatchAFullStretchAtEveryZoom) {
     view_->redraw();
     marks().selected_x = 0;
     view_->redraw();
-    EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1) << "zoom index " << zoom;
+    EXPECT_EQ(largest_difference(view_->image(), whole_frame()), 0) << "zoom index " << zoom;
   }
 }
 
-TEST_F(PresentedImageTest, AnimationFramesLeaveTheFullStretchOfTheFinalFrame) {
+TEST_F(PresentedImageTest, AnimationFramesLeaveTheWholeFinalFrame) {
   zoom_to(7);
   view_->set_tick_source([clock = 0u]() mutable { return clock += 37; });
   BoardPosition before = game().position;
   game().position.set(7, 8, kEmpty);
   game().position.set(6, 6, kWhiteKnight);
   view_->animate_move(before, MoveRec{7, 8, 6, 6, 0, 0, 0, 0}, false);
-  EXPECT_LE(largest_difference(view_->image(), full_stretch()), 1);
+  EXPECT_EQ(largest_difference(view_->image(), whole_frame()), 0);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void show_hint(const MoveRec& move) override;
   void clear_board_marks(bool end_drag) override;
   void mark_engine_move(const MoveRec& move, bool mover_is_black) override;
+  void show_promotion_piece(uint8_t piece) override {
+    calls.push_back("show_promotion_piece " + std::to_string(piece));
+  }
   void show_message(const std::string& text) override;
 
  private:

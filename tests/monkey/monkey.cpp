@@ -212,7 +212,8 @@ bool Monkey::at_rest() const {
   return app_.delivery_depth() == 1 && bridge_.calls_in_progress() == 0 &&
          QApplication::activeModalWidget() == nullptr &&
          QApplication::activePopupWidget() == nullptr &&
-         frm_.board_view()->marks().dragged_piece == 0 && held_ == Qt::NoButton;
+         frm_.board_view()->marks().dragged_piece == 0 && held_ == Qt::NoButton &&
+         !frm_.board_view()->promotion_chooser().is_open();
 }
 
 void Monkey::note(std::string text) {

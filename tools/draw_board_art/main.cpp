@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   const PieceSheets sheets = DrawPieceSheets();
   save(sheets.pieces, "o_ppic.png");
   save(sheets.silhouettes, "m_ppic.png");
+  save(DrawPieceArt(6), "piece_art.png");
   save(DrawFrameStamp(), "pquad.png");
   const QString signs = "S<>EMH";
   const char* names[] = {"poke_start.png", "poke_back.png", "poke_forward.png",

@@ -62,11 +62,15 @@ CellFit FitDesigns() {
 // fringe blended with the sheet's white shows on the dark squares.
 constexpr int kInsideAlpha = 110;
 
-QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit) {
-  QImage art(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+// The piece in a cell of kCell x magnification pixels, smoothed edges in
+// its alpha.
+QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit,
+                   int magnification = 1) {
+  QImage art(kCell * magnification, kCell * magnification, QImage::Format_ARGB32_Premultiplied);
   art.fill(Qt::transparent);
   QPainter p(&art);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(magnification, magnification);
   p.setClipRect(kPieceArea);
   p.translate(fit.offset);
   p.scale(fit.scale, fit.scale);
@@ -116,6 +120,19 @@ PieceSheets DrawPieceSheets() {
     }
   }
   return sheets;
+}
+
+QImage DrawPieceArt(int magnification) {
+  const int cell = kCell * magnification;
+  QImage art(6 * cell, 2 * cell, QImage::Format_ARGB32_Premultiplied);
+  art.fill(Qt::transparent);
+  const CellFit fit = FitDesigns();
+  QPainter p(&art);
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 6; ++col)
+      p.drawImage(col * cell, row * cell,
+                  RenderPiece(kKinds[col], row == 0 ? kWhite : kBlack, fit, magnification));
+  return art;
 }
 
 QImage PreviewPieces(const PieceSheets& sheets, int scale) {

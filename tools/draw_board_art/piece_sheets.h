@@ -14,6 +14,10 @@ struct PieceSheets {
 // sheet: drawing with AND then OR leaves everything outside a piece as it was.
 PieceSheets DrawPieceSheets();
 
+// The same pieces, magnification times larger, on transparency with
+// smoothed edges: the board view scales them to the screen's pixels.
+QImage DrawPieceArt(int magnification);
+
 // The pieces drawn over light and dark squares with AND then OR, for looking
 // at the designs (2 rows of 6 squares per colour, magnified by scale).
 QImage PreviewPieces(const PieceSheets& sheets, int scale);
