@@ -139,11 +139,12 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
   TTData tte;
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
-  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply, pos_.rule50()) : kValueNone;
   // An entry counts when it looked at least as far: at checks too, if
   // this node does.
   const int tt_depth = depth == 0 ? kQsDepthChecks : kQsDepthNoChecks;
   if (!kIsPv && tt_hit && tte.depth >= tt_depth && tt_value != kValueNone &&
+      pos_.rule50() < params.rule50_cutoff_count &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
@@ -236,16 +237,18 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   // 2. Transposition table. A search that leaves out one move (the
   // singular test below) answers a different question: it neither takes
-  // the table's bound nor stores its own.
+  // the table's bound nor stores its own. Near the fifty-move draw a bound
+  // searched with more moves to spare may be wrong: it is not taken.
   const Move excluded = ss->excluded;
   const SearchParams& params = shared_->params;
   TranspositionTable& tt = *shared_->tt;
   TTData tte;
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
-  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply, pos_.rule50()) : kValueNone;
   const Move tt_move = kIsRoot ? root_moves_[pv_index_].move : tt_hit ? tte.move : Move::none();
   if (!kIsPv && !excluded && tt_hit && tte.depth >= depth && tt_value != kValueNone &&
+      pos_.rule50() < params.rule50_cutoff_count &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 

@@ -108,6 +108,9 @@ struct SearchParams {
   // Aspiration windows: from this depth, this wide to start with.
   int aspiration_depth = 4;
   int aspiration_delta = 15;
+
+  // From this fifty-move count on, no table bound cuts the search short.
+  int rule50_cutoff_count = 90;
 };
 
 // One progress report, sent after each completed iteration of the main thread.

@@ -200,6 +200,25 @@ TEST(SearchTest, FiftyMoveRuleMakesAWinningPositionADraw) {
   EXPECT_EQ(r.score(), kValueDraw);
 }
 
+TEST(SearchTest, NoMateIsReportedThatTheFiftyMoveDrawComesBefore) {
+  // No pawn to move, and taking the rook ends every mate: a mate n plies
+  // off is only real while the count plus n is at most 100. The table is
+  // fresh, or full of the mates found with the count at 0.
+  const std::string position = "8/8/8/8/8/k7/8/2K4R w - - ";
+  for (const int count : {86, 88, 89})
+    for (const int depth : {9, 10})
+      for (const bool stale_table : {false, true}) {
+        Searcher searcher;
+        if (stale_table) search_to_depth(searcher, position + "0 60", depth);
+        const Value score =
+            search_to_depth(searcher, position + std::to_string(count) + " 60", depth).score();
+        if (is_mate_value(score)) {
+          EXPECT_LE(count + kValueMate - score, 100)
+              << "count " << count << ", depth " << depth << (stale_table ? ", stale table" : "");
+        }
+      }
+}
+
 // A clock that moves one millisecond each time it is read.
 struct TickingClock {
   std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(0);
