@@ -531,13 +531,13 @@ int64_t Worker::soft_limit(int depth) {
   return soft;
 }
 
-SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) const {
+SearchInfo Worker::make_info(int depth, Value score, Bound bound) const {
   SearchInfo info;
   info.depth = depth;
   info.sel_depth = root_moves_[0].sel_depth;
   info.score = score;
-  info.lower_bound = score >= beta;
-  info.upper_bound = score <= alpha;
+  info.lower_bound = bound == kBoundLower;
+  info.upper_bound = bound == kBoundUpper;
   info.nodes = shared_->total_nodes();
   info.time_ms = shared_->elapsed();
   info.nps = info.time_ms > 0 ? info.nodes * 1000 / uint64_t(info.time_ms) : 0;
@@ -597,6 +597,10 @@ void Worker::search_root(SearchShared& shared,
         std::stable_sort(root_moves_.begin() + pv_index_, root_moves_.end(),
                          [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
         if (stopped()) break;
+        // A score outside the window is only a bound; the main line's is
+        // reported as such before the window widens.
+        if (on_info && is_main() && pv_index_ == 0 && (score <= alpha || score >= beta))
+          on_info(make_info(depth, score, score <= alpha ? kBoundUpper : kBoundLower));
         if (score <= alpha) {
           beta = (alpha + beta) / 2;
           alpha = std::max(score - delta, -kValueInfinite);
@@ -616,7 +620,7 @@ void Worker::search_root(SearchShared& shared,
     if (multi_pv > 1) completed_root_moves_ = root_moves_;
 
     if (!is_main()) continue;
-    if (on_info) on_info(make_info(depth, root_moves_[0].score, -kValueInfinite, kValueInfinite));
+    if (on_info) on_info(make_info(depth, root_moves_[0].score, kBoundExact));
 
     // Reasons to stop before the time is up: the move is forced or the mate
     // is certain; and the time itself, from the first iteration that may be stopped.

@@ -115,7 +115,8 @@ class Worker {
   // The time after which no new iteration starts, by how settled the best
   // move is when the clock allows.
   int64_t soft_limit(int depth);
-  SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
+  // bound says whether score is the root's value or only a bound on it.
+  SearchInfo make_info(int depth, Value score, Bound bound) const;
 
   int id_;
   bool is_main() const { return id_ == 0; }

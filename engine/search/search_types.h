@@ -113,7 +113,10 @@ struct SearchParams {
   int rule50_cutoff_count = 90;
 };
 
-// One progress report, sent after each completed iteration of the main thread.
+// One progress report of the main thread, sent after each completed
+// iteration, and also, with lower_bound or upper_bound set, whenever the
+// main line's score falls outside the aspiration window; the iteration's
+// own report follows then, unless the search is stopped first.
 struct SearchInfo {
   int depth = 0;
   int sel_depth = 0;

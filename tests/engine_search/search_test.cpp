@@ -219,6 +219,33 @@ TEST(SearchTest, NoMateIsReportedThatTheFiftyMoveDrawComesBefore) {
       }
 }
 
+TEST(SearchTest, AScoreOutsideTheAspirationWindowIsReportedAsABound) {
+  // In both the score moves by more than the first window as the
+  // iterations find the material won.
+  bool lower_seen = false, upper_seen = false;
+  for (const char* fen :
+       {"4k3/4q3/8/8/3n4/8/PP4PP/4RK2 w - - 0 1", "r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1"}) {
+    Searcher searcher;
+    const std::vector<SearchInfo> infos = search_to_depth(searcher, fen, 10).infos;
+    ASSERT_FALSE(infos.empty()) << fen;
+    for (size_t i = 0; i < infos.size(); ++i) {
+      const SearchInfo& info = infos[i];
+      if (!info.lower_bound && !info.upper_bound) continue;
+      lower_seen |= info.lower_bound;
+      upper_seen |= info.upper_bound;
+      EXPECT_FALSE(info.lower_bound && info.upper_bound) << fen << " depth " << info.depth;
+      // Only the iterations searched in a window fail; each goes on to its own report.
+      EXPECT_GE(info.depth, SearchParams{}.aspiration_depth) << fen;
+      ASSERT_LT(i + 1, infos.size()) << fen;
+      EXPECT_EQ(infos[i + 1].depth, info.depth) << fen;
+    }
+    EXPECT_EQ(infos.back().depth, 10) << fen;
+    EXPECT_FALSE(infos.back().lower_bound || infos.back().upper_bound) << fen;
+  }
+  EXPECT_TRUE(lower_seen);
+  EXPECT_TRUE(upper_seen);
+}
+
 // A clock that moves one millisecond each time it is read.
 struct TickingClock {
   std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(0);
