@@ -20,15 +20,22 @@ constexpr Value mate_in(int ply) { return kValueMate - ply; }
 constexpr Value mated_in(int ply) { return -kValueMate + ply; }
 constexpr bool is_mate_value(Value v) { return v >= kValueMateInMaxPly || v <= -kValueMateInMaxPly; }
 
+// The fifty-move count at which the game is drawn, unless the move that
+// reached it mates.
+inline constexpr int kRule50DrawCount = 100;
+
 // The table stores mate scores relative to the node, the search relative to the root.
 constexpr Value value_to_tt(Value v, int ply) {
   return v >= kValueMateInMaxPly ? v + ply : v <= -kValueMateInMaxPly ? v - ply : v;
 }
-constexpr Value value_from_tt(Value v, int ply) {
-  return v == kValueNone                ? kValueNone
-         : v >= kValueMateInMaxPly      ? v - ply
-         : v <= -kValueMateInMaxPly     ? v + ply
-                                        : v;
+// A stored mate further off than the fifty-move count now allows is no
+// score at all (the draw may come first); rule50 is the node's count.
+constexpr Value value_from_tt(Value v, int ply, int rule50) {
+  const int room = kRule50DrawCount - rule50;
+  return v == kValueNone            ? kValueNone
+         : v >= kValueMateInMaxPly  ? (kValueMate - v > room ? kValueNone : v - ply)
+         : v <= -kValueMateInMaxPly ? (kValueMate + v > room ? kValueNone : v + ply)
+                                    : v;
 }
 
 // A middlegame and an endgame value, blended by the game phase.

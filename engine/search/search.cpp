@@ -11,20 +11,17 @@ namespace corvane::engine {
 
 namespace {
 
-// Late move reductions grow with the logarithms of depth and move number.
-struct ReductionTable {
-  int r[64][64];
-  ReductionTable() {
+// Late move reductions grow with the product of the logarithms of depth
+// and move number.
+struct LogProductTable {
+  double p[64][64];
+  LogProductTable() {
     for (int d = 0; d < 64; ++d)
-      for (int m = 0; m < 64; ++m)
-        r[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(d) * std::log(m) / 2.25);
+      for (int m = 0; m < 64; ++m) p[d][m] = (d == 0 || m == 0) ? 0 : std::log(d) * std::log(m);
   }
 };
-const ReductionTable kReductions;
+const LogProductTable kLogProducts;
 
-int reduction(int depth, int move_count) {
-  return kReductions.r[std::min(depth, 63)][std::min(move_count, 63)];
-}
 
 constexpr int kCheckInterval = 1024;
 
@@ -55,6 +52,15 @@ Value Worker::eval() { return evaluate(pos_, pawns_); }
 Value Worker::corrected(Value raw) const {
   const int shift = history_.correction_for(pos_.side_to_move(), pos_.pawn_key());
   return std::clamp(raw + shift, -kValueMateInMaxPly + 1, kValueMateInMaxPly - 1);
+}
+
+void Worker::set_reductions(const SearchParams& params) {
+  for (int d = 0; d < 64; ++d)
+    for (int m = 0; m < 64; ++m)
+      reductions_[d][m] =
+          (d == 0 || m == 0)
+              ? 0
+              : int(params.reduction_base + kLogProducts.p[d][m] / params.reduction_divisor);
 }
 
 void Worker::check_limits() {
@@ -128,15 +134,17 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
   const bool in_check = pos_.in_check();
   if (ply >= kMaxPly) return in_check ? kValueDraw : eval();
 
+  const SearchParams& params = shared_->params;
   TranspositionTable& tt = *shared_->tt;
   TTData tte;
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
-  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply, pos_.rule50()) : kValueNone;
   // An entry counts when it looked at least as far: at checks too, if
   // this node does.
   const int tt_depth = depth == 0 ? kQsDepthChecks : kQsDepthNoChecks;
   if (!kIsPv && tt_hit && tte.depth >= tt_depth && tt_value != kValueNone &&
+      pos_.rule50() < params.rule50_cutoff_count &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
@@ -171,7 +179,7 @@ Value Worker::qsearch(Value alpha, Value beta, Stack* ss, int depth) {
     if (!in_check && best_value > -kValueMateInMaxPly) {
       // Delta pruning: even winning the piece would not reach alpha.
       if (!gives_check && m.kind() != kPromotion) {
-        if (stand_pat + kPieceValue[pos_.captured_type(m)] + 200 <= alpha) continue;
+        if (stand_pat + kPieceValue[pos_.captured_type(m)] + params.delta_margin <= alpha) continue;
       }
       if (!pos_.see_ge(m, 0)) continue;
     }
@@ -229,15 +237,18 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   // 2. Transposition table. A search that leaves out one move (the
   // singular test below) answers a different question: it neither takes
-  // the table's bound nor stores its own.
+  // the table's bound nor stores its own. Near the fifty-move draw a bound
+  // searched with more moves to spare may be wrong: it is not taken.
   const Move excluded = ss->excluded;
+  const SearchParams& params = shared_->params;
   TranspositionTable& tt = *shared_->tt;
   TTData tte;
   const Key key = pos_.key();
   const bool tt_hit = tt.probe(key, tte);
-  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply) : kValueNone;
+  const Value tt_value = tt_hit ? value_from_tt(tte.value, ply, pos_.rule50()) : kValueNone;
   const Move tt_move = kIsRoot ? root_moves_[pv_index_].move : tt_hit ? tte.move : Move::none();
   if (!kIsPv && !excluded && tt_hit && tte.depth >= depth && tt_value != kValueNone &&
+      pos_.rule50() < params.rule50_cutoff_count &&
       (tte.bound & (tt_value >= beta ? kBoundLower : kBoundUpper)))
     return tt_value;
 
@@ -259,21 +270,27 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   // forced; the static value, however large, says nothing about that.
   if (!kIsPv && !in_check && !excluded && !is_mate_value(alpha) && !is_mate_value(beta)) {
     // 4. Reverse futility: far above beta at a shallow depth.
-    if (depth < 8 && eval_value - 80 * (depth - improving) >= beta &&
+    if (depth < params.reverse_futility_depth &&
+        eval_value - params.reverse_futility_margin * (depth - improving) >= beta &&
         eval_value < kValueMateInMaxPly)
       return eval_value;
 
     // 5. Razoring: far below alpha, see whether captures can save it.
-    if (depth <= 3 && eval_value + 200 + 200 * depth <= alpha) {
+    if (depth <= params.razor_depth &&
+        eval_value + params.razor_base + params.razor_per_depth * depth <= alpha) {
       const Value v = qsearch<kNonPV>(alpha, alpha + 1, ss);
       if (v <= alpha) return v;
     }
 
     // 6. Null move: give the opponent a free move; still above beta means a cut.
-    if ((ss - 1)->move != Move::null() && depth >= 2 && eval_value >= beta &&
-        ss->static_eval >= beta - 20 * depth + 160 && pos_.non_pawn_material(us) > 0 &&
-        beta > -kValueMateInMaxPly) {
-      const int r = 3 + depth / 4 + std::min(3, (eval_value - beta) / 200);
+    if ((ss - 1)->move != Move::null() && depth >= params.null_move_depth && eval_value >= beta &&
+        ss->static_eval >=
+            beta - params.null_move_eval_per_depth * depth + params.null_move_eval_base &&
+        pos_.non_pawn_material(us) > 0 && beta > -kValueMateInMaxPly) {
+      const int r = params.null_move_reduction_base +
+                    depth / params.null_move_reduction_depth_divisor +
+                    std::min(params.null_move_reduction_eval_max,
+                             (eval_value - beta) / params.null_move_reduction_eval_divisor);
       ss->move = Move::null();
       ss->moved = kNoPiece;
       ss->cont = nullptr;
@@ -288,9 +305,11 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
   // 7. A capture that beats beta by a margin in a shallow search almost
   // always beats beta in the full one, unless the table already says not.
-  const Value probcut_beta = beta + 190 - 60 * improving;
-  if (!kIsPv && !in_check && !excluded && depth >= 5 && !is_mate_value(beta) &&
-      !(tt_hit && tte.depth >= depth - 3 && tt_value != kValueNone && tt_value < probcut_beta)) {
+  const Value probcut_beta = beta + params.probcut_margin - params.probcut_improving * improving;
+  const int probcut_depth = depth - params.probcut_reduction;
+  if (!kIsPv && !in_check && !excluded && depth >= params.probcut_depth && !is_mate_value(beta) &&
+      !(tt_hit && tte.depth >= probcut_depth + 1 && tt_value != kValueNone &&
+        tt_value < probcut_beta)) {
     MovePicker captures(pos_, tt_move, history_, false);
     StateInfo st;
     for (Move m = captures.next(); m; m = captures.next()) {
@@ -300,18 +319,19 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       nodes_.fetch_add(1, std::memory_order_relaxed);
       Value v = -qsearch<kNonPV>(-probcut_beta, -probcut_beta + 1, ss + 1);
       if (v >= probcut_beta)
-        v = -search<kNonPV>(-probcut_beta, -probcut_beta + 1, depth - 4, !cut_node, ss + 1);
+        v = -search<kNonPV>(-probcut_beta, -probcut_beta + 1, probcut_depth, !cut_node, ss + 1);
       pos_.undo_move(m);
       if (stopped()) return 0;
       if (v >= probcut_beta) {
-        tt.store(key, value_to_tt(v, ply), raw_eval, kBoundLower, depth - 3, m);
+        // The capture itself is one ply more than the search behind it.
+        tt.store(key, value_to_tt(v, ply), raw_eval, kBoundLower, probcut_depth + 1, m);
         return v;
       }
     }
   }
 
   // 8. Without a hash move the ordering is poor: search a little shallower.
-  if ((kIsPv || cut_node) && depth >= 4 && !tt_move) --depth;
+  if ((kIsPv || cut_node) && depth >= params.no_hash_move_depth && !tt_move) --depth;
 
   // 9. The moves.
   const Move counter = (ss - 1)->move.is_ok()
@@ -343,21 +363,32 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     if (!kIsRoot && best_value > -kValueMateInMaxPly && pos_.non_pawn_material(us) > 0) {
       const int lmr_depth = std::max(0, depth - 1 - reduction(depth, move_count));
       if (!capture && !gives_check) {
-        if (move_count >= (3 + depth * depth) / (2 - improving)) {
+        if (move_count >= (params.late_move_base + depth * depth) / (2 - improving)) {
           skip_quiets = true;
           continue;
         }
         // A quiet move that keeps failing in this line is not worth a look near the leaves.
-        if (lmr_depth < 4 && history_score < -3500 * depth) continue;
-        if (!in_check && lmr_depth < 7 && ss->static_eval + 100 + 120 * lmr_depth <= alpha)
+        if (lmr_depth < params.history_prune_depth &&
+            history_score < -params.history_prune_per_depth * depth)
           continue;
-        if (lmr_depth < 8 && !pos_.see_ge(m, -25 * lmr_depth * lmr_depth)) continue;
+        if (!in_check && lmr_depth < params.futility_depth &&
+            ss->static_eval + params.futility_base + params.futility_per_depth * lmr_depth <= alpha)
+          continue;
+        if (lmr_depth < params.quiet_see_depth &&
+            !pos_.see_ge(m, -params.quiet_see_per_depth_squared * lmr_depth * lmr_depth))
+          continue;
       } else {
         // A capture that even with its victim leaves us far below alpha.
-        if (!in_check && !gives_check && m.kind() != kPromotion && lmr_depth < 6 &&
-            ss->static_eval + 220 + 200 * lmr_depth + kPieceValue[pos_.captured_type(m)] <= alpha)
+        if (!in_check && !gives_check && m.kind() != kPromotion &&
+            lmr_depth < params.capture_futility_depth &&
+            ss->static_eval + params.capture_futility_base +
+                    params.capture_futility_per_depth * lmr_depth +
+                    kPieceValue[pos_.captured_type(m)] <=
+                alpha)
           continue;
-        if (depth < 7 && !pos_.see_ge(m, -100 * depth)) continue;
+        if (depth < params.capture_see_depth &&
+            !pos_.see_ge(m, -params.capture_see_per_depth * depth))
+          continue;
       }
     }
 
@@ -366,10 +397,11 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     // When even without it the node fails high, it is cut at once
     // (multi-cut).
     int extension = gives_check && ply < 2 * root_depth_ && pos_.see_ge(m, 0) ? 1 : 0;
-    if (!kIsRoot && m == tt_move && !excluded && depth >= 7 && ply < 2 * root_depth_ &&
-        tte.depth >= depth - 3 && (tte.bound & kBoundLower) && tt_value != kValueNone &&
+    if (!kIsRoot && m == tt_move && !excluded && depth >= params.singular_depth &&
+        ply < 2 * root_depth_ && tte.depth >= depth - params.singular_entry_depth_lag &&
+        (tte.bound & kBoundLower) && tt_value != kValueNone &&
         std::abs(tt_value) < kValueMateInMaxPly) {
-      const Value singular_beta = tt_value - 2 * depth;
+      const Value singular_beta = tt_value - params.singular_beta_per_depth * depth;
       ss->excluded = m;
       const Value v =
           search<kNonPV>(singular_beta - 1, singular_beta, (depth - 1) / 2, cut_node, ss);
@@ -378,7 +410,10 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
       if (v < singular_beta)
         // Far short of it: the line hangs on this one move, so look twice as
         // deep; a few times on a line at most, or it never ends.
-        extension = !kIsPv && v < singular_beta - 25 && ss->double_extensions < 6 ? 2 : 1;
+        extension = !kIsPv && v < singular_beta - params.singular_double_margin &&
+                            ss->double_extensions < params.singular_double_limit
+                        ? 2
+                        : 1;
       else if (singular_beta >= beta)
         return singular_beta;
       else if (tt_value >= beta)
@@ -394,14 +429,14 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
 
     // 12. Late move reductions, then the principal variation search.
     Value v = -kValueInfinite;
-    if (depth >= 3 && move_count > 1 + kIsRoot && (!capture || cut_node)) {
+    if (depth >= params.lmr_depth && move_count > 1 + kIsRoot && (!capture || cut_node)) {
       int r = reduction(depth, move_count);
       r += !kIsPv + cut_node - improving;
       if (!capture) {
         if (m == history_.killers[ply][0] || m == history_.killers[ply][1] || m == counter) --r;
         // Behind a capture as the hash move a quiet move rarely does better.
         if (tt_capture) ++r;
-        r -= history_score / 10000;
+        r -= history_score / params.lmr_history_divisor;
       } else {
         r /= 2;
       }
@@ -467,8 +502,9 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   if (!in_check && !excluded && (!best_move || !pos_.capture_or_promotion(best_move)) &&
       !is_mate_value(best_value) && !(best_value >= beta && best_value <= ss->static_eval) &&
       !(!best_move && best_value >= ss->static_eval)) {
-    const int bonus = std::clamp((best_value - ss->static_eval) * depth / 8,
-                                 -History::kCorrectionMax / 4, History::kCorrectionMax / 4);
+    const int bonus =
+        std::clamp((best_value - ss->static_eval) * depth / params.correction_depth_divisor,
+                   -History::kCorrectionMax / 4, History::kCorrectionMax / 4);
     history_.update_correction(us, pos_.pawn_key(), bonus);
   }
 
@@ -495,13 +531,13 @@ int64_t Worker::soft_limit(int depth) {
   return soft;
 }
 
-SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) const {
+SearchInfo Worker::make_info(int depth, Value score, Bound bound) const {
   SearchInfo info;
   info.depth = depth;
   info.sel_depth = root_moves_[0].sel_depth;
   info.score = score;
-  info.lower_bound = score >= beta;
-  info.upper_bound = score <= alpha;
+  info.lower_bound = bound == kBoundLower;
+  info.upper_bound = bound == kBoundUpper;
   info.nodes = shared_->total_nodes();
   info.time_ms = shared_->elapsed();
   info.nps = info.time_ms > 0 ? info.nodes * 1000 / uint64_t(info.time_ms) : 0;
@@ -513,6 +549,7 @@ SearchInfo Worker::make_info(int depth, Value score, Value alpha, Value beta) co
 void Worker::search_root(SearchShared& shared,
                          const std::function<void(const SearchInfo&)>& on_info) {
   shared_ = &shared;
+  set_reductions(shared.params);
   nodes_ = 0;
   completed_depth_ = 0;
   check_countdown_ = 1;
@@ -549,9 +586,9 @@ void Worker::search_root(SearchShared& shared,
     for (pv_index_ = 0; pv_index_ < multi_pv; ++pv_index_) {
       sel_depth_ = 0;
       const Value previous = root_moves_[pv_index_].previous_score;
-      Value delta = 15;
+      Value delta = shared.params.aspiration_delta;
       Value alpha = -kValueInfinite, beta = kValueInfinite;
-      if (root_depth_ >= 4 && previous > -kValueInfinite) {
+      if (root_depth_ >= shared.params.aspiration_depth && previous > -kValueInfinite) {
         alpha = std::max(previous - delta, -kValueInfinite);
         beta = std::min(previous + delta, kValueInfinite);
       }
@@ -560,6 +597,10 @@ void Worker::search_root(SearchShared& shared,
         std::stable_sort(root_moves_.begin() + pv_index_, root_moves_.end(),
                          [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
         if (stopped()) break;
+        // A score outside the window is only a bound; the main line's is
+        // reported as such before the window widens.
+        if (on_info && is_main() && pv_index_ == 0 && (score <= alpha || score >= beta))
+          on_info(make_info(depth, score, score <= alpha ? kBoundUpper : kBoundLower));
         if (score <= alpha) {
           beta = (alpha + beta) / 2;
           alpha = std::max(score - delta, -kValueInfinite);
@@ -579,7 +620,7 @@ void Worker::search_root(SearchShared& shared,
     if (multi_pv > 1) completed_root_moves_ = root_moves_;
 
     if (!is_main()) continue;
-    if (on_info) on_info(make_info(depth, root_moves_[0].score, -kValueInfinite, kValueInfinite));
+    if (on_info) on_info(make_info(depth, root_moves_[0].score, kBoundExact));
 
     // Reasons to stop before the time is up: the move is forced or the mate
     // is certain; and the time itself, from the first iteration that may be stopped.

@@ -4,6 +4,7 @@
 // stop flag (Lazy SMP); the main worker also watches the clock.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -38,6 +39,7 @@ struct SearchShared {
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
   int multi_pv = 1;
+  SearchParams params;
   // Filled by the threads, read by the main worker.
   std::function<uint64_t()> total_nodes;
   int64_t elapsed() const { return clock() - start_ms.load(std::memory_order_relaxed); }
@@ -96,6 +98,11 @@ class Worker {
     return completed_depth_ >= kUnstoppableDepth && shared_->stop.load(std::memory_order_relaxed);
   }
   static constexpr int kUnstoppableDepth = 2;
+  // Late move reductions by depth and move number, from the search's parameters.
+  void set_reductions(const SearchParams& params);
+  int reduction(int depth, int move_count) const {
+    return reductions_[std::min(depth, 63)][std::min(move_count, 63)];
+  }
   void check_limits();
   void update_pv(int ply, Move m);
   void update_quiet_stats(Stack* ss, Move best, const Move* quiets, int quiet_count, int depth);
@@ -108,7 +115,8 @@ class Worker {
   // The time after which no new iteration starts, by how settled the best
   // move is when the clock allows.
   int64_t soft_limit(int depth);
-  SearchInfo make_info(int depth, Value score, Value alpha, Value beta) const;
+  // bound says whether score is the root's value or only a bound on it.
+  SearchInfo make_info(int depth, Value score, Bound bound) const;
 
   int id_;
   bool is_main() const { return id_ == 0; }
@@ -128,6 +136,7 @@ class Worker {
   int sel_depth_ = 0;
   std::atomic<uint64_t> nodes_{0};
   int check_countdown_ = 0;
+  int reductions_[64][64] = {};
   Move pv_[kMaxPly + 2][kMaxPly + 2];
   int pv_length_[kMaxPly + 2] = {};
 };

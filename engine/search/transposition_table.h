@@ -22,8 +22,10 @@ struct TTData {
 };
 
 // Clusters of three ten-byte entries in 32 bytes, replaced by depth and age.
-// Threads read and write without locks: an entry torn by a race is caught
-// by the key check or, for the move, by the move picker's legality check.
+// Threads read and write without locks. Each cluster carries a version,
+// odd while a store writes it: a probe that sees it change meanwhile finds
+// nothing, so that no probe pairs one position's key with another's data,
+// and a store that finds the cluster being written leaves it alone.
 class TranspositionTable {
  public:
   TranspositionTable();
@@ -48,6 +50,7 @@ class TranspositionTable {
   size_t size_mb() const { return size_mb_; }
 
  private:
+  // One entry as the table keeps it: the key's top 16 bits apart, the rest in one word.
   struct Entry {
     uint16_t key16;
     uint16_t move16;
@@ -57,11 +60,15 @@ class TranspositionTable {
     uint8_t gen_bound8;  // generation in the high six bits, bound in the low two
   };
   struct Cluster {
-    Entry entry[3];
-    char padding[2];
+    uint64_t data[3];  // each entry's fields after the key, packed
+    uint16_t key16[3];
+    uint16_t version;
   };
   static_assert(sizeof(Cluster) == 32);
 
+  static Entry unpack(uint16_t key16, uint64_t word);
+  static Entry entry_of(const Cluster& cluster, int i);
+  static void write_entry(Cluster& cluster, int i, const Entry& e);
   Cluster* cluster_of(Key key) const { return &table_[key & (cluster_count_ - 1)]; }
 
   struct FreeDeleter {

@@ -200,6 +200,52 @@ TEST(SearchTest, FiftyMoveRuleMakesAWinningPositionADraw) {
   EXPECT_EQ(r.score(), kValueDraw);
 }
 
+TEST(SearchTest, NoMateIsReportedThatTheFiftyMoveDrawComesBefore) {
+  // No pawn to move, and taking the rook ends every mate: a mate n plies
+  // off is only real while the count plus n is at most 100. The table is
+  // fresh, or full of the mates found with the count at 0.
+  const std::string position = "8/8/8/8/8/k7/8/2K4R w - - ";
+  for (const int count : {86, 88, 89})
+    for (const int depth : {9, 10})
+      for (const bool stale_table : {false, true}) {
+        Searcher searcher;
+        if (stale_table) search_to_depth(searcher, position + "0 60", depth);
+        const Value score =
+            search_to_depth(searcher, position + std::to_string(count) + " 60", depth).score();
+        if (is_mate_value(score)) {
+          EXPECT_LE(count + kValueMate - score, 100)
+              << "count " << count << ", depth " << depth << (stale_table ? ", stale table" : "");
+        }
+      }
+}
+
+TEST(SearchTest, AScoreOutsideTheAspirationWindowIsReportedAsABound) {
+  // In both the score moves by more than the first window as the
+  // iterations find the material won.
+  bool lower_seen = false, upper_seen = false;
+  for (const char* fen :
+       {"4k3/4q3/8/8/3n4/8/PP4PP/4RK2 w - - 0 1", "r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1"}) {
+    Searcher searcher;
+    const std::vector<SearchInfo> infos = search_to_depth(searcher, fen, 10).infos;
+    ASSERT_FALSE(infos.empty()) << fen;
+    for (size_t i = 0; i < infos.size(); ++i) {
+      const SearchInfo& info = infos[i];
+      if (!info.lower_bound && !info.upper_bound) continue;
+      lower_seen |= info.lower_bound;
+      upper_seen |= info.upper_bound;
+      EXPECT_FALSE(info.lower_bound && info.upper_bound) << fen << " depth " << info.depth;
+      // Only the iterations searched in a window fail; each goes on to its own report.
+      EXPECT_GE(info.depth, SearchParams{}.aspiration_depth) << fen;
+      ASSERT_LT(i + 1, infos.size()) << fen;
+      EXPECT_EQ(infos[i + 1].depth, info.depth) << fen;
+    }
+    EXPECT_EQ(infos.back().depth, 10) << fen;
+    EXPECT_FALSE(infos.back().lower_bound || infos.back().upper_bound) << fen;
+  }
+  EXPECT_TRUE(lower_seen);
+  EXPECT_TRUE(upper_seen);
+}
+
 // A clock that moves one millisecond each time it is read.
 struct TickingClock {
   std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(0);

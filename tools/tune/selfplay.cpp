@@ -62,7 +62,10 @@ Game play_game(Searcher& searcher, std::mt19937_64& rng, uint64_t nodes, unsigne
       Value score = 0;
       searcher.start(
           std::string(Position::kStartFen), moves, limits,
-          [&score](const SearchInfo& info) { score = info.score; },
+          [&score](const SearchInfo& info) {
+            if (!info.lower_bound && !info.upper_bound)
+              score = info.score;  // a completed iteration's
+          },
           [&move](Move best, Move) { move = best; });
       searcher.wait();
       const int white_view = pos.side_to_move() == kWhite ? score : -score;
