@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of art/board, compiled into the board view as resources.
 #pragma once
 

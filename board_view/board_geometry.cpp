@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view/board_geometry.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board pixel space: the unzoomed 366 x 366 board image in which every
 // drawing and hit test of the board view works, and the mapping between
 // squares and board pixels, also for the flipped view (Black at the bottom).

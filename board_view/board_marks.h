@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view's own marks on the board: the selected square, framed
 // black; the piece being dragged, left out of its square; and the last
 // move's destination, framed white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view's pictures and its four off-screen buffers: the board
 // picture (squares on the margin colour), the two piece sheets and how
 // single pieces are cut from them, the frame stamp and the colour swatch of

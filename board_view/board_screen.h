@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the moving pictures and the mouse input ask of the board view: its
 // orientation, a redraw from the game's state, presenting the frame
 // composed so far, and the user's choice of a promotion piece.

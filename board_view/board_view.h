@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board widget: it owns the board's pictures and buffers, the zoom and
 // the orientation, and the parts that draw and move pieces: the renderer,
 // the move slide, the drag loop, the promotion chooser and the mouse input.

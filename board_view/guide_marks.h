@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks that guide the user beside the view's own (BoardMarks): dots on the squares
 // the selected piece may move to (a ring where it captures), and the two
 // squares of a hint. They are painted smoothly over the composed frame, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves by mouse: click the piece, then its target square, or drag it
 // there. The handlers take board pixels; click_on_board filters each press
 // and release, keeps the selection, and turns a press or release on a

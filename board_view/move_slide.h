@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A move sliding from its origin to its destination over the static board.
 // It repaints only the rectangle that changed and keeps the window alive by
 // processing its messages between frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag loop: the piece being dragged follows the pointer over the board
 // until the drag ends, repainting only the rectangle that changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's image on the window, in the screen's own pixels: each frame
 // is copied onto it, each time only over the part that differs from the
 // frame presented last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promotion chooser: when the user's pawn reaches the last rank, the
 // four pieces it may become stand in the mover's colour in a column over
 // the promotion square, reaching toward the board's centre, drawn like the

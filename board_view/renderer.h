@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board renderer: every frame is composed from scratch in the working
 // frame in a fixed order (background, check or mate mark, last-move frame,
 // hint squares, pieces, legal-move dots, selection frame) and copied to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line, naming the last move, and the two turn markers: the
 // user's beside the bottom row when the user is to move, the computer's
 // beside the top row when the computer is; both hidden after a mate. The

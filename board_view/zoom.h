@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight zoom levels of the board: the factor that stretches the board
 // image onto the window, with the toolbar and status line settings of each.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian changelog of the package from CHANGELOG.md: every
 # released section ("## VERSION (YYYY-MM-DD)") becomes one entry, its "- "
 # items the entry's bullets. Run as a script:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # corvane_add_folders(folder... [LEFT_OUT folder...]) adds the named folders
 # below the current one. Each must hold a CMakeLists.txt, and every folder
 # here that holds one must be named, as added or as LEFT_OUT (added

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: `cpack -G DEB` in the build
 # folder makes corvane-chess_<version>_<arch>.deb with what the install
 # rules lay out (the program and the engine library side by side, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test has a time limit, so that a regression that hangs fails
 # instead. Tests added with add_test set their TIMEOUT themselves.
 set(CORVANE_TEST_TIMEOUT 60)

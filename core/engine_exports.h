@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six C exports of the engine library, shared by the library (which
 // defines them) and the program (which resolves them at run time).
 #pragma once

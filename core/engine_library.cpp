@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/engine_library.h"
 
 #include "platform/module_loader.h"

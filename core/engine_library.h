@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine library as the program sees it: the six exports, resolved on
 // first use from the program's own folder only (never the working directory
 // or a library search path). When the library or one of its functions is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in texts as the program reads them: the leading decimal number,
 // blanks skipped, with an optional sign; 0 when there is none ("12." reads
 // as 12, "abc" as 0).

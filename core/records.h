@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary records exchanged with the engine library, the piece codes and
 // square numbering they use, and the small predicates over them.
 //

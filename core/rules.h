@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules services: the program knows no chess rules of its own and asks
 // the engine library. Without the library every legal-move list is empty and
 // no king is in check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the skinned button's face is put together from its strip: a left
 // cap, a middle tile repeated across the width and a right cap.
 #pragma once

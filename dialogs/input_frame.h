@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box's frame around its text field, with the four thin
 // light-blue lines drawn on it, under the field.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageBox: the program's own skinned message box and input box. Its
 // properties read and write its loaded message window; show_message and
 // ask_for_text fill in a whole box, show it modally and hand back the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageWindow: the borderless, skinned window behind the message box and
 // the input box. Everything on it is a picture or a text label over a plain
 // background; its outline is cut to rounded corners, its own title bar drags

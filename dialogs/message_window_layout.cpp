@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing, skin layout, outline and button placement of the message window.
 #include <QScreen>
 #include <algorithm>

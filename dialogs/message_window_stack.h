@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loaded message windows of one message box and the boxes it opens. A
 // window is loaded on first use and unloaded when its box closes, so that
 // every box starts from the designed window. A box opened while another is

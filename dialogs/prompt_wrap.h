@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking an over-wide prompt into lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image piece of a skinned window, placed in twips. A stretched image
 // scales its picture to its box; any other takes the size of its picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text label with a transparent background, placed in twips. A label can
 // fit itself to its text, or keep its width and grow downward as it wraps.
 #pragma once

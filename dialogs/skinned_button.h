@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SkinnedButton: a push button whose face is drawn from a skin strip at any
 // width and a height of 24 pixels, with a centred caption.
 #pragma once

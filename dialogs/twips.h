@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and control geometry is kept in twips, 1/1440 inch, as the dialogs
 // were designed; at 96 dpi a pixel is 15 twips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece of a skinned window placed in twips. The widget's pixel geometry
 // follows: position and size are rounded separately, so a piece keeps the
 // pixel size of its picture wherever it stands.

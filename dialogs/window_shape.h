@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message window's outline: rounded corners, the top row left out.
 #pragma once
 

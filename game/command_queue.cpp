@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command queue and the input pump of the engine bridge.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link to the engine library: the command queue and the engine's
 // command state, the strength and ponder choices, the hint awaited, the
 // input callback that is the program's message pump while the engine runs,

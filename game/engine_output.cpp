@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's reactions to the engine's output: the end of a game, a draw
 // offer or resignation, the answer to "force", a line or position the
 // engine refused, and the engine's move.

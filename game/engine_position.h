@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position as the engine is told it when it must play on from a
 // position it has not followed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game itself: the position shown on the board, the ply counters, the
 // game record, the user's side and the promotion piece.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's control: it owns the game and the engine bridge, talks to the
 // window through GameWindow, and carries out the game's commands: start-up,
 // new games, the computer's move, stopping the engine, re-sending the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts and the file-name question of "Save Game at current positon"
 // and "Load Game" (GameControl::save_game and load_game, in
 // save_and_load.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of the window around it. The game is plain C++;
 // the main window implements this with the real widgets, and tests with a
 // recording stand-in.

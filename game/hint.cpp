@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: the engine's best move for the user, marked on the board.
 #include <cstring>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves played: writing a move into the game record (its check or mate
 // sign, the choice between following the record and cutting it when the
 // move is played from an earlier position, the cell, the status line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping through the game: the board shows the position after the first
 // shown_ply half-moves of the record, rebuilt by replaying the record.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game files in PGN: "Save Game" and "Load Game" take this form when the
 // chosen name ends in ".pgn"; every other name keeps the tab-separated
 // game file. The file itself is read and written as the game file is; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record and PGN: the game up to the shown position as a
 // notation::PgnGame for saving or copying, and the record a
 // notation::PgnGame fills (made the game on the board by

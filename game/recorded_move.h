@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One half-move of the game record applied to a position, as every replay of
 // the record (navigation, the position told to the engine, the game written
 // as PGN or copied) applies it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Game at current positon" and "Load Game": the game file (see
 // notation/game_file.h) written from and read into the game.
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up: the main window prepared, the engine's options,
 // the board view and the first game, and the engine handed the thread.
 #include <chrono>

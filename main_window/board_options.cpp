@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options entries that change how the board is shown, not the game:
 // turning the board and the dots on a selected piece's legal targets, the
 // latter kept in the per-user settings store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu's clipboard commands: the shown position as position text,
 // the game up to it as PGN, and a position or a PGN game pasted in.
 #include <QAction>

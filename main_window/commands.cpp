@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the Game and Moves menus and the toolbar, "Help" with the
 // help panel's "OK", "HomePage", and closing the window.
 #include <QAction>

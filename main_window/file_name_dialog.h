@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-name question of the game files: the open or save dialog with the
 // caller's title and the filters "All Files (*.*)", chosen at first, "PGN
 // files (*.pgn)" and "Tab-separated games (*.txt)", opened in the folder of

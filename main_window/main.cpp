@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corvane Chess: one window, one game against the engine library; a game
 // file named on the command line is opened at start.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design: its parts, its actions and its menu tree.
 #include "main_window/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one visible window: the board view at the client origin,
 // the help panel with the welcome text, the toolbar strip with its six
 // buttons, the two turn markers, the status line, and the menu bar Game,

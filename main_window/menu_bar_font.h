@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar's font at a window width: the desktop's own where all
 // entries fit, else the largest smaller one at which they do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move list: a small window standing at the main window's right edge
 // (its left edge when the screen has no room on the right), as tall as it
 // and moving with it, that lists the game record in SAN with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's strength, ponder and promotion entries, and the
 // strength level and ponder choice kept in the per-user settings store,
 // where the next new game and the next start read them back. The zoom is

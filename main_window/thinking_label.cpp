@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/thinking_label.h"
 
 namespace corvane::main_window {

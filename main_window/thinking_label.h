@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line under the move list that says the engine is thinking on its
 // move and for how long: "Thinking... 2.3 s", counted in tenths while it
 // thinks, empty while it does not.

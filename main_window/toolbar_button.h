@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A toolbar button: a small picture with a tooltip that is clicked with the
 // left mouse button (press and release over it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the help panel that "Help" shows: the welcome text, and the
 // page of keys and commands behind its "Keys" button.
 #pragma once

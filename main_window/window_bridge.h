@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window behind the game's GameWindow: menu and toolbar states go
 // to the main window's actions and buttons, board calls to its board view,
 // messages to the program's message box and the pump to the platform's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window's parts stand at each zoom, in client pixels.
 #pragma once
 

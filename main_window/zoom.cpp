@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Zoom command: the board stretched by the chosen factor, the window
 // sized to it, its menu bar's font fitted to its width and its parts
 // placed; and the zoom kept across runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move texts turned into the legal moves of a position: the one reader of
 // every path that takes a move text onto the board (the record's replay,
 // the game file, PGN and the clipboard, the engine's moves and hints), so

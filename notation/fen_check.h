@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position text from outside the program (a PGN file's FEN tag, the
 // clipboard) read strictly, so that only positions the engine will also
 // accept with "setboard" get onto the board. read_fen stays the lenient

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game file: the game up to the shown position as a small tab-separated
 // table in Windows-1252, every line ended by CR LF:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game given as text, as the clipboard holds it: a position text (FEN)
 // alone, or a PGN game. Both are read with the checks of loading a PGN
 // file, so a pasted game gets onto the board only when it is sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move texts: the coordinate move text that names both squares (e2-e4,
 // e4xd5, e7-e8=Q, "o-o", "o-o-o"), the short algebraic notation (SAN) of the
 // game record (e4, exd5, Nbd7, R1a3, Kxe2, e8=Q, O-O), and the looser move

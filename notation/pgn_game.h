@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game in the form PGN carries it: the tags, the start position, the
 // moves of the main line and the result. The PGN reader gives one, the PGN
 // writer takes one, and the game record converts to and from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tokens of PGN text, with the line each starts on. Comments ("{...}",
 // "; ..." to the line's end) and escape lines ("%" in the first column)
 // are passed over; so is a UTF-8 byte order mark at the start, and a

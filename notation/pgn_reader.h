@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the first game of PGN text: its tags, its start position (the FEN
 // tag, checked as position text from outside) and the moves of its main
 // line, each checked against the legal moves as it is played. Comments,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PGN in the export form: the seven-tag roster (Event, Site, Date, Round,
 // White, Black, Result) in that order, SetUp "1" and FEN for a game that
 // starts from another position than the standard one, the game's other

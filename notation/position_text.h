@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position text (FEN): one line for a whole position, with sixteen piece
 // letters "PNBRQKpnbrqkVvDd" for the codes 1 to 16.
 #pragma once

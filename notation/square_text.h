@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Square names as move texts write them: the file letter a..h and the rank
 // digit 1..8, where the rank digit of row y is 9 - y.
 #pragma once

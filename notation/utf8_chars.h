@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move and position texts are UTF-8, but their readers count characters, not
 // bytes: the draw token "˝-˝" is three characters. These two functions turn a
 // text into its characters and back without loss.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the 8-bit code page Windows-1252, and text files of such lines,
 // written with CR LF line ends. Strings in the program are UTF-8.
 #pragma once

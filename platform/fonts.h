@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free fonts that stand in for the Windows fonts the window design names
 // (Tahoma, Verdana, Arial), sized in pixels so that layouts do not depend on
 // the screen's dpi: a point size is taken at 96 dpi.

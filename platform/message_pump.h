@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window message pump of the one GUI thread.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a web address, or a page of the installed documentation, in the
 // user's browser, never through a shell.
 #pragma once

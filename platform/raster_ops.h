@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster operations on images, per pixel and per colour bit, source S and
 // destination D; and a smoothing stretch. Images are QImage::Format_RGB32.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store: text values addressed by application,
 // section and key. Keys (and sections) compare without regard to case. The
 // store is a file in the user's configuration folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The millisecond tick count: a monotonic clock that wraps at 2^32.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when the program's sources include each other in a circle.
 
 Two graphs are checked. In the file graph a header and its source are one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds a Release tree in build/ (or $CORVANE_BUILD_DIR).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds, then runs every test (GUI tests on the offscreen
 # platform, the end-to-end test under its own Xvfb) and prints ctest's summary.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing speed of the board view on the offscreen platform: one full
 // redraw at 100 % and 250 %, and the frames a 350 ms animation draws.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules speed, printed as ratios against Stockfish's "go perft" measured
 // in the same run on the same positions (single thread, both counting the
 // last ply in bulk):

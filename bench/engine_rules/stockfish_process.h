@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's stockfish as a reference: started once, asked for perft counts
 // with the time each takes, measured from the command to the total line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches a fixed set of positions to a fixed depth with one thread and a
 // 16 MiB table, then prints the total node count and the speed. The node
 // count changes exactly when the search or the evaluation changes, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // monkey_bench [seed] [actions]: a long monkey run (seed 1 and 100000
 // actions by default); the exit status is 1 when it found a fault.
 #include <cstdio>

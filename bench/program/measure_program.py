@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the real program from outside under a private X server: time
 from process start to the first painted board (start-up itself waits half a
 second before it shows the window), CPU used while it waits idle for the

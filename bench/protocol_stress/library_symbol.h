@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An export of the engine library opened with dlopen, for the benches that
 // drive it as the window program does; a missing one ends the process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // protocol_stress: self-play through the engine library's six exports, the
 // way the window program drives them, in several worker processes (the
 // engine runs once per process and never returns). Counts illegal moves,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // poll_gaps: the longest time the engine keeps the window program waiting
 // between two calls of its input callback, for the commands that used to
 // make it wait: a thread count right after start, a large hash table, a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's side of the engine conversation, as the stress bench
 // plays it: the command queue and input callback, the output handler with
 // the program's phrase tests and move-line reading, the game-control state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one stress worker counts; workers report these to the parent as one
 // line of numbers, which the parent adds up.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Engine players for the match runner: UCI and xboard engines as child
 processes, asked for one move at a time with a fixed time per move."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Move quality of the players in played games, with Stockfish as the judge.
 
 Replays the games of PGN files written by match.py and has Stockfish score,

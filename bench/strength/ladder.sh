@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The strength-level ladder: Levels 1 to 6 (skill 10, 20, 30, 50, 75, 100 at
 # 0.5 s a move), Level 1 against Stockfish at UCI_Elo 1350 and each level
 # above against the one below; then Stockfish judges the moves of every

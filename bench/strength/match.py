@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Strength benchmark: plays engine matches at a fixed time per move.
 
 Each opening of the set is played twice with the colours swapped. Our own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The match referee: the rules of chess judged by our own rules library.
 
 The library's three rules exports (legal moves, king attacked, make move)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion between the program's 86-byte position record and the
 // rules core's position, used at the export boundary only.
 #pragma once

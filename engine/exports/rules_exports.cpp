@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rules exports. They are pure functions of their records: each
 // call builds a position of its own from the record, so they may be called
 // at any time, also while the engine searches. Records come from whatever

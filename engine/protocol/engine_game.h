@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as the engine's text protocol sees it: the position reached from
 // the last "new" or "setboard" by the moves played since, the ply counter
 // that numbers the move lines, and how the game has ended, if it has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine loop behind the text exports: it runs on the thread that
 // starts the engine, asks the window program for input through its input
 // callback, acts on each line, and gives out lines through the output

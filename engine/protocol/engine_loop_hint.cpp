@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "hint" line: the engine searches the position for the side to move
 // as a move of its own would be searched, for the level's time but at full
 // strength, and answers "Hint: <san>" without playing the move. Nothing else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the engine prints, in the exact forms the window program reads.
 // The program scans every line for its phrases ("White(", "mates",
 // "claim a draw", ...), so only these functions may produce them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the engine's text protocol, read into a command. Reading is
 // separate from acting on it so that every form of every line is checked in
 // one place, from strings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves in short algebraic notation for the text protocol: the engine writes
 // its own moves in SAN and reads the opponent's in SAN or coordinate form.
 #pragma once

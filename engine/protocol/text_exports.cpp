@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three text exports of the engine library. The callbacks carry no
 // context, so the one running loop is kept here.
 #include "core/engine_exports.h"

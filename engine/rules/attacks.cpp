@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/attacks.h"
 
 namespace corvane::engine {

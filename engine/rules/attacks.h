@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sliding-piece attacks by table lookup: magic multiplication by default,
 // the BMI2 PEXT instruction when the library is built with CORVANE_USE_PEXT.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitboards: sets of squares in a 64-bit word, bit n for square n, and the
 // fixed square-to-square tables (lines, the squares between two squares,
 // leaper attacks) that the attacks and the move generator need.

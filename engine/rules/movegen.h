@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legal move generation. Every generated move is legal (pins, checks and
 // the king's safety are resolved during generation); the search's stages
 // split the legal moves into captures and quiets, so in check they are

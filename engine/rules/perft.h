@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perft: the number of leaf positions of the legal-move tree, counting the
 // last ply in bulk. The tree is walked with do_move/undo_move, as the
 // search walks it.

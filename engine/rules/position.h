@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: piece bitboards and a square-to-piece table, the side to move,
 // castling rights, en passant, the fifty-move counter and the game history
 // for repetitions, changed by do_move/undo_move with a state record that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's value types: colours, pieces, squares and the 16-bit move.
 #pragma once
 

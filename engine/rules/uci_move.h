@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves as coordinate text: "e2e4", "e7e8q", castling as the king's move
 // ("e1g1"); "0000" for the null move.
 #pragma once

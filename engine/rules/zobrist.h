@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zobrist hashing: a fixed random key per (piece, square), en-passant file,
 // castling-rights set and side to move; a position's key is the xor of the
 // keys of what it holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation's weights: one flat table of tapered scores, so that the
 // tuner can treat the evaluation as a weighted sum of features.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the evaluation is switched between scoring and recording: with a
 // trace it counts how often each weight applies (White minus Black), which
 // is all the tuner needs to fit the weights as a linear model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static evaluation: tapered material and piece-square terms, mobility,
 // pawn structure, passed pawns, threats and king safety.
 #pragma once

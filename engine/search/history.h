@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the search learns about quiet moves as it goes: the history of
 // moves that caused cut-offs, two killer moves per ply and the reply that
 // refuted each previous move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands out a node's moves one at a time, best guesses first, generating
 // each kind only when the previous ones are used up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pawn structure: the terms that depend on the pawns alone, cached by the
 // pawn key in a small table of each search thread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search values (centipawns, mate distances) and the tapered evaluation pair.
 #pragma once
 

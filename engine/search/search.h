@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One search thread's alpha-beta search: iterative deepening with
 // aspiration windows, principal variation search, null-move pruning, late
 // move reductions and quiescence. Several workers share one table and one

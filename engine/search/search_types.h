@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's value types: what bounds a search, what it reports after
 // each iteration, and the clock it reads. Shared by the Searcher service
 // and the workers, time manager and thread pool beneath it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's search as a service: no text, no I/O. A Searcher owns its
 // worker threads, the transposition table and the strength setting; the
 // protocol loop starts a search, keeps polling its own input, and hears back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strength levels below full strength, played the way a person of that
 // strength plays. A first look at every move, a few plies deep, picks the
 // handful of moves such a player would consider (the best-looking ones,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search workers and the threads they run on: the main worker on the
 // caller's thread, the helpers beside it (Lazy SMP). A helper's thread
 // lives as long as its worker and waits between searches, so that a search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheduling priority of the calling thread, for search threads that must
 // leave a processor to the thread that serves the window program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the search limits into two deadlines: a soft one, after which no
 // new iteration starts, and a hard one at which the search stops.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvane-uci: the engine as a standard UCI engine on standard input and output.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as a standard UCI engine: one session reads commands line by
 // line and writes its answers to a stream. The search runs on its own
 // threads; its reports are written from there, one whole line at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Squares and board pixels both ways, the border hit test, the board
 // picture and the piece cells, and the piece art.
 #include "board_view/board_geometry.h"

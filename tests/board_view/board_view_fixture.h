@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window with the board view at its client origin, the status line and
 // turn markers it writes, the board view initialised as at start-up, and the
 // standard start on the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board is drawn at the screen's own pixels: the zoom times the device
 // pixel ratio. These tests run once at each ratio the build registers
 // (QT_SCALE_FACTOR 1, 1.25 and 2).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks the board view sets for the engine's move, played through the
 // game's output handler: the last-move frame on its destination, and the
 // selection on its origin unless the user's selection frames the user's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves by mouse, with synthetic events on the board widget and the real
 // engine library deciding what is legal.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag loop: the dragged piece follows the pointer until a release or
 // the right button ends the drag.
 #include "board_view/piece_drag.h"

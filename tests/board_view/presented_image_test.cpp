@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's image after a series of redraws, each copying only what
 // changed, is the last frame as a whole.
 #include "board_view/presented_image.h"

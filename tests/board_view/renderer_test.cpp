@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests on the composed frame (the working frame): squares and coordinates in
 // both views, the pieces, the move frames, the check and mate marks, the
 // dragged piece left out, and the AND/OR piece drawing.

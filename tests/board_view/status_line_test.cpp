@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's text and the turn markers it sets.
 #include "board_view/status_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view's tests run in one QApplication (offscreen), with the
 // settings store in a folder of their own.
 #include <gtest/gtest.h>

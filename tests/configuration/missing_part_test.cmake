@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the source tree (without hidden folders and build folders),
 # applies one change and configures the copy. With a change the
 # configuration must fail and name the file concerned; without one it must

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists every test of the build with ctest and fails unless each has a
 # TIMEOUT between one second and LONGEST seconds.
 #   cmake -D CTEST=<ctest> -D BUILD_DIR=<build> -D LONGEST=<seconds> -P time_limits_test.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving modal boxes and windows from a test: real mouse and key input
 // through the window system, and actions run once a modal box is up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' tests need a widget application; they run on the offscreen
 // platform unless another is asked for.
 #include <gtest/gtest.h>

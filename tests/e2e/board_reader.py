@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the board off a screenshot of the main window: where the board is,
 and which squares hold a white piece, a black piece or nothing."""
 

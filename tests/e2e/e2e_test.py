@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real program under a private X server, driven from outside like
 a person: pointer and key events, the board read back from screenshots.
 

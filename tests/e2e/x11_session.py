@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server with the means to drive a program in it like a person:
 real pointer and key events through xdotool, screenshots read from xwd, and
 the window manager's close request sent as a client message."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form of every protocol line, read into a command.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the engine library through its three text exports the way the
 // window program does: the engine runs on a thread of its own inside
 // corvane_EngineStart, calls the input callback (which blocks while the

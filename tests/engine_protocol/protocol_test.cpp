@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's text protocol, line by line, through the library's real
 // exports with the callbacks installed as the window program installs them.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SAN as the engine writes its moves and reads the opponent's.
 #include "engine/protocol/san.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UCI front end, driven from strings; its answers are collected line by
 // line as the search's threads write them.
 #include "engine/uci/uci_session.h"

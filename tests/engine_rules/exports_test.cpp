@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rules exports as the program calls them: move lists of either
 // side, the list's record forms (castling, en passant, promotion order),
 // check detection, and what applying a move does to a record.

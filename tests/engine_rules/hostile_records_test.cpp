@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records as a corrupt game file or a careless reader can produce them.
 // None may crash, touch memory outside the records or change a position;
 // this program runs under AddressSanitizer and UBSan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perft counts of the standard positions, each chosen for a rule that is
 // easy to get wrong: castling through and out of check, en passant with
 // the horizontal pin, promotions with capture, discovered checks.

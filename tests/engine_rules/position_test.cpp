@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position behaviour beyond the move counts: FEN in and out, what
 // do_move keeps incrementally (keys, checks), hash-move validation, the
 // generator's stages, draws and the static exchange evaluation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records for the export tests, written the way a reader of the tests
 // thinks of them: positions as FEN, moves as coordinate text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mates in one and two that a search of every depth from 2 on must find:
 // quiet mating moves late in the move order, checks that the late-move
 // pruning must not drop, and sacrifices that open a mate; and threats

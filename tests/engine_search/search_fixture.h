@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one search to its end and collects what it reported.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real save dialog, driven as a user drives it: a filter chosen from
 // its list, a name typed, Save pressed.
 #include "platform/file_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in engine library that exports only two of the six functions, so
 // that the program's handling of absent functions can be seen.
 #include "core/engine_exports.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start position's record, byte for byte, as the program builds it from
 // its position text and hands it to the engine library.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's output lines: which move lines are played, which are dropped,
 // the game-end phrases, and the command state they leave.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game control: the engine command lines and the Moves menu states of new
 // games, "Move now", "Stop thinking", levels and pondering.
 #include "game/game_control.h"

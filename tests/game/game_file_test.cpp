@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading game files against the real engine library, with the
 // window recorded and the file-name question answered by the test.
 #include "notation/game_file.h"

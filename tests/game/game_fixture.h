@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common set-up of the game core tests: a game control of their own with
 // the recording window, an empty settings store, and the real engine
 // library's rules.

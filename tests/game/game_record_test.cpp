@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record's accessors and the move commit: cells, check and mate
 // signs, and following versus cutting the record from an earlier position.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping through the game record: the replayed positions, the stops at
 // "-" and at a closing result token, and the guard against nested calls.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record as PGN and back: saving the game up to the shown
 // position, loading a file's first game onto the board, and keeping the
 // game when a file is refused.

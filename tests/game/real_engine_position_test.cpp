@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions told to the real engine library: a set-up position that it
 // must take with its en-passant square, and one that it refuses, which the
 // user must be told of instead of the program waiting for a move that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/game/real_engine_run.h"
 
 #include <unistd.h>

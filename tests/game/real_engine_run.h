@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the program against the real engine library. The engine's loop
 // never returns, so a run takes place in a child process of the test (a
 // death test) that ends with _exit.

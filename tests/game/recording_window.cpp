@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/game/recording_window.h"
 
 #include "game/game_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the main window that records what the game core asks of it
 // and keeps the menu and toolbar states, with hooks through which a test
 // acts as the user while the core processes window messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without the engine library: the window steps in order, the seven
 // queued lines with the thread count from NUMBER_OF_PROCESSORS, the message
 // naming the missing library, and a return to the caller's own event loop.

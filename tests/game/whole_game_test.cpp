@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games against the real engine library, started the way the program
 // starts. The user (this test, acting inside the window's message
 // processing) plays seeded random moves until one side is mated: as White,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands beside the designed ones that change how the board is shown:
 // turning the board and the dots on a selected piece's legal targets.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu's clipboard commands: copying the position and the game,
 // and pasting a position or a game, which sets it up only when it is sound.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-name dialog and the Game menu's save and load, with the dialog
 // answered by a script and the messages in the program's own box.
 #include <unistd.h>

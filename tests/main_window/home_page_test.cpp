@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HomePage: the web address the program was built with, or else the README
 // page installed with the program, opened as a local page.
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys beside the designed shortcuts (the arrow keys, Home and End step
 // through the game as Ctrl+B, Ctrl+F, Ctrl+S and Ctrl+E do, F1 shows the
 // help panel) and the hint (Ctrl+I), whose answers are handed to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tests run on the offscreen platform unless another is
 // asked for, with the settings store in a folder of their own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window design and the commands of the Game and Moves menus, the
 // toolbar, "Help" with its "OK" button, and closing the window.
 #include <QAction>

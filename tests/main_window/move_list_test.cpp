@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move list window: beside the main window, the record in it after every
 // kind of change, the shown half-move highlighted, steps by a click, and its
 // Moves menu entry with the setting that keeps the choice.

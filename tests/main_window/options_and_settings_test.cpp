@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu and the settings that survive between runs.
 #include <QAction>
 #include <QApplication>

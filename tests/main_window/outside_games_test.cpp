@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games that come from outside, a loaded file or a pasted text: PGN as web
 // pages give it is pasted, and Copy game and Copy position hold the game
 // the board shows, with the tags it came with.

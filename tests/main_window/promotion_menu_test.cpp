@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Promote next pawn to" chooses the piece of the next promotion only: the
 // board's chooser offers it first, and after the promotion the menu's tick
 // is back on the queen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/main_window/window_fixture.h"
 
 #include <unistd.h>

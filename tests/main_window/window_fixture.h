@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common set-up of the main window's tests: a fresh main window with the
 // real bridge to the game (whose messages are recorded instead of shown),
 // the real engine library's rules, and an empty settings store in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Zoom command: the window's client area, the board image and the
 // parts' places at each zoom, and the zoom stored across starts.
 #include "board_view/zoom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board must show: the game record replayed from the start position
 // through the engine library's rules, independently of the program's own
 // replay, and what the board's pixels do show.

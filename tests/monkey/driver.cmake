@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The monkey driver, shared by the short run among the tests and the long
 # run among the benchmarks; whichever folder comes first defines it.
 include_guard(GLOBAL)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run reports when it cannot carry on by itself: a crash (a fatal
 // signal) or a window that stops answering. Either way the report names the
 // seed and the action that reproduce it, and the process ends.

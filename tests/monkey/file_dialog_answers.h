@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted stand-in for the open and save dialogs: each question gets a
 // random answer among a few names in a private folder (games saved earlier,
 // a file that does not exist, a corrupted and an empty game file, a folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: the real program with the real engine library, driven by
 // random user actions through the window system (presses, drags and
 // releases on and off the board, every menu entry, shortcut and toolbar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few thousand random actions with a fixed seed; fails on the first fault.
 #include "tests/monkey/monkey.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/url_catcher.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the addresses the program asks to open (web addresses and local
 // pages), so that a run never starts a browser.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as main() builds it, with two observers added: the
 // application counts how deeply events are being delivered, and the bridge
 // counts the game core's board and message calls in progress. Together they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader from a move text to a legal move: strict for text from
 // outside, or taking an ambiguous piece move as its first rival, the way
 // the game record and the game file have always been read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position text from outside the program: what passes, how it is written
 // anew, and why the rest is refused.
 #include "notation/fen_check.h"

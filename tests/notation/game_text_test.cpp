@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game given as text: a position text alone or a PGN game.
 #include "notation/game_text.h"
 

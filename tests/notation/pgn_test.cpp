@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PGN read and written back: the export form, round trips over the moves
 // that need care, the import form's extras, faults with their lines, hostile
 // text, and games written by the match runner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every legal move of positions from engine games, written as coordinate
 // text, as SAN and read back; every position written as text and read back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the notation tests: positions from position text, move
 // records compared and printed field by field, and the engine library check.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the board view's pictures into the folder given on the command
 // line; with --preview FILE also the pieces on both square colours, enlarged.
 #include <QDir>

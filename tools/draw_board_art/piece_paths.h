@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector designs of the six chess pieces, in a 100 x 100 design cell
 // (y downwards, the base standing on y = 92).
 #pragma once

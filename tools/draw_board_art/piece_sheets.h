@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two piece sheets, 246 x 82, cells of 41 x 41: columns pawn, knight,
 // bishop, rook, queen, king; row 0 white, row 1 black.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame follows the window's outline: the top corners are cut in rows
 // 1..7 and the bottom corners in the last eight rows, so every piece is
 // shaded by its distance from that outline.

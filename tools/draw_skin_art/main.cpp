@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every skin piece into the folder given on the command line.
 #include <QDir>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin pieces, each drawn at its size in pixels.
 #pragma once
 

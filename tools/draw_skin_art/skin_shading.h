@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small drawing helpers shared by the skin pieces: colour ramps and shading
 // by the distance to the window's cut-away outline.
 #pragma once

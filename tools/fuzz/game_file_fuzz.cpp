@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the game-file reader: the input is the file's bytes.
 // A file the reader takes must describe a game it can write back, and the
 // written lines must read back as the same game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the move text reader and writer: the first byte
 // picks a position and the side, the rest is the move text. A line before
 // the move text, when there is one, is read as position text over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the PGN reader and the game text reader of the
 // clipboard: any text gives a game or a fault on one of its lines, and a
 // game written as PGN reads back to the same game and the same bytes.

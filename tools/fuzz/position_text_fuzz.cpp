@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the position text reader and writer: any text read
 // into a record and written back must read back as the same record, and the
 // reader must write nothing outside the record's squares and fields.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays quick games of a UCI engine against itself and prints positions.
 
 Each game opens with a few random moves, then the engine plays at a few

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it into a fresh Debian 12 chroot,
 # starts the installed program there under Xvfb, plays 1. e4 and checks
 # that the engine answers. Needs root, debootstrap and Debian's mirror; it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the README into a standalone HTML page, the documentation that the
 program's HomePage entry opens once installed. It reads the Markdown the
 README uses: headings, paragraphs, bullet lists, tables, indented code,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/perft/export_perft.h"
 
 #include "core/engine_exports.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perft through the engine library's rules exports, the way the program
 // plays a move: copy the record, apply the move, flip the side to move.
 #pragma once

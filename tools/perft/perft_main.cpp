@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // perft FEN DEPTH [--divide] [--exports]
 //
 // Counts the leaves of the legal-move tree of FEN to DEPTH ("startpos" for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays fast games of the engine against itself and writes sampled quiet
 // positions with the game's result, for the tuner.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fits the evaluation weights to labelled positions (Texel's method): the
 // evaluation is a weighted sum of features, tapered by the game phase, plus
 // each side's king danger (the square of a weighted sum of its attack
