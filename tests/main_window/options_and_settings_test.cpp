@@ -185,7 +185,7 @@ TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
   EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
 }
 
-TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
+TEST_F(OptionsTest, PromotionEntriesChooseTheNextPieceAndARestartIsBackToQueen) {
   start_window();
   const int piece_of_entry[] = {2, 3, 4, 5};  // knight, bishop, rook, queen
   for (int entry : {0, 2, 1, 3, 0}) {
