@@ -28,10 +28,6 @@ namespace corvane::game {
 inline constexpr int kMaxRecordPlies = std::numeric_limits<int16_t>::max();
 inline constexpr const char* kRecordFullMessage =
     "The game record is full: no more moves can be played in this game.";
-// A game to be loaded or pasted that does not fit the record.
-inline constexpr const char* kGameTooLongMessage =
-    "Error! The game is too long: a game holds at most 32767 half-moves.";
-static_assert(kMaxRecordPlies == 32767, "kGameTooLongMessage names the limit");
 
 // Whether a record of that many half-moves fits; a game to be loaded or
 // pasted that does not is refused.

@@ -244,10 +244,8 @@ class GameControl {
   // position, its moves in the record, its tags kept for saving it again,
   // the board at its last move, the user playing White when
   // user_plays_white is true; a game that has ended there is reported as
-  // ended. A game too long for the record is refused with
-  // kGameTooLongMessage, the game on the board kept. Returns whether the
-  // game is shown.
-  bool show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
+  // ended.
+  void show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
 
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.

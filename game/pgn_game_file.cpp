@@ -35,7 +35,7 @@ std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
   const notation::PgnReadResult read = notation::read_pgn(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
   const auto& game = std::get<notation::PgnGame>(read);
-  if (!show_pgn_game(game, user_side_named(game, game_.user_plays_white))) return std::nullopt;
+  show_pgn_game(game, user_side_named(game, game_.user_plays_white));
   if (const int games = notation::pgn_game_count(text); games > 1)
     return several_games_message("file", games);
   return std::nullopt;

@@ -175,12 +175,8 @@ bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
   return user_plays_white;
 }
 
-bool GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_white) {
+void GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_white) {
   const RecordRows record = record_rows_of(game);
-  if (!fits_in_record(record.ply_count)) {
-    window_->show_message(kGameTooLongMessage);
-    return false;
-  }
   show_user_side(user_plays_white);
   game_.clear_record();
   new_game();
@@ -198,7 +194,6 @@ bool GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_w
   game_.position = replay_to_ply(game_.shown_ply, true, false);
   window_->redraw_board();
   report_end_on_board();
-  return true;
 }
 
 }  // namespace corvane::game

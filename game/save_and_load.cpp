@@ -82,10 +82,6 @@ void GameControl::load_game(const FileNameQuestion& ask_file_name) {
       return;
     }
     const notation::LoadedGame& game = std::get<notation::LoadedGame>(read);
-    if (!fits_in_record(game.ply_count)) {
-      window_->show_message(kGameTooLongMessage);
-      return;
-    }
 
     show_user_side(game.user_plays_white);
     game_.clear_record();

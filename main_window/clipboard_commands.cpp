@@ -46,7 +46,7 @@ void MainWindow::paste_game() {
   }
   // The user takes the side to move after the game's last move.
   const notation::PgnGame& game = std::get<notation::PgnGame>(read);
-  if (!control_.show_pgn_game(game, game::white_to_move_after(game))) return;
+  control_.show_pgn_game(game, game::white_to_move_after(game));
   if (const int games = notation::pgn_game_count(text); games > 1)
     control_.window().show_message(game::several_games_message("clipboard", games));
 }

@@ -4,6 +4,7 @@
 #include "notation/game_file.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,9 +18,11 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "game/game_control.h"
 #include "game/game_files.h"
+#include "notation/pgn_reader.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -480,6 +483,55 @@ TEST_F(GameFileTest, RunningOutOfMemoryRefusesTheFileAndKeepsTheGame) {
   EXPECT_EQ(Messages(), std::vector<std::string>{kOutOfMemoryMessage});
   EXPECT_EQ(game().record, before.record);
   EXPECT_EQ(game().shown_ply, 2);
+}
+
+// Knights out and back, as many half-moves as asked, in the game file's rows.
+std::string KnightDanceFile(int plies) {
+  const char* dance[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  std::string bytes = "\tWhite(You)\tBlack\r\n";
+  for (int ply = 0; ply < plies; ply += 2) {
+    bytes += std::to_string(ply / 2 + 1) + ".\t" + dance[ply % 4] + "\t" +
+             (ply + 1 < plies ? dance[(ply + 1) % 4] : "") + "\r\n";
+  }
+  return bytes;
+}
+
+std::string KnightDancePgn(int plies) {
+  const char* dance[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  std::string text;
+  for (int ply = 0; ply < plies; ++ply) {
+    if (ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
+    text += std::string(dance[ply % 4]) + (ply % 8 == 7 ? "\n" : " ");
+  }
+  return text + " *\n";
+}
+
+// The readers' own bounds keep every loaded game within the record: the
+// longest game file (16 383 rows) and the longest PGN game load, one row or
+// one move more is refused.
+TEST_F(GameFileTest, LoadedGamesStayWithinTheRecord) {
+  constexpr int kLongestFile = 2 * 16383;
+  static_assert(kLongestFile < kMaxRecordPlies && kPgnMaxPlies < kMaxRecordPlies);
+  PlayMoves(control(), {"e4", "e5"});
+  WriteBytes(folder / "too_long.txt", KnightDanceFile(kLongestFile + 1));
+  WriteBytes(folder / "too_long.pgn", KnightDancePgn(kPgnMaxPlies + 1));
+  control().load_game(Answer((folder / "too_long.txt").string()));
+  control().load_game(Answer((folder / "too_long.pgn").string()));
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0], kFileErrorMessage);
+  EXPECT_THAT(Messages()[1], ::testing::HasSubstr("longer than 32000 half-moves"));
+  EXPECT_EQ(game().stored_plies, 2);
+
+  for (const auto& [name, bytes, plies] :
+       {std::tuple{"longest.txt", KnightDanceFile(kLongestFile), kLongestFile},
+        std::tuple{"longest.pgn", KnightDancePgn(kPgnMaxPlies), kPgnMaxPlies}}) {
+    SCOPED_TRACE(name);
+    WriteBytes(folder / name, bytes);
+    control().load_game(Answer((folder / name).string()));
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(game().stored_plies, plies);
+    EXPECT_EQ(game().shown_ply, plies);
+  }
 }
 
 }  // namespace
