@@ -48,6 +48,7 @@ class Worker {
   Worker(int id, size_t pawn_hash_mb) : id_(id), pawns_(pawn_hash_mb) { history_.clear(); }
 
   void set_pawn_hash(size_t mb) { pawns_.resize(mb); }
+  size_t pawn_hash_mb() const { return pawns_.size_mb(); }
   void clear() {
     history_.clear();
     pawns_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/protocol/output_lines.h"
 #include "engine/rules/uci_move.h"
 #include "engine/search/score.h"
 
@@ -46,7 +47,12 @@ int to_int(const std::string& text, int fallback) {
 
 }  // namespace
 
-UciSession::UciSession(std::ostream& out) : out_(out) { searcher_.set_hash_mb(kDefaultHashMb); }
+UciSession::UciSession(std::ostream& out)
+    : out_(out), searcher_(Searcher::Priority::kEqual, [this](const SettingShortfall& shortfall) {
+        write("info string " + shortfall_reason(shortfall));
+      }) {
+  searcher_.set_hash_mb(kDefaultHashMb);
+}
 
 UciSession::~UciSession() {
   searcher_.stop();
