@@ -78,6 +78,9 @@ bool UciSession::handle(std::string_view line) {
     write("option name Skill type spin default 100 min 1 max 100");
     write("uciok");
   } else if (command == "isready") {
+    // Ready once the settings are carried out (a large table takes a while),
+    // so that they do not eat into the next search's time; a search goes on.
+    searcher_.wait_for_settings();
     write("readyok");
   } else if (command == "ucinewgame") {
     stop();

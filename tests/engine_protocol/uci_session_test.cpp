@@ -196,6 +196,17 @@ TEST_F(UciSessionTest, SettingsWhoseMemoryCannotBeHadTakeWhatCanAndSaySo) {
   }
 }
 
+TEST_F(UciSessionTest, ReadyOnlyOnceTheSettingsAreCarriedOut) {
+  // A table that cannot be had at its size says so once it is set up: that
+  // line must come before "readyok".
+  AddressSpaceLimit limit(size_t(512) << 20);
+  session.handle("setoption name Hash value 16384");
+  session.handle("isready");
+  const int ready = sink.wait_for("readyok");
+  const int set_up = sink.wait_for("info string the hash table has");
+  EXPECT_LT(set_up, ready);
+}
+
 // An output that notices two threads inside it at once. The first write
 // from a thread other than the reader's stays inside for up to half a
 // second, waiting for anyone else to come in, so that an unguarded flush
