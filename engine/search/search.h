@@ -34,7 +34,7 @@ struct SearchShared {
   SearchLimits limits;
   TimeManager time;
   SearchClock clock;
-  std::atomic<int64_t> start_ms{0};  // the time counts from here (reset by ponderhit)
+  std::atomic<int64_t> start_ms{0};  // the time counts from here (ponderhit may reset it)
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
   int multi_pv = 1;

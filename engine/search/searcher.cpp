@@ -71,6 +71,7 @@ struct Searcher::Impl {
       wake_mutex;                // guards the fields below and the stop and ponder flags at a start
   std::condition_variable wake;  // stop or ponderhit while the finished search waits
   unsigned last_started = 0;     // searches are numbered from 1 as start() posts them
+  unsigned last_begun = 0;       // the last search whose limits are set up in shared
   unsigned last_stopped = 0;     // every search up to this one is told to stop
   unsigned last_ponderhit = 0;   // and up to this one has had its ponderhit
   int64_t ponderhit_ms = 0;
@@ -159,6 +160,13 @@ struct Searcher::Impl {
   }
 
   void begin(unsigned id, int64_t posted_ms, const SearchLimits& limits);
+  // Under wake_mutex, for the search begun: a ponder search becomes a
+  // normal one. Its time counts from now with a fixed move time; on the
+  // clock it has counted since the search began.
+  void take_ponderhit() {
+    if (!shared.time.on_the_clock()) shared.start_ms = ponderhit_ms;
+    shared.pondering = false;
+  }
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
@@ -168,10 +176,11 @@ struct Searcher::Impl {
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
   // A stop or ponderhit may have come while this search waited its turn.
   std::lock_guard lock(wake_mutex);
+  last_begun = id;
   shared.stop = last_stopped >= id;
-  const bool hit = last_ponderhit >= id;
-  shared.pondering = limits.ponder && !hit;
-  shared.start_ms = limits.ponder && hit ? ponderhit_ms : posted_ms;
+  shared.start_ms = posted_ms;
+  shared.pondering = limits.ponder;
+  if (limits.ponder && last_ponderhit >= id) take_ponderhit();
 }
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
@@ -307,14 +316,15 @@ void Searcher::stop() {
 }
 
 void Searcher::ponderhit() {
+  Impl& s = *impl_;
   {
-    std::lock_guard lock(impl_->wake_mutex);
-    impl_->last_ponderhit = impl_->last_started;
-    impl_->ponderhit_ms = impl_->clock();
-    impl_->shared.start_ms = impl_->ponderhit_ms;
-    impl_->shared.pondering = false;
+    std::lock_guard lock(s.wake_mutex);
+    s.last_ponderhit = s.last_started;
+    s.ponderhit_ms = s.clock();
+    // A search still waiting its turn takes the hit when it begins.
+    if (s.last_begun == s.last_started) s.take_ponderhit();
   }
-  impl_->wake.notify_all();
+  s.wake.notify_all();
 }
 
 void Searcher::wait() { impl_->wait_idle(); }

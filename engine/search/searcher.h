@@ -76,8 +76,9 @@ class Searcher {
              const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done);
   // Ends the search promptly; it still reports its best move so far.
   void stop();
-  // The expected move was played: the ponder search becomes a normal one
-  // whose time counts from now.
+  // The expected move was played: the ponder search becomes a normal one.
+  // With a fixed move time its time counts from now; on the clock the time
+  // pondered counts too, as it did from start() (so it may stop sooner).
   void ponderhit();
   // Blocks until every search and setting given so far is done.
   void wait();
