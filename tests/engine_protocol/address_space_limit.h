@@ -12,6 +12,14 @@
 
 class AddressSpaceLimit {
  public:
+  // AddressSanitizer stops the process when a mapping of its own fails,
+  // instead of letting an allocation fail.
+#if defined(CORVANE_SANITIZE)
+  static constexpr bool kWorks = false;
+#else
+  static constexpr bool kWorks = true;
+#endif
+
   explicit AddressSpaceLimit(size_t room) {
     EXPECT_EQ(getrlimit(RLIMIT_AS, &saved_), 0);
     rlimit limit = saved_;

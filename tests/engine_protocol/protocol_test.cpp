@@ -126,6 +126,7 @@ TEST_F(ProtocolTest, StartUpLinesPrintNothing) {
 }
 
 TEST_F(ProtocolTest, TablesWhoseMemoryCannotBeHadAreSmallerAndSaySo) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
   // Room for a few hundred MiB more: neither 16 GiB of hash table nor two
   // pawn tables of 1 GiB fit.
   constexpr size_t kRoom = size_t(512) << 20;

@@ -163,6 +163,7 @@ TEST_F(UciSessionTest, PonderSearchHoldsItsAnswerUntilPonderhit) {
 }
 
 TEST_F(UciSessionTest, SettingsWhoseMemoryCannotBeHadTakeWhatCanAndSaySo) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
   // Room for a few hundred MiB more: neither 16 GiB of table nor 64 threads
   // with a pawn table each fit.
   constexpr size_t kRoom = size_t(512) << 20;
@@ -197,6 +198,7 @@ TEST_F(UciSessionTest, SettingsWhoseMemoryCannotBeHadTakeWhatCanAndSaySo) {
 }
 
 TEST_F(UciSessionTest, ReadyOnlyOnceTheSettingsAreCarriedOut) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
   // A table that cannot be had at its size says so once it is set up: that
   // line must come before "readyok".
   AddressSpaceLimit limit(size_t(512) << 20);
