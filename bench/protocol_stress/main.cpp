@@ -2,8 +2,9 @@
 // protocol_stress: self-play through the engine library's six exports, the
 // way the window program drives them, in several worker processes (the
 // engine runs once per process and never returns). Counts illegal moves,
-// crashes, missing and doubled move lines, wrong move numbers, wrong game
-// end reports and moves over their time by more than 50 ms.
+// crashes, sanitizer reports, missing and doubled move lines, wrong move
+// numbers, wrong game end reports and moves over their time by more than
+// 50 ms.
 //
 //   protocol_stress [--games N] [--workers W] [--seed S] [--mt N] [--max-plies P]
 //                   [--max-tenths T] [--think-ms M] [--lib PATH]
@@ -27,7 +28,35 @@
 #include "library_symbol.h"
 #include "stress_program.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
+
+// A worker that AddressSanitizer stops exits with this code (set just
+// above main), which the tool's own exits (0, and 2 to 4 on its failures)
+// never use; so a sanitizer's report is told apart from a crash.
+constexpr int kSanitizerExitCode = 86;
+
+enum class WorkerEnd { kClean, kSanitizerReport, kCrash };
+
+WorkerEnd worker_end(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return WorkerEnd::kClean;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kSanitizerExitCode)
+    return WorkerEnd::kSanitizerReport;
+  return WorkerEnd::kCrash;
+}
+
+std::string describe_end(int status) {
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  if (WEXITSTATUS(status) == kSanitizerExitCode) return "a sanitizer's report (above)";
+  return "exit code " + std::to_string(WEXITSTATUS(status));
+}
 
 struct Worker {
   int fd = -1;
@@ -88,6 +117,11 @@ std::string default_library(const char* argv0) {
 
 }  // namespace
 
+#if defined(CORVANE_ADDRESS_SANITIZER)
+// Read at start-up, before the workers are forked: kSanitizerExitCode.
+extern "C" const char* __asan_default_options() { return "exitcode=86"; }
+#endif
+
 int main(int argc, char** argv) {
   int games = 40, workers = 4;
   StressOptions options;
@@ -121,7 +155,7 @@ int main(int argc, char** argv) {
   const std::string load_before = load_average();
   std::map<pid_t, Worker> running;
   StressStats total;
-  long crashes = 0;
+  long crashes = 0, sanitizer_reports = 0;
   int to_assign = games;
   unsigned next_seed = options.seed;
   const auto start = [&](int count) {
@@ -155,15 +189,17 @@ int main(int argc, char** argv) {
       int status = 0;
       waitpid(it->first, &status, 0);
       close(w.fd);
-      total.add(w.last);
-      const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      const int unplayed = w.assigned - int(w.last.games);
+      const Worker ended = std::move(w);
       it = running.erase(it);
-      if (!clean) {
-        ++crashes;
-        std::fprintf(stderr, "worker ended with status %d after %ld games\n", status, w.last.games);
+      total.add(ended.last);
+      const int unplayed = ended.assigned - int(ended.last.games);
+      const WorkerEnd end = worker_end(status);
+      if (end != WorkerEnd::kClean) {
+        ++(end == WorkerEnd::kSanitizerReport ? sanitizer_reports : crashes);
+        std::fprintf(stderr, "worker ended with %s after %ld games\n", describe_end(status).c_str(),
+                     ended.last.games);
       }
-      if (unplayed > 0 && crashes < 20) {
+      if (unplayed > 0 && crashes + sanitizer_reports < 20) {
         to_assign += unplayed;
         start(unplayed);
       }
@@ -183,14 +219,15 @@ int main(int argc, char** argv) {
       total.games, total.engine_moves, total.user_moves, total.move_nows, total.forces,
       total.step_backs, total.level_changes, total.end_reports, total.discarded_end_reports);
   std::printf(
-      "crashes %ld\nillegal moves %ld\nmissing move lines %ld\ndoubled move lines %ld\n"
-      "wrong move numbers %ld\nwrong end reports %ld\nover time by more than 50 ms %ld\n"
-      "contract breaches %ld\n",
-      crashes, total.illegal_moves, total.missing_move_lines, total.doubled_move_lines,
-      total.wrong_move_numbers, total.wrong_end_reports, total.over_time, total.contract_breaches);
+      "crashes %ld\nsanitizer reports %ld\nillegal moves %ld\nmissing move lines %ld\n"
+      "doubled move lines %ld\nwrong move numbers %ld\nwrong end reports %ld\n"
+      "over time by more than 50 ms %ld\ncontract breaches %ld\n",
+      crashes, sanitizer_reports, total.illegal_moves, total.missing_move_lines,
+      total.doubled_move_lines, total.wrong_move_numbers, total.wrong_end_reports, total.over_time,
+      total.contract_breaches);
   std::printf(
       "worst overrun of the move time %ld ms; longest input poll gap while searching "
       "%ld ms (%ld gaps over 10 ms)\n",
       total.worst_overrun_ms, total.worst_poll_gap_ms, total.poll_gaps_over_10_ms);
-  return crashes + total.faults() == 0 ? 0 : 1;
+  return crashes + sanitizer_reports + total.faults() == 0 ? 0 : 1;
 }

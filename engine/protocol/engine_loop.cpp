@@ -24,7 +24,12 @@ constexpr auto kOverrunAllowance = std::chrono::seconds(1);
 }  // namespace
 
 EngineLoop::EngineLoop(InputCallback input, OutputCallback output)
-    : input_(input), output_(output) {}
+    : input_(input),
+      output_(output),
+      searcher_(Searcher::Priority::kBelowCaller, [this](const SettingShortfall& shortfall) {
+        std::lock_guard lock(result_mutex_);
+        shortfalls_.push_back(shortfall);
+      }) {}
 
 void EngineLoop::run() {
   for (;;) {
@@ -231,13 +236,29 @@ void EngineLoop::start_pondering(Move expected) {
 }
 
 void EngineLoop::apply_settings() {
+  const bool tables_change = threads_ != applied_threads_ || hash_mb_ != applied_hash_mb_ ||
+                             pawn_hash_mb_ != applied_pawn_hash_mb_;
   if (threads_ != applied_threads_) searcher_.set_threads(applied_threads_ = threads_);
   if (hash_mb_ != applied_hash_mb_) searcher_.set_hash_mb(applied_hash_mb_ = hash_mb_);
   if (pawn_hash_mb_ != applied_pawn_hash_mb_)
     searcher_.set_pawn_hash_mb(applied_pawn_hash_mb_ = pawn_hash_mb_);
+  if (tables_change) await_settings();
   // The level's weakening is for the engine's own moves, not for its advice.
   const int skill = activity_ == Activity::kHinting ? kHintSkill : skill_percent_;
   if (skill != applied_skill_) searcher_.set_skill(applied_skill_ = skill);
+}
+
+void EngineLoop::await_settings() {
+  // A table of many GiB takes a moment to set up; lines that come in
+  // meanwhile wait in received_.
+  while (!searcher_.wait_for_settings(kPollInterval)) input_(0);
+  std::vector<SettingShortfall> shortfalls;
+  {
+    std::lock_guard lock(result_mutex_);
+    shortfalls.swap(shortfalls_);
+  }
+  for (const SettingShortfall& shortfall : shortfalls)
+    emit(error_line(shortfall_reason(shortfall)));
 }
 
 void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {

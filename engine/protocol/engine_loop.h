@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine_exports.h"
 #include "engine/protocol/engine_game.h"
@@ -64,6 +65,9 @@ class EngineLoop {
   void start_pondering(Move expected);
   void start_search(std::vector<Move> moves, bool ponder);
   void apply_settings();
+  // Waits, polling for input, until the searcher has carried out the
+  // settings, and gives out what it could not have of them.
+  void await_settings();
   // Stops the search and waits for its result, polling for input meanwhile.
   void stop_and_await_result();
   // Stops a search or ponder without giving out its move.
@@ -94,8 +98,6 @@ class EngineLoop {
   // What the searcher was last given; settings reach it only between searches.
   int applied_threads_ = 0, applied_hash_mb_ = 0, applied_pawn_hash_mb_ = 0, applied_skill_ = 0;
 
-  // The window program is served from this thread while the search runs.
-  Searcher searcher_{Searcher::Priority::kBelowCaller};
   Activity activity_ = Activity::kIdle;
   Move expected_;                         // the reply being pondered on
   bool ponder_after_hint_ = false;        // a hint interrupted pondering on expected_
@@ -104,9 +106,15 @@ class EngineLoop {
   bool stop_sent_ = false;
   unsigned search_id_ = 0;
 
+  // What the searcher's threads hand back.
   std::mutex result_mutex_;
   std::condition_variable result_arrived_;
-  SearchResult result_;  // written by the search's worker thread
+  SearchResult result_;
+  std::vector<SettingShortfall> shortfalls_;
+
+  // The window program is served from this thread while the search runs.
+  // Last: its threads use the members above until it has joined them.
+  Searcher searcher_;
 };
 
 }  // namespace corvane::engine

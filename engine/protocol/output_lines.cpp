@@ -36,4 +36,21 @@ std::string hint_line(std::string_view san) { return "Hint: " + std::string(san)
 
 std::string error_line(std::string_view reason) { return "Error: " + std::string(reason); }
 
+std::string shortfall_reason(const SettingShortfall& shortfall) {
+  const std::string asked = std::to_string(shortfall.asked), had = std::to_string(shortfall.had);
+  std::string text;
+  switch (shortfall.setting) {
+    case SettingShortfall::Setting::kThreads:
+      text = "the search has " + had + " threads, not the " + asked;
+      break;
+    case SettingShortfall::Setting::kHashMb:
+      text = "the hash table has " + had + " MiB, not the " + asked + " MiB";
+      break;
+    case SettingShortfall::Setting::kPawnHashMb:
+      text = "the pawn tables have " + had + " MiB each, not the " + asked + " MiB";
+      break;
+  }
+  return text + " asked for: no more can be had";
+}
+
 }  // namespace corvane::engine

@@ -9,6 +9,7 @@
 
 #include "engine/protocol/engine_game.h"
 #include "engine/rules/types.h"
+#include "engine/search/searcher.h"
 
 namespace corvane::engine {
 
@@ -31,5 +32,10 @@ std::string hint_line(std::string_view san);
 
 // "Error: <reason>" for reasons of the engine's own wording, never an echo.
 std::string error_line(std::string_view reason);
+
+// What a setting has instead of what was asked for ("the hash table has
+// 256 MiB, not the 16384 MiB asked for: no more can be had"), as a reason
+// for error_line or a UCI "info string".
+std::string shortfall_reason(const SettingShortfall& shortfall);
 
 }  // namespace corvane::engine

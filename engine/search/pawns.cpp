@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace corvane::engine {
 
@@ -49,20 +50,34 @@ void evaluate_pawns(const Position& pos, PawnEntry& entry, Accumulator<kTrace>& 
 template void evaluate_pawns<false>(const Position&, PawnEntry&, Accumulator<false>&);
 template void evaluate_pawns<true>(const Position&, PawnEntry&, Accumulator<true>&);
 
-void PawnTable::resize(size_t mb) {
-  const size_t wanted = std::max<size_t>(1, mb) * 1024 * 1024 / sizeof(PawnEntry);
-  entries_.assign(std::bit_floor(wanted), PawnEntry{});
-  clear();
+size_t PawnTable::resize(size_t mb) {
+  mb = std::max<size_t>(1, mb);
+  const size_t wanted = std::bit_floor(mb * 1024 * 1024 / sizeof(PawnEntry)) * sizeof(PawnEntry);
+  if (memory_ && wanted == entry_count_ * sizeof(PawnEntry)) {
+    clear();
+    return size_mb_ = mb;
+  }
+  // The old table goes first, so that both need not fit at once.
+  memory_.reset();
+  size_t bytes = wanted;
+  memory_ = allocate_table_memory(bytes, sizeof(PawnEntry));
+  // Not even one entry: the allocator has nothing left, and nothing could run.
+  if (!memory_) std::abort();
+  // Zeroed memory holds entries as PawnEntry{} makes them.
+  entries_ = static_cast<PawnEntry*>(memory_.get());
+  entry_count_ = bytes / sizeof(PawnEntry);
+  entries_[0].key = 1;  // see clear()
+  return size_mb_ = mb_had(mb, wanted, bytes);
 }
 
 void PawnTable::clear() {
-  for (PawnEntry& e : entries_) e = PawnEntry{};
+  zero_table_memory(entries_, entry_count_ * sizeof(PawnEntry));
   // Key 0 is a legal pawn key only without pawns; make slot 0 miss for it.
   entries_[0].key = 1;
 }
 
 const PawnEntry& PawnTable::probe(const Position& pos) {
-  PawnEntry& entry = entries_[pos.pawn_key() & (entries_.size() - 1)];
+  PawnEntry& entry = entries_[pos.pawn_key() & (entry_count_ - 1)];
   if (entry.key == pos.pawn_key()) return entry;
   Accumulator<false> acc;
   evaluate_pawns(pos, entry, acc);

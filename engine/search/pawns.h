@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "engine/rules/position.h"
 #include "engine/search/eval_trace.h"
+#include "engine/search/table_memory.h"
 
 namespace corvane::engine {
 
@@ -27,13 +27,21 @@ void evaluate_pawns(const Position& pos, PawnEntry& entry, eval::Accumulator<kTr
 class PawnTable {
  public:
   explicit PawnTable(size_t mb = 8) { resize(mb); }
-  void resize(size_t mb);
+  // A power-of-two entry count within mb MiB (at least 1), cleared; when
+  // the memory for that cannot be had, the largest half, quarter, ... of it
+  // that can. Returns size_mb().
+  size_t resize(size_t mb);
   void clear();
+  // The size in MiB the table has: the one asked for, or less (resize).
+  size_t size_mb() const { return size_mb_; }
   // The entry for pos's pawns, computed on a miss.
   const PawnEntry& probe(const Position& pos);
 
  private:
-  std::vector<PawnEntry> entries_;
+  TableMemory memory_;
+  PawnEntry* entries_ = nullptr;
+  size_t entry_count_ = 0;
+  size_t size_mb_ = 0;
 };
 
 // File masks shared by the pawn and piece terms.

@@ -36,7 +36,7 @@ struct SearchShared {
   SearchLimits limits;
   TimeManager time;
   SearchClock clock;
-  std::atomic<int64_t> start_ms{0};  // the time counts from here (reset by ponderhit)
+  std::atomic<int64_t> start_ms{0};  // the time counts from here (ponderhit may reset it)
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
   int multi_pv = 1;
@@ -51,6 +51,7 @@ class Worker {
   Worker(int id, size_t pawn_hash_mb) : id_(id), pawns_(pawn_hash_mb) { history_.clear(); }
 
   void set_pawn_hash(size_t mb) { pawns_.resize(mb); }
+  size_t pawn_hash_mb() const { return pawns_.size_mb(); }
   void clear() {
     history_.clear();
     pawns_.clear();

@@ -20,7 +20,7 @@ struct SearchLimits {
   int depth = 0;          // iterations
   uint64_t nodes = 0;     // nodes of all threads together
   bool infinite = false;  // only stop() ends it
-  bool ponder = false;    // no time limit until ponderhit(); then the time counts from there
+  bool ponder = false;    // no time limit until ponderhit() (Searcher says from when it counts)
   // Clock mode (UCI wtime/btime/winc/binc/movestogo), indexed by Color.
   int time[2] = {0, 0};
   int inc[2] = {0, 0};

@@ -53,21 +53,26 @@ struct Searcher::Impl {
   std::mt19937_64 rng{std::random_device{}()};
   SearchShared shared;
   SearchClock clock = steady_ms;
-  int threads = 1;
-  size_t pawn_mb = 8;
+  int threads_asked = 1, threads = 1;  // the second: the workers there are
+  size_t pawn_mb = 8;                  // asked for
+  ShortfallCallback on_shortfall;
 
   // The control thread runs the tasks in order: searches and the settings
-  // that must wait for a search to end. Callers never wait for them.
+  // that must wait for a search to end. Callers wait for them only when
+  // they ask to (wait, wait_for_settings).
   std::mutex task_mutex;
   std::condition_variable task_posted, tasks_done;
   std::deque<std::function<void()>> tasks;
   bool task_running = false;
   bool quitting = false;
+  // Settings (and new games) are numbered as they are posted and carried out.
+  unsigned settings_posted = 0, settings_done = 0;
 
   mutable std::mutex
       wake_mutex;                // guards the fields below and the stop and ponder flags at a start
   std::condition_variable wake;  // stop or ponderhit while the finished search waits
   unsigned last_started = 0;     // searches are numbered from 1 as start() posts them
+  unsigned last_begun = 0;       // the last search whose limits are set up in shared
   unsigned last_stopped = 0;     // every search up to this one is told to stop
   unsigned last_ponderhit = 0;   // and up to this one has had its ponderhit
   int64_t ponderhit_ms = 0;
@@ -76,8 +81,10 @@ struct Searcher::Impl {
 
   std::thread control;  // last: it starts once everything it uses exists
 
-  explicit Impl(Priority priority)
-      : pool(priority == Priority::kBelowCaller), control([this] { control_loop(); }) {}
+  Impl(Priority priority, ShortfallCallback on_shortfall)
+      : pool(priority == Priority::kBelowCaller),
+        on_shortfall(std::move(on_shortfall)),
+        control([this] { control_loop(); }) {}
   ~Impl() {
     {
       std::lock_guard lock(task_mutex);
@@ -92,6 +99,18 @@ struct Searcher::Impl {
       std::lock_guard lock(task_mutex);
       tasks.push_back(std::move(task));
     }
+    task_posted.notify_all();
+  }
+
+  void post_setting(std::function<void()> setting) {
+    std::lock_guard lock(task_mutex);
+    ++settings_posted;
+    tasks.push_back([this, setting = std::move(setting)] {
+      setting();
+      std::lock_guard done_lock(task_mutex);
+      ++settings_done;
+      tasks_done.notify_all();
+    });
     task_posted.notify_all();
   }
 
@@ -117,12 +136,38 @@ struct Searcher::Impl {
     tasks_done.wait(lock, [this] { return tasks.empty() && !task_running; });
   }
 
+  // Under task_mutex: whether the settings posted so far are carried out.
+  auto settings_done_by_now() {
+    return [this, posted = settings_posted] { return settings_done >= posted; };
+  }
+
   void resize_table(size_t mb) {
-    std::lock_guard lock(tt_mutex);
-    tt.resize(mb);
+    {
+      std::lock_guard lock(tt_mutex);
+      tt.resize(mb);
+    }
+    tell_shortfall(SettingShortfall::Setting::kHashMb, mb, tt.size_mb());
+  }
+  void resize_pool(int count, size_t pawn_mb_asked) {
+    threads_asked = count;
+    pawn_mb = pawn_mb_asked;
+    const ThreadPool::Size had = pool.resize(count, pawn_mb);
+    threads = had.threads;
+    tell_shortfall(SettingShortfall::Setting::kThreads, size_t(count), size_t(had.threads));
+    tell_shortfall(SettingShortfall::Setting::kPawnHashMb, pawn_mb, had.pawn_hash_mb);
+  }
+  void tell_shortfall(SettingShortfall::Setting setting, size_t asked, size_t had) {
+    if (had < asked && on_shortfall) on_shortfall(SettingShortfall{setting, asked, had});
   }
 
   void begin(unsigned id, int64_t posted_ms, const SearchLimits& limits);
+  // Under wake_mutex, for the search begun: a ponder search becomes a
+  // normal one. Its time counts from now with a fixed move time; on the
+  // clock it has counted since the search began.
+  void take_ponderhit() {
+    if (!shared.time.on_the_clock()) shared.start_ms = ponderhit_ms;
+    shared.pondering = false;
+  }
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
@@ -132,10 +177,11 @@ struct Searcher::Impl {
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
   // A stop or ponderhit may have come while this search waited its turn.
   std::lock_guard lock(wake_mutex);
+  last_begun = id;
   shared.stop = last_stopped >= id;
-  const bool hit = last_ponderhit >= id;
-  shared.pondering = limits.ponder && !hit;
-  shared.start_ms = limits.ponder && hit ? ponderhit_ms : posted_ms;
+  shared.start_ms = posted_ms;
+  shared.pondering = limits.ponder;
+  if (limits.ponder && last_ponderhit >= id) take_ponderhit();
 }
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
@@ -188,8 +234,9 @@ std::vector<RootMove> Searcher::Impl::take_first_look() {
   return first_look;
 }
 
-Searcher::Searcher(Priority priority) : impl_(std::make_unique<Impl>(priority)) {
-  impl_->tt.resize(48);
+Searcher::Searcher(Priority priority, ShortfallCallback on_shortfall)
+    : impl_(std::make_unique<Impl>(priority, std::move(on_shortfall))) {
+  impl_->resize_table(48);
   impl_->shared.tt = &impl_->tt;
 }
 
@@ -201,25 +248,19 @@ Searcher::~Searcher() {
 void Searcher::set_threads(int threads) {
   stop();
   Impl& s = *impl_;
-  s.post([&s, threads] {
-    s.threads = std::clamp(threads, 1, 64);
-    s.pool.resize(s.threads, s.pawn_mb);
-  });
+  s.post_setting([&s, threads] { s.resize_pool(std::clamp(threads, 1, 64), s.pawn_mb); });
 }
 
 void Searcher::set_hash_mb(int mb) {
   stop();
   Impl& s = *impl_;
-  s.post([&s, mb] { s.resize_table(size_t(std::clamp(mb, 1, 65536))); });
+  s.post_setting([&s, mb] { s.resize_table(size_t(std::clamp(mb, 1, 65536))); });
 }
 
 void Searcher::set_pawn_hash_mb(int mb) {
   stop();
   Impl& s = *impl_;
-  s.post([&s, mb] {
-    s.pawn_mb = size_t(std::clamp(mb, 1, 1024));
-    s.pool.set_pawn_hash(s.pawn_mb);
-  });
+  s.post_setting([&s, mb] { s.resize_pool(s.threads_asked, size_t(std::clamp(mb, 1, 1024))); });
 }
 
 void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
@@ -227,7 +268,7 @@ void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percen
 void Searcher::new_game() {
   stop();
   Impl& s = *impl_;
-  s.post([&s] {
+  s.post_setting([&s] {
     {
       std::lock_guard lock(s.tt_mutex);
       s.tt.clear();
@@ -276,17 +317,28 @@ void Searcher::stop() {
 }
 
 void Searcher::ponderhit() {
+  Impl& s = *impl_;
   {
-    std::lock_guard lock(impl_->wake_mutex);
-    impl_->last_ponderhit = impl_->last_started;
-    impl_->ponderhit_ms = impl_->clock();
-    impl_->shared.start_ms = impl_->ponderhit_ms;
-    impl_->shared.pondering = false;
+    std::lock_guard lock(s.wake_mutex);
+    s.last_ponderhit = s.last_started;
+    s.ponderhit_ms = s.clock();
+    // A search still waiting its turn takes the hit when it begins.
+    if (s.last_begun == s.last_started) s.take_ponderhit();
   }
-  impl_->wake.notify_all();
+  s.wake.notify_all();
 }
 
 void Searcher::wait() { impl_->wait_idle(); }
+
+void Searcher::wait_for_settings() {
+  std::unique_lock lock(impl_->task_mutex);
+  impl_->tasks_done.wait(lock, impl_->settings_done_by_now());
+}
+
+bool Searcher::wait_for_settings(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(impl_->task_mutex);
+  return impl_->tasks_done.wait_for(lock, timeout, impl_->settings_done_by_now());
+}
 
 bool Searcher::running() const {
   std::lock_guard lock(impl_->wake_mutex);

@@ -5,6 +5,7 @@
 // through the two callbacks.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,11 +18,24 @@
 
 namespace corvane::engine {
 
+// A setting carried out with less than was asked for, because the memory
+// for more cannot be had: fewer threads, or smaller tables (in MiB; the pawn
+// table is each thread's).
+struct SettingShortfall {
+  enum class Setting { kThreads, kHashMb, kPawnHashMb };
+  Setting setting = Setting::kThreads;
+  size_t asked = 0;
+  size_t had = 0;
+};
+
 class Searcher {
  public:
   using InfoCallback = std::function<void(const SearchInfo&)>;
   // best is Move::none() when the root has no legal move; ponder may be none.
   using DoneCallback = std::function<void(Move best, Move ponder)>;
+  // Called from the thread that carries the setting out (the searcher's
+  // own, or the constructor's); must not call back into the Searcher.
+  using ShortfallCallback = std::function<void(const SettingShortfall&)>;
 
   // Who runs the search's threads beside the caller: a caller that must
   // answer promptly while the search runs gets the helper threads a lower
@@ -29,7 +43,7 @@ class Searcher {
   // so that other programs' load does not slow the move itself.
   enum class Priority { kEqual, kBelowCaller };
 
-  explicit Searcher(Priority priority = Priority::kEqual);
+  explicit Searcher(Priority priority = Priority::kEqual, ShortfallCallback on_shortfall = {});
   ~Searcher();  // stops the search and joins every thread
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
@@ -37,6 +51,8 @@ class Searcher {
   // Settings take effect from the next start(). These four stop a running
   // search first (it still calls on_done); they and start() return at once,
   // and the searcher carries them out in order on a thread of its own.
+  // Where the memory for a setting cannot be had, the searcher takes what
+  // can and tells on_shortfall.
   void set_threads(int threads);  // clamped to 1..64
   void set_hash_mb(int mb);       // main table, clamped to 1..65536 MiB
   void set_pawn_hash_mb(int mb);  // pawn table of each thread, clamped to 1..1024 MiB
@@ -61,11 +77,17 @@ class Searcher {
              const SearchLimits& limits, InfoCallback on_info, DoneCallback on_done);
   // Ends the search promptly; it still reports its best move so far.
   void stop();
-  // The expected move was played: the ponder search becomes a normal one
-  // whose time counts from now.
+  // The expected move was played: the ponder search becomes a normal one.
+  // With a fixed move time its time counts from now; on the clock the time
+  // pondered counts too, as it did from start() (so it may stop sooner).
   void ponderhit();
   // Blocks until every search and setting given so far is done.
   void wait();
+  // Blocks until every setting and new game given so far is carried out,
+  // but not for a search; the second gives up after timeout and says
+  // whether they are.
+  void wait_for_settings();
+  bool wait_for_settings(std::chrono::milliseconds timeout);
   bool running() const;
   // The move the transposition table keeps for pos (none when it keeps
   // none, or is being resized): the reply to expect when the principal

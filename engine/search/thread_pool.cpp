@@ -2,6 +2,8 @@
 #include "engine/search/thread_pool.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 #include "engine/search/thread_priority.h"
 
@@ -12,21 +14,40 @@ ThreadPool::~ThreadPool() {
   end_threads();
 }
 
-void ThreadPool::resize(int count, size_t pawn_hash_mb) {
+ThreadPool::Size ThreadPool::resize(int count, size_t pawn_hash_mb) {
   join_helpers();
   if (pawn_hash_mb != pawn_hash_mb_) {
     pawn_hash_mb_ = pawn_hash_mb;
     for (auto& w : workers_) w->set_pawn_hash(pawn_hash_mb_);
   }
-  if (count == size()) return;
-  end_threads();
-  while (int(workers_.size()) > count) workers_.pop_back();
-  while (int(workers_.size()) < count)
-    workers_.push_back(std::make_unique<Worker>(int(workers_.size()), pawn_hash_mb_));
-  start_threads();
+  if (count != size()) {
+    end_threads();
+    while (size() > count) workers_.pop_back();
+    add_workers(count);
+    start_threads();
+  }
+  return even_pawn_tables();
 }
 
-void ThreadPool::set_pawn_hash(size_t mb) { resize(size(), mb); }
+void ThreadPool::add_workers(int count) {
+  // A new worker's table starts at the size the others could have.
+  const size_t pawn_mb = workers_.empty() ? pawn_hash_mb_ : workers_[0]->pawn_hash_mb();
+  try {
+    workers_.reserve(size_t(count));
+    while (size() < count) workers_.push_back(std::make_unique<Worker>(size(), pawn_mb));
+  } catch (const std::bad_alloc&) {
+    // The search runs on the workers there is memory for.
+  }
+}
+
+ThreadPool::Size ThreadPool::even_pawn_tables() {
+  size_t least = pawn_hash_mb_;
+  for (const auto& w : workers_) least = std::min(least, w->pawn_hash_mb());
+  for (auto& w : workers_)
+    if (w->pawn_hash_mb() > least) w->set_pawn_hash(least);
+  for (const auto& w : workers_) least = std::min(least, w->pawn_hash_mb());
+  return {size(), least};
+}
 
 void ThreadPool::clear() {
   for (auto& w : workers_) w->clear();
@@ -71,7 +92,15 @@ void ThreadPool::helper_loop(int index, unsigned seen) {
 
 void ThreadPool::start_threads() {
   const unsigned seen = searches_started_;  // no search runs while threads start
-  for (int i = 1; i < size(); ++i) threads_.emplace_back([this, i, seen] { helper_loop(i, seen); });
+  try {
+    threads_.reserve(size_t(size()));
+    for (int i = 1; i < size(); ++i)
+      threads_.emplace_back([this, i, seen] { helper_loop(i, seen); });
+  } catch (const std::exception&) {
+    // The process may start no more threads (or has no room to note them):
+    // each thread begun uses its own worker only, and those stay.
+    workers_.resize(threads_.size() + 1);
+  }
 }
 
 void ThreadPool::end_threads() {

@@ -26,9 +26,16 @@ class ThreadPool {
   }
   ~ThreadPool();
 
+  // What the workers have: how many there are, and the size in MiB of the
+  // pawn table each has.
+  struct Size {
+    int threads = 0;
+    size_t pawn_hash_mb = 0;
+  };
   // Keeps the first workers (and what they learnt) when the count changes.
-  void resize(int count, size_t pawn_hash_mb);
-  void set_pawn_hash(size_t mb);
+  // Where the memory for all that is asked cannot be had, there are fewer
+  // workers or smaller pawn tables, the same size for every worker.
+  Size resize(int count, size_t pawn_hash_mb);
   void clear();
   int size() const { return int(workers_.size()); }
   Worker& worker(int i) { return *workers_[size_t(i)]; }
@@ -45,12 +52,17 @@ class ThreadPool {
   // Runs worker `index` in each search it takes part in; `seen` is the
   // number of searches started before the thread was.
   void helper_loop(int index, unsigned seen);
+  // Adds workers up to count, as far as their memory can be had.
+  void add_workers(int count);
+  // Starts a thread for each helper; the helpers no thread can be had for go.
   void start_threads();
   void end_threads();
+  // Brings every pawn table down to the smallest one's size.
+  Size even_pawn_tables();
 
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<std::thread> threads_;  // threads_[i - 1] runs workers_[i]
-  size_t pawn_hash_mb_ = 8;
+  size_t pawn_hash_mb_ = 8;           // asked for
   bool lower_helper_priority_;
 
   std::mutex mutex_;

@@ -12,10 +12,12 @@ constexpr int64_t kReserveMs = 2;
 
 void TimeManager::init(const SearchLimits& limits, Color us) {
   soft_ms_ = hard_ms_ = 0;
+  on_the_clock_ = false;
   if (limits.move_time_ms > 0) {
     // A fixed time per move is spent in full: there is nothing to save it for.
     hard_ms_ = soft_ms_ = std::max<int64_t>(1, limits.move_time_ms - kReserveMs);
   } else if (limits.time[us] > 0 || limits.inc[us] > 0) {
+    on_the_clock_ = true;
     const int64_t left = std::max(1, limits.time[us]);
     const int64_t inc = limits.inc[us];
     const int64_t moves = limits.moves_to_go > 0 ? std::min(limits.moves_to_go, 40) : 30;

@@ -17,6 +17,9 @@ class TimeManager {
   void init(const SearchLimits& limits, Color us);
 
   bool has_deadline() const { return hard_ms_ > 0; }
+  // The time comes from a clock (not a fixed time per move): the time
+  // pondered on the reply that was played counts as the move's own.
+  bool on_the_clock() const { return on_the_clock_; }
   // Clock mode: the soft deadline may move with the search's progress.
   bool flexible() const { return soft_ms_ < hard_ms_; }
   int64_t soft_ms() const { return soft_ms_; }
@@ -25,6 +28,7 @@ class TimeManager {
  private:
   int64_t soft_ms_ = 0;
   int64_t hard_ms_ = 0;
+  bool on_the_clock_ = false;
 };
 
 }  // namespace corvane::engine

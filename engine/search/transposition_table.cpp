@@ -4,31 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
-#include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "engine/search/table_memory.h"
 
 namespace corvane::engine {
 
 namespace {
 // Depth is stored with this offset so that quiescence entries (depth <= 0) fit a byte.
 constexpr int kDepthOffset = 8;
-
-// The table is probed at random: on 2 MiB pages far fewer probes miss the
-// address cache than on the 4 KiB ones.
-constexpr size_t kLargePage = size_t(2) << 20;
-
-void* allocate_table(size_t bytes) {
-  const size_t alignment = bytes >= kLargePage ? kLargePage : 64;
-  void* memory = std::aligned_alloc(alignment, bytes);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (memory && alignment == kLargePage) madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
-  return memory;
-}
 }  // namespace
 
 void TranspositionTable::FreeDeleter::operator()(Cluster* p) const { std::free(p); }
@@ -44,25 +27,21 @@ void TranspositionTable::resize(size_t mb) {
     clear();
     return;
   }
-  // The old table goes first, so that both need not fit at once; when the
-  // new size does not fit, the old size is taken again.
-  const size_t old_clusters = cluster_count_;
+  // The old table goes first, so that both need not fit at once.
   table_.reset();
-  void* memory = allocate_table(clusters * sizeof(Cluster));
-  if (!memory && old_clusters) {
-    clusters = old_clusters;
-    mb = size_mb_;
-    memory = allocate_table(clusters * sizeof(Cluster));
-  }
-  if (!memory) throw std::bad_alloc();
-  table_.reset(static_cast<Cluster*>(memory));
-  cluster_count_ = clusters;
-  size_mb_ = mb;
-  clear();
+  const size_t wanted = clusters * sizeof(Cluster);
+  size_t bytes = wanted;
+  TableMemory memory = allocate_table_memory(bytes, sizeof(Cluster));
+  // Not even one cluster: the allocator has nothing left, and nothing could run.
+  if (!memory) std::abort();
+  table_.reset(static_cast<Cluster*>(memory.release()));
+  cluster_count_ = bytes / sizeof(Cluster);
+  size_mb_ = mb_had(mb, wanted, bytes);
+  generation_ = 0;  // the memory comes zeroed
 }
 
 void TranspositionTable::clear() {
-  std::memset(static_cast<void*>(table_.get()), 0, cluster_count_ * sizeof(Cluster));
+  zero_table_memory(table_.get(), cluster_count_ * sizeof(Cluster));
   generation_ = 0;
 }
 

@@ -35,8 +35,8 @@ class TranspositionTable {
   TranspositionTable& operator=(const TranspositionTable&) = delete;
 
   // Reallocates to the largest power-of-two cluster count within mb MiB
-  // (at least 1) and clears the table; keeps the old size when the memory
-  // for the new one cannot be had.
+  // (at least 1) and clears the table; when the memory for that cannot be
+  // had, to the largest half, quarter, ... of it that can (size_mb() says).
   void resize(size_t mb);
   void clear();
   // Starts a new search: older entries become preferred victims.

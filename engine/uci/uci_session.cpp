@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/protocol/output_lines.h"
 #include "engine/rules/uci_move.h"
 #include "engine/search/score.h"
 
@@ -47,7 +48,12 @@ int to_int(const std::string& text, int fallback) {
 
 }  // namespace
 
-UciSession::UciSession(std::ostream& out) : out_(out) { searcher_.set_hash_mb(kDefaultHashMb); }
+UciSession::UciSession(std::ostream& out)
+    : out_(out), searcher_(Searcher::Priority::kEqual, [this](const SettingShortfall& shortfall) {
+        write("info string " + shortfall_reason(shortfall));
+      }) {
+  searcher_.set_hash_mb(kDefaultHashMb);
+}
 
 UciSession::~UciSession() {
   searcher_.stop();
@@ -73,6 +79,9 @@ bool UciSession::handle(std::string_view line) {
     write("option name Skill type spin default 100 min 1 max 100");
     write("uciok");
   } else if (command == "isready") {
+    // Ready once the settings are carried out (a large table takes a while),
+    // so that they do not eat into the next search's time; a search goes on.
+    searcher_.wait_for_settings();
     write("readyok");
   } else if (command == "ucinewgame") {
     stop();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "address_space_limit.h"
 #include "engine/protocol/engine_game.h"
 #include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
@@ -123,6 +124,37 @@ TEST_F(ProtocolTest, StartUpLinesPrintNothing) {
   EXPECT_THAT(
       play({"ponder on", "mt = 2", "hash=48M", "hashp=8M", "computer", "new", "skill 100 1"}),
       IsEmpty());
+}
+
+TEST_F(ProtocolTest, TablesWhoseMemoryCannotBeHadAreSmallerAndSaySo) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  // Room for a few hundred MiB more: neither 16 GiB of hash table nor two
+  // pawn tables of 1 GiB fit.
+  constexpr size_t kRoom = size_t(512) << 20;
+  const struct {
+    std::initializer_list<std::string> lines;
+    const char* shortfall;  // the one line given out
+  } cases[] = {
+      {{"hash=16384M"},
+       "Error: the hash table has [1-9][0-9]* MiB, not the 16384 MiB asked for: no more can be "
+       "had"},
+      {{"mt = 2", "hashp=1024M"},
+       "Error: the pawn tables have [1-9][0-9]* MiB each, not the 1024 MiB asked for: no more "
+       "can be had"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> out;
+    {
+      AddressSpaceLimit limit(kRoom);
+      out = play(c.lines);
+    }
+    ASSERT_EQ(out.size(), 1u) << testing::PrintToString(out);
+    EXPECT_THAT(out[0], testing::MatchesRegex(c.shortfall));
+    // The engine plays on with what it has.
+    EngineGame referee;
+    expect_one_engine_move(play({"sync", "go"}), referee);
+    play({"new"});
+  }
 }
 
 TEST_F(ProtocolTest, AnswersEachUserMoveWithOneMoveLine) {

@@ -12,10 +12,13 @@
 #include <istream>
 #include <mutex>
 #include <ostream>
+#include <regex>
 #include <streambuf>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "address_space_limit.h"
 
 namespace corvane::engine {
 namespace {
@@ -158,6 +161,53 @@ TEST_F(UciSessionTest, PonderSearchHoldsItsAnswerUntilPonderhit) {
   sink.wait_for("bestmove");
   session.handle("stop");
   EXPECT_EQ(sink.count("bestmove"), 1);
+}
+
+TEST_F(UciSessionTest, SettingsWhoseMemoryCannotBeHadTakeWhatCanAndSaySo) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  // Room for a few hundred MiB more: neither 16 GiB of table nor 64 threads
+  // with a pawn table each fit.
+  constexpr size_t kRoom = size_t(512) << 20;
+  const struct {
+    const char* option;
+    const char* shortfall;  // the line that says what was had
+  } cases[] = {
+      {"Hash value 16384",
+       "info string the hash table has [1-9][0-9]* MiB, not the 16384 MiB asked for: no more "
+       "can be had"},
+      {"Threads value 64",
+       "info string (the search has [1-9][0-9]* threads, not the 64|the pawn tables have "
+       "[1-9][0-9]* MiB each, not the 8 MiB) asked for: no more can be had"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const size_t from = sink.lines().size();
+    {
+      AddressSpaceLimit limit(kRoom);
+      session.handle(std::string("setoption name ") + c.option);
+      const int at = sink.wait_for("info string the ", from);
+      if (at >= 0) {
+        const std::string line = sink.lines()[size_t(at)];
+        EXPECT_TRUE(std::regex_match(line, std::regex(c.shortfall))) << line;
+      }
+    }
+    // The engine searches on with what it has.
+    session.handle("position startpos");
+    session.handle("go depth 3");
+    sink.wait_for("bestmove", from);
+  }
+}
+
+TEST_F(UciSessionTest, ReadyOnlyOnceTheSettingsAreCarriedOut) {
+  if (!AddressSpaceLimit::kWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  // A table that cannot be had at its size says so once it is set up: that
+  // line must come before "readyok".
+  AddressSpaceLimit limit(size_t(512) << 20);
+  session.handle("setoption name Hash value 16384");
+  session.handle("isready");
+  const int ready = sink.wait_for("readyok");
+  const int set_up = sink.wait_for("info string the hash table has");
+  EXPECT_LT(set_up, ready);
 }
 
 // An output that notices two threads inside it at once. The first write

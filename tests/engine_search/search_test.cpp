@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "engine/rules/movegen.h"
@@ -381,6 +385,60 @@ TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
   searcher.ponderhit();
   searcher.wait();
   EXPECT_EQ(done_calls, 1);
+}
+
+TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
+  // The clock stands still unless the test moves it, so only the search's
+  // own reckoning of its time can end it.
+  for (const bool on_clock : {true, false}) {
+    SCOPED_TRACE(on_clock ? "clock" : "fixed move time");
+    auto now = std::make_shared<std::atomic<int64_t>>(0);
+    Searcher searcher;
+    searcher.set_clock_for_testing([now] { return now->load(); });
+    SearchLimits limits;
+    limits.ponder = true;
+    if (on_clock)
+      limits.time[kWhite] = limits.time[kBlack] = 60'000;  // deadlines of 1.2 s and 6 s
+    else
+      limits.move_time_ms = 1'000;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int depth = 0;
+    bool hit = false, timed_from_hit = false, done = false;
+    searcher.start(
+        std::string(Position::kStartFen), {}, limits,
+        [&](const SearchInfo& info) {
+          std::lock_guard lock(mutex);
+          depth = info.depth;
+          timed_from_hit = timed_from_hit || (hit && info.time_ms < 1'000);
+          changed.notify_all();
+        },
+        [&](Move, Move) {
+          std::lock_guard lock(mutex);
+          done = true;
+          changed.notify_all();
+        });
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return depth >= 2; }));
+    // Three seconds pondered: past the soft deadline, short of the hard one.
+    now->store(3'000);
+    hit = true;
+    lock.unlock();
+    searcher.ponderhit();
+    lock.lock();
+    if (on_clock) {
+      // The time pondered is the move's: the next iteration is one too many.
+      EXPECT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return done; }));
+    } else {
+      // The move's second counts from the hit: it searches on, timed from there.
+      changed.wait_for(lock, std::chrono::minutes(1), [&] { return timed_from_hit || done; });
+      EXPECT_TRUE(timed_from_hit);
+      EXPECT_FALSE(done);
+    }
+    lock.unlock();
+    searcher.stop();
+    searcher.wait();
+  }
 }
 
 TEST(SearchTest, StopAndPonderhitCountForASearchStillWaitingItsTurn) {
