@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory for the search's large tables (the transposition table, the pawn
 // tables): taken only as far as the machine has it, and zeroed on several
 // threads, so that a table of many GiB neither exhausts the machine nor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While one lives, the process may map only so many bytes more than it has
 // mapped already: a larger allocation fails as it would on a machine
 // without the memory, and nothing this large is ever taken from the
