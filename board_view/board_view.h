@@ -32,6 +32,8 @@ class GameControl;
 namespace corvane::board_view {
 
 class BoardView final : public QWidget, private BoardScreen {
+  Q_OBJECT
+
  public:
   // control: the game shown and played on. status_line and turn_markers:
   // the main window's status line and turn markers, which the board view

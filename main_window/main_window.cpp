@@ -215,7 +215,8 @@ void MainWindow::create_actions() {
   move_list_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(move_list_action_, &QAction::triggered, this, &MainWindow::show_move_list);
 
-  // The zoom and the level are each one choice of several: radio marks.
+  // The zoom, the level and the promotion piece are each one choice of
+  // several: radio marks.
   auto* zoom_group = new QActionGroup(this);
   for (int i = 0; i < 8; ++i) {
     zoom_actions_[i] =
@@ -247,8 +248,10 @@ void MainWindow::create_actions() {
   ponder_action_->setToolTip("The computer thinks on your time too (a full processor core)");
   connect(ponder_action_, &QAction::triggered, this, &MainWindow::choose_pondering);
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};
+  auto* promotion_group = new QActionGroup(this);
   for (int i = 0; i < 4; ++i) {
     promotion_actions_[i] = checkable_action(pieces[i], i == 3);
+    promotion_group->addAction(promotion_actions_[i]);
     connect(promotion_actions_[i], &QAction::triggered, this,
             [this, i] { choose_promotion(static_cast<uint8_t>(kWhiteKnight + i)); });
   }

@@ -26,8 +26,7 @@ void MainWindow::choose_pondering(bool on) {
 
 void MainWindow::choose_promotion(uint8_t piece) {
   if (piece < kWhiteKnight || piece > kWhiteQueen) return;
-  for (QAction* action : promotion_actions_) action->setChecked(false);
-  promotion_actions_[piece - kWhiteKnight]->setChecked(true);
+  promotion_actions_[piece - kWhiteKnight]->setChecked(true);  // the group clears the others
   control_.set_promotion_piece(piece);
 }
 

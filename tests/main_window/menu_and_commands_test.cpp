@@ -128,7 +128,8 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
   start_window();
   // One of several: an exclusive group, which the style draws with radio marks.
   for (const QList<QAction*>& choices :
-       {list_of(window_->zoom_actions()), list_of(window_->level_actions())}) {
+       {list_of(window_->zoom_actions()), list_of(window_->level_actions()),
+        list_of(window_->promotion_actions())}) {
     QActionGroup* group = choices[0]->actionGroup();
     ASSERT_NE(group, nullptr) << choices[0]->text().toStdString();
     EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
@@ -140,6 +141,9 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
   EXPECT_EQ(ticked_index(window_->zoom_actions()), 2);
   window_->level_actions()[3]->trigger();
   EXPECT_EQ(ticked_index(window_->level_actions()), 3);
+  window_->promotion_actions()[0]->trigger();
+  window_->promotion_actions()[0]->trigger();
+  EXPECT_EQ(ticked_index(window_->promotion_actions()), 0);
 
   // The Moves commands carry no check box, but the one used last a tick.
   QList<QAction*> commands = own_moves_entries(*window_);
@@ -158,6 +162,8 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
   EXPECT_STREQ(window_->metaObject()->className(), "corvane::main_window::MainWindow");
   EXPECT_STREQ(window_->move_list_window()->metaObject()->className(),
                "corvane::main_window::MoveListWindow");
+  EXPECT_STREQ(window_->board_view()->metaObject()->className(),
+               "corvane::board_view::BoardView");
 }
 
 TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelAndTheStopButton) {
