@@ -34,9 +34,10 @@ inline constexpr std::array<BoardColours, 3> kBoardColourSets{{
     // green dots on the green ones.
     {"Tournament green", QColor(236, 234, 206), QColor(112, 146, 84), QColor(38, 62, 36),
      QColor(255, 170, 20), QColor(40, 96, 230), QColor(150, 40, 130, 190)},
-    // Blue hint frames would fade on the blue squares.
+    // White frames would fade on the pale squares, blue hint frames on the
+    // blue ones.
     {"Slate blue", QColor(204, 214, 222), QColor(110, 136, 158), QColor(34, 46, 62),
-     QColor(255, 255, 255), QColor(230, 120, 20), QColor(40, 150, 70, 210)},
+     QColor(255, 214, 60), QColor(200, 40, 160), QColor(40, 150, 70, 210)},
 }};
 
 inline constexpr std::array<PieceSet, 2> kPieceSets{{
