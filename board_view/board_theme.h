@@ -28,8 +28,8 @@ struct PieceSet {
 };
 
 inline constexpr std::array<BoardColours, 3> kBoardColourSets{{
-    {"Walnut", QColor(209, 160, 120), QColor(131, 66, 38), QColor(89, 0, 0),
-     QColor(255, 255, 255), QColor(32, 128, 255), QColor(64, 176, 64, 200)},
+    {"Walnut", QColor(209, 160, 120), QColor(131, 66, 38), QColor(89, 0, 0), QColor(255, 255, 255),
+     QColor(32, 128, 255), QColor(64, 176, 64, 200)},
     // A tournament board: white frames would fade on the cream squares,
     // green dots on the green ones.
     {"Tournament green", QColor(236, 234, 206), QColor(112, 146, 84), QColor(38, 62, 36),

@@ -54,8 +54,8 @@ ThemeOptions::ThemeOptions(QMenu& options_menu, board_view::BoardView& view, QOb
                                  this, [this](int i) { choose_colours(i); });
   pieces_menu_ = add_radio_menu(options_menu, "Pieces", kPieceSets, piece_actions_, this,
                                 [this](int i) { choose_pieces(i); });
-  show_colours(index_in(kBoardColourSets,
-                        board_view::board_colours_named(stored_name(kBoardColoursKey))));
+  show_colours(
+      index_in(kBoardColourSets, board_view::board_colours_named(stored_name(kBoardColoursKey))));
   show_pieces(index_in(kPieceSets, board_view::piece_set_named(stored_name(kPiecesKey))));
 }
 

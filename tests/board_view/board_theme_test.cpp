@@ -31,25 +31,19 @@ double distance(QRgb a, QRgb b) {
 
 class BoardThemeTest : public BoardViewTest {
  protected:
-  void TearDown() override {
-    view_->set_board_colours(kBoardColourSets.front());
-    view_->set_piece_set(kPieceSets.front());
-    BoardViewTest::TearDown();
-  }
   void show(const BoardColours& colours, int zoom_index) {
     view_->set_board_colours(colours);
     zoom_to(zoom_index);
   }
-  // The working frame's pixel at board pixel (x, y) plus a device offset.
-  QRgb at_board(double x, double y, QPoint device_offset = {}) const {
-    const QPoint p = to_device(QPointF(x, y), pictures().scale) + device_offset;
+  // The working frame's pixel at board pixel (x, y).
+  QRgb at_board(double x, double y) const {
+    const QPoint p = to_device(QPointF(x, y), pictures().scale);
     return working(p.x(), p.y());
   }
   // The working frame's block of square (x, y) in device pixels.
   QImage device_square(int x, int y) const {
     const QPoint origin = mark_origin(x, y, view_->flipped());
-    return pictures().working_frame.copy(
-        to_device(QRect(origin, QSize(41, 41)), pictures().scale));
+    return pictures().working_frame.copy(to_device(QRect(origin, QSize(41, 41)), pictures().scale));
   }
 };
 
@@ -107,9 +101,8 @@ TEST_F(BoardThemeTest, MarksStayReadableOnEveryColourSet) {
     // and the black frame on a1.
     marks().selected_x = 1, marks().selected_y = 8;
     view_->redraw();
-    for (auto [x, y, under] :
-         {std::tuple{1, 7, light}, std::tuple{2, 8, light}, std::tuple{1, 6, dark},
-          std::tuple{3, 8, dark}}) {
+    for (auto [x, y, under] : {std::tuple{1, 7, light}, std::tuple{2, 8, light},
+                               std::tuple{1, 6, dark}, std::tuple{3, 8, dark}}) {
       const QPoint o = mark_origin(x, y, false);
       EXPECT_GE(distance(at_board(o.x() + 20.5, o.y() + 20.5), under), 80)
           << name << " dot on " << x << "," << y;
@@ -167,8 +160,7 @@ TEST_F(BoardThemeTest, EachPieceSetDrawsItsOwnPicturesAtEveryScale) {
           EXPECT_EQ(shown, sheet_drawn[i][k]) << at;
           continue;
         }
-        const QImage shrunk =
-            shown.scaled(41, 41, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shrunk = shown.scaled(41, 41, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(mean_difference(shrunk, sheet_drawn[i][k]),
                   0.6 * mean_difference(shrunk, sheet_drawn[1 - i][k]))
             << at;

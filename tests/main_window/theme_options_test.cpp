@@ -2,13 +2,14 @@
 // The Options entries that choose the board's colour and piece sets: after
 // every other entry, one tick each, kept across a restart, and a stored
 // name that no set has falls back to the design's set.
+#include "main_window/theme_options.h"
+
 #include <QAction>
 #include <QMenu>
 
 #include "board_view/board_geometry.h"
 #include "board_view/board_theme.h"
 #include "board_view/board_view.h"
-#include "main_window/theme_options.h"
 #include "tests/main_window/window_fixture.h"
 
 using corvane::board_view::kBoardColourSets;

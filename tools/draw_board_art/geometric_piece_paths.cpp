@@ -113,12 +113,18 @@ PieceDesign Knight() {
 
 PieceDesign DesignGeometricPiece(PieceKind kind) {
   switch (kind) {
-    case PieceKind::Pawn: return Pawn();
-    case PieceKind::Knight: return Knight();
-    case PieceKind::Bishop: return Bishop();
-    case PieceKind::Rook: return Rook();
-    case PieceKind::Queen: return Queen();
-    case PieceKind::King: return King();
+    case PieceKind::Pawn:
+      return Pawn();
+    case PieceKind::Knight:
+      return Knight();
+    case PieceKind::Bishop:
+      return Bishop();
+    case PieceKind::Rook:
+      return Rook();
+    case PieceKind::Queen:
+      return Queen();
+    case PieceKind::King:
+      return King();
   }
   return {};
 }
