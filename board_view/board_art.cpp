@@ -30,10 +30,11 @@ QIcon application_icon() {
   return icon;
 }
 
-QImage piece_sheet_picture() { return load("o_ppic.png"); }
-QImage silhouette_sheet_picture() { return load("m_ppic.png"); }
-QImage piece_art_picture() {
-  return QImage(":/board/piece_art.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage piece_sheet_picture(const PieceSet& set) { return load(set.piece_sheet); }
+QImage silhouette_sheet_picture(const PieceSet& set) { return load(set.silhouette_sheet); }
+QImage piece_art_picture(const PieceSet& set) {
+  return QImage(QString(":/board/") + set.piece_art)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 QImage frame_stamp_picture() { return load("pquad.png"); }
 

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+#include "board_view/board_theme.h"
+
 namespace corvane::board_view {
 
 // The toolbar picture of button index, 16 x 16: S < > E M H for index 0..5;
@@ -15,11 +17,11 @@ QImage paper_texture();
 // The program's icon (a knight) in 64, 128 and 256 pixels.
 QIcon application_icon();
 
-// The board's design pictures.
-QImage piece_sheet_picture();
-QImage silhouette_sheet_picture();
+// The pictures of a piece set, the design's by default.
+QImage piece_sheet_picture(const PieceSet& set = kPieceSets.front());
+QImage silhouette_sheet_picture(const PieceSet& set = kPieceSets.front());
 // The pieces of the sheets six times larger, on transparency.
-QImage piece_art_picture();
+QImage piece_art_picture(const PieceSet& set = kPieceSets.front());
 QImage frame_stamp_picture();
 
 }  // namespace corvane::board_view

@@ -43,6 +43,19 @@ BoardPictures::BoardPictures()
   colour_swatch.fill(QColor(255, 0, 0));
 }
 
+void BoardPictures::set_colours(const BoardColours& chosen) {
+  colours_ = &chosen;
+  if (!board_picture.isNull()) build_board_picture();
+}
+
+void BoardPictures::set_pieces(const PieceSet& chosen) {
+  pieces_ = &chosen;
+  piece_sheet = piece_sheet_picture(chosen);
+  silhouette_sheet = silhouette_sheet_picture(chosen);
+  piece_art = piece_art_picture(chosen);
+  if (!design_sprites_.isNull()) prepare_piece_sheets();
+}
+
 void BoardPictures::set_scale(float device_scale) {
   if (device_scale == scale) return;
   scale = device_scale;
@@ -69,14 +82,14 @@ void BoardPictures::create_buffers() {
 
 void BoardPictures::build_board_picture() {
   board_picture = black_square(400, scale);
-  board_picture.fill(QColor(89, 0, 0));
+  board_picture.fill(colours_->margin);
   // Columns outside, rows inside; the colour alternates along a column and
   // once more between columns, so that c + r even is light.
   const int size = static_cast<int>(kBoardGeometry.piece_size);
   bool light = true;
   for (int c = 0; c < 8; ++c) {
     for (int r = 0; r < 8; ++r) {
-      set_swatch_colour(light ? QColor(209, 160, 120) : QColor(131, 66, 38));
+      set_swatch_colour(light ? colours_->light : colours_->dark);
       const QRect square = to_device(QRect(41 * c + 18, 41 * r + 18, size, size), scale);
       corvane::platform::transfer_block(board_picture, square.x(), square.y(), square.width(),
                                         square.height(), colour_swatch, 0, 0,
@@ -132,6 +145,23 @@ void BoardPictures::draw_piece(QImage& dest, int code, int x, int y) const {
 QImage BoardPictures::frame_stamp_at(QSize size) const {
   if (size == frame_stamp.size()) return frame_stamp;
   return frame_stamp.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void BoardPictures::stamp_last_move_frame(QImage& dest, const QRect& square) const {
+  using corvane::platform::RasterOp;
+  using corvane::platform::transfer_block;
+  QImage stamp = frame_stamp_at(square.size());
+  transfer_block(dest, square.x(), square.y(), square.width(), square.height(), stamp, 0, 0,
+                 RasterOp::kMergePaint);
+  const QRgb tint = colours_->last_move_frame.rgb();
+  if (tint == qRgb(255, 255, 255)) return;
+  for (int y = 0; y < stamp.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(stamp.scanLine(y));
+    for (int x = 0; x < stamp.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == 0) line[x] = tint;
+  }
+  transfer_block(dest, square.x(), square.y(), square.width(), square.height(), stamp, 0, 0,
+                 RasterOp::kAnd);
 }
 
 void copy_picture(QImage& dest, const QImage& src) {

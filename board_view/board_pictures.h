@@ -4,7 +4,8 @@
 // single pieces are cut from them, the frame stamp and the colour swatch of
 // the marks. The pictures and buffers hold scale pixels per board pixel, so
 // that the board is drawn at the screen's own pixels; at scale 1 they are
-// the design pictures as they are.
+// the design pictures as they are. The squares, the margin and the pieces
+// are those of the chosen colour and piece sets.
 #pragma once
 
 #include <QColor>
@@ -14,12 +15,23 @@
 #include <QSize>
 #include <array>
 
+#include "board_view/board_theme.h"
+
 namespace corvane::board_view {
 
 struct BoardPictures {
   // Takes the design pictures; the working frame starts black, 400 x 400
   // board pixels.
   BoardPictures();
+
+  // The colours of the squares, the margin and the marks; remakes the board
+  // picture once it exists. The caller rebuilds the background and redraws.
+  void set_colours(const BoardColours& chosen);
+  const BoardColours& colours() const { return *colours_; }
+  // Takes the set's pictures and, once the sheets are prepared, prepares
+  // them again. The caller redraws.
+  void set_pieces(const PieceSet& chosen);
+  const PieceSet& pieces() const { return *pieces_; }
 
   // Device pixels per board pixel: the zoom times the screen's device pixel
   // ratio. Resizes the swatch, rescales the piece sprites, and remakes the
@@ -30,8 +42,8 @@ struct BoardPictures {
   // working frame; the presented frame is enlarged to at least 800 x 800
   // pixels.
   void create_buffers();
-  // Paints the 64 squares on the margin colour; light where column + row is
-  // even. The swatch ends red.
+  // Paints the 64 squares of the colour set on its margin colour; light
+  // where column + row is even. The swatch ends red.
   void build_board_picture();
   // ANDs the piece sheet onto the silhouette sheet, which then holds each
   // piece in its colours on black, fills piece_cells and makes the sprites.
@@ -47,6 +59,10 @@ struct BoardPictures {
   // The frame stamp at size, scaled without smoothing: the raster
   // operations that stamp it must meet only black and white.
   QImage frame_stamp_at(QSize size) const;
+  // Frames the block square of dest in the last-move colour, over the
+  // frame stamp's band, leaving its inside as it was: merge-paint makes the
+  // band white, and AND with the stamp in the colour tints it.
+  void stamp_last_move_frame(QImage& dest, const QRect& square) const;
 
   float scale = 1;
   QImage board_picture;     // 400 x 400 board pixels
@@ -68,6 +84,9 @@ struct BoardPictures {
 
  private:
   void scale_piece_sprites();
+
+  const BoardColours* colours_ = &kBoardColourSets.front();
+  const PieceSet* pieces_ = &kPieceSets.front();
 
   QImage design_sprites_;  // the piece sheet with its silhouettes as alpha
   // The twelve cells of the sheets at the scale, row by row, with alpha.

@@ -54,6 +54,17 @@ void BoardView::flip() {
   redraw();
 }
 
+void BoardView::set_board_colours(const BoardColours& colours) {
+  pictures_.set_colours(colours);
+  if (initialized_) renderer_.build_background(flipped_);
+  chooser_->update();
+}
+
+void BoardView::set_piece_set(const PieceSet& pieces) {
+  pictures_.set_pieces(pieces);
+  chooser_->update();
+}
+
 void BoardView::set_zoom(float factor) {
   zoom_ = factor;
   device_pixel_ratio_ = devicePixelRatioF();

@@ -70,6 +70,10 @@ class BoardView final : public QWidget, private BoardScreen {
   const BoardMarks& marks() const { return marks_; }
   void clear_marks(bool end_drag) { marks_.clear(end_drag); }
   void mark_engine_move(const MoveRec& move, bool mover_is_black);
+  // The colour set of the squares, the margin and the marks, and the piece
+  // set; the caller redraws.
+  void set_board_colours(const BoardColours& colours);
+  void set_piece_set(const PieceSet& pieces);
   // Sets the zoom factor and sizes the image to the zoomed board; the
   // pictures are drawn at the zoom times the screen's device pixel ratio.
   // The caller redraws.

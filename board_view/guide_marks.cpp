@@ -10,9 +10,6 @@ namespace corvane::board_view {
 
 namespace {
 
-constexpr QColor kDotColour(64, 176, 64, 200);  // reads on both square colours
-constexpr QColor kHintColour(32, 128, 255);
-
 QPointF square_centre(int x, int y, bool flipped) {
   const float half = kBoardGeometry.mark_size / 2;
   return QPointF(mark_origin(x, y, flipped)) + QPointF(half, half);
@@ -21,7 +18,7 @@ QPointF square_centre(int x, int y, bool flipped) {
 }  // namespace
 
 void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, int y, bool flipped,
-                          float scale) {
+                          float scale, const QColor& colour) {
   const uint8_t piece = position.at(x, y);
   const bool black_to_move = position.black_to_move();
   if (piece == kEmpty || is_black_piece(piece) != black_to_move) return;
@@ -36,22 +33,23 @@ void draw_legal_move_dots(QImage& frame, const BoardPosition& position, int x, i
     const QPointF centre = square_centre(move.toX, move.toY, flipped);
     const bool capture = position.at(move.toX, move.toY) != kEmpty || move.epX != 0;
     if (capture) {
-      painter.setPen(QPen(kDotColour, 3 * s));
+      painter.setPen(QPen(colour, 3 * s));
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(centre, 17 * s, 17 * s);
     } else {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(kDotColour);
+      painter.setBrush(colour);
       painter.drawEllipse(centre, 6 * s, 6 * s);
     }
   }
 }
 
-void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped, float scale) {
+void draw_hint_squares(QImage& frame, const MoveRec& hint, bool flipped, float scale,
+                       const QColor& colour) {
   const float s = kBoardGeometry.base_scale;
   QPainter painter(&frame);
   painter.scale(scale, scale);
-  painter.setPen(QPen(kHintColour, 3 * s));
+  painter.setPen(QPen(colour, 3 * s));
   painter.setBrush(Qt::NoBrush);
   for (const QPoint square : {QPoint(hint.fromX, hint.fromY), QPoint(hint.toX, hint.toY)}) {
     const QPointF origin(mark_origin(square.x(), square.y(), flipped));

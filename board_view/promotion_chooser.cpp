@@ -9,7 +9,6 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/zoom.h"
-#include "platform/raster_ops.h"
 
 namespace corvane::board_view {
 
@@ -17,8 +16,6 @@ namespace {
 
 constexpr int kCell = 41;   // board pixels, a square's size
 constexpr int kBorder = 3;  // board pixels of margin colour around the cells
-constexpr QColor kMarginColour(89, 0, 0);
-constexpr QColor kLightColour(209, 160, 120), kDarkColour(131, 66, 38);
 
 }  // namespace
 
@@ -94,23 +91,22 @@ int PromotionChooser::cell_at(QPointF point) const {
   return -1;
 }
 
-// Drawn at the screen's pixels with the board's own pictures: squares, the
-// highlighted one dark and framed white like the last move's destination.
+// Drawn at the screen's pixels with the board's own pictures and colours:
+// squares, the highlighted one dark and framed like the last move's
+// destination.
 void PromotionChooser::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const float scale = pictures_.scale;
   QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-  image.fill(kMarginColour);
+  const BoardColours& colours = pictures_.colours();
+  image.fill(colours.margin);
   for (int i = 0; i < 4; ++i) {
     const QRect cell = to_device(cell_rect(i), scale);
     const bool lit = i == highlighted_;
-    QPainter(&image).fillRect(cell, lit ? kDarkColour : kLightColour);
+    QPainter(&image).fillRect(cell, lit ? colours.dark : colours.light);
     const uint8_t code = black_ ? static_cast<uint8_t>(kKinds[i] + 6) : kKinds[i];
     pictures_.draw_piece(image, code, cell.x(), cell.y());
-    if (lit)
-      corvane::platform::transfer_block(image, cell.x(), cell.y(), cell.width(), cell.height(),
-                                        pictures_.frame_stamp_at(cell.size()), 0, 0,
-                                        corvane::platform::RasterOp::kMergePaint);
+    if (lit) pictures_.stamp_last_move_frame(image, cell);
   }
   image.setDevicePixelRatio(ratio);
   QPainter(this).drawImage(QPointF(0, 0), image);

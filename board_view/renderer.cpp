@@ -35,11 +35,11 @@ void BoardRenderer::compose(const game::Game& game, bool flipped, const QString&
   const bool hide_dragged = marks.dragged_piece != 0;
   copy_picture(p.working_frame, p.clean_background);
   draw_check_mark(game, status_text, flipped);
-  // Merge-paint turns the stamp's black frame white and leaves the board
-  // inside it untouched.
   if (marks.last_move_mark_x > 0)
-    stamp_mark(marks.last_move_mark_x, marks.last_move_mark_y, flipped, RasterOp::kMergePaint);
-  if (guides.hint) draw_hint_squares(p.working_frame, *guides.hint, flipped, p.scale);
+    p.stamp_last_move_frame(p.working_frame,
+                            square_rect(marks.last_move_mark_x, marks.last_move_mark_y, flipped));
+  if (guides.hint)
+    draw_hint_squares(p.working_frame, *guides.hint, flipped, p.scale, p.colours().hint_frame);
   // Screen columns and rows; the square under each depends on the view.
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
@@ -54,7 +54,7 @@ void BoardRenderer::compose(const game::Game& game, bool flipped, const QString&
   }
   if (guides.legal_move_dots && marks.selected_x != 0)
     draw_legal_move_dots(p.working_frame, position, marks.selected_x, marks.selected_y, flipped,
-                         p.scale);
+                         p.scale, p.colours().legal_move_dot);
   // AND keeps the stamp's black frame over whatever lies beneath.
   if (marks.selected_x != 0)
     stamp_mark(marks.selected_x, marks.selected_y, flipped, RasterOp::kAnd);

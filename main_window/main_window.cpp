@@ -18,6 +18,7 @@
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
 #include "main_window/move_list_window.h"
+#include "main_window/theme_options.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "platform/fonts.h"
@@ -78,6 +79,8 @@ MainWindow::MainWindow(game::GameControl& control) : control_(control) {
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   create_board_view();
   create_move_list();
+  // The Options menu's last entries, the board's colour and piece sets.
+  new ThemeOptions(*options_menu_, *board_view_, this);
 }
 
 void MainWindow::create_parts() {

@@ -52,7 +52,7 @@ class BoardOptionsTest : public WindowTest {
 TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   start_active_window();
   const QList<QAction*> options = window_->options_menu()->actions();
-  ASSERT_EQ(options.size(), 6);
+  ASSERT_GE(options.size(), 6);  // the board's sets follow
   EXPECT_EQ(options[3], window_->flip_board_action());
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");

@@ -158,7 +158,7 @@ TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
   QAction* ponder = window_->ponder_action();
   EXPECT_TRUE(ponder->isVisible());
   EXPECT_TRUE(ponder->isChecked());
-  EXPECT_EQ(window_->options_menu()->actions().back(), ponder);
+  EXPECT_EQ(window_->options_menu()->actions().value(5), ponder);
 
   // Switched off while idle the engine is told at once; while it thinks,
   // once it has moved.

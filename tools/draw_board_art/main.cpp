@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the board view's pictures into the folder given on the command
-// line; with --preview FILE also the pieces on both square colours, enlarged.
+// line; with --preview FILE also the pieces of both sets on both square
+// colours, enlarged.
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
@@ -25,10 +26,14 @@ int main(int argc, char** argv) {
       ok = false;
     }
   };
-  const PieceSheets sheets = DrawPieceSheets();
+  const PieceSheets sheets = DrawPieceSheets(ClassicStyle());
   save(sheets.pieces, "o_ppic.png");
   save(sheets.silhouettes, "m_ppic.png");
-  save(DrawPieceArt(6), "piece_art.png");
+  save(DrawPieceArt(ClassicStyle(), 6), "piece_art.png");
+  const PieceSheets geometric = DrawPieceSheets(GeometricStyle());
+  save(geometric.pieces, "geometric_pieces.png");
+  save(geometric.silhouettes, "geometric_silhouettes.png");
+  save(DrawPieceArt(GeometricStyle(), 6), "geometric_piece_art.png");
   save(DrawFrameStamp(), "pquad.png");
   const QString signs = "S<>EMH";
   const char* names[] = {"poke_start.png", "poke_back.png", "poke_forward.png",
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
   for (int size : {64, 128, 256})
     save(DrawApplicationIcon(size), QString("corvane_chess_%1.png").arg(size));
   const int preview = args.indexOf("--preview");
-  if (preview > 0 && preview + 1 < args.size() && !PreviewPieces(sheets, 4).save(args[preview + 1]))
+  if (preview > 0 && preview + 1 < args.size() &&
+      !PreviewPieces({sheets, geometric}, 4).save(args[preview + 1]))
     ok = false;
   return ok ? 0 : 1;
 }

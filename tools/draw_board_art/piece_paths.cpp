@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "piece_paths.h"
 
-namespace {
-
 QPainterPath RoundedBox(double x, double y, double w, double h, double r) {
   QPainterPath p;
   p.addRoundedRect(x, y, w, h, r, r);
@@ -21,6 +19,8 @@ QPainterPath Line(double x1, double y1, double x2, double y2) {
   p.lineTo(x2, y2);
   return p;
 }
+
+namespace {
 
 // The plinth every piece stands on, and the line where the piece meets it.
 QPainterPath Plinth(double halfWidth) {

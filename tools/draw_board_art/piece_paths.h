@@ -14,4 +14,12 @@ struct PieceDesign {
   std::vector<QPainterPath> dots;     // small filled marks (the knight's eye)
 };
 
+// The design's pieces: rounded, with inner lines.
 PieceDesign DesignPiece(PieceKind kind);
+
+// The shapes the designs are made of, in design units.
+QPainterPath RoundedBox(double x, double y, double w, double h, double r);
+QPainterPath Circle(double cx, double cy, double r);
+QPainterPath Line(double x1, double y1, double x2, double y2);
+// The second set: straight edges, circles and plain bands.
+PieceDesign DesignGeometricPiece(PieceKind kind);

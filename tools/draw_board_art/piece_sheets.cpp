@@ -16,17 +16,6 @@ const QRectF kPieceArea(kFrameBand, kFrameBand, kCell - 2 * kFrameBand, kCell - 
 constexpr double kOutlineWidth = 3.6, kDetailWidth = 2.6;  // design units
 constexpr double kRimPixels = 1.2;                         // the light rim around a black piece
 
-struct Palette {
-  QColor fill, outline, detail;
-  QColor rim;  // invalid: no rim
-};
-
-const Palette kWhite{QColor(252, 249, 240), QColor(24, 22, 20), QColor(24, 22, 20), QColor()};
-// The black pieces' dark outline would vanish on the dark squares; a light
-// rim around it keeps the shape readable there.
-const Palette kBlack{QColor(40, 38, 36), QColor(8, 8, 8), QColor(214, 208, 196),
-                     QColor(232, 224, 206)};
-
 const PieceKind kKinds[] = {PieceKind::Pawn, PieceKind::Knight, PieceKind::Bishop,
                             PieceKind::Rook, PieceKind::Queen,  PieceKind::King};
 
@@ -39,9 +28,9 @@ struct CellFit {
   QPointF offset;    // pixel position of design (0, 0)
 };
 
-CellFit FitDesigns() {
+CellFit FitDesigns(const PieceStyle& style) {
   QRectF bounds;
-  for (PieceKind kind : kKinds) bounds = bounds.united(DesignPiece(kind).body.boundingRect());
+  for (PieceKind kind : kKinds) bounds = bounds.united(style.design(kind).body.boundingRect());
   const QRectF area = kPieceArea.adjusted(0.5, 0.5, -0.5, -0.5);
   // The outline and the rim stand out of the body by this many pixels.
   auto fits = [&](double scale) {
@@ -65,8 +54,8 @@ constexpr int kInsideAlpha = 110;
 
 // The piece in a cell of kCell x magnification pixels, smoothed edges in
 // its alpha.
-QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit,
-                   int magnification = 1) {
+QImage RenderPiece(const PieceStyle& style, PieceKind kind, const Palette& colours,
+                   const CellFit& fit, int magnification = 1) {
   QImage art(kCell * magnification, kCell * magnification, QImage::Format_ARGB32_Premultiplied);
   art.fill(Qt::transparent);
   QPainter p(&art);
@@ -75,7 +64,7 @@ QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit,
   p.setClipRect(kPieceArea);
   p.translate(fit.offset);
   p.scale(fit.scale, fit.scale);
-  const PieceDesign design = DesignPiece(kind);
+  const PieceDesign design = style.design(kind);
   if (colours.rim.isValid()) {
     const double rimWidth = kOutlineWidth + 2 * kRimPixels / fit.scale;
     p.setPen(QPen(colours.rim, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -96,15 +85,31 @@ QImage RenderPiece(PieceKind kind, const Palette& colours, const CellFit& fit,
 
 }  // namespace
 
-PieceSheets DrawPieceSheets() {
+PieceStyle ClassicStyle() {
+  // The black pieces' dark outline would vanish on the dark squares; a light
+  // rim around it keeps the shape readable there.
+  return {DesignPiece,
+          {QColor(252, 249, 240), QColor(24, 22, 20), QColor(24, 22, 20), QColor()},
+          {QColor(40, 38, 36), QColor(8, 8, 8), QColor(214, 208, 196), QColor(232, 224, 206)}};
+}
+
+PieceStyle GeometricStyle() {
+  // Cool ivory and slate, so that the set reads apart from the warm classic
+  // one; the slate pieces keep the light rim on dark squares.
+  return {DesignGeometricPiece,
+          {QColor(246, 247, 250), QColor(30, 34, 44), QColor(30, 34, 44), QColor()},
+          {QColor(58, 64, 78), QColor(12, 14, 20), QColor(200, 208, 222), QColor(226, 230, 238)}};
+}
+
+PieceSheets DrawPieceSheets(const PieceStyle& style) {
   PieceSheets sheets{QImage(6 * kCell, 2 * kCell, QImage::Format_RGB32),
                      QImage(6 * kCell, 2 * kCell, QImage::Format_RGB32)};
   sheets.pieces.fill(QColor(255, 255, 255));
   sheets.silhouettes.fill(QColor(0, 0, 0));
-  const CellFit fit = FitDesigns();
+  const CellFit fit = FitDesigns(style);
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 6; ++col) {
-      const QImage art = RenderPiece(kKinds[col], row == 0 ? kWhite : kBlack, fit)
+      const QImage art = RenderPiece(style, kKinds[col], row == 0 ? style.white : style.black, fit)
                              .convertToFormat(QImage::Format_ARGB32);
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
@@ -123,26 +128,29 @@ PieceSheets DrawPieceSheets() {
   return sheets;
 }
 
-QImage DrawPieceArt(int magnification) {
+QImage DrawPieceArt(const PieceStyle& style, int magnification) {
   const int cell = kCell * magnification;
   QImage art(6 * cell, 2 * cell, QImage::Format_ARGB32_Premultiplied);
   art.fill(Qt::transparent);
-  const CellFit fit = FitDesigns();
+  const CellFit fit = FitDesigns(style);
   QPainter p(&art);
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 6; ++col)
       p.drawImage(col * cell, row * cell,
-                  RenderPiece(kKinds[col], row == 0 ? kWhite : kBlack, fit, magnification));
+                  RenderPiece(style, kKinds[col], row == 0 ? style.white : style.black, fit,
+                              magnification));
   return art;
 }
 
-QImage PreviewPieces(const PieceSheets& sheets, int scale) {
-  QImage board(6 * kCell, 4 * kCell, QImage::Format_RGB32);
+QImage PreviewPieces(const std::vector<PieceSheets>& sets, int scale) {
+  const int rows = 4 * static_cast<int>(sets.size());
+  QImage board(6 * kCell, rows * kCell, QImage::Format_RGB32);
   const QRgb light = qRgb(209, 160, 120), dark = qRgb(131, 66, 38);
-  for (int r = 0; r < 4; ++r) {
+  for (int r = 0; r < rows; ++r) {
+    const PieceSheets& sheets = sets[r / 4];
     for (int c = 0; c < 6; ++c) {
       const QRgb square = (r + c) % 2 == 0 ? light : dark;
-      const int sheetRow = r / 2;
+      const int sheetRow = r % 4 / 2;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
           const int sx = c * kCell + x, sy = sheetRow * kCell + y;

@@ -3,7 +3,26 @@
 // bishop, rook, queen, king; row 0 white, row 1 black.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <vector>
+
+#include "piece_paths.h"
+
+struct Palette {
+  QColor fill, outline, detail;
+  QColor rim;  // invalid: no rim
+};
+
+// A piece set's look: its designs and the colours of each side.
+struct PieceStyle {
+  PieceDesign (*design)(PieceKind);
+  Palette white, black;
+};
+
+// The design's pieces, and the second set in a flat, geometric style.
+PieceStyle ClassicStyle();
+PieceStyle GeometricStyle();
 
 struct PieceSheets {
   QImage pieces;       // each piece in its colours on pure white (the AND mask)
@@ -13,12 +32,13 @@ struct PieceSheets {
 // Both sheets from the same rendering, so that every pixel is either inside
 // a silhouette (white in the silhouette sheet) or pure white in the piece
 // sheet: drawing with AND then OR leaves everything outside a piece as it was.
-PieceSheets DrawPieceSheets();
+PieceSheets DrawPieceSheets(const PieceStyle& style);
 
 // The same pieces, magnification times larger, on transparency with
 // smoothed edges: the board view scales them to the screen's pixels.
-QImage DrawPieceArt(int magnification);
+QImage DrawPieceArt(const PieceStyle& style, int magnification);
 
-// The pieces drawn over light and dark squares with AND then OR, for looking
-// at the designs (2 rows of 6 squares per colour, magnified by scale).
-QImage PreviewPieces(const PieceSheets& sheets, int scale);
+// The pieces of each set drawn over light and dark squares with AND then OR,
+// for looking at the designs (per set 2 rows of 6 squares per colour,
+// magnified by scale).
+QImage PreviewPieces(const std::vector<PieceSheets>& sets, int scale);
