@@ -98,7 +98,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     marks_.dragged_piece = 0;
     marks_.selected_x = static_cast<int16_t>(x);
     marks_.selected_y = static_cast<int16_t>(y);
-    if (!computers_turn(g) && !control_.engine().thinking && kind == ClickKind::kPress) {
+    if (!computers_turn(g) && !control_.engine().thinking() && kind == ClickKind::kPress) {
       marks_.dragged_piece = target;
       drag_.run(board_point);
     }
@@ -122,7 +122,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, pos.black_to_move());
-  if (control_.engine().thinking) return;
+  if (control_.engine().thinking()) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;
@@ -146,7 +146,7 @@ void MouseInput::offer_promotion(const MoveRec& move, ClickKind kind) {
   screen_.choose_promotion(move, g.position.black_to_move(), g.promotion_piece,
                            [this, move, kind](uint8_t piece) {
                              if (piece == 0) return cancel_selection();
-                             if (control_.engine().thinking) return;
+                             if (control_.engine().thinking()) return;
                              control_.set_promotion_piece(piece);
                              commit_user_move(move, kind);
                            });

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's control: it owns the game and the engine bridge, talks to the
+// The game's control: it owns the game and the engine player, talks to the
 // window through GameWindow, and carries out the game's commands: start-up,
 // new games, the computer's move, stopping the engine, re-sending the
 // position, strength levels, pondering, the steps through the game, the
@@ -9,10 +9,10 @@
 // navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
 // save_and_load.cpp, pgn_game_file.cpp and pgn_record.cpp.
 //
-// Command states (thinking, force_sent): idle (false, false) offers the
-// Moves menu items 0..5 and toolbar images 0..4; thinking (true, false)
-// offers "Stop thinking" only; stopping (true, true) offers nothing. Every
-// engine command goes through the engine bridge's queue.
+// The engine's state (game/engine_state.h) decides the commands offered:
+// while it is idle the Moves menu items 0..5 and toolbar images 0..4, while
+// it thinks "Stop thinking" only, once told to stop nothing. Every engine
+// command goes through the engine player.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "core/records.h"
-#include "game/engine_bridge.h"
+#include "game/engine_event.h"
+#include "game/engine_player.h"
 #include "game/game.h"
 #include "game/game_files.h"
 #include "game/game_window.h"
@@ -58,8 +59,8 @@ class GameControl {
 
   Game& game() { return game_; }
   const Game& game() const { return game_; }
-  EngineBridge& engine() { return engine_; }
-  const EngineBridge& engine() const { return engine_; }
+  EnginePlayer& engine() { return engine_; }
+  const EnginePlayer& engine() const { return engine_; }
 
   // --- Start-up (startup.cpp) ------------------------------------------------
   // The start-up sequence: prepares the main window, queues the engine
@@ -88,8 +89,6 @@ class GameControl {
   // Takes the "Ponder" item's tick as the ponder choice; sent at once when
   // the engine is idle, else when it next becomes idle.
   void apply_ponder_choice();
-  // Queues "ponder on"/"ponder off" when a ponder change is pending.
-  void send_pending_ponder_choice();
   // Resets the board, the record and the counters to a new game from the
   // standard start; tells an idle engine "new" and the saved level, and
   // makes a thinking one stop and take the position before it plays again.
@@ -121,17 +120,12 @@ class GameControl {
   // that led to it (setboard_line), the side to move and "movenumber" with
   // the shown half-move.
   void send_position(const BoardPosition& position);
-  // Disables Moves menu items 0..6 and hides toolbar images 0..5.
-  void disable_move_commands();
-  // The thinking state. Call it right after queuing "go" or the user's
-  // move: it also notes that the engine owes a move line even if a "force"
-  // is still being answered.
+  // The window shows the engine thinking on its move: "Stop thinking"
+  // offered alone, and the thinking indicator. Called right after the
+  // engine was asked for a move.
   void show_engine_thinking();
-  // After "Move now" played the user's side the engine ponders on a reply
-  // that only the computer may make, which never comes: this ends that
-  // ponder search and keeps the ponder choice.
-  void stop_ponder_without_reply();
-  // The idle state; sends a pending ponder change.
+  // The program stops waiting for the engine: the commands are offered
+  // again, the indicator ends and a pending ponder change is sent.
   void show_engine_idle();
 
   // --- Stepping through the game (navigation.cpp) ----------------------------
@@ -187,15 +181,13 @@ class GameControl {
   bool play_user_move(MoveRec move);
 
   // --- The engine's output (engine_output.cpp) -------------------------------
-  // Reacts to one line of engine output: the hint's answer, the game-end
-  // phrases ("White mates", "Black mates", "stalemate", "claim a draw"), a
-  // draw offer or resignation, "analyze complete", and the move line
-  // ("Black(1): e5 "), and the engine's refusals ("Illegal move: ...", and
-  // "Error: ..." for a position it was told). The engine's move is played
-  // only when its number is the one due and it is a legal move of the
-  // position and the record has room for it; any other move line is
-  // dropped, the commands return to idle and the position is marked for
-  // re-sending.
+  // Reacts to the events of one line of engine output, as the engine
+  // player reads them (EnginePlayer::read_output): the hint's answer, the
+  // game-end reports, a draw offer or resignation, "analyze complete", the
+  // move line and the engine's refusals. The engine's move is played only
+  // when its number is the one due and it is a legal move of the position
+  // and the record has room for it; any other move line is dropped, the
+  // commands return to idle and the position is marked for re-sending.
   void handle_engine_output(std::string_view line);
 
   // --- The hint (hint.cpp) ---------------------------------------------------
@@ -210,12 +202,6 @@ class GameControl {
   // is still unanswered (the engine answers each once). Returns whether the
   // hint was asked for.
   bool request_hint();
-  // Takes the engine's answer to the hint asked for: "Hint: <SAN>" is
-  // marked on the board when the position is still the one asked about and
-  // the move is legal there; "Error: no move to hint" and "Error: busy
-  // thinking" are shown in a message. Returns whether line was such an
-  // answer; other lines are left to the output handler.
-  bool take_hint_answer(std::string_view line);
 
   // --- Game files (save_and_load.cpp, pgn_game_file.cpp, pgn_record.cpp) -----
   // Asks for a name and writes the game up to the shown position under a
@@ -252,33 +238,38 @@ class GameControl {
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.
   void stop_thinking_engine();
-  void queue_strength_line();
+  // "Stop thinking" is no longer offered once "force" is sent.
+  void hide_stop_thinking();
   void send_engine_options();
   // The user plays the side; the board turns when that changes it.
   void show_user_side(bool user_plays_white);
   // Replays the record to the shown half-move, drops the board's selection
   // and last-move mark, and redraws.
   void rebuild();
-  void play_engine_move(std::string_view line);
   // The game over and the commands idle, then the box with message.
   void end_game(const std::string& message);
-  // "Illegal move: ..." and the refusal of a position ("Error: ..." after
-  // a line that told it): the engine's board is not the one shown. It is
-  // stopped, told the position before it plays again, and for a refused
-  // position the user is told.
-  void take_refusal(std::string_view line);
-  // The game-end phrases: the game over, the commands idle, then "Draw!",
-  // "Stalemate!" or "Checkmate!".
-  void report_game_end(std::string_view line);
-  // The engine's answer to a "force" whose move is not to be played.
-  void end_discarded_answer();
+  // The reactions to the engine's events (engine_output.cpp, hint.cpp).
+  // The hint is marked on the board when the position is still the one
+  // asked about and the move is legal there.
+  void react_to(const HintAnswer& hint);
+  void react_to(const HintRefused& refusal);
+  void react_to(const AnalyzeComplete&);
+  // The engine is stopped, and it does not go on with the game.
+  void react_to(const DrawOfferOrResignation&);
+  // The game over, the commands idle, then "Draw!", "Stalemate!" or "Checkmate!".
+  void react_to(const GameEndReport& report);
+  // The engine's board is not the one shown. It is stopped, told the
+  // position before it plays again, and for a refused position the user
+  // is told.
+  void react_to(const EngineRefusal& refusal);
+  void react_to(const EngineMoveLine& line);
   // A move line that cannot be played: the engine has moved on its own
   // board all the same, so it must be told the position again, and its
   // turn is over.
   void refuse_engine_move();
 
   Game game_;
-  EngineBridge engine_{[this](std::string_view line) { handle_engine_output(line); }};
+  EnginePlayer engine_{[this](std::string_view line) { handle_engine_output(line); }};
   SilentWindow no_window_;
   GameWindow* window_ = &no_window_;
   // Set while a step through the game runs; the animation and redraws

@@ -64,11 +64,8 @@ bool GameControl::play_user_move(MoveRec move) {
   }
   const std::string text = notation::move_to_coord(game_.position, move);
   sync_engine_clock();
-  if (engine_.setboard_pending) {
-    engine_.setboard_pending = false;
-    send_position(game_.position);
-  }
-  engine_.queue(notation::coord_to_san(game_.position, text, game_.position.black_to_move()));
+  if (engine_.take_stale_position()) send_position(game_.position);
+  engine_.answer_move(notation::coord_to_san(game_.position, text, game_.position.black_to_move()));
   show_engine_thinking();
   commit_move(text);
   // The side to move flips at once, before the caller's animation and

@@ -14,10 +14,7 @@ namespace corvane::game {
 
 void GameControl::send_engine_options() {
   apply_ponder_choice();
-  engine_.queue("mt = " + std::to_string(engine_.thread_count));
-  engine_.queue("hash=48M");
-  engine_.queue("hashp=8M");
-  engine_.queue("computer");
+  engine_.send_options();
 }
 
 void GameControl::wait_seconds(float seconds) {
@@ -33,20 +30,18 @@ void GameControl::wait_seconds(float seconds) {
 void GameControl::start_program() {
   window_->prepare_main_window();
   window_->hide_ponder_item();
-  engine_.thread_count = thread_count_from_processors(platform::number_of_processors());
+  engine_.set_thread_count(thread_count_from_processors(platform::number_of_processors()));
   window_->show_user_turn_marker();
-  engine_.move_time_tenths = 10;
-  engine_.skill_percent = 100;
   send_engine_options();
   game_.promotion_piece = 5;
   wait_seconds(0.5f);
   window_->initialize_game();  // runs initialize_program
-  engine_.library_found = false;
+  engine_.set_library_found(false);
   show_engine_idle();
   // Loaded once from the program's folder and kept for the whole run.
-  engine_.library_found = core::engine_library::available();
+  engine_.set_library_found(core::engine_library::available());
   window_->show_main_window();
-  if (engine_.library_found)
+  if (engine_.library_found())
     engine_.run();
   else
     window_->show_message(core::engine_library::missing_library_message());

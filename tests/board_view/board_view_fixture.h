@@ -36,7 +36,7 @@ class BoardViewTest : public ::testing::Test {
 
   corvane::game::GameControl& control() { return control_; }
   corvane::game::Game& game() { return control_.game(); }
-  corvane::game::EngineBridge& engine() { return control_.engine(); }
+  corvane::game::EnginePlayer& engine() { return control_.engine(); }
   corvane::board_view::BoardMarks& marks() { return view_->marks(); }
 
   // The game core's window: the board view, and nothing else.

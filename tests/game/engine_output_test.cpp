@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "notation/checked_move.h"
@@ -44,12 +44,12 @@ TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   PlayMoves(control(), c.before);
   const int16_t ply = game().shown_ply;
   const std::string board = write_fen(game().position);
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output(c.line);
   EXPECT_EQ(game().shown_ply, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
   EXPECT_EQ(write_fen(game().position) == board, c.outcome != Outcome::kPlayed);
   EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
-  EXPECT_EQ(engine().setboard_pending, c.outcome == Outcome::kRefused);
+  EXPECT_EQ(engine().position_stale(), c.outcome == Outcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 // After a refused line the engine is told the position before it plays again.
 TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
   PlayMoves(control(), {"e4", "e5"});
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output("White(7): Nf3 ");
   TakeQueued(engine());
   control().move_now();
@@ -79,26 +79,26 @@ TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
 
 TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
   PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().record_cell(1, 2), "e5");
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
   EXPECT_EQ(window.marks, std::vector<std::string>{"engine e7e5 black"});
   EXPECT_EQ(window.Count("animate_move keep"), 1);
-  EXPECT_FALSE(engine().thinking);
+  EXPECT_FALSE(engine().thinking());
 }
 
 TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
   PlayMoves(control(), {"e4"});
   for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
-    control().show_engine_thinking();
+    engine_thinks(control());
     control().handle_engine_output(line);
     EXPECT_EQ(game().shown_ply, 1) << line;
     EXPECT_EQ(write_fen(game().position), kAfterE4) << line;
     EXPECT_EQ(game().record_cell(1, 2), "") << line;
     EXPECT_TRUE(window.NavigationOffered()) << line;
-    EXPECT_TRUE(engine().setboard_pending) << line;
+    EXPECT_TRUE(engine().position_stale()) << line;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(EngineOutputTest, CastlingIsRecordedAndMarked) {
     game().shown_ply = 1;
     game().stored_plies = 1;
     FillRecord(game(), {"-"});
-    control().show_engine_thinking();
+    engine_thinks(control());
     control().handle_engine_output(std::string("Black(1): ") + c.text + " ");
     EXPECT_EQ(window.marks.back().rfind("engine e8", 0), 0u) << c.text;
     EXPECT_EQ(game().record_cell(1, 2), c.text);
@@ -135,7 +135,7 @@ TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
   // After the game's end no move line is played.
   PlayMoves(control(), {"e4"});
   game().over = true;
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_TRUE(window.NavigationOffered());
@@ -225,7 +225,7 @@ TEST_P(EndReportOfAReplacedGame, IsNotShown) {
     ASSERT_TRUE(control().play_user_move(*mate));
     c.replace(control());  // during the board's slide of the user's move
   }
-  ASSERT_TRUE(engine().discard_next_move);
+  ASSERT_TRUE(engine().dropping());
   const std::string board = write_fen(game().position);
 
   control().handle_engine_output(end);
@@ -235,7 +235,7 @@ TEST_P(EndReportOfAReplacedGame, IsNotShown) {
 
   control().handle_engine_output("analyze complete");  // the answer to the "force"
   EXPECT_TRUE(window.NavigationOffered());
-  EXPECT_FALSE(engine().discard_next_move);
+  EXPECT_FALSE(engine().dropping());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndReportOfAReplacedGame,
@@ -271,9 +271,9 @@ TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
 
 // Hands the engine its queued lines until the one that starts with prefix
 // has been delivered, as the input pump does one line per call.
-void DeliverThrough(EngineBridge& engine, const std::string& prefix) {
-  while (!engine.command_queue.empty()) {
-    const bool last = engine.command_queue.starts_with(prefix);
+void DeliverThrough(EnginePlayer& engine, const std::string& prefix) {
+  while (!engine.command_queue().text().empty()) {
+    const bool last = engine.command_queue().text().starts_with(prefix);
     engine.pump_input(0);
     if (last) return;
   }
@@ -303,7 +303,7 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
     StartPosition(game());
     window.calls.clear();
     control().show_engine_idle();
-    engine().setboard_pending = c.position_pending;
+    if (c.position_pending) engine().mark_position_stale();
     TakeQueued(engine());
     const auto e4 = legal_move_of_text(game().position, "e4");
     ASSERT_TRUE(e4);
@@ -319,7 +319,7 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
     if (c.user_told) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + kPositionRefusedMessage);
     }
-    EXPECT_TRUE(engine().setboard_pending);
+    EXPECT_TRUE(engine().position_stale());
 
     control().handle_engine_output("analyze complete");  // the answer to "force"
     EXPECT_TRUE(window.NavigationOffered());
@@ -338,12 +338,12 @@ TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
   control().handle_engine_output("Error: unknown command");
   EXPECT_TRUE(Queued(engine()).empty());
   EXPECT_TRUE(window.OnlyStopThinkingOffered());
-  EXPECT_FALSE(engine().setboard_pending);
+  EXPECT_FALSE(engine().position_stale());
   EXPECT_EQ(window.Count("show_message"), 0);
 
   control().handle_engine_output("White(1): e4 ");
-  engine().library_found = true;
-  engine().setboard_pending = true;
+  engine().set_library_found(true);
+  engine().mark_position_stale();
   game().user_plays_white = false;
   ASSERT_TRUE(control().request_hint());
   DeliverThrough(engine(), "hint");
@@ -365,24 +365,24 @@ TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
 // The answer to the "force" of a new game is dropped; whether the engine is
 // still thinking afterwards depends on whether a "go" followed the "force".
 TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
-  PlayMoves(control(), {"e4"});
-  control().move_now();
-  game().user_plays_white = false;
-  control().new_game();
-  control().move_now();
   for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
     SCOPED_TRACE(answer);
+    StartPosition(game());
+    game().user_plays_white = true;
+    PlayMoves(control(), {"e4"});
+    control().move_now();
+    game().user_plays_white = false;
+    control().new_game();
+    control().move_now();
     control().handle_engine_output(answer);
     EXPECT_EQ(game().shown_ply, 0);
     EXPECT_EQ(write_fen(game().position), kStandardStartFen);
     EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
-    EXPECT_FALSE(engine().discard_next_move);
-    engine().discard_next_move = true;  // for the second kind of answer
+    EXPECT_FALSE(engine().dropping());
+    control().handle_engine_output("White(1): d4 ");
+    EXPECT_EQ(game().record_cell(1, 1), "d4");
+    EXPECT_TRUE(window.NavigationOffered());
   }
-  engine().discard_next_move = false;
-  control().handle_engine_output("White(1): d4 ");
-  EXPECT_EQ(game().record_cell(1, 1), "d4");
-  EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
@@ -396,14 +396,14 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
-  EXPECT_FALSE(engine().thinking);
+  EXPECT_FALSE(engine().thinking());
 }
 
 // The side is flipped before the animation: a new game started from inside
 // it keeps White to move.
 TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
   PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
+  engine_thinks(control());
   window.onAnimate = [this] { control().new_game(); };
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
@@ -430,7 +430,7 @@ TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
     SCOPED_TRACE(c.name);
     StartPosition(game());
     game().user_plays_white = c.userPlaysWhite;
-    engine().ponder_enabled = c.ponderEnabled;
+    engine().choose_ponder(c.ponderEnabled);
     control().show_engine_idle();
     control().move_now();
     TakeQueued(engine());
@@ -470,17 +470,17 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
     SCOPED_TRACE(c.name);
     StartPosition(game());
     PlayMoves(control(), {"e4"});
-    control().show_engine_thinking();
+    engine_thinks(control());
     TakeQueued(engine());
     window.onAnimate = c.replace;
     control().handle_engine_output("Black(1): e5 ");
     window.onAnimate = nullptr;
-    EXPECT_TRUE(engine().thinking);
+    EXPECT_TRUE(engine().thinking());
     EXPECT_FALSE(window.NavigationOffered());
     EXPECT_EQ(Queued(engine()).front(), "force");
 
     control().handle_engine_output("analyze complete");  // the engine's answer to "force"
-    EXPECT_EQ(engine().thinking, c.engineOwesMove);
+    EXPECT_EQ(engine().thinking(), c.engineOwesMove);
     EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
     EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
   }
@@ -489,7 +489,7 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
 // "Stop thinking" during the animation is answered by "analyze complete".
 TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnswer) {
   PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
+  engine_thinks(control());
   TakeQueued(engine());
   window.onAnimate = [this] { control().run_move_command(kStopThinking, false); };
   control().handle_engine_output("Black(1): e5 ");

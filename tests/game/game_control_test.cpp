@@ -77,7 +77,7 @@ TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   control().run_move_command(kStopThinking, false);
   control().run_move_command(kStopThinking, false);
   EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
-  EXPECT_TRUE(engine().thinking) << "locked until the engine answers";
+  EXPECT_TRUE(engine().thinking()) << "locked until the engine answers";
   EXPECT_FALSE(window.movesMenuEnabled[6]);
   EXPECT_FALSE(window.toolbarImageVisible[5]);
 }
@@ -96,7 +96,7 @@ TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
   TakeQueued(engine());
   control().new_game();
   EXPECT_EQ(TakeQueued(engine()), Lines{"force"}) << "no \"new\" to a thinking engine";
-  EXPECT_TRUE(engine().discard_next_move);
+  EXPECT_TRUE(engine().dropping());
 
   control().move_now();  // as New Game as Black does
   EXPECT_EQ(TakeQueued(engine()), (Lines{"setboard " + std::string(kStandardStartFen), "white",
@@ -114,13 +114,13 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   EXPECT_EQ(TakeQueued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
-  EXPECT_FALSE(engine().setboard_pending);
+  EXPECT_FALSE(engine().position_stale());
 
   // A new position while the engine thinks stops it, and its answer is dropped.
   control().stop_engine_for_new_position();
   EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
-  EXPECT_TRUE(engine().setboard_pending);
-  EXPECT_TRUE(engine().discard_next_move);
+  EXPECT_TRUE(engine().position_stale());
+  EXPECT_TRUE(engine().dropping());
 }
 
 // The engine is told the moves that led to the shown position, so that it
@@ -231,7 +231,8 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
       {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
       {"the engine's move", kMaxRecordPlies,
        [](GameControl& control) {
-         control.show_engine_thinking();
+         engine_thinks(control);
+         TakeQueued(control.engine());
          const int number = control.game().shown_ply / 2 + 1;
          control.handle_engine_output("White(" + std::to_string(number) + "): e4 ");
        },

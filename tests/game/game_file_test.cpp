@@ -298,7 +298,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   game().user_plays_white = false;
   PlayMoves(control(), {"d4", "d5", "c4"});
   ShowPly(control(), 2);
-  engine().command_queue.clear();
+  engine().command_queue().take_all();
   const Game before = game();
   WriteBytes(file, GetParam().bytes);
 
@@ -310,7 +310,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_EQ(std::memcmp(&game().position, &before.position, sizeof(BoardPosition)), 0);
-  EXPECT_EQ(engine().command_queue, "");
+  EXPECT_EQ(engine().command_queue().text(), "");
   EXPECT_EQ(window.Count("flip_board"), 0);
 }
 

@@ -25,8 +25,8 @@ void GameCoreTest::SetUp() {
   StartPosition(game());
 }
 
-std::vector<std::string> Queued(const EngineBridge& engine) {
-  const std::string& queue = engine.command_queue;
+std::vector<std::string> Queued(const EnginePlayer& engine) {
+  const std::string& queue = engine.command_queue().text();
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end; (end = queue.find('\n', start)) != std::string::npos; start = end + 1)
@@ -34,10 +34,15 @@ std::vector<std::string> Queued(const EngineBridge& engine) {
   return lines;
 }
 
-std::vector<std::string> TakeQueued(EngineBridge& engine) {
+std::vector<std::string> TakeQueued(EnginePlayer& engine) {
   auto lines = Queued(engine);
-  engine.command_queue.clear();
+  engine.command_queue().take_all();
   return lines;
+}
+
+void engine_thinks(GameControl& control) {
+  control.engine().go();
+  control.show_engine_thinking();
 }
 
 void StartPosition(Game& game) {

@@ -18,15 +18,18 @@ class GameCoreTest : public ::testing::Test {
 
   corvane::game::GameControl& control() { return control_; }
   corvane::game::Game& game() { return control_.game(); }
-  corvane::game::EngineBridge& engine() { return control_.engine(); }
+  corvane::game::EnginePlayer& engine() { return control_.engine(); }
 
   corvane::game::GameControl control_;
   RecordingWindow window{control_};
 };
 
 // The queued engine lines, in order; TakeQueued also empties the queue.
-std::vector<std::string> Queued(const corvane::game::EngineBridge& engine);
-std::vector<std::string> TakeQueued(corvane::game::EngineBridge& engine);
+std::vector<std::string> Queued(const corvane::game::EnginePlayer& engine);
+std::vector<std::string> TakeQueued(corvane::game::EnginePlayer& engine);
+
+// The engine thinks on its move, as after "go" ("go" is queued).
+void engine_thinks(corvane::game::GameControl& control);
 
 // Sets the board to the standard start with an empty record.
 void StartPosition(corvane::game::Game& game);

@@ -166,7 +166,7 @@ TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
-  EXPECT_TRUE(engine().setboard_pending);
+  EXPECT_TRUE(engine().position_stale());
   EXPECT_EQ(window.statusText, "Move: e5");
 }
 

@@ -132,7 +132,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(Board(control().game().position),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
   EXPECT_FALSE(control().game().position.black_to_move());
-  EXPECT_TRUE(engine().setboard_pending);
+  EXPECT_TRUE(engine().position_stale());
   EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 

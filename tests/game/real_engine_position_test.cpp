@@ -62,7 +62,8 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
     }
     if (verdict(control, window)) EndRun(0, "as it must be");
     if (corvane::platform::tick_count() - start > kAnswerMilliseconds)
-      EndRun(1, "no answer from the engine; thinking " + std::to_string(control.engine().thinking));
+      EndRun(1,
+             "no answer from the engine; thinking " + std::to_string(control.engine().thinking()));
   };
   control.start_program();
   EndRun(2, "the engine returned");
@@ -101,14 +102,14 @@ TEST_F(PositionToldToTheRealEngine, RefusedPositionIsToldToTheUserAndLeavesTheCo
     game.position = BoardPosition{};
     read_fen(game.start_fen, game.position);
     game.clear_record();
-    control.engine().setboard_pending = true;
+    control.engine().mark_position_stale();
   };
   const auto told = [](GameControl& control, RecordingWindow& window) {
     const int boxes = window.Count("show_message");
     if (boxes > 1) EndRun(1, "told more than once: " + window.calls.back());
     if (boxes == 1 && window.calls.back() != std::string("show_message ") + kPositionRefusedMessage)
       EndRun(1, window.calls.back());
-    return boxes == 1 && window.NavigationOffered() && control.engine().setboard_pending;
+    return boxes == 1 && window.NavigationOffered() && control.engine().position_stale();
   };
   EXPECT_EXIT(PlayOneMove(set_up, "Kd1", told), ::testing::ExitedWithCode(0), "as it must be");
 }

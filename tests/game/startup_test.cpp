@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "core/engine_library.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/game_files.h"
 #include "notation/position_text.h"
@@ -44,7 +44,7 @@ class WithoutLibrary {
 
   GameControl& control() { return control_; }
   Game& game() { return control_.game(); }
-  EngineBridge& engine() { return control_.engine(); }
+  EnginePlayer& engine() { return control_.engine(); }
 
   static void UseMissingLibrary() {
     engine_library::use_library_file_for_testing(kMissingLibrary);
@@ -72,18 +72,19 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
     if (window.Count("initialize_game") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
-  window.onShowMainWindow = [&] { queueWhenShown = engine().command_queue; };
+  window.onShowMainWindow = [&] { queueWhenShown = engine().command_queue().text(); };
 
   control().start_program();
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
-  EXPECT_EQ(engine().command_queue, queueWhenShown) << "nothing is delivered without the engine";
+  EXPECT_EQ(engine().command_queue().text(), queueWhenShown)
+      << "nothing is delivered without the engine";
   EXPECT_EQ(window.calls, (Lines{"prepare_main_window", "hide_ponder_item", "show_user_turn_marker",
                                  "initialize_game", "initialize_board_view", "redraw_board",
                                  "show_main_window", "show_message " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
-  EXPECT_FALSE(engine().library_found);
+  EXPECT_FALSE(engine().library_found());
   EXPECT_TRUE(window.NavigationOffered());
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
   EXPECT_TRUE(game().user_plays_white);

@@ -18,7 +18,7 @@
 
 #include "core/engine_library.h"
 #include "core/rules.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "notation/move_text.h"
 #include "tests/game/real_engine_run.h"
@@ -91,7 +91,7 @@ struct UserAtTheBoard {
 
   GameControl& control() { return control_; }
   Game& game() { return control_.game(); }
-  EngineBridge& engine() { return control_.engine(); }
+  EnginePlayer& engine() { return control_.engine(); }
 
   [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), game().shown_ply);
@@ -128,11 +128,8 @@ struct UserAtTheBoard {
     BoardPosition& p = game().position;
     const std::string text = move_to_coord(p, move);
     control().sync_engine_clock();
-    if (engine().setboard_pending) {
-      engine().setboard_pending = false;
-      control().send_position(p);
-    }
-    engine().queue(coord_to_san(p, text, p.black_to_move()));
+    if (engine().take_stale_position()) control().send_position(p);
+    engine().answer_move(coord_to_san(p, text, p.black_to_move()));
     control().show_engine_thinking();
     control().commit_move(text);
     game().previous_position = p;
@@ -165,13 +162,14 @@ struct UserAtTheBoard {
     shadow.StepBackTo(ply - 2);
     CheckAgreement("stepping back two half-moves");
     Check(game().stored_plies == ply, "stepping back keeps the record");
-    Check(engine().setboard_pending, "stepping back marks the position for re-sending");
+    Check(engine().position_stale(), "stepping back marks the position for re-sending");
 
     control().run_move_command(kForwardOneMove, false);
     FollowNewMoves("stepping forward one half-move");
     // The engine moves from here; it may follow the record or not.
     control().run_move_command(kMoveNow, false);
-    Check(engine().command_queue.find("setboard ") == 0, "Move now sends the shown position first");
+    Check(engine().command_queue().text().find("setboard ") == 0,
+          "Move now sends the shown position first");
   }
 
   // New Game as Black as the Game menu runs it, while the engine thinks on
@@ -179,7 +177,7 @@ struct UserAtTheBoard {
   // dropped and the engine's first move as White played.
   void SwitchToBlackWhileThinking(std::mt19937& random) {
     PlayUserMove(ChooseUserMove(random));
-    Check(engine().thinking, "the engine thinks on the user's move");
+    Check(engine().thinking(), "the engine thinks on the user's move");
     game().shown_ply = 0;
     game().user_plays_white = false;
     control().window().flip_board();
@@ -203,8 +201,9 @@ struct UserAtTheBoard {
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
     const bool usersTurn = game().position.black_to_move() == !game().user_plays_white;
-    Check(usersTurn || engine().thinking || game().over, "the engine is to move but not thinking");
-    if (!engine().thinking && usersTurn && !game().over) {
+    Check(usersTurn || engine().thinking() || game().over,
+          "the engine is to move but not thinking");
+    if (!engine().thinking() && usersTurn && !game().over) {
       Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;

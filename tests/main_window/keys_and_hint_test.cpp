@@ -9,7 +9,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/board_view.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
@@ -50,7 +50,7 @@ TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
 
   // While the engine thinks the keys do nothing, as the entries do.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
     QTest::keyClick(window_.get(), key);
     EXPECT_EQ(game().shown_ply, 2) << key;
@@ -70,7 +70,7 @@ class HintTest : public KeysTest {
     KeysTest::SetUp();
     start_active_window();
     // The library is loaded for the rules; the engine itself does not run.
-    engine().library_found = true;
+    engine().set_library_found(true);
   }
   void press_hint_key() { QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier); }
   // Whether the frame shows the hint's colour inside square (x, y).
@@ -132,7 +132,7 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
 
 TEST_F(HintTest, RefusedWhileTheEngineThinks) {
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   EXPECT_FALSE(window_->hint_action()->isEnabled());
   TakeQueued(engine());
   press_hint_key();

@@ -355,7 +355,7 @@ TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_TRUE(window_->board_view()->flipped());
   EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
-  EXPECT_TRUE(engine().thinking);
+  EXPECT_TRUE(engine().thinking());
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_TRUE(window_->toolbar_buttons()[5]->isVisible());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());

@@ -200,7 +200,7 @@ TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
   // up while it thinks.
   click_on_board(*window_, square_centre(5, 7));  // e2
   click_on_board(*window_, square_centre(5, 5));  // e4
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   const QRegularExpression shown("^Thinking\\.\\.\\. (\\d+\\.\\d) s$");
   QRegularExpressionMatch first = shown.match(thinking.text());
   ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
@@ -212,7 +212,7 @@ TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
 
   // The engine's move ends it; "Move now" starts it again from zero.
   control().handle_engine_output("Black(1): e5 ");
-  ASSERT_FALSE(engine().thinking);
+  ASSERT_FALSE(engine().thinking());
   EXPECT_EQ(thinking.text(), "");
   corvane::platform::process_messages_for(150);
   EXPECT_EQ(thinking.text(), "") << "the count stopped";
@@ -235,7 +235,7 @@ TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
 
   // While the engine thinks the step is refused and the highlight stays.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   click_ply(1);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(list().highlighted_ply(), 3);
