@@ -12,9 +12,6 @@ namespace corvane::game {
 
 namespace {
 
-constexpr int kLevelCount = 10;
-constexpr int kStopThinkingItem = 6;   // the Moves menu's "Stop thinking"
-constexpr int kStopThinkingImage = 5;  // the toolbar's "Stop thinking"
 constexpr int kDefaultLevel = 6;
 
 // The stored level index, or -1 when the text is not one of "0".."9".
@@ -33,18 +30,14 @@ void GameControl::set_window(GameWindow& window) {
   engine_.set_window(window);
 }
 
-void GameControl::hide_stop_thinking() {
-  window_->set_moves_entry_enabled(kStopThinkingItem, false);
-  window_->set_toolbar_button_visible(kStopThinkingImage, false);
-}
+void GameControl::show_commands() { window_->show_commands(command_state()); }
 
 void GameControl::stop_thinking_engine() {
-  if (engine_.stop_and_drop()) hide_stop_thinking();
+  if (engine_.stop_and_drop()) show_commands();
 }
 
-void GameControl::set_level(int16_t level) {
-  for (int i = 0; i < kLevelCount; ++i) window_->set_level_checked(i, false);
-  if (level >= 0 && level < kLevelCount) window_->set_level_checked(level, true);
+void GameControl::set_level(int level) {
+  window_->show_level(level);
   engine_.set_level(level);
 }
 
@@ -128,7 +121,7 @@ void GameControl::start_engine_new_game() {
   const int level = stored_level(
       platform::read_setting("Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
   if (level >= 0) {
-    set_level(static_cast<int16_t>(level));
+    set_level(level);
   } else {
     // An unreadable stored level keeps the strength the engine had.
     engine_.send_strength();
@@ -136,7 +129,7 @@ void GameControl::start_engine_new_game() {
 }
 
 void GameControl::stop_thinking() {
-  if (engine_.stop()) hide_stop_thinking();
+  if (engine_.stop()) show_commands();
 }
 
 void GameControl::stop_engine_for_new_position() {
@@ -151,20 +144,14 @@ void GameControl::send_position(const BoardPosition& shown) {
 }
 
 void GameControl::show_engine_thinking() {
-  for (int i = 0; i < kStopThinkingItem; ++i) window_->set_moves_entry_enabled(i, false);
-  for (int i = 0; i < kStopThinkingImage; ++i) window_->set_toolbar_button_visible(i, false);
-  window_->set_moves_entry_enabled(kStopThinkingItem, true);
-  window_->set_toolbar_button_visible(kStopThinkingImage, true);
+  show_commands();
   window_->show_thinking_indicator(true);
 }
 
 void GameControl::show_engine_idle() {
   engine_.commands_back();
   window_->show_thinking_indicator(false);
-  window_->set_moves_entry_enabled(kStopThinkingItem, false);
-  window_->set_toolbar_button_visible(kStopThinkingImage, false);
-  for (int i = 0; i < kStopThinkingItem; ++i) window_->set_moves_entry_enabled(i, true);
-  for (int i = 0; i < kStopThinkingImage; ++i) window_->set_toolbar_button_visible(i, true);
+  show_commands();
   engine_.send_pending_ponder_choice();
 }
 

@@ -9,10 +9,9 @@
 // navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
 // save_and_load.cpp, pgn_game_file.cpp and pgn_record.cpp.
 //
-// The engine's state (game/engine_state.h) decides the commands offered:
-// while it is idle the Moves menu items 0..5 and toolbar images 0..4, while
-// it thinks "Stop thinking" only, once told to stop nothing. Every engine
-// command goes through the engine player.
+// The engine's state (game/engine_state.h) decides the commands offered
+// (commands_offered in game/command_state.h), which the window is shown
+// whenever they change. Every engine command goes through the engine player.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "game/command_state.h"
 #include "game/engine_event.h"
 #include "game/engine_player.h"
 #include "game/game.h"
@@ -30,16 +30,6 @@
 #include "notation/pgn_game.h"
 
 namespace corvane::game {
-
-// The Moves menu and toolbar commands of run_move_command.
-enum MoveCommand : int16_t {
-  kBackToStart = 1,
-  kBackOneMove = 2,
-  kForwardOneMove = 3,
-  kForwardToEnd = 4,
-  kMoveNow = 5,
-  kStopThinking = 6,
-};
 
 // Shown when the engine refuses the position it is told, so that it
 // cannot play on from the board.
@@ -52,6 +42,9 @@ class GameControl {
   GameControl() = default;
   GameControl(const GameControl&) = delete;
   GameControl& operator=(const GameControl&) = delete;
+
+  // The commands that may be chosen now.
+  CommandState command_state() const { return commands_offered(engine_.state()); }
 
   // The window the game talks to; until it is set, a SilentWindow stands in.
   void set_window(GameWindow& window);
@@ -79,11 +72,9 @@ class GameControl {
   void initialize_program();
 
   // --- The game's commands (game_control.cpp) -------------------------------
-  // Ticks the strength menu's level alone and queues "skill S T": S is 10,
-  // 20, 30, 50, 75 for levels 0..4 and 100 above; T (tenths of a second) is
-  // 5 below 6, then 10, 30, 50, 100 for 6..9. A negative level keeps S and
-  // a level above 9 keeps T.
-  void set_level(int16_t level);
+  // Ticks the strength menu's level alone and queues the strength line
+  // (EnginePlayer::set_level).
+  void set_level(int level);
   // Queues "sync".
   void sync_engine_clock();
   // Takes the "Ponder" item's tick as the ponder choice; sent at once when
@@ -141,13 +132,13 @@ class GameControl {
   // game().last_replayed_move, stops the engine for a new position when
   // stop_engine is set, and clears the game-over flag.
   BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
-  // The Moves menu and toolbar commands, each with its MoveCommand: back to
-  // the start, back one half-move, forward one, forward to the end, "Move
-  // now" and "Stop thinking". A call made while another runs (from the
-  // animation's or a redraw's message processing) returns without effect.
-  // With silent false, forward one does not step onto a result token at
-  // the record's end.
-  void run_move_command(int16_t command, bool silent);
+  // The Moves menu and toolbar commands: back to the start, back one
+  // half-move, forward one, forward to the end, "Move now" and "Stop
+  // thinking" (the hint is request_hint). A call made while another runs
+  // (from the animation's or a redraw's message processing) returns
+  // without effect. With silent false, forward one does not step onto a
+  // result token at the record's end.
+  void run_move_command(GameCommand command, bool silent);
   // Shows the position after the record's last move (not a result token
   // closing it), as "Forward to end" does, but also while a step runs: a
   // loaded game replaces whatever a step's slide was showing.
@@ -238,8 +229,8 @@ class GameControl {
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.
   void stop_thinking_engine();
-  // "Stop thinking" is no longer offered once "force" is sent.
-  void hide_stop_thinking();
+  // The window is shown the commands offered now.
+  void show_commands();
   void send_engine_options();
   // The user plays the side; the board turns when that changes it.
   void show_user_side(bool user_plays_white);

@@ -56,27 +56,27 @@ BoardPosition GameControl::replay_to_ply(int target_ply, bool stop_engine, bool 
   return p;
 }
 
-void GameControl::run_move_command(int16_t command, bool silent) {
+void GameControl::run_move_command(GameCommand command, bool silent) {
   if (move_command_running_) return;
   move_command_running_ = true;
 
-  if (command == kMoveNow) move_now();
-  if (command == kStopThinking) stop_thinking();
+  if (command == GameCommand::kMoveNow) move_now();
+  if (command == GameCommand::kStopThinking) stop_thinking();
 
   if (game_.stored_plies != 0) {
     switch (command) {
-      case kBackToStart:
+      case GameCommand::kBackToStart:
         game_.shown_ply = first_ply(game_);
         rebuild();
         break;
-      case kBackOneMove:
+      case GameCommand::kBackOneMove:
         if (game_.shown_ply > 0) {
           game_.shown_ply -= 1;
           if (game_.shown_ply == 0) game_.shown_ply = first_ply(game_);
           rebuild();
         }
         break;
-      case kForwardOneMove:
+      case GameCommand::kForwardOneMove:
         if (game_.shown_ply < game_.stored_plies) {
           const int16_t next = game_.shown_ply + 1;
           // Without silent, a result token closing the record is not stepped onto.
@@ -93,7 +93,7 @@ void GameControl::run_move_command(int16_t command, bool silent) {
           window_->redraw_board();
         }
         break;
-      case kForwardToEnd:
+      case GameCommand::kForwardToEnd:
         show_record_end();
         break;
       default:

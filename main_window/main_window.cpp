@@ -96,15 +96,13 @@ void MainWindow::create_toolbar() {
   static constexpr std::array<const char*, 6> kTips = {"Back to start",    "Back up one move",
                                                        "Forward one move", "Forward to end",
                                                        "Move now",         "Stop thinking"};
-  static constexpr std::array<void (MainWindow::*)(), 6> kCommands = {
-      &MainWindow::back_to_start,  &MainWindow::step_back, &MainWindow::step_forward,
-      &MainWindow::forward_to_end, &MainWindow::move_now,  &MainWindow::stop_thinking};
   toolbar_strip_ = filled_area(client_area_, QColor(192, 64, 0), 128, 16);
   for (int i = 0; i < 6; ++i) {
     toolbar_buttons_[i] = new ToolbarButton(QPixmap::fromImage(board_view::toolbar_icon(i)),
                                             kTips[i], toolbar_strip_);
     toolbar_buttons_[i]->resize(16, 16);
-    connect(toolbar_buttons_[i], &ToolbarButton::clicked, this, kCommands[i]);
+    connect(toolbar_buttons_[i], &ToolbarButton::clicked, this,
+            [this, command = kToolbarCommands[i]] { run_move_command(command); });
   }
 }
 

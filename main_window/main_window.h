@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/command_state.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -30,6 +32,13 @@ class MoveListWindow;
 class ToolbarButton;
 
 enum class PlayerSide { kWhite, kBlack };
+
+using game::GameCommand;
+
+// The commands of the toolbar's buttons, from left to right.
+inline constexpr std::array<GameCommand, 6> kToolbarCommands = {
+    GameCommand::kBackToStart,  GameCommand::kBackOneMove, GameCommand::kForwardOneMove,
+    GameCommand::kForwardToEnd, GameCommand::kMoveNow,     GameCommand::kStopThinking};
 
 // The settings key of the ponder choice, "1" or "0".
 inline constexpr const char* kPonderKey = "Ponder";
@@ -90,6 +99,11 @@ class MainWindow : public QMainWindow {
   void choose_zoom(int index);
   // The strength level (0..9): ticks it, tells the engine and stores it.
   void choose_level(int level);
+  // Ticks the strength level alone; none for a value outside 0..9.
+  void show_level(int level);
+  // Enables the Moves entries and shows the toolbar buttons of the
+  // commands offered, and no others.
+  void show_commands(const game::CommandState& commands);
   // Whether the engine may think on the user's time: ticks the entry,
   // stores the choice and tells the engine (at once when it is idle, else
   // when it next is).
@@ -151,9 +165,9 @@ class MainWindow : public QMainWindow {
   QAction* paste_action() const { return paste_action_; }
   // The Game menu's last entry: ends the program as closing the window does.
   QAction* quit_action() const { return quit_action_; }
-  // Its entries in menu order, the separator included, as the game's
-  // commands number them.
   QMenu* moves_menu() const { return moves_menu_; }
+  // The Moves entry of a command.
+  QAction* action_of(GameCommand command) const;
   QAction* back_one_move_action() const { return back_one_move_action_; }
   QAction* forward_one_move_action() const { return forward_one_move_action_; }
   QAction* back_to_start_action() const { return back_to_start_action_; }
@@ -200,9 +214,8 @@ class MainWindow : public QMainWindow {
   void create_menus();
   void create_move_list();
   QAction* checkable_action(const char* caption, bool checked = false);
-  // Ticks entry alone among the Moves entries and runs the game's
-  // navigation command.
-  void run_move_command(QAction* entry, int16_t command);
+  // Ticks the command's entry alone among the Moves entries and runs it.
+  void run_move_command(GameCommand command);
   void cancel_drag();
 
   game::GameControl& control_;

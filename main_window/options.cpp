@@ -13,8 +13,14 @@
 
 namespace corvane::main_window {
 
+void MainWindow::show_level(int level) {
+  for (QAction* action : level_actions_) action->setChecked(false);
+  if (level >= 0 && level < static_cast<int>(level_actions_.size()))
+    level_actions_[level]->setChecked(true);
+}
+
 void MainWindow::choose_level(int level) {
-  control_.set_level(static_cast<int16_t>(level));
+  control_.set_level(level);
   platform::write_setting(platform::kProgramTitle, "Settings", "Level", std::to_string(level));
 }
 

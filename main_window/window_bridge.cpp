@@ -17,15 +17,6 @@
 
 namespace corvane::main_window {
 
-namespace {
-
-template <typename List>
-auto entry_at(const List& entries, int index) {
-  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : nullptr;
-}
-
-}  // namespace
-
 WindowBridge::WindowBridge(MainWindow& window) : window_(window) {}
 WindowBridge::~WindowBridge() = default;
 
@@ -54,27 +45,11 @@ void WindowBridge::show_main_window() {
 void WindowBridge::process_pending_messages() { platform::process_pending_messages(); }
 void WindowBridge::wait_for_message() { platform::wait_for_message(); }
 
-void WindowBridge::set_moves_entry_enabled(int index, bool enabled) {
-  QAction* entry = entry_at(window_.moves_menu()->actions(), index);
-  if (!entry) return;
-  entry->setEnabled(enabled);
-  // The hint is offered when "Move now" is: whenever the engine is idle.
-  if (entry == window_.move_now_action()) window_.hint_action()->setEnabled(enabled);
+void WindowBridge::show_commands(const game::CommandState& commands) {
+  window_.show_commands(commands);
 }
 
-bool WindowBridge::moves_entry_enabled(int index) const {
-  const QAction* entry = entry_at(window_.moves_menu()->actions(), index);
-  return entry && entry->isEnabled();
-}
-
-void WindowBridge::set_toolbar_button_visible(int index, bool visible) {
-  if (ToolbarButton* button = entry_at(window_.toolbar_buttons(), index))
-    button->setVisible(visible);
-}
-
-void WindowBridge::set_level_checked(int index, bool checked) {
-  if (QAction* entry = entry_at(window_.level_actions(), index)) entry->setChecked(checked);
-}
+void WindowBridge::show_level(int level) { window_.show_level(level); }
 
 bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
 

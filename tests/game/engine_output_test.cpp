@@ -200,7 +200,8 @@ const ReplacedGameCase kReplacements[] = {
        pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
        control.show_pgn_game(pasted, white_to_move_after(pasted));
      }},
-    {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
+    {"StepBack",
+     [](GameControl& control) { control.run_move_command(GameCommand::kBackOneMove, false); }},
 };
 
 const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
@@ -392,7 +393,7 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   game().user_plays_white = false;
   control().new_game();
   FillRecord(game(), {"d4", "d5", "c4"});
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
@@ -462,7 +463,7 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
        [this] {
          control().new_game();
          FillRecord(game(), {"d4", "d5", "c4"});
-         control().run_move_command(kForwardToEnd, false);
+         control().run_move_command(GameCommand::kForwardToEnd, false);
        },
        false},
   };
@@ -491,7 +492,7 @@ TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnsw
   PlayMoves(control(), {"e4"});
   engine_thinks(control());
   TakeQueued(engine());
-  window.onAnimate = [this] { control().run_move_command(kStopThinking, false); };
+  window.onAnimate = [this] { control().run_move_command(GameCommand::kStopThinking, false); };
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(TakeQueued(engine()), std::vector<std::string>{"force"});
   EXPECT_FALSE(window.NavigationOffered());

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/command_state.h"
+
 using namespace corvane::game;
 
 namespace {
@@ -123,25 +125,34 @@ TEST(EnginePlayerTest, EveryCommandInEveryState) {
   }
 }
 
-TEST(EnginePlayerTest, QueriesOfEachState) {
+// The queries of each state, and the commands the user is offered in it.
+TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
+  enum Offered { kNone, kStopAlone, kAllButStop };
   struct Row {
     S state;
     bool thinking, stopping, dropping;
+    Offered offered;
   };
   const Row rows[] = {
-      {S::kIdle, false, false, false},
-      {S::kThinking, true, false, false},
-      {S::kStopping, true, true, false},
-      {S::kDropping, true, true, true},
-      {S::kDroppingThenThinking, true, true, true},
-      {S::kIdleDropping, false, false, true},
-      {S::kThinkingDropping, true, false, true},
+      {S::kIdle, false, false, false, kAllButStop},
+      {S::kThinking, true, false, false, kStopAlone},
+      {S::kStopping, true, true, false, kNone},
+      {S::kDropping, true, true, true, kNone},
+      {S::kDroppingThenThinking, true, true, true, kStopAlone},
+      {S::kIdleDropping, false, false, true, kAllButStop},
+      {S::kThinkingDropping, true, false, true, kStopAlone},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(name_of(row.state));
     EXPECT_EQ(is_thinking(row.state), row.thinking);
     EXPECT_EQ(is_stopping(row.state), row.stopping);
     EXPECT_EQ(is_dropping(row.state), row.dropping);
+    const CommandState offered = commands_offered(row.state);
+    for (GameCommand command : kGameCommands) {
+      const bool stop = command == GameCommand::kStopThinking;
+      EXPECT_EQ(offered.offers(command), row.offered == (stop ? kStopAlone : kAllButStop))
+          << static_cast<int>(command);
+    }
   }
 }
 

@@ -70,16 +70,15 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   control().show_engine_idle();
-  control().run_move_command(kMoveNow, false);
+  control().run_move_command(GameCommand::kMoveNow, false);
   EXPECT_EQ(TakeQueued(engine()), (Lines{"sync", "go"}));
   EXPECT_TRUE(window.OnlyStopThinkingOffered());
 
-  control().run_move_command(kStopThinking, false);
-  control().run_move_command(kStopThinking, false);
+  control().run_move_command(GameCommand::kStopThinking, false);
+  control().run_move_command(GameCommand::kStopThinking, false);
   EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
   EXPECT_TRUE(engine().thinking()) << "locked until the engine answers";
-  EXPECT_FALSE(window.movesMenuEnabled[6]);
-  EXPECT_FALSE(window.toolbarImageVisible[5]);
+  EXPECT_EQ(window.commands, CommandState()) << "nothing offered until then";
 }
 
 TEST_F(GameControlTest, MoveNowInAMatedPositionDoesNothing) {
@@ -107,10 +106,10 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
   control().show_engine_idle();
   TakeQueued(engine());
-  control().run_move_command(kBackOneMove, false);
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_TRUE(Queued(engine()).empty()) << "an idle engine needs no force";
-  control().run_move_command(kMoveNow, false);
+  control().run_move_command(GameCommand::kMoveNow, false);
   EXPECT_EQ(TakeQueued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));

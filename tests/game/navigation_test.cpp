@@ -20,18 +20,18 @@ constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQ
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   FillRecord(game(), {"-", "e5", "Nf3"});
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
-  control().run_move_command(kBackToStart, false);
+  control().run_move_command(GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
-  control().run_move_command(kForwardOneMove, false);
-  control().run_move_command(kBackOneMove, false);
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 1) << "back one stops after the dash";
 }
 
@@ -47,10 +47,10 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   control().show_engine_idle();
   TakeQueued(engine());
 
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), kSetUp);
-  control().run_move_command(kMoveNow, false);
+  control().run_move_command(GameCommand::kMoveNow, false);
   EXPECT_EQ(TakeQueued(engine()),
             (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
                                       "sync", "go"}));
@@ -58,18 +58,18 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   FillRecord(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
 
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   // The refused step must not leave the guard set.
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 3);
 
   game().over = true;
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
   EXPECT_FALSE(game().over);
@@ -77,7 +77,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   EXPECT_EQ(window.Count("animate_move mark"), 1);
   EXPECT_EQ(window.statusText, "Move: Qh4#");
 
-  control().run_move_command(kForwardOneMove, true);
+  control().run_move_command(GameCommand::kForwardOneMove, true);
   EXPECT_EQ(game().shown_ply, 5) << "silent steps onto the token";
   EXPECT_EQ(write_fen(game().position), kFoolsMate) << "a token changes nothing";
 }
@@ -89,9 +89,9 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
     FillRecord(game(), {"e4", "e5", token});
-    control().run_move_command(kForwardToEnd, false);
+    control().run_move_command(GameCommand::kForwardToEnd, false);
     ASSERT_EQ(game().shown_ply, 2) << token;
-    control().run_move_command(kForwardOneMove, true);
+    control().run_move_command(GameCommand::kForwardOneMove, true);
     EXPECT_EQ(game().shown_ply, 3) << token;
     EXPECT_EQ(write_fen(game().position), kAfterE5) << token << ", step";
     EXPECT_EQ(write_fen(control().replay_to_ply(3, false, false)), kAfterE5)
@@ -101,7 +101,7 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   FillRecord(game(), {"e4", "!", "d4"});
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
@@ -112,17 +112,17 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   int nested = 0;
   window.onAnimate = [&] {
     ++nested;
-    control().run_move_command(kBackToStart, false);
-    control().run_move_command(kForwardOneMove, false);
+    control().run_move_command(GameCommand::kBackToStart, false);
+    control().run_move_command(GameCommand::kForwardOneMove, false);
   };
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(game().shown_ply, 2);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.onAnimate = nullptr;
-  control().run_move_command(kBackToStart, false);
+  control().run_move_command(GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
@@ -135,7 +135,7 @@ TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
     window.onAnimate = nullptr;
     LoadGameFile(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
   };
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
   EXPECT_EQ(write_fen(game().position),
@@ -146,15 +146,17 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   FillRecord(game(), {"e4"});
   ShowPly(control(), 0);
   window.calls.clear();
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
   FillRecord(game(), {});
   game().stored_plies = 0;
-  for (int16_t bindex : {1, 2, 3, 4}) control().run_move_command(bindex, false);
+  for (GameCommand step : {GameCommand::kBackToStart, GameCommand::kBackOneMove,
+                           GameCommand::kForwardOneMove, GameCommand::kForwardToEnd})
+    control().run_move_command(step, false);
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game().shown_ply, 0);
-  control().run_move_command(kMoveNow, false);
+  control().run_move_command(GameCommand::kMoveNow, false);
   EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
@@ -162,7 +164,7 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   PlayMoves(control(), {"e4", "e5", "Nf3"});
   const auto table = game().record;
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});

@@ -12,15 +12,13 @@ int RecordingWindow::Count(const std::string& prefix) const {
 }
 
 bool RecordingWindow::OnlyStopThinkingOffered() const {
-  for (int i = 0; i < 6; ++i)
-    if (movesMenuEnabled[i] || toolbarImageVisible[i] != (i == 5)) return false;
-  return movesMenuEnabled[6] && toolbarImageVisible[5];
+  return commands == CommandState().offer(GameCommand::kStopThinking);
 }
 
 bool RecordingWindow::NavigationOffered() const {
-  for (int i = 0; i < 6; ++i)
-    if (!movesMenuEnabled[i] || toolbarImageVisible[i] != (i < 5)) return false;
-  return !movesMenuEnabled[6];
+  for (GameCommand command : kGameCommands)
+    if (commands.offers(command) != (command != GameCommand::kStopThinking)) return false;
+  return true;
 }
 
 void RecordingWindow::initialize_game() {
@@ -37,20 +35,8 @@ void RecordingWindow::process_pending_messages() {
   if (onProcessMessages) onProcessMessages();
 }
 
-void RecordingWindow::set_moves_entry_enabled(int index, bool enabled) {
-  if (index >= 0 && index < 7) movesMenuEnabled[index] = enabled;
-}
-
-bool RecordingWindow::moves_entry_enabled(int index) const {
-  return index >= 0 && index < 7 && movesMenuEnabled[index];
-}
-
-void RecordingWindow::set_toolbar_button_visible(int index, bool visible) {
-  if (index >= 0 && index < 6) toolbarImageVisible[index] = visible;
-}
-
-void RecordingWindow::set_level_checked(int index, bool checked) {
-  if (index >= 0 && index < 10) levelChecked[index] = checked;
+void RecordingWindow::show_level(int level) {
+  for (int i = 0; i < 10; ++i) levelChecked[i] = i == level;
 }
 
 void RecordingWindow::animate_move(const BoardPosition&, const MoveRec&, bool keep_marks) {

@@ -19,9 +19,8 @@ class RecordingWindow final : public corvane::game::GameWindow {
   // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".
   // Message processing and the menu and toolbar states are not logged.
   std::vector<std::string> calls;
-  std::array<bool, 7> movesMenuEnabled{};     // SubMovesMenu(0..6)
-  std::array<bool, 6> toolbarImageVisible{};  // poke(0..5)
-  std::array<bool, 10> levelChecked{};        // cs(0..9)
+  corvane::game::CommandState commands;  // offered last
+  std::array<bool, 10> levelChecked{};   // the strength levels 0..9
   bool ponderChecked = true;
   bool thinkingShown = false;
   std::string statusText;
@@ -38,7 +37,8 @@ class RecordingWindow final : public corvane::game::GameWindow {
   // How often a call whose name starts with prefix was made.
   int Count(const std::string& prefix) const;
   bool OnlyStopThinkingOffered() const;
-  bool NavigationOffered() const;  // items 0..5 and images 0..4, not "Stop thinking"
+  // The steps through the game, "Move now" and the hint, not "Stop thinking".
+  bool NavigationOffered() const;
 
   void prepare_main_window() override { calls.push_back("prepare_main_window"); }
   void hide_ponder_item() override { calls.push_back("hide_ponder_item"); }
@@ -48,10 +48,8 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void show_main_window() override;
   void process_pending_messages() override;
   void wait_for_message() override { process_pending_messages(); }
-  void set_moves_entry_enabled(int index, bool enabled) override;
-  bool moves_entry_enabled(int index) const override;
-  void set_toolbar_button_visible(int index, bool visible) override;
-  void set_level_checked(int index, bool checked) override;
+  void show_commands(const corvane::game::CommandState& offered) override { commands = offered; }
+  void show_level(int level) override;
   bool ponder_checked() const override { return ponderChecked; }
   void show_thinking_indicator(bool thinking) override { thinkingShown = thinking; }
   void redraw_board() override { calls.push_back("redraw_board"); }

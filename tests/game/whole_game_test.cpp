@@ -157,17 +157,17 @@ struct UserAtTheBoard {
 
   void StepBackAndLetTheEngineMove() {
     const int ply = shadow.Ply();
-    control().run_move_command(kBackOneMove, false);
-    control().run_move_command(kBackOneMove, false);
+    control().run_move_command(GameCommand::kBackOneMove, false);
+    control().run_move_command(GameCommand::kBackOneMove, false);
     shadow.StepBackTo(ply - 2);
     CheckAgreement("stepping back two half-moves");
     Check(game().stored_plies == ply, "stepping back keeps the record");
     Check(engine().position_stale(), "stepping back marks the position for re-sending");
 
-    control().run_move_command(kForwardOneMove, false);
+    control().run_move_command(GameCommand::kForwardOneMove, false);
     FollowNewMoves("stepping forward one half-move");
     // The engine moves from here; it may follow the record or not.
-    control().run_move_command(kMoveNow, false);
+    control().run_move_command(GameCommand::kMoveNow, false);
     Check(engine().command_queue().text().find("setboard ") == 0,
           "Move now sends the shown position first");
   }

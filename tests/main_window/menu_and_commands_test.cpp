@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
@@ -278,6 +279,45 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
   EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
+}
+
+// The game names its commands: with the Moves menu in another order the
+// engine still plays, and the entries and buttons offered are those of the
+// commands the engine's state allows.
+TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
+  QMenu* moves = window_->moves_menu();
+  QList<QAction*> entries = moves->actions();
+  for (QAction* entry : entries) moves->removeAction(entry);
+  std::reverse(entries.begin(), entries.end());
+  moves->addActions(entries);
+  ASSERT_TRUE(moves->actions()[5]->isSeparator()) << "where \"Move now\" stood";
+  start_window();
+
+  const auto expect_offered = [this](bool thinking) {
+    for (GameCommand command : kGameCommands) {
+      const bool due = (command == GameCommand::kStopThinking) == thinking;
+      EXPECT_EQ(window_->action_of(command)->isEnabled(), due)
+          << window_->action_of(command)->text().toStdString();
+    }
+    for (size_t i = 0; i < corvane::main_window::kToolbarCommands.size(); ++i)
+      EXPECT_EQ(
+          window_->toolbar_buttons()[i]->isHidden(),
+          (corvane::main_window::kToolbarCommands[i] == GameCommand::kStopThinking) != thinking)
+          << "button " << i;
+    EXPECT_EQ(engine().thinking(), thinking) << "the input pump sleeps only while idle";
+  };
+  expect_offered(false);
+  TakeQueued(engine());
+  for (const char* answer : {"White(1): e4 ", "Black(1): e5 "}) {
+    SCOPED_TRACE(answer);
+    window_->move_now_action()->trigger();
+    EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}));
+    expect_offered(true);
+    control().handle_engine_output(answer);  // as the output callback hands it on
+    expect_offered(false);
+  }
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_EQ(game().record_cell(1, 2), "e5");
 }
 
 TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
