@@ -63,7 +63,7 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
 
 void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind) {
   game::Game& g = control_.game();
-  if (status_.shows_mate() || computers_turn(g)) return;
+  if (g.shown_sign == game::CheckSign::kMate || computers_turn(g)) return;
   if (button == Qt::RightButton) {
     marks_.dragged_piece = 0;
     marks_.selected_x = 0;

@@ -3,6 +3,12 @@
 
 namespace corvane::game {
 
+CheckSign check_sign_of(std::string_view move_text) {
+  if (move_text.ends_with('#')) return CheckSign::kMate;
+  if (move_text.ends_with('+')) return CheckSign::kCheck;
+  return CheckSign::kNone;
+}
+
 void Game::set_standard_start() {
   start_fen = notation::kStandardStartFen;
   position = BoardPosition{};

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ constexpr bool fits_in_record(std::size_t plies) {
   return plies <= static_cast<std::size_t>(kMaxRecordPlies);
 }
 
+// The check or mate sign a recorded move text ends with.
+enum class CheckSign { kNone, kCheck, kMate };
+CheckSign check_sign_of(std::string_view move_text);
+
 struct Game {
   BoardPosition position{};           // shown and played on; black_to_move() is the side to move
   BoardPosition previous_position{};  // before the last move applied by a user move or step
@@ -54,6 +59,10 @@ struct Game {
   // Mate, stalemate or a claimed draw: engine moves are not played and the
   // user's moves do not flip the side to move.
   bool over = false;
+  // The sign of the last move the status line names, that of the position
+  // shown: the board marks the king of the side to move, and after a mate
+  // it takes no moves.
+  CheckSign shown_sign = CheckSign::kNone;
   uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
   // The tags of a game loaded or pasted as PGN, written again when it is
   // saved or copied; empty for a game begun here (set_standard_start).

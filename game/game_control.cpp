@@ -5,25 +5,10 @@
 
 #include "core/rules.h"
 #include "game/engine_position.h"
+#include "game/stored_choices.h"
 #include "notation/position_text.h"
-#include "platform/settings_store.h"
 
 namespace corvane::game {
-
-namespace {
-
-constexpr int kDefaultLevel = 6;
-
-// The stored level index, or -1 when the text is not one of "0".."9".
-int stored_level(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  const size_t last = text.find_last_not_of(" \t");
-  if (first == std::string::npos || first != last) return -1;
-  const char c = text[first];
-  return c >= '0' && c <= '9' ? c - '0' : -1;
-}
-
-}  // namespace
 
 void GameControl::set_window(GameWindow& window) {
   window_ = &window;
@@ -43,7 +28,7 @@ void GameControl::set_level(int level) {
 
 void GameControl::sync_engine_clock() { engine_.sync_clock(); }
 
-void GameControl::apply_ponder_choice() { engine_.choose_ponder(window_->ponder_checked()); }
+void GameControl::choose_pondering(bool on) { engine_.choose_ponder(on); }
 
 void GameControl::new_game() {
   game_.set_standard_start();
@@ -63,9 +48,15 @@ void GameControl::new_game() {
 void GameControl::new_game_as(bool user_plays_white) {
   game_.shown_ply = 0;
   show_user_side(user_plays_white);
+  game_.shown_sign = CheckSign::kNone;
   window_->show_move_status("none");
   new_game();
   if (!user_plays_white) move_now();  // the engine plays White's first move
+}
+
+void GameControl::show_last_move(const std::string& move_text) {
+  game_.shown_sign = check_sign_of(move_text);
+  window_->show_last_move(move_text);
 }
 
 void GameControl::show_user_side(bool user_plays_white) {
@@ -97,7 +88,7 @@ void GameControl::report_end_on_board() {
   std::string last_move = game_.shown_ply == 0 || is_result_token(cell) ? "" : cell;
   if (!last_move.ends_with('#')) {
     if (last_move.ends_with('+')) last_move.pop_back();
-    window_->show_last_move(last_move + "#");
+    show_last_move(last_move + "#");
   }
   report_checkmate();
 }
@@ -118,8 +109,7 @@ void GameControl::move_now() {
 void GameControl::start_engine_new_game() {
   stop_thinking_engine();
   engine_.start_new_game();
-  const int level = stored_level(
-      platform::read_setting("Corvane Chess", "Settings", "Level", std::to_string(kDefaultLevel)));
+  const int level = stored_level();
   if (level >= 0) {
     set_level(level);
   } else {

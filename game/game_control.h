@@ -70,6 +70,9 @@ class GameControl {
   // The one-time set-up at start-up: start position, the board view's
   // pictures, the user playing White, and a first new game.
   void initialize_program();
+  // The engine's options at start-up: the stored ponder choice ("ponder
+  // on" unless "off" is stored), "mt = N", "hash=48M", "hashp=8M", "computer".
+  void send_engine_options();
 
   // --- The game's commands (game_control.cpp) -------------------------------
   // Ticks the strength menu's level alone and queues the strength line
@@ -77,9 +80,9 @@ class GameControl {
   void set_level(int level);
   // Queues "sync".
   void sync_engine_clock();
-  // Takes the "Ponder" item's tick as the ponder choice; sent at once when
-  // the engine is idle, else when it next becomes idle.
-  void apply_ponder_choice();
+  // Whether the engine may think on the user's time; sent at once when the
+  // engine is idle, else when it next becomes idle.
+  void choose_pondering(bool on);
   // Resets the board, the record and the counters to a new game from the
   // standard start; tells an idle engine "new" and the saved level, and
   // makes a thinking one stop and take the position before it plays again.
@@ -231,7 +234,9 @@ class GameControl {
   void stop_thinking_engine();
   // The window is shown the commands offered now.
   void show_commands();
-  void send_engine_options();
+  // The status line names the move (move_text, "" for none) and the game
+  // takes its sign as that of the position shown.
+  void show_last_move(const std::string& move_text);
   // The user plays the side; the board turns when that changes it.
   void show_user_side(bool user_plays_white);
   // Replays the record to the shown half-move, drops the board's selection

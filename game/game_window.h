@@ -37,8 +37,6 @@ class GameWindow {
 
   // The strength level (0..9) ticked alone; none for another value.
   virtual void show_level(int level) = 0;
-  // The hidden "Ponder" item.
-  virtual bool ponder_checked() const = 0;
   // Says that the engine thinks on its move, with the time since it began,
   // until called with false.
   virtual void show_thinking_indicator(bool thinking) = 0;
@@ -85,7 +83,6 @@ class SilentWindow : public GameWindow {
   void wait_for_message() override {}
   void show_commands(const CommandState&) override {}
   void show_level(int) override {}
-  bool ponder_checked() const override { return true; }
   void show_thinking_indicator(bool) override {}
   void redraw_board() override {}
   void animate_move(const BoardPosition&, const MoveRec&, bool) override {}

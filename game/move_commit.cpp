@@ -26,7 +26,7 @@ void GameControl::commit_move(const std::string& text) {
     const MoveRec recorded = notation::parse_move_text(before, game_.half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
       game_.shown_ply = static_cast<int16_t>(p + 1);
-      window_->show_last_move(notation::coord_to_san(before, text, mover) + suffix);
+      show_last_move(notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
     // Any other move: the record ends with the row of half-move p (row 0
@@ -44,7 +44,7 @@ void GameControl::commit_move(const std::string& text) {
   game_.shown_ply = static_cast<int16_t>(p + 1);
   game_.stored_plies = game_.shown_ply;
   // After the counters, so that the turn markers show the side now to move.
-  window_->show_last_move(recordText);
+  show_last_move(recordText);
 }
 
 bool GameControl::play_user_move(MoveRec move) {

@@ -43,11 +43,11 @@ BoardPosition GameControl::replay_to_ply(int target_ply, bool stop_engine, bool 
       cell = game_.half_move_text(i);
       if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
     }
-    window_->show_last_move(cell);
+    show_last_move(cell);
   } else {
     p = game_.position;
     const std::string cell = game_.half_move_text(target_ply);
-    window_->show_last_move(cell);
+    show_last_move(cell);
     if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
   }
   game_.last_replayed_move = m;

@@ -7,13 +7,14 @@
 
 #include "core/engine_library.h"
 #include "game/game_control.h"
+#include "game/stored_choices.h"
 #include "platform/environment.h"
 #include "platform/tick_count.h"
 
 namespace corvane::game {
 
 void GameControl::send_engine_options() {
-  apply_ponder_choice();
+  choose_pondering(stored_ponder_choice());
   engine_.send_options();
 }
 

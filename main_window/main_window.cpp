@@ -17,6 +17,7 @@
 #include "board_view/zoom.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "game/stored_choices.h"
 #include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
@@ -237,11 +238,9 @@ void MainWindow::create_actions() {
     level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
-  // Pondering costs a full core while the user thinks; the stored choice is
-  // ticked before start-up tells the engine.
-  ponder_action_ = checkable_action(
-      "Ponder",
-      platform::read_setting(platform::kProgramTitle, "Settings", kPonderKey, "1") != "0");
+  // Pondering costs a full core while the user thinks; the tick shows the
+  // stored choice, which start-up tells the engine.
+  ponder_action_ = checkable_action("Ponder", game::stored_ponder_choice());
   ponder_action_->setToolTip("The computer thinks on your time too (a full processor core)");
   connect(ponder_action_, &QAction::triggered, this, &MainWindow::choose_pondering);
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};

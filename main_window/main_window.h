@@ -40,9 +40,6 @@ inline constexpr std::array<GameCommand, 6> kToolbarCommands = {
     GameCommand::kBackToStart,  GameCommand::kBackOneMove, GameCommand::kForwardOneMove,
     GameCommand::kForwardToEnd, GameCommand::kMoveNow,     GameCommand::kStopThinking};
 
-// The settings key of the ponder choice, "1" or "0".
-inline constexpr const char* kPonderKey = "Ponder";
-
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

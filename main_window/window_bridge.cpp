@@ -51,8 +51,6 @@ void WindowBridge::show_commands(const game::CommandState& commands) {
 
 void WindowBridge::show_level(int level) { window_.show_level(level); }
 
-bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
-
 void WindowBridge::show_thinking_indicator(bool thinking) {
   window_.move_list_window()->thinking_label()->show_thinking(thinking);
 }

@@ -33,7 +33,6 @@ class WindowBridge : public game::GameWindow {
 
   void show_commands(const game::CommandState& commands) override;
   void show_level(int level) override;
-  bool ponder_checked() const override;
   // In the move list window, under the moves.
   void show_thinking_indicator(bool thinking) override;
 

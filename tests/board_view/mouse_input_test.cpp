@@ -396,14 +396,14 @@ TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
 
   control().show_engine_idle();
   marks().selected_x = 0;
-  view_->status_line().show_move("Qh4#");
+  game().shown_sign = corvane::game::CheckSign::kMate;
   click(5, 7);
   drag(5, 7, 5, 5);
   EXPECT_EQ(marks().selected_x, 0);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
-  view_->status_line().show_move("none");
+  game().shown_sign = corvane::game::CheckSign::kNone;
   click(5, 7);
-  EXPECT_EQ(marks().selected_x, 5) << "a new status line ends the wait";
+  EXPECT_EQ(marks().selected_x, 5) << "a position shown without the mate sign ends the wait";
 }
 
 TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {

@@ -323,13 +323,12 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
   control().show_engine_idle();
-  control().apply_ponder_choice();
+  control().choose_pondering(true);
   EXPECT_EQ(TakeQueued(engine()), Lines{"ponder on"});
 
   control().move_now();
   TakeQueued(engine());
-  window.ponderChecked = false;
-  control().apply_ponder_choice();
+  control().choose_pondering(false);
   EXPECT_TRUE(Queued(engine()).empty());
   control().show_engine_idle();
   EXPECT_EQ(TakeQueued(engine()), Lines{"ponder off"});

@@ -3,6 +3,8 @@
 // "-" and at a closing result token, and the guard against nested calls.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "notation/pgn_game.h"
@@ -170,6 +172,42 @@ TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
   EXPECT_TRUE(engine().position_stale());
   EXPECT_EQ(window.statusText, "Move: e5");
+}
+
+// The game keeps the check or mate sign of the position shown, the one the
+// status line names, for the board's king mark and its refusal of moves.
+TEST_F(NavigationTest, TheShownSignFollowsThePositionShown) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    CheckSign sign;
+  };
+  const Step steps[] = {
+      {"a mating move",
+       [this] {
+         PlayMoves(control(), {"f3", "e5", "g4", "Qh4"});
+       },
+       CheckSign::kMate},
+      {"back one", [this] { control().run_move_command(GameCommand::kBackOneMove, false); },
+       CheckSign::kNone},
+      {"forward one", [this] { control().run_move_command(GameCommand::kForwardOneMove, false); },
+       CheckSign::kMate},
+      {"back to the start", [this] { ShowPly(control(), 0); }, CheckSign::kNone},
+      {"a new game", [this] { control().new_game_as(true); }, CheckSign::kNone},
+      {"a checking move",
+       [this] {
+         PlayMoves(control(), {"e4", "f5", "Qh5"});
+       },
+       CheckSign::kCheck},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(game().shown_sign, step.sign) << step.name << ", status " << window.statusText;
+  }
+  for (const char* text : {"", "e4", "1-0", "Qh4+!", "none"})
+    EXPECT_EQ(check_sign_of(text), CheckSign::kNone) << text;
+  EXPECT_EQ(check_sign_of("Qxf7#"), CheckSign::kMate);
+  EXPECT_EQ(check_sign_of("Bb5+"), CheckSign::kCheck);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ class RecordingWindow final : public corvane::game::GameWindow {
   std::vector<std::string> calls;
   corvane::game::CommandState commands;  // offered last
   std::array<bool, 10> levelChecked{};   // the strength levels 0..9
-  bool ponderChecked = true;
   bool thinkingShown = false;
   std::string statusText;
   // The board's marks asked for, in order: "clear", "clear and end drag",
@@ -50,7 +49,6 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void wait_for_message() override { process_pending_messages(); }
   void show_commands(const corvane::game::CommandState& offered) override { commands = offered; }
   void show_level(int level) override;
-  bool ponder_checked() const override { return ponderChecked; }
   void show_thinking_indicator(bool thinking) override { thinkingShown = thinking; }
   void redraw_board() override { calls.push_back("redraw_board"); }
   void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;

@@ -181,8 +181,8 @@ TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
   EXPECT_FALSE(window_->ponder_action()->isChecked());
   EXPECT_TRUE(window_->ponder_action()->isVisible());
   TakeQueued(engine());
-  control().apply_ponder_choice();  // as start-up sends the engine's options
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+  control().send_engine_options();  // as start-up does
+  EXPECT_EQ(Queued(engine()).front(), "ponder off");
 }
 
 TEST_F(OptionsTest, PromotionEntriesChooseThePieceForTheRestOfTheRun) {
