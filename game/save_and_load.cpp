@@ -35,7 +35,7 @@ void GameControl::save_game(const FileNameQuestion& ask_file_name) {
     window_->show_message(kNothingToSaveMessage);
     return;
   }
-  const std::string name = ask_file_name(1, kSaveGameTitle);
+  const std::string name = ask_file_name(FileNameMode::kSave, kSaveGameTitle);
   if (name.empty()) return;  // cancelled
   // The tab-separated file always replays from the standard start: a game
   // from another position would load back as a different game.
@@ -61,7 +61,7 @@ void GameControl::load_game(const FileNameQuestion& ask_file_name) {
     window_->show_message(core::engine_library::missing_library_message());
     return;
   }
-  const std::string name = ask_file_name(0, kLoadGameTitle);
+  const std::string name = ask_file_name(FileNameMode::kOpen, kLoadGameTitle);
   if (name.empty()) return;  // cancelled
   // Reading and checking take memory in proportion to the file: when it runs
   // out, the file is refused like any other and the game stays.

@@ -26,17 +26,19 @@ namespace corvane::main_window {
 void MainWindow::new_game(PlayerSide side) { control_.new_game_as(side == PlayerSide::kWhite); }
 
 void MainWindow::save_game() {
-  control_.save_game(
-      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+  control_.save_game([this](game::FileNameMode mode, const std::string& title) {
+    return ask_file_name(mode, title, this);
+  });
 }
 
 void MainWindow::load_game() {
-  control_.load_game(
-      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+  control_.load_game([this](game::FileNameMode mode, const std::string& title) {
+    return ask_file_name(mode, title, this);
+  });
 }
 
 void MainWindow::load_game_file(const std::string& path) {
-  control_.load_game([path](int16_t, const std::string&) { return path; });
+  control_.load_game([path](game::FileNameMode, const std::string&) { return path; });
 }
 
 void MainWindow::open_file_named_at_start() {

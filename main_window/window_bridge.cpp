@@ -91,8 +91,11 @@ void WindowBridge::show_promotion_piece(uint8_t piece) { window_.choose_promotio
 void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {
-    message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle, 0, 2, false,
-                               nullptr, 0);
+    constexpr bool kIconOfItsKind = false;  // no picture of the program's own
+    constexpr dialogs::Colour kBlackText = 0;
+    message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle,
+                               dialogs::kOkButton, dialogs::kExclamationIcon, kIconOfItsKind,
+                               nullptr, kBlackText);
   } catch (const std::exception&) {
     // A box that cannot be shown is skipped, like any failing step.
   }

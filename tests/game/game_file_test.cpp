@@ -69,8 +69,8 @@ class GameFileTest : public GameCoreTest {
 
   // Answers the file-name question with name and notes what was asked.
   FileNameQuestion Answer(const std::string& name) {
-    return [this, name](int16_t mode, const std::string& title) {
-      asked.push_back(std::to_string(mode) + " " + title);
+    return [this, name](FileNameMode mode, const std::string& title) {
+      asked.push_back((mode == FileNameMode::kSave ? "save " : "open ") + title);
       return name;
     };
   }
@@ -107,7 +107,7 @@ TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
 
   EXPECT_EQ(ReadBytes(file), c.bytes);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(asked, std::vector<std::string>{"1 Enter a file name of your game to save."});
+  EXPECT_EQ(asked, std::vector<std::string>{"save Enter a file name of your game to save."});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +218,7 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   control().load_game(Answer(file.string()));
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
+  EXPECT_EQ(asked, std::vector<std::string>{"open Enter a file name of your game to load."});
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
   EXPECT_EQ(game().record_cell(3, 0), "3.");

@@ -83,6 +83,6 @@ void LoadGameFile(GameControl& control, const std::string& bytes) {
   const auto file =
       std::filesystem::temp_directory_path() / ("game_core_load_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << bytes;
-  control.load_game([&](int16_t, const std::string&) { return file.string(); });
+  control.load_game([&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
 }

@@ -43,7 +43,7 @@ class PgnRecord : public GameCoreTest {
   }
   // The file-name question, answered with path.
   static FileNameQuestion Answer(const std::string& path) {
-    return [path](int16_t, const std::string&) { return path; };
+    return [path](FileNameMode, const std::string&) { return path; };
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;

@@ -106,7 +106,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  control().load_game([&](int16_t, const std::string&) { return file.string(); });
+  control().load_game([&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"show_message " + kMissingLibraryMessage});
   EXPECT_EQ(game().stored_plies, 0);
