@@ -96,8 +96,8 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
        (kind == ClickKind::kPress && is_white_piece(target) == g.user_plays_white));
   if (marks_.selected_x == 0 || reselect) {
     marks_.dragged_piece = 0;
-    marks_.selected_x = static_cast<int16_t>(x);
-    marks_.selected_y = static_cast<int16_t>(y);
+    marks_.selected_x = x;
+    marks_.selected_y = y;
     if (!computers_turn(g) && !control_.engine().thinking() && kind == ClickKind::kPress) {
       marks_.dragged_piece = target;
       drag_.run(board_point);
@@ -163,7 +163,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     return;
   }
   const BoardPosition before = g.previous_position;
-  const int16_t ply_after_move = g.shown_ply;
+  const int ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination
   // gets the white frame. The marks are set here rather than by the slide,
   // so that a game replaced meanwhile (a new game, a step through the

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,8 +24,8 @@
 namespace corvane::game {
 
 // The most half-moves the record holds, a result token and White's missing
-// first move included: the ply counters are 16-bit.
-inline constexpr int kMaxRecordPlies = std::numeric_limits<int16_t>::max();
+// first move included; a longer game is refused.
+inline constexpr int kMaxRecordPlies = 32767;
 inline constexpr const char* kRecordFullMessage =
     "The game record is full: no more moves can be played in this game.";
 // A game to be loaded or pasted that does not fit the record.
@@ -50,8 +49,8 @@ struct Game {
   MoveRec last_replayed_move{};       // last move applied by the replay
   std::string start_fen = std::string(notation::kStandardStartFen);
 
-  int16_t shown_ply = 0;     // half-moves applied to reach position
-  int16_t stored_plies = 0;  // half-moves stored in the record
+  int shown_ply = 0;     // half-moves applied to reach position
+  int stored_plies = 0;  // half-moves stored in the record
   bool user_plays_white = true;
 
   // The game record, rows 0..N; row 0 is never used.

@@ -151,7 +151,7 @@ class GameControl {
   // a result token closing the record. Like run_move_command it does
   // nothing while another step runs, and nothing when the board already
   // shows that position.
-  void move_to_ply(int16_t ply);
+  void move_to_ply(int ply);
 
   // --- Moves played (move_commit.cpp) ----------------------------------------
   // Records the move given as coordinate text (as move_to_coord writes it)

@@ -25,7 +25,7 @@ void GameControl::commit_move(const std::string& text) {
     const MoveRec played = notation::parse_coord_move(before, text);
     const MoveRec recorded = notation::parse_move_text(before, game_.half_move_text(p + 1), mover);
     if (same_move(played, recorded)) {
-      game_.shown_ply = static_cast<int16_t>(p + 1);
+      game_.shown_ply = p + 1;
       show_last_move(notation::coord_to_san(before, text, mover) + suffix);
       return;
     }
@@ -41,7 +41,7 @@ void GameControl::commit_move(const std::string& text) {
   if (p % 2 == 0 || static_cast<size_t>(row) >= game_.record.size())
     game_.set_record_row_label(row, std::to_string(row) + ".");
   game_.set_record_cell(row, p % 2 == 0 ? 1 : 2, recordText);
-  game_.shown_ply = static_cast<int16_t>(p + 1);
+  game_.shown_ply = p + 1;
   game_.stored_plies = game_.shown_ply;
   // After the counters, so that the turn markers show the side now to move.
   show_last_move(recordText);

@@ -13,15 +13,15 @@ namespace corvane::game {
 namespace {
 
 // The first half-move of a game whose record begins with Black's move.
-int16_t first_ply(const Game& game) { return game.half_move_text(1) == "-" ? 1 : 0; }
+int first_ply(const Game& game) { return game.half_move_text(1) == "-" ? 1 : 0; }
 
 // The record's last half-move that is a position to show: a result token
 // closing the record is not, unless it is the "-" of White's missing first
 // move, after which the start position stands with Black to move.
-int16_t last_ply(const Game& game) {
-  const int16_t last = game.stored_plies;
+int last_ply(const Game& game) {
+  const int last = game.stored_plies;
   const bool closed = last > first_ply(game) && is_result_token(game.half_move_text(last));
-  return closed ? static_cast<int16_t>(last - 1) : last;
+  return closed ? last - 1 : last;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void GameControl::run_move_command(GameCommand command, bool silent) {
         break;
       case GameCommand::kForwardOneMove:
         if (game_.shown_ply < game_.stored_plies) {
-          const int16_t next = game_.shown_ply + 1;
+          const int next = game_.shown_ply + 1;
           // Without silent, a result token closing the record is not stepped onto.
           if (!silent && next == game_.stored_plies && is_result_token(game_.half_move_text(next)))
             break;
@@ -109,7 +109,7 @@ void GameControl::show_record_end() {
   rebuild();
 }
 
-void GameControl::move_to_ply(int16_t ply) {
+void GameControl::move_to_ply(int ply) {
   if (move_command_running_ || game_.stored_plies == 0) return;
   ply = std::clamp(ply, first_ply(game_), last_ply(game_));
   if (ply == game_.shown_ply) return;

@@ -191,10 +191,10 @@ bool GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_w
     game_.set_record_cell(row, 1, record.rows[row][1]);
     game_.set_record_cell(row, 2, record.rows[row][2]);
   }
-  game_.stored_plies = static_cast<int16_t>(record.ply_count);
+  game_.stored_plies = record.ply_count;
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
-  game_.shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
+  game_.shown_ply = record.ply_count - (closed ? 1 : 0);
   game_.position = replay_to_ply(game_.shown_ply, true, false);
   window_->redraw_board();
   report_end_on_board();

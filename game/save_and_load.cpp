@@ -95,7 +95,7 @@ void GameControl::load_game(const FileNameQuestion& ask_file_name) {
       game_.set_record_cell(row, 1, game.rows[row][1]);
       if (!game.rows[row][2].empty()) game_.set_record_cell(row, 2, game.rows[row][2]);
     }
-    game_.stored_plies = static_cast<int16_t>(game.ply_count);
+    game_.stored_plies = game.ply_count;
     show_record_end();
     report_end_on_board();
   } catch (const std::bad_alloc&) {

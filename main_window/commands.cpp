@@ -106,7 +106,7 @@ void MainWindow::cancel_drag() {
   if (board_view_->marks().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
 }
 
-void MainWindow::step_to_ply(int16_t ply) {
+void MainWindow::step_to_ply(int ply) {
   if (!control_.command_state().offers(GameCommand::kBackOneMove)) return;
   cancel_drag();
   control_.move_to_ply(ply);

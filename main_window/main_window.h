@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
   void ask_for_hint();
   // The move list's click: a step to the position after ply half-moves,
   // refused while the navigation entries are (the engine is thinking).
-  void step_to_ply(int16_t ply);
+  void step_to_ply(int ply);
   // Shows or hides the move list and keeps the choice in the settings.
   void show_move_list(bool shown);
   // The zoom (index 0..7 of the zoom table): ticks the entry, stores the
