@@ -100,8 +100,8 @@ class SaveGameCases : public GameFileTest, public ::testing::WithParamInterface<
 TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   const SaveCase& c = GetParam();
   game().user_plays_white = c.userPlaysWhite;
-  FillRecord(game(), c.moves);
-  ShowPly(control(), c.shownPly);
+  fill_record(game(), c.moves);
+  show_ply(control(), c.shownPly);
 
   control().save_game(Answer(file.string()));
 
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
-  FillRecord(game(), {"e4", "e5"});
-  ShowPly(control(), 0);
+  fill_record(game(), {"e4", "e5"});
+  show_ply(control(), 0);
   control().save_game(Answer(file.string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
   EXPECT_TRUE(asked.empty());
@@ -147,14 +147,14 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
 // Whether to replace is the file dialog's question; the save itself replaces.
 TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   control().save_game(Answer(file.string()));
   EXPECT_EQ(ReadBytes(file), kRuyLopez);
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
   control().save_game(Answer(""));
   control().load_game(Answer(""));
@@ -169,7 +169,7 @@ TEST_F(GameFileTest, CancelledDialogsDoNothing) {
 TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::string old = "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n";
   WriteBytes(file, old);
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
 
   // Writes beyond a few bytes fail with EFBIG (even for root).
   rlimit saved{};
@@ -188,7 +188,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   control().save_game(Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
@@ -226,20 +226,21 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   EXPECT_EQ(game().record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(game()), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
   EXPECT_TRUE(game().position.black_to_move());
-  EXPECT_EQ(window.Count("flip_board"), 0);
+  EXPECT_EQ(window.count("flip_board"), 0);
 }
 
 TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   // Captures, a check, castling and a promotion with check.
-  PlayMoves(control(), {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
-                        "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
+  play_moves(control(),
+             {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
+              "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
   control().save_game(Answer(file.string()));
   const std::string first = ReadBytes(file);
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
   game().user_plays_white = true;
-  StartPosition(game());
+  start_position(game());
   control().load_game(Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(game().shown_ply, 20);
@@ -251,21 +252,21 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
 
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
   game().user_plays_white = false;
-  PlayMoves(control(), {"e4", "c5", "Nf3"});
+  play_moves(control(), {"e4", "c5", "Nf3"});
   control().save_game(Answer(file.string()));
   game().user_plays_white = true;
-  StartPosition(game());
+  start_position(game());
 
   control().load_game(Answer(file.string()));
   EXPECT_FALSE(game().user_plays_white);
-  EXPECT_EQ(window.Count("flip_board"), 1);
+  EXPECT_EQ(window.count("flip_board"), 1);
   EXPECT_EQ(game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
   control().load_game(Answer(file.string()));
   EXPECT_TRUE(game().user_plays_white);
-  EXPECT_EQ(window.Count("flip_board"), 2);
+  EXPECT_EQ(window.count("flip_board"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
@@ -296,8 +297,8 @@ class BadGameFiles : public GameFileTest, public ::testing::WithParamInterface<B
 // The game on the board stays exactly as it was, whatever is wrong with the file.
 TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   game().user_plays_white = false;
-  PlayMoves(control(), {"d4", "d5", "c4"});
-  ShowPly(control(), 2);
+  play_moves(control(), {"d4", "d5", "c4"});
+  show_ply(control(), 2);
   engine().command_queue().take_all();
   const Game before = game();
   WriteBytes(file, GetParam().bytes);
@@ -311,7 +312,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_EQ(std::memcmp(&game().position, &before.position, sizeof(BoardPosition)), 0);
   EXPECT_EQ(engine().command_queue().text(), "");
-  EXPECT_EQ(window.Count("flip_board"), 0);
+  EXPECT_EQ(window.count("flip_board"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,7 +417,7 @@ class UnloadableFiles : public GameFileTest,
 // Only a regular file within the bound is read: a pipe does not block the
 // window and an endless device is not read without end.
 TEST_P(UnloadableFiles, ShowTheMessageAndKeepTheGame) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
   const fs::path path = GetParam().make(folder);
   {
@@ -454,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file of nothing but lone CRs holds that many empty lines: reading it
 // must not cost memory for each of them.
 TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const std::string returns(32 << 20, '\r');
   WriteBytes(folder / "returns.txt", returns);
   WriteBytes(folder / "returns.pgn", returns);
@@ -470,7 +471,7 @@ TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
 // Running out of memory while a file is read refuses the file; the program
 // goes on with its game.
 TEST_F(GameFileTest, RunningOutOfMemoryRefusesTheFileAndKeepsTheGame) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
   const fs::path pgn = SparseFile(folder / "zeros.pgn", 40 << 20);
   {

@@ -22,10 +22,10 @@ void GameCoreTest::SetUp() {
           .string();
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
   std::filesystem::remove(corvane::platform::settings_file_path());
-  StartPosition(game());
+  start_position(game());
 }
 
-std::vector<std::string> Queued(const EnginePlayer& engine) {
+std::vector<std::string> queued(const EnginePlayer& engine) {
   const std::string& queue = engine.command_queue().text();
   std::vector<std::string> lines;
   size_t start = 0;
@@ -34,8 +34,8 @@ std::vector<std::string> Queued(const EnginePlayer& engine) {
   return lines;
 }
 
-std::vector<std::string> TakeQueued(EnginePlayer& engine) {
-  auto lines = Queued(engine);
+std::vector<std::string> take_queued(EnginePlayer& engine) {
+  auto lines = queued(engine);
   engine.command_queue().take_all();
   return lines;
 }
@@ -45,7 +45,7 @@ void engine_thinks(GameControl& control) {
   control.show_engine_thinking();
 }
 
-void StartPosition(Game& game) {
+void start_position(Game& game) {
   game.position = BoardPosition{};
   read_fen(kStandardStartFen, game.position);
   game.clear_record();
@@ -53,7 +53,7 @@ void StartPosition(Game& game) {
   game.stored_plies = 0;
 }
 
-void PlayMoves(GameControl& control, const std::vector<std::string>& sanMoves) {
+void play_moves(GameControl& control, const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
     BoardPosition& p = control.game().position;
     const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
@@ -64,7 +64,7 @@ void PlayMoves(GameControl& control, const std::vector<std::string>& sanMoves) {
   }
 }
 
-void FillRecord(Game& game, const std::vector<std::string>& cells) {
+void fill_record(Game& game, const std::vector<std::string>& cells) {
   game.clear_record();
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(i / 2 + 1);
@@ -74,12 +74,12 @@ void FillRecord(Game& game, const std::vector<std::string>& cells) {
   game.stored_plies = static_cast<int16_t>(cells.size());
 }
 
-void ShowPly(GameControl& control, int plies) {
+void show_ply(GameControl& control, int plies) {
   control.game().shown_ply = static_cast<int16_t>(plies);
   control.game().position = control.replay_to_ply(plies, false, false);
 }
 
-void LoadGameFile(GameControl& control, const std::string& bytes) {
+void load_game_file(GameControl& control, const std::string& bytes) {
   const auto file =
       std::filesystem::temp_directory_path() / ("game_core_load_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << bytes;

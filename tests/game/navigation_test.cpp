@@ -21,7 +21,7 @@ using NavigationTest = GameCoreTest;
 constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1";
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
-  FillRecord(game(), {"-", "e5", "Nf3"});
+  fill_record(game(), {"-", "e5", "Nf3"});
   control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(write_fen(game().position),
@@ -47,19 +47,19 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   control().show_pgn_game(pasted, white_to_move_after(pasted));
   ASSERT_EQ(game().shown_ply, 1);
   control().show_engine_idle();
-  TakeQueued(engine());
+  take_queued(engine());
 
   control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), kSetUp);
   control().run_move_command(GameCommand::kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()),
+  EXPECT_EQ(take_queued(engine()),
             (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
                                       "sync", "go"}));
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
-  FillRecord(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
+  fill_record(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
   control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
@@ -76,8 +76,8 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
   EXPECT_FALSE(game().over);
   EXPECT_EQ(window.calls.back(), "redraw_board");
-  EXPECT_EQ(window.Count("animate_move mark"), 1);
-  EXPECT_EQ(window.statusText, "Move: Qh4#");
+  EXPECT_EQ(window.count("animate_move mark"), 1);
+  EXPECT_EQ(window.status_text, "Move: Qh4#");
 
   control().run_move_command(GameCommand::kForwardOneMove, true);
   EXPECT_EQ(game().shown_ply, 5) << "silent steps onto the token";
@@ -90,7 +90,7 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
   for (const std::string& token :
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
-    FillRecord(game(), {"e4", "e5", token});
+    fill_record(game(), {"e4", "e5", token});
     control().run_move_command(GameCommand::kForwardToEnd, false);
     ASSERT_EQ(game().shown_ply, 2) << token;
     control().run_move_command(GameCommand::kForwardOneMove, true);
@@ -102,17 +102,17 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
-  FillRecord(game(), {"e4", "!", "d4"});
+  fill_record(game(), {"e4", "!", "d4"});
   control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
 
 TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
-  FillRecord(game(), {"e4", "e5", "Nf3"});
-  ShowPly(control(), 1);
+  fill_record(game(), {"e4", "e5", "Nf3"});
+  show_ply(control(), 1);
   int nested = 0;
-  window.onAnimate = [&] {
+  window.on_animate = [&] {
     ++nested;
     control().run_move_command(GameCommand::kBackToStart, false);
     control().run_move_command(GameCommand::kForwardOneMove, false);
@@ -123,7 +123,7 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
-  window.onAnimate = nullptr;
+  window.on_animate = nullptr;
   control().run_move_command(GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
@@ -131,11 +131,11 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
 // A game loaded during the slide of a step is shown at its end, and the
 // step that was running leaves it so.
 TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
-  FillRecord(game(), {"d4", "d5", "c4"});
-  ShowPly(control(), 1);
-  window.onAnimate = [&] {
-    window.onAnimate = nullptr;
-    LoadGameFile(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
+  fill_record(game(), {"d4", "d5", "c4"});
+  show_ply(control(), 1);
+  window.on_animate = [&] {
+    window.on_animate = nullptr;
+    load_game_file(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
   };
   control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().stored_plies, 5);
@@ -145,13 +145,13 @@ TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
 }
 
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
-  FillRecord(game(), {"e4"});
-  ShowPly(control(), 0);
+  fill_record(game(), {"e4"});
+  show_ply(control(), 0);
   window.calls.clear();
   control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
-  FillRecord(game(), {});
+  fill_record(game(), {});
   game().stored_plies = 0;
   for (GameCommand step : {GameCommand::kBackToStart, GameCommand::kBackOneMove,
                            GameCommand::kForwardOneMove, GameCommand::kForwardToEnd})
@@ -159,19 +159,19 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game().shown_ply, 0);
   control().run_move_command(GameCommand::kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}))
+  EXPECT_EQ(take_queued(engine()), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
 
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   const auto table = game().record;
   control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
   EXPECT_TRUE(engine().position_stale());
-  EXPECT_EQ(window.statusText, "Move: e5");
+  EXPECT_EQ(window.status_text, "Move: e5");
 }
 
 // The game keeps the check or mate sign of the position shown, the one the
@@ -185,24 +185,24 @@ TEST_F(NavigationTest, TheShownSignFollowsThePositionShown) {
   const Step steps[] = {
       {"a mating move",
        [this] {
-         PlayMoves(control(), {"f3", "e5", "g4", "Qh4"});
+         play_moves(control(), {"f3", "e5", "g4", "Qh4"});
        },
        CheckSign::kMate},
       {"back one", [this] { control().run_move_command(GameCommand::kBackOneMove, false); },
        CheckSign::kNone},
       {"forward one", [this] { control().run_move_command(GameCommand::kForwardOneMove, false); },
        CheckSign::kMate},
-      {"back to the start", [this] { ShowPly(control(), 0); }, CheckSign::kNone},
+      {"back to the start", [this] { show_ply(control(), 0); }, CheckSign::kNone},
       {"a new game", [this] { control().new_game_as(true); }, CheckSign::kNone},
       {"a checking move",
        [this] {
-         PlayMoves(control(), {"e4", "f5", "Qh5"});
+         play_moves(control(), {"e4", "f5", "Qh5"});
        },
        CheckSign::kCheck},
   };
   for (const Step& step : steps) {
     step.act();
-    EXPECT_EQ(game().shown_sign, step.sign) << step.name << ", status " << window.statusText;
+    EXPECT_EQ(game().shown_sign, step.sign) << step.name << ", status " << window.status_text;
   }
   for (const char* text : {"", "e4", "1-0", "Qh4+!", "none"})
     EXPECT_EQ(check_sign_of(text), CheckSign::kNone) << text;

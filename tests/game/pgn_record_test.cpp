@@ -68,8 +68,8 @@ class PgnRecord : public GameCoreTest {
 };
 
 TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  ShowPly(control(), 3);
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  show_ply(control(), 3);
   const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18").value();
   EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
   EXPECT_EQ(game.result, "*");
@@ -80,26 +80,26 @@ TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
 }
 
 TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
-  ShowPly(control(), 1);
+  show_ply(control(), 1);
   EXPECT_EQ(shown_position_fen(control().game()),
             "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
-  PlayMoves(control(), {"f3", "e5", "g4", "Qh4#"});
+  play_moves(control(), {"f3", "e5", "g4", "Qh4#"});
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "0-1");
-  ShowPly(control(), 3);
+  show_ply(control(), 3);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "*");
 
   // A result token closing the record belongs to the position before it.
-  StartPosition(game());
-  FillRecord(game(), {"e4", "e5", "1-0"});
-  ShowPly(control(), 2);
+  start_position(game());
+  fill_record(game(), {"e4", "e5", "1-0"});
+  show_ply(control(), 2);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1-0");
-  FillRecord(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
+  fill_record(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1/2-1/2");
 }
 
@@ -146,7 +146,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(tag_value(game, "Black"), kPgnUserName);
 
   // Stepped back to the start, the board shows the start with Black to move.
-  ShowPly(control(), 1);
+  show_ply(control(), 1);
   EXPECT_TRUE(control().game().position.black_to_move());
 }
 
@@ -164,14 +164,14 @@ TEST_F(PgnRecord, LoadedGameKeepsItsTagsUntilANewGame) {
   const std::string saved = File("out.pgn");
   control().save_game(Answer(saved));
   EXPECT_EQ(ReadFile(saved).tags, tags);
-  PlayMoves(control(), {"Nf3"});
+  play_moves(control(), {"Nf3"});
   control().save_game(Answer(saved));
   const PgnGame played_on = ReadFile(saved);
   EXPECT_EQ(played_on.tags, tags);
   EXPECT_EQ(played_on.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
 
   control().new_game_as(true);
-  PlayMoves(control(), {"d4"});
+  play_moves(control(), {"d4"});
   control().save_game(Answer(saved));
   const PgnGame new_game = ReadFile(saved);
   EXPECT_EQ(tag_value(new_game, "Event"), kPgnEventName);
@@ -196,7 +196,7 @@ TEST_F(PgnRecord, PositionWithoutMovesLoads) {
 }
 
 TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
-  PlayMoves(control(), {"d4", "d5"});
+  play_moves(control(), {"d4", "d5"});
   const auto record = control().game().record;
   const std::string board = notation::write_fen(control().game().position);
 
@@ -224,7 +224,7 @@ TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
   control().save_game(Answer(saved));
   EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
-  ShowPly(control(), 7);
+  show_ply(control(), 7);
   const bool knight_left_b5 = control().game().position.at(2, 4) == kEmpty;
   EXPECT_EQ(game.moves,
             (std::vector<std::string>{"Nf3", "Nf6", "Nc3", "Nc6", "Nb5", "a6",
@@ -234,8 +234,8 @@ TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
 // A cell the board passes over without a move cannot be written as PGN:
 // the save says so and writes nothing, rather than the moves before it.
 TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
-  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
-  ShowPly(control(), 4);
+  fill_record(game(), {"e4", "e5", "Ke3", "Nc6"});
+  show_ply(control(), 4);
   const std::string saved = File("gap.pgn");
   control().save_game(Answer(saved));
   EXPECT_EQ(Messages(), std::vector<std::string>{kUnwritableGameMessage});
@@ -243,7 +243,7 @@ TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
   EXPECT_FALSE(pgn_game_of_record(control().game(), ""));
 
   // Up to the cell before it the game is written.
-  ShowPly(control(), 2);
+  show_ply(control(), 2);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().moves,
             (std::vector<std::string>{"e4", "e5"}));
 }
@@ -262,7 +262,7 @@ class WebPgnFiles : public PgnRecord, public ::testing::WithParamInterface<WebPg
 // several games the first is shown, and the user told so.
 TEST_P(WebPgnFiles, LoadOrNameTheFault) {
   const WebPgnCase& c = GetParam();
-  PlayMoves(control(), {"d4", "d5"});
+  play_moves(control(), {"d4", "d5"});
   control().load_game(Answer(File("web.pgn", c.text)));
   const std::vector<std::string> no_message, kept_game = {"d4", "d5"};
   EXPECT_EQ(Messages(), *c.message ? std::vector<std::string>{c.message} : no_message);

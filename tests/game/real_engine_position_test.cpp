@@ -41,18 +41,18 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
 [[noreturn]] void PlayOneMove(const std::function<void(GameControl&)>& set_up,
                               const char* user_move,
                               const std::function<bool(GameControl&, RecordingWindow&)>& verdict) {
-  PrepareRealEngineRun("game_core_position", 60, "0");
+  prepare_real_engine_run("game_core_position", 60, "0");
   GameControl control;
   RecordingWindow window{control};
   control.set_window(window);
   bool started = false, moved = false;
   uint32_t start = 0;
-  window.onShowMainWindow = [&] {
+  window.on_show_main_window = [&] {
     set_up(control);
     started = true;
     start = corvane::platform::tick_count();
   };
-  window.onProcessMessages = [&] {
+  window.on_process_messages = [&] {
     if (!started) return;
     if (!moved) {
       moved = true;
@@ -72,7 +72,7 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
 class PositionToldToTheRealEngine : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!RealEngineBuilt()) GTEST_SKIP() << "the engine library's text protocol is not built";
+    if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
 };
@@ -85,8 +85,8 @@ TEST_F(PositionToldToTheRealEngine, TakesACaptureEnPassantFromAPastedPosition) {
     control.show_pgn_game(pasted, white_to_move_after(pasted));
   };
   const auto answered = [](GameControl& control, RecordingWindow& window) {
-    if (window.Count("show_message") > 0) EndRun(1, window.calls.back());
-    if (!window.NavigationOffered()) return false;
+    if (window.count("show_message") > 0) EndRun(1, window.calls.back());
+    if (!window.navigation_offered()) return false;
     if (control.game().shown_ply != 3) EndRun(1, "the engine did not answer the capture");
     return true;
   };
@@ -105,11 +105,11 @@ TEST_F(PositionToldToTheRealEngine, RefusedPositionIsToldToTheUserAndLeavesTheCo
     control.engine().mark_position_stale();
   };
   const auto told = [](GameControl& control, RecordingWindow& window) {
-    const int boxes = window.Count("show_message");
+    const int boxes = window.count("show_message");
     if (boxes > 1) EndRun(1, "told more than once: " + window.calls.back());
     if (boxes == 1 && window.calls.back() != std::string("show_message ") + kPositionRefusedMessage)
       EndRun(1, window.calls.back());
-    return boxes == 1 && window.NavigationOffered() && control.engine().position_stale();
+    return boxes == 1 && window.navigation_offered() && control.engine().position_stale();
   };
   EXPECT_EXIT(PlayOneMove(set_up, "Kd1", told), ::testing::ExitedWithCode(0), "as it must be");
 }

@@ -5,17 +5,17 @@
 
 using namespace corvane::game;
 
-int RecordingWindow::Count(const std::string& prefix) const {
+int RecordingWindow::count(const std::string& prefix) const {
   int n = 0;
   for (const auto& call : calls) n += call.rfind(prefix, 0) == 0;
   return n;
 }
 
-bool RecordingWindow::OnlyStopThinkingOffered() const {
+bool RecordingWindow::only_stop_thinking_offered() const {
   return commands == CommandState().offer(GameCommand::kStopThinking);
 }
 
-bool RecordingWindow::NavigationOffered() const {
+bool RecordingWindow::navigation_offered() const {
   for (GameCommand command : kGameCommands)
     if (commands.offers(command) != (command != GameCommand::kStopThinking)) return false;
   return true;
@@ -28,30 +28,30 @@ void RecordingWindow::initialize_game() {
 
 void RecordingWindow::show_main_window() {
   calls.push_back("show_main_window");
-  if (onShowMainWindow) onShowMainWindow();
+  if (on_show_main_window) on_show_main_window();
 }
 
 void RecordingWindow::process_pending_messages() {
-  if (onProcessMessages) onProcessMessages();
+  if (on_process_messages) on_process_messages();
 }
 
 void RecordingWindow::show_level(int level) {
-  for (int i = 0; i < 10; ++i) levelChecked[i] = i == level;
+  for (int i = 0; i < 10; ++i) level_checked[i] = i == level;
 }
 
 void RecordingWindow::animate_move(const BoardPosition&, const MoveRec&, bool keep_marks) {
   calls.push_back(std::string("animate_move ") + (keep_marks ? "keep" : "mark"));
-  if (onAnimate) onAnimate();
+  if (on_animate) on_animate();
 }
 
 void RecordingWindow::show_move_status(const std::string& text) {
   calls.push_back("show_move_status " + text);
-  statusText = "Move: " + text;
+  status_text = "Move: " + text;
 }
 
 void RecordingWindow::show_last_move(const std::string& text) {
   calls.push_back("show_last_move " + text);
-  statusText = "Move: " + (text.empty() ? std::string("none") : text);
+  status_text = "Move: " + (text.empty() ? std::string("none") : text);
 }
 
 namespace {
@@ -79,5 +79,5 @@ void RecordingWindow::mark_engine_move(const MoveRec& move, bool mover_is_black)
 
 void RecordingWindow::show_message(const std::string& text) {
   calls.push_back("show_message " + text);
-  if (onShowMessage) onShowMessage(text);
+  if (on_show_message) on_show_message(text);
 }

@@ -20,24 +20,24 @@ class RecordingWindow final : public corvane::game::GameWindow {
   // Message processing and the menu and toolbar states are not logged.
   std::vector<std::string> calls;
   corvane::game::CommandState commands;  // offered last
-  std::array<bool, 10> levelChecked{};   // the strength levels 0..9
-  bool thinkingShown = false;
-  std::string statusText;
+  std::array<bool, 10> level_checked{};  // the strength levels 0..9
+  bool thinking_shown = false;
+  std::string status_text;
   // The board's marks asked for, in order: "clear", "clear and end drag",
   // "engine e7e5 black".
   std::vector<std::string> marks;
 
   // Run inside the matching calls, as the user's actions would be.
-  std::function<void()> onProcessMessages;
-  std::function<void()> onAnimate;
-  std::function<void()> onShowMainWindow;
-  std::function<void(const std::string&)> onShowMessage;
+  std::function<void()> on_process_messages;
+  std::function<void()> on_animate;
+  std::function<void()> on_show_main_window;
+  std::function<void(const std::string&)> on_show_message;
 
   // How often a call whose name starts with prefix was made.
-  int Count(const std::string& prefix) const;
-  bool OnlyStopThinkingOffered() const;
+  int count(const std::string& prefix) const;
+  bool only_stop_thinking_offered() const;
   // The steps through the game, "Move now" and the hint, not "Stop thinking".
-  bool NavigationOffered() const;
+  bool navigation_offered() const;
 
   void prepare_main_window() override { calls.push_back("prepare_main_window"); }
   void hide_ponder_item() override { calls.push_back("hide_ponder_item"); }
@@ -49,7 +49,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void wait_for_message() override { process_pending_messages(); }
   void show_commands(const corvane::game::CommandState& offered) override { commands = offered; }
   void show_level(int level) override;
-  void show_thinking_indicator(bool thinking) override { thinkingShown = thinking; }
+  void show_thinking_indicator(bool thinking) override { thinking_shown = thinking; }
   void redraw_board() override { calls.push_back("redraw_board"); }
   void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
   void flip_board() override { calls.push_back("flip_board"); }

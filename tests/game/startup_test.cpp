@@ -68,11 +68,11 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   const auto [processors, threadLine] = GetParam();
   setenv("NUMBER_OF_PROCESSORS", processors, 1);
   bool pumpedBeforePanel = false;
-  window.onProcessMessages = [&] {
-    if (window.Count("initialize_game") == 0) pumpedBeforePanel = true;
+  window.on_process_messages = [&] {
+    if (window.count("initialize_game") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
-  window.onShowMainWindow = [&] { queueWhenShown = engine().command_queue().text(); };
+  window.on_show_main_window = [&] { queueWhenShown = engine().command_queue().text(); };
 
   control().start_program();
 
@@ -85,7 +85,7 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
                                  "show_main_window", "show_message " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
   EXPECT_FALSE(engine().library_found());
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_TRUE(window.navigation_offered());
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
   EXPECT_TRUE(game().user_plays_white);
   EXPECT_EQ(game().promotion_piece, 5);

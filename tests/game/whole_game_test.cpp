@@ -204,7 +204,7 @@ struct UserAtTheBoard {
     Check(usersTurn || engine().thinking() || game().over,
           "the engine is to move but not thinking");
     if (!engine().thinking() && usersTurn && !game().over) {
-      Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
+      Check(window.navigation_offered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;
         SwitchToBlackWhileThinking(random);
@@ -215,7 +215,7 @@ struct UserAtTheBoard {
         PlayUserMove(ChooseUserMove(random));
         FollowNewMoves("the user's move");
         Check(game().stored_plies == game().shown_ply, "the user's move ends the record");
-        Check(window.OnlyStopThinkingOffered(), "only Stop thinking while the engine thinks");
+        Check(window.only_stop_thinking_offered(), "only Stop thinking while the engine thinks");
       }
     }
     busy = false;
@@ -238,15 +238,15 @@ struct UserAtTheBoard {
 };
 
 void PlayWholeGame(Scenario scenario) {
-  PrepareRealEngineRun("game_core_whole", 300, "5");  // full strength, 0.5 s
+  prepare_real_engine_run("game_core_whole", 300, "5");  // full strength, 0.5 s
 
   GameControl control;
   RecordingWindow window{control};
   control.set_window(window);
   UserAtTheBoard user{control, window, scenario};
-  window.onProcessMessages = [&] { user.Act(); };
-  window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
-  window.onShowMainWindow = [&] {
+  window.on_process_messages = [&] { user.Act(); };
+  window.on_show_message = [&](const std::string& text) { user.GameOver(text); };
+  window.on_show_main_window = [&] {
     user.shadow.positions = {control.game().position};
     user.started = true;
   };
@@ -257,7 +257,7 @@ void PlayWholeGame(Scenario scenario) {
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
-  if (!RealEngineBuilt()) GTEST_SKIP() << "the engine library's text protocol is not built";
+  if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(PlayWholeGame(GetParam()), ::testing::ExitedWithCode(0), "mate after");
 }

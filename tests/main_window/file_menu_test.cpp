@@ -292,7 +292,7 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   const fs::path file = folder / "game";  // no dot: the one filter matches every file
   std::vector<Asked> asked;
   AnswerDialogs(asked, file.string());
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
 
   window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
@@ -316,7 +316,7 @@ TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
   start_window();
   const fs::path file = folder / "game";
   std::ofstream(file, std::ios::binary) << "an older game";
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   std::vector<Asked> asked;
 
   AnswerDialogs(asked, file.string(), false);
@@ -342,7 +342,7 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, "");
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   window_->save_game_action()->trigger();
   window_->load_game_action()->trigger();
   EXPECT_EQ(asked.size(), 2u);
@@ -356,7 +356,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, (folder / "missing" / "game").string());  // no such folder
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
 
   QString prompt, title;
   WhenBoxShows close_it([&](corvane::dialogs::MessageWindow& box) {

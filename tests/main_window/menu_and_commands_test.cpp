@@ -243,14 +243,14 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   start_window();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   ASSERT_EQ(game().shown_ply, 3);
 
   // Ctrl+H does nothing while "Stop thinking" is disabled.
-  TakeQueued(engine());
+  take_queued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), -1);
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
 
   struct Step {
     Qt::Key key;
@@ -268,17 +268,17 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
     EXPECT_EQ(game().shown_ply, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
-  EXPECT_TRUE(contains(Queued(engine()), "go"));
+  EXPECT_TRUE(contains(queued(engine()), "go"));
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
 
   // Navigation shortcuts are off while it thinks; Ctrl+H stops it.
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(game().shown_ply, 2);
-  TakeQueued(engine());
+  take_queued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"force"});
 }
 
 // The game names its commands: with the Moves menu in another order the
@@ -307,11 +307,11 @@ TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
     EXPECT_EQ(engine().thinking(), thinking) << "the input pump sleeps only while idle";
   };
   expect_offered(false);
-  TakeQueued(engine());
+  take_queued(engine());
   for (const char* answer : {"White(1): e4 ", "Black(1): e5 "}) {
     SCOPED_TRACE(answer);
     window_->move_now_action()->trigger();
-    EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}));
+    EXPECT_EQ(take_queued(engine()), (std::vector<std::string>{"sync", "go"}));
     expect_offered(true);
     control().handle_engine_output(answer);  // as the output callback hands it on
     expect_offered(false);
@@ -322,7 +322,7 @@ TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
 
 TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
 
   window_->back_to_start_action()->trigger();  // "Back to start"
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 2);
@@ -345,15 +345,15 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 5);
   EXPECT_FALSE(window_->toolbar_buttons()[0]->isVisible());
   ASSERT_TRUE(window_->toolbar_buttons()[5]->isVisible());
-  TakeQueued(engine());
+  take_queued(engine());
   click_on(window_->toolbar_buttons()[5]);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"force"});
 }
 
 TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
   bool drag_on_after_step = true;
   drag_on_board(*window_, d2, d2, [&] {
@@ -372,8 +372,8 @@ using GameMenuTest = WindowTest;
 
 TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   start_window();
-  PlayMoves(control(), {"e4", "e5"});
-  TakeQueued(engine());
+  play_moves(control(), {"e4", "e5"});
+  take_queued(engine());
 
   window_->new_game_as_white_action()->trigger();
 
@@ -382,19 +382,19 @@ TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   EXPECT_EQ(game().shown_ply, 0);
   EXPECT_EQ(game().stored_plies, 0);
   EXPECT_EQ(window_->status_line()->text(), "Move: none");
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10"}));
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"new", "skill 100 10"}));
   EXPECT_TRUE(window_->move_now_action()->isEnabled());
 }
 
 TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   start_window();
-  TakeQueued(engine());
+  take_queued(engine());
 
   window_->new_game_as_black_action()->trigger();
 
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_TRUE(window_->board_view()->flipped());
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
   EXPECT_TRUE(engine().thinking());
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_TRUE(window_->toolbar_buttons()[5]->isVisible());
@@ -432,7 +432,7 @@ TEST_F(GameMenuTest, UsualShortcutsRunTheGameMenuEntries) {
   EXPECT_EQ(game().stored_plies, 0);
 
   QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(asked, (std::vector{corvane::platform::FileDialogMode::kOpen,
                                 corvane::platform::FileDialogMode::kSave}));
