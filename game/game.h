@@ -86,6 +86,42 @@ struct Game {
   void truncate_record(int row_count);
   // The cell of half-move i (for i = 0 this reads Black's cell of row 1).
   std::string half_move_text(int ply) const;
+
+  // --- Moves played ------------------------------------------------------------
+  // "#" when the move (coordinate text, as move_to_coord writes it) made in
+  // position mates, "+" when it checks, else "" (also for a text holding
+  // "#" or a result token, without asking the library).
+  std::string move_check_sign(const std::string& text) const;
+  // Records the move given as coordinate text made in position by its side
+  // to move, and advances the shown half-move. From an earlier position,
+  // the move recorded next only advances the shown half-move and keeps the
+  // rest of the record; any other move cuts the record after the shown
+  // position and becomes its last entry. Returns the move as the record
+  // writes it, SAN with its sign. The caller applies the move to the
+  // position afterwards.
+  std::string record_move(const std::string& text);
+
+  // --- Steps through the record ------------------------------------------------
+  // The position after target_ply half-moves, the cell of the last
+  // half-move read ("" for none) and the last move applied.
+  struct Replay {
+    BoardPosition position{};
+    std::string last_cell;
+    MoveRec move{};
+  };
+  // A full replay starts from the start position text with White to move;
+  // a step-only replay applies just the half-move target_ply to position
+  // (one step forward). A cell that cannot be read still flips the side,
+  // as does "-" for White's missing first move; a result token changes
+  // nothing.
+  Replay replay(int target_ply, bool step_only) const;
+  // The first half-move a step shows: 1 when the record begins with
+  // Black's move, else 0.
+  int first_shown_ply() const;
+  // The record's last half-move that is a position to show: a result token
+  // closing the record is not, unless it is the "-" of White's missing
+  // first move, after which the start position stands with Black to move.
+  int last_shown_ply() const;
 };
 
 }  // namespace corvane::game

@@ -126,14 +126,10 @@ class GameControl {
   // The board shows the position after the first game().shown_ply
   // half-moves of the record, rebuilt by replaying the record.
   //
-  // The position after target_ply half-moves. A full replay starts from
-  // the start position text with White to move; a step-only replay applies
-  // just the half-move target_ply to the current position (one step
-  // forward). A cell that cannot be read still flips the side, as does "-"
-  // for White's missing first move; a result token changes nothing. Shows
-  // the last half-move read on the status line, sets
-  // game().last_replayed_move, stops the engine for a new position when
-  // stop_engine is set, and clears the game-over flag.
+  // The position after target_ply half-moves (Game::replay). Shows the
+  // last half-move read on the status line, sets game().last_replayed_move,
+  // stops the engine for a new position when stop_engine is set, and
+  // clears the game-over flag.
   BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
   // The Moves menu and toolbar commands: back to the start, back one
   // half-move, forward one, forward to the end, "Move now" and "Stop
@@ -155,15 +151,10 @@ class GameControl {
 
   // --- Moves played (move_commit.cpp) ----------------------------------------
   // Records the move given as coordinate text (as move_to_coord writes it)
-  // made in game().position by its side to move, and advances the shown
-  // half-move. From an earlier position, the move recorded next only
-  // advances the shown half-move and keeps the rest of the record; any
-  // other move cuts the record after the shown position and becomes its
-  // last entry. The caller applies the move to the position afterwards.
+  // made in game().position by its side to move (Game::record_move) and
+  // names it on the status line. The caller applies the move to the
+  // position afterwards.
   void commit_move(const std::string& text);
-  // "#" when the move mates, "+" when it checks, else "" (also for a text
-  // holding "#" or a result token, without asking the library).
-  std::string move_check_sign(const std::string& text) const;
   // The user's legal move: the promotion piece,
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move

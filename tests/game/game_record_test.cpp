@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
   play_moves(control(), {"f3", "e5", "g4"});
-  EXPECT_EQ(control().move_check_sign("d8-h4"), "#");
+  EXPECT_EQ(game().move_check_sign("d8-h4"), "#");
   play_moves(control(), {"Qh4"});
   EXPECT_EQ(game().record_cell(2, 2), "Qh4#");
   EXPECT_EQ(window.calls.back(), "show_last_move Qh4#");
@@ -136,12 +136,12 @@ TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   };
   for (const Case& c : {Case{"f6-f8", "#"}, Case{"f6-h6", "+"}, Case{"f6-f7", ""},
                         Case{"f6-f5", ""}, Case{"f6-f8#", ""}, Case{"1-0", ""}})
-    EXPECT_EQ(control().move_check_sign(c.move), c.suffix) << c.move;
+    EXPECT_EQ(game().move_check_sign(c.move), c.suffix) << c.move;
 }
 
 TEST_F(GameRecordTest, CheckingCaptureWithAnEscapeGetsPlus) {
   play_moves(control(), {"e4", "e5", "Bc4", "Nc6"});
-  EXPECT_EQ(control().move_check_sign("c4xf7"), "+");
+  EXPECT_EQ(game().move_check_sign("c4xf7"), "+");
 }
 
 TEST(SameMove, CastlingComparesByKindAndOtherMovesByEveryField) {
