@@ -3,11 +3,11 @@
 // window through GameWindow, and carries out the game's commands: start-up,
 // new games, the computer's move, stopping the engine, re-sending the
 // position, strength levels, pondering, the steps through the game, the
-// moves played (the user's and the engine's), the hint, and loading and
-// saving games. Its methods are defined in the files of their concept:
-// startup.cpp, game_control.cpp (the commands and the Moves menu),
-// navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
-// save_and_load.cpp, pgn_game_file.cpp and pgn_record.cpp.
+// moves played (the user's and the engine's) and the hint. Its methods are
+// defined in the files of their concept: startup.cpp, game_control.cpp (the
+// commands), navigation.cpp, move_commit.cpp, engine_output.cpp and hint.cpp.
+// Saving and loading games are free functions over it (save_and_load.h,
+// pgn_game_file.h, pgn_record.h).
 //
 // The engine's state (game/engine_state.h) decides the commands offered
 // (commands_offered in game/command_state.h), which the window is shown
@@ -25,9 +25,7 @@
 #include "game/engine_event.h"
 #include "game/engine_player.h"
 #include "game/game.h"
-#include "game/game_files.h"
 #include "game/game_window.h"
-#include "notation/pgn_game.h"
 
 namespace corvane::game {
 
@@ -87,6 +85,8 @@ class GameControl {
   // standard start; tells an idle engine "new" and the saved level, and
   // makes a thinking one stop and take the position before it plays again.
   void new_game();
+  // The user plays the side; the board turns when that changes it.
+  void show_user_side(bool user_plays_white);
   // A new game with the user on the given side, the status line showing
   // "none"; with the user as Black the engine plays White's first move.
   void new_game_as(bool user_plays_white);
@@ -188,38 +188,6 @@ class GameControl {
   // hint was asked for.
   bool request_hint();
 
-  // --- Game files (save_and_load.cpp, pgn_game_file.cpp, pgn_record.cpp) -----
-  // Asks for a name and writes the game up to the shown position under a
-  // temporary name in the same folder, renamed over the old file only when
-  // complete, so that a failed save leaves an existing file as it was.
-  // Messages go to the window's message box; a cancelled question does
-  // nothing. A name ending in ".pgn" gets the game as PGN
-  // (game/pgn_game_file.h); a game from a set-up position is saved only
-  // so, kSetUpPositionMessage refusing any other name.
-  void save_game(const FileNameQuestion& ask_file_name);
-  // Asks for a name, reads and checks the file and only then replaces the
-  // game, turning the board to the colour the file names and showing its
-  // last position; a file that is not taken leaves the game as it was. Only
-  // a regular file of at most kMaxGameFileBytes is read, and running out of
-  // memory refuses the file too. A cancelled question does nothing. Without
-  // the engine library it says so instead. A name ending in ".pgn" is read
-  // as PGN.
-  void load_game(const FileNameQuestion& ask_file_name);
-  // Reads the first game of a PGN file's bytes and makes it the game on
-  // the board. The result is the message for the user: when they hold no
-  // sound game, the fault with its line ("Line 12: illegal move Nf6"), and
-  // the game on the board stays as it was; when they hold several games,
-  // that the first is shown.
-  std::optional<std::string> load_pgn_text(std::string_view bytes);
-  // Replaces the game on the board with game: a new game from its start
-  // position, its moves in the record, its tags kept for saving it again,
-  // the board at its last move, the user playing White when
-  // user_plays_white is true; a game that has ended there is reported as
-  // ended. A game too long for the record is refused with
-  // kGameTooLongMessage, the game on the board kept. Returns whether the
-  // game is shown.
-  bool show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
-
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.
   void stop_thinking_engine();
@@ -228,8 +196,6 @@ class GameControl {
   // The status line names the move (move_text, "" for none) and the game
   // takes its sign as that of the position shown.
   void show_last_move(const std::string& move_text);
-  // The user plays the side; the board turns when that changes it.
-  void show_user_side(bool user_plays_white);
   // Replays the record to the shown half-move, drops the board's selection
   // and last-move mark, and redraws.
   void rebuild();

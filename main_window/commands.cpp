@@ -11,6 +11,7 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/save_and_load.h"
 #include "main_window/documentation_page.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
@@ -26,19 +27,19 @@ namespace corvane::main_window {
 void MainWindow::new_game(PlayerSide side) { control_.new_game_as(side == PlayerSide::kWhite); }
 
 void MainWindow::save_game() {
-  control_.save_game([this](game::FileNameMode mode, const std::string& title) {
+  game::save_game(control_, [this](game::FileNameMode mode, const std::string& title) {
     return ask_file_name(mode, title, this);
   });
 }
 
 void MainWindow::load_game() {
-  control_.load_game([this](game::FileNameMode mode, const std::string& title) {
+  game::load_game(control_, [this](game::FileNameMode mode, const std::string& title) {
     return ask_file_name(mode, title, this);
   });
 }
 
 void MainWindow::load_game_file(const std::string& path) {
-  control_.load_game([path](game::FileNameMode, const std::string&) { return path; });
+  game::load_game(control_, [path](game::FileNameMode, const std::string&) { return path; });
 }
 
 void MainWindow::open_file_named_at_start() {

@@ -200,7 +200,7 @@ const ReplacedGameCase kReplacements[] = {
      [](GameControl& control) {
        PgnGame pasted;
        pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
-       control.show_pgn_game(pasted, white_to_move_after(pasted));
+       show_pgn_game(control, pasted, white_to_move_after(pasted));
      }},
     {"StepBack",
      [](GameControl& control) { control.run_move_command(GameCommand::kBackOneMove, false); }},

@@ -202,7 +202,7 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   PgnGame pasted;
   pasted.start_fen = kPasted;
   pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-  control().show_pgn_game(pasted, white_to_move_after(pasted));
+  show_pgn_game(control(), pasted, white_to_move_after(pasted));
   control().show_engine_idle();
   take_queued(engine());
   const auto capture = legal_move_of_text(game().position, "dxe3");
@@ -280,7 +280,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
     PgnGame pasted;
     pasted.start_fen = fen;
     pasted.moves = std::move(moves);
-    control.show_pgn_game(pasted, white_to_move_after(pasted));
+    show_pgn_game(control, pasted, white_to_move_after(pasted));
   };
   const Case cases[] = {
       {"pasted mate",

@@ -20,6 +20,7 @@
 
 #include "game/game_control.h"
 #include "game/game_files.h"
+#include "game/save_and_load.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   fill_record(game(), c.moves);
   show_ply(control(), c.shownPly);
 
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), c.bytes);
   EXPECT_TRUE(Messages().empty());
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
   fill_record(game(), {"e4", "e5"});
   show_ply(control(), 0);
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(fs::exists(file));
@@ -148,7 +149,7 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
 TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
   play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   EXPECT_EQ(ReadBytes(file), kRuyLopez);
   EXPECT_TRUE(Messages().empty());
 }
@@ -156,8 +157,8 @@ TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
   play_moves(control(), {"e4", "e5"});
   const Game before = game();
-  control().save_game(Answer(""));
-  control().load_game(Answer(""));
+  save_game(control(), Answer(""));
+  load_game(control(), Answer(""));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(game().record, before.record);
@@ -178,7 +179,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 8;
   setrlimit(RLIMIT_FSIZE, &tiny);
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -189,7 +190,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 
 TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
   play_moves(control(), {"e4"});
-  control().save_game(Answer((folder / "missing" / "game.txt").string()));
+  save_game(control(), Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
 
@@ -201,7 +202,7 @@ TEST_P(LineEnds, LoadTheSameGame) {
   for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;)
     bytes.replace(at, 2, GetParam()), at += std::strlen(GetParam());
   WriteBytes(file, bytes);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   WriteBytes(file, kRuyLopez);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked, std::vector<std::string>{"open Enter a file name of your game to load."});
@@ -234,18 +235,18 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   play_moves(control(),
              {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
               "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   const std::string first = ReadBytes(file);
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
   game().user_plays_white = true;
   start_position(game());
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(game().shown_ply, 20);
   fs::remove(file);
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), first);
 }
@@ -253,25 +254,25 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
   game().user_plays_white = false;
   play_moves(control(), {"e4", "c5", "Nf3"});
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   game().user_plays_white = true;
   start_position(game());
 
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_EQ(window.count("flip_board"), 1);
   EXPECT_EQ(game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(game().user_plays_white);
   EXPECT_EQ(window.count("flip_board"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(game().record_cell(2, 1), kDrawToken);
   EXPECT_EQ(game().stored_plies, 3);
@@ -280,7 +281,7 @@ TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
 
 TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(game().stored_plies, 3);
 }
@@ -303,7 +304,7 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   const Game before = game();
   WriteBytes(file, GetParam().bytes);
 
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
 
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game().record, before.record);
@@ -422,7 +423,7 @@ TEST_P(UnloadableFiles, ShowTheMessageAndKeepTheGame) {
   const fs::path path = GetParam().make(folder);
   {
     UnblockFifo unblock(path);
-    control().load_game(Answer(path.string()));
+    load_game(control(), Answer(path.string()));
   }
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game().record, before.record);
@@ -461,8 +462,8 @@ TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
   WriteBytes(folder / "returns.pgn", returns);
   {
     MemoryCap cap(256 << 20);
-    control().load_game(Answer((folder / "returns.txt").string()));
-    control().load_game(Answer((folder / "returns.pgn").string()));
+    load_game(control(), Answer((folder / "returns.txt").string()));
+    load_game(control(), Answer((folder / "returns.pgn").string()));
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Line 1: the text holds no game"}));
   EXPECT_EQ(game().stored_plies, 2);
@@ -476,7 +477,7 @@ TEST_F(GameFileTest, RunningOutOfMemoryRefusesTheFileAndKeepsTheGame) {
   const fs::path pgn = SparseFile(folder / "zeros.pgn", 40 << 20);
   {
     MemoryCap cap(48 << 20);  // room for the bytes, not for a second copy
-    control().load_game(Answer(pgn.string()));
+    load_game(control(), Answer(pgn.string()));
   }
   EXPECT_EQ(Messages(), std::vector<std::string>{kOutOfMemoryMessage});
   EXPECT_EQ(game().record, before.record);

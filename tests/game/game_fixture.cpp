@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/engine_library.h"
+#include "game/save_and_load.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
@@ -83,6 +84,6 @@ void load_game_file(GameControl& control, const std::string& bytes) {
   const auto file =
       std::filesystem::temp_directory_path() / ("game_core_load_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << bytes;
-  control.load_game([&](FileNameMode, const std::string&) { return file.string(); });
+  load_game(control, [&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
 }

@@ -44,7 +44,7 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   constexpr const char* kSetUp = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
   PgnGame pasted;
   pasted.start_fen = kSetUp;
-  control().show_pgn_game(pasted, white_to_move_after(pasted));
+  show_pgn_game(control(), pasted, white_to_move_after(pasted));
   ASSERT_EQ(game().shown_ply, 1);
   control().show_engine_idle();
   take_queued(engine());

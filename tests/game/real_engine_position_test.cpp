@@ -82,7 +82,7 @@ TEST_F(PositionToldToTheRealEngine, TakesACaptureEnPassantFromAPastedPosition) {
     PgnGame pasted;
     pasted.start_fen = "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
     pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-    control.show_pgn_game(pasted, white_to_move_after(pasted));
+    show_pgn_game(control, pasted, white_to_move_after(pasted));
   };
   const auto answered = [](GameControl& control, RecordingWindow& window) {
     if (window.count("show_message") > 0) EndRun(1, window.calls.back());

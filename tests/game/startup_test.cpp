@@ -12,6 +12,7 @@
 #include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/game_files.h"
+#include "game/save_and_load.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
@@ -106,7 +107,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  control().load_game([&](FileNameMode, const std::string&) { return file.string(); });
+  load_game(control(), [&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"show_message " + kMissingLibraryMessage});
   EXPECT_EQ(game().stored_plies, 0);
