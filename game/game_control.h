@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's control: it owns the game and the engine player, talks to the
-// window through GameWindow, and carries out the game's commands: start-up,
-// new games, the computer's move, stopping the engine, re-sending the
-// position, strength levels, pondering, the steps through the game, the
-// moves played (the user's and the engine's) and the hint. Its methods are
-// defined in the files of their concept: startup.cpp, game_control.cpp (the
-// commands), navigation.cpp, move_commit.cpp, engine_output.cpp and hint.cpp.
-// Saving and loading games are free functions over it (save_and_load.h,
-// pgn_game_file.h, pgn_record.h).
+// window through GameWindow, and carries out the game's commands: new
+// games, the computer's move, stopping the engine, re-sending the position, strength levels,
+// pondering, the steps through the game, the moves played (the user's and the engine's) and the
+// hint. Its methods are defined in the files of their concept: game_control.cpp (the commands),
+// navigation.cpp, move_commit.cpp, engine_output.cpp and hint.cpp. Start-up
+// and saving and loading games are free functions over it (startup.h,
+// save_and_load.h, pgn_game_file.h, pgn_record.h).
 //
 // The engine's state (game/engine_state.h) decides the commands offered
 // (commands_offered in game/command_state.h), which the window is shown
@@ -52,25 +51,6 @@ class GameControl {
   const Game& game() const { return game_; }
   EnginePlayer& engine() { return engine_; }
   const EnginePlayer& engine() const { return engine_; }
-
-  // --- Start-up (startup.cpp) ------------------------------------------------
-  // The start-up sequence: prepares the main window, queues the engine
-  // options ("ponder on", "mt = N", "hash=48M", "hashp=8M", "computer"),
-  // waits half a second processing window messages, sets up the board view
-  // and the game (initialize_program, queuing "new" and the strength line),
-  // probes the engine library and shows the window. With the library
-  // present it then runs the engine and does not return; without it, it
-  // says so in a message box and returns, and the caller runs the ordinary
-  // event loop.
-  void start_program();
-  // Processes window messages until more than `seconds` have passed.
-  void wait_seconds(float seconds);
-  // The one-time set-up at start-up: start position, the board view's
-  // pictures, the user playing White, and a first new game.
-  void initialize_program();
-  // The engine's options at start-up: the stored ponder choice ("ponder
-  // on" unless "off" is stored), "mt = N", "hash=48M", "hashp=8M", "computer".
-  void send_engine_options();
 
   // --- The game's commands (game_control.cpp) -------------------------------
   // Ticks the strength menu's level alone and queues the strength line

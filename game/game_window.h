@@ -21,7 +21,7 @@ class GameWindow {
   prepare_main_window() = 0;  // hide the help panel and "Stop thinking"; note the frame size
   virtual void hide_ponder_item() = 0;
   virtual void show_user_turn_marker() = 0;  // the user's marker shown, the computer's hidden
-  virtual void initialize_game() = 0;        // runs GameControl::initialize_program
+  virtual void initialize_game() = 0;        // runs initialize_program (game/startup.h)
   virtual void initialize_board_view() = 0;  // geometry, buffers, board picture, saved zoom, pieces
   virtual void show_main_window() = 0;
 

@@ -8,6 +8,7 @@
 #include "board_view/board_view.h"
 #include "dialogs/message_box.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
 #include "main_window/thinking_label.h"
@@ -30,7 +31,7 @@ void WindowBridge::show_user_turn_marker() {
   window_.computer_turn_marker()->hide();
 }
 
-void WindowBridge::initialize_game() { window_.control().initialize_program(); }
+void WindowBridge::initialize_game() { game::initialize_program(window_.control()); }
 
 void WindowBridge::initialize_board_view() {
   window_.board_view()->initialize();

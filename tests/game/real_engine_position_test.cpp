@@ -14,6 +14,7 @@
 
 #include "game/game_control.h"
 #include "game/pgn_record.h"
+#include "game/startup.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -65,7 +66,7 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
       EndRun(1,
              "no answer from the engine; thinking " + std::to_string(control.engine().thinking()));
   };
-  control.start_program();
+  start_program(control);
   EndRun(2, "the engine returned");
 }
 

@@ -2,6 +2,7 @@
 #include "tests/game/recording_window.h"
 
 #include "game/game_control.h"
+#include "game/startup.h"
 
 using namespace corvane::game;
 
@@ -23,7 +24,7 @@ bool RecordingWindow::navigation_offered() const {
 
 void RecordingWindow::initialize_game() {
   calls.push_back("initialize_game");
-  control_.initialize_program();
+  initialize_program(control_);
 }
 
 void RecordingWindow::show_main_window() {

@@ -13,7 +13,7 @@
 
 class RecordingWindow final : public corvane::game::GameWindow {
  public:
-  // control: the game whose initialize_program initialize_game runs.
+  // control: the game whose initialize_program (game/startup.h) initialize_game runs.
   explicit RecordingWindow(corvane::game::GameControl& control) : control_(control) {}
 
   // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".

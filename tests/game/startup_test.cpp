@@ -2,6 +2,8 @@
 // Start-up without the engine library: the window steps in order, the seven
 // queued lines with the thread count from NUMBER_OF_PROCESSORS, the message
 // naming the missing library, and a return to the caller's own event loop.
+#include "game/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,7 +77,7 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   std::string queueWhenShown;
   window.on_show_main_window = [&] { queueWhenShown = engine().command_queue().text(); };
 
-  control().start_program();
+  start_program(control());
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));

@@ -20,6 +20,7 @@
 #include "core/rules.h"
 #include "game/engine_player.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "notation/move_text.h"
 #include "tests/game/real_engine_run.h"
 #include "tests/game/recording_window.h"
@@ -250,7 +251,7 @@ void PlayWholeGame(Scenario scenario) {
     user.shadow.positions = {control.game().position};
     user.started = true;
   };
-  control.start_program();
+  start_program(control);
   user.Fail("the engine returned");
 }
 

@@ -9,6 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/window_layout.h"
 #include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
@@ -181,7 +182,7 @@ TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
   EXPECT_FALSE(window_->ponder_action()->isChecked());
   EXPECT_TRUE(window_->ponder_action()->isVisible());
   take_queued(engine());
-  control().send_engine_options();  // as start-up does
+  send_engine_options(control());  // as start-up does
   EXPECT_EQ(queued(engine()).front(), "ponder off");
 }
 

@@ -23,6 +23,7 @@
 #include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/game_window.h"
+#include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
 #include "platform/program_title.h"
@@ -500,7 +501,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   monkey.start();
   // With the engine library the program lives inside its callbacks from
   // here on; the monkey ends the process.
-  control.start_program();
+  game::start_program(control);
   std::fprintf(stderr, "The engine library is missing: the monkey needs it\n");
   std::_Exit(1);
 }
