@@ -44,7 +44,6 @@ class EnginePlayer {
   // Whether the position is stale, and from now on not.
   bool take_stale_position();
   bool ponders() const { return ponder_enabled_; }
-  int thread_count() const { return thread_count_; }
 
   // --- Its commands ------------------------------------------------------------
   // Start-up: "mt = N", "hash=48M", "hashp=8M", "computer".
