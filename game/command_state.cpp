@@ -8,10 +8,11 @@ CommandState commands_offered(EngineState state) {
   if (!is_thinking(state)) {
     for (GameCommand command : kGameCommands)
       commands.offer(command, command != GameCommand::kStopThinking);
-  } else if (!is_stopping(state) || state == EngineState::kDroppingThenThinking) {
-    // A move asked for after a "force" whose answer is dropped can be
-    // stopped only once that answer has come; the entry is offered
-    // meanwhile and does nothing until then.
+  } else if (!is_stopping(state) || state == EngineState::kStoppingThenThinking ||
+             state == EngineState::kDroppingThenThinking) {
+    // A move asked for after a "force" can be stopped only once that
+    // "force" is answered; the entry is offered meanwhile and does nothing
+    // until then.
     commands.offer(GameCommand::kStopThinking);
   }
   return commands;

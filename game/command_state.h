@@ -43,7 +43,8 @@ class CommandState {
 
 // The commands offered while the engine is in state: when it owes nothing,
 // the steps through the game, "Move now" and the hint; while it thinks on
-// a move, "Stop thinking" alone; once told to stop, none.
+// a move or owes one after its answer to "force", "Stop thinking" alone;
+// once told to stop, none.
 CommandState commands_offered(EngineState state);
 
 }  // namespace corvane::game

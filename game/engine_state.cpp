@@ -23,7 +23,8 @@ EngineState after_dropped_answer(EngineState state) {
 bool is_thinking(EngineState state) { return state != S::kIdle && state != S::kIdleDropping; }
 
 bool is_stopping(EngineState state) {
-  return state == S::kStopping || state == S::kDropping || state == S::kDroppingThenThinking;
+  return state == S::kStopping || state == S::kStoppingThenThinking || state == S::kDropping ||
+         state == S::kDroppingThenThinking;
 }
 
 bool is_dropping(EngineState state) {
@@ -40,6 +41,7 @@ EngineState next_engine_state(EngineState state, EngineInput input) {
   switch (input) {
     case EngineInput::kGo:
       if (state == S::kIdle) return S::kThinking;
+      if (state == S::kStopping) return S::kStoppingThenThinking;
       if (state == S::kDropping) return S::kDroppingThenThinking;
       if (state == S::kIdleDropping) return S::kThinkingDropping;
       return state;  // a move is owed already
@@ -50,6 +52,7 @@ EngineState next_engine_state(EngineState state, EngineInput input) {
     case EngineInput::kStopAndDrop:
       if (state == S::kThinking || state == S::kStopping || state == S::kThinkingDropping)
         return S::kDropping;
+      if (state == S::kStoppingThenThinking) return S::kDroppingThenThinking;
       return state;
     case EngineInput::kAnalyzeComplete:
       return is_dropping(state) ? after_dropped_answer(state) : S::kIdle;
@@ -57,7 +60,7 @@ EngineState next_engine_state(EngineState state, EngineInput input) {
       if (is_dropping(state)) return after_dropped_answer(state);
       // A move line answers any "force" sent before it; the move is played
       // and the commands come back once it is shown.
-      return state == S::kStopping ? S::kThinking : state;
+      return state == S::kStopping || state == S::kStoppingThenThinking ? S::kThinking : state;
     case EngineInput::kCommandsBack:
       return is_dropping(state) ? S::kIdleDropping : S::kIdle;
   }

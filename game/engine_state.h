@@ -15,6 +15,8 @@ enum class EngineState {
   kIdle,      // owes nothing: the user's commands are offered
   kThinking,  // searching for its move, after "go" or the user's move
   kStopping,  // told "force" by "Stop thinking": its answer is played
+  // As kStopping, and a move asked for since then is owed after that answer.
+  kStoppingThenThinking,
   kDropping,  // told "force" for a new game or position: its answer is dropped
   // As kDropping, and a move asked for since then is owed after that answer.
   kDroppingThenThinking,

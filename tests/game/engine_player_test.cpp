@@ -20,9 +20,10 @@ namespace {
 using Lines = std::vector<std::string>;
 using S = EngineState;
 
-constexpr std::array<S, 7> kStates = {
-    S::kIdle,         S::kThinking,        S::kStopping, S::kDropping, S::kDroppingThenThinking,
-    S::kIdleDropping, S::kThinkingDropping};
+constexpr std::array<S, 8> kStates = {S::kIdle,         S::kThinking,
+                                      S::kStopping,     S::kStoppingThenThinking,
+                                      S::kDropping,     S::kDroppingThenThinking,
+                                      S::kIdleDropping, S::kThinkingDropping};
 
 const char* name_of(S state) {
   switch (state) {
@@ -32,6 +33,8 @@ const char* name_of(S state) {
       return "thinking";
     case S::kStopping:
       return "stopping";
+    case S::kStoppingThenThinking:
+      return "stopping then thinking";
     case S::kDropping:
       return "dropping";
     case S::kDroppingThenThinking:
@@ -56,8 +59,10 @@ Lines take_lines(EnginePlayer& player) {
 // A player brought to state by the program's own commands, its queue empty.
 void bring_to(EnginePlayer& player, S state) {
   if (state != S::kIdle) player.go();
-  if (state == S::kStopping) player.stop();
-  if (state != S::kIdle && state != S::kThinking && state != S::kStopping) player.stop_and_drop();
+  const bool stopping = state == S::kStopping || state == S::kStoppingThenThinking;
+  if (stopping) player.stop();
+  if (state == S::kStoppingThenThinking) player.go();
+  if (state != S::kIdle && state != S::kThinking && !stopping) player.stop_and_drop();
   if (state == S::kDroppingThenThinking) player.go();
   if (state == S::kIdleDropping || state == S::kThinkingDropping) player.commands_back();
   if (state == S::kThinkingDropping) player.go();
@@ -69,47 +74,53 @@ struct Command {
   const char* name;
   std::function<void(EnginePlayer&)> run;
   Lines queued;                  // in every state, but for "force" (below)
-  std::array<S, 7> after;        // the state after it, for each of kStates
-  std::array<bool, 7> forces{};  // "force" queued (the first stop of a search)
+  std::array<S, 8> after;        // the state after it, for each of kStates
+  std::array<bool, 8> forces{};  // "force" queued (the first stop of a search)
 };
 
 TEST(EnginePlayerTest, EveryCommandInEveryState) {
+  // The columns, in the order of kStates: idle, thinking, stopping,
+  // stopping then thinking, dropping, dropping then thinking, idle
+  // dropping, thinking dropping.
   const Command commands[] = {
       {"go",
        [](EnginePlayer& p) { p.go(); },
        {"go"},
-       {S::kThinking, S::kThinking, S::kStopping, S::kDroppingThenThinking,
-        S::kDroppingThenThinking, S::kThinkingDropping, S::kThinkingDropping}},
+       {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
+        S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
+        S::kThinkingDropping}},
       {"the user's move",
        [](EnginePlayer& p) { p.answer_move("e4"); },
        {"e4"},
-       {S::kThinking, S::kThinking, S::kStopping, S::kDroppingThenThinking,
-        S::kDroppingThenThinking, S::kThinkingDropping, S::kThinkingDropping}},
+       {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
+        S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
+        S::kThinkingDropping}},
       {"stop",
        [](EnginePlayer& p) { p.stop(); },
        {},
-       {S::kIdle, S::kStopping, S::kStopping, S::kDropping, S::kDroppingThenThinking,
-        S::kIdleDropping, S::kDropping},
-       {false, true, false, false, false, false, true}},
+       {S::kIdle, S::kStopping, S::kStopping, S::kStoppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
+       {false, true, false, false, false, false, false, true}},
       {"stop and drop",
        [](EnginePlayer& p) { p.stop_and_drop(); },
        {},
-       {S::kIdle, S::kDropping, S::kDropping, S::kDropping, S::kDroppingThenThinking,
-        S::kIdleDropping, S::kDropping},
-       {false, true, false, false, false, false, true}},
+       {S::kIdle, S::kDropping, S::kDropping, S::kDroppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
+       {false, true, false, false, false, false, false, true}},
       {"commands back",
        [](EnginePlayer& p) { p.commands_back(); },
        {},
-       {S::kIdle, S::kIdle, S::kIdle, S::kIdleDropping, S::kIdleDropping, S::kIdleDropping,
-        S::kIdleDropping}},
+       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdleDropping, S::kIdleDropping,
+        S::kIdleDropping, S::kIdleDropping}},
       {"analyze complete",
        [](EnginePlayer& p) { p.take_analyze_complete(); },
        {},
-       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
+       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
       {"move line",
        [](EnginePlayer& p) { p.take_move_line(); },
        {},
-       {S::kIdle, S::kThinking, S::kThinking, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
+       {S::kIdle, S::kThinking, S::kThinking, S::kThinking, S::kIdle, S::kThinking, S::kIdle,
+        S::kThinking}},
   };
   for (const Command& command : commands) {
     for (size_t i = 0; i < kStates.size(); ++i) {
@@ -137,6 +148,7 @@ TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
       {S::kIdle, false, false, false, kAllButStop},
       {S::kThinking, true, false, false, kStopAlone},
       {S::kStopping, true, true, false, kNone},
+      {S::kStoppingThenThinking, true, true, false, kStopAlone},
       {S::kDropping, true, true, true, kNone},
       {S::kDroppingThenThinking, true, true, true, kStopAlone},
       {S::kIdleDropping, false, false, true, kAllButStop},
