@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's control: it owns the game and the engine player, talks to the
-// window through GameWindow, and carries out the game's commands: new
-// games, the computer's move, stopping the engine, re-sending the position, strength levels,
-// pondering, the steps through the game, the moves played (the user's and the engine's) and the
-// hint. Its methods are defined in the files of their concept: game_control.cpp (the commands),
-// navigation.cpp, move_commit.cpp, engine_output.cpp and hint.cpp. Start-up
-// and saving and loading games are free functions over it (startup.h,
-// save_and_load.h, pgn_game_file.h, pgn_record.h).
+// The game's control: the session that owns the game and the engine
+// player, talks to the window through GameWindow, and carries out the
+// game's commands: new games, the computer's move, stopping the engine,
+// re-sending the position, strength levels, pondering, the steps through
+// the game, the moves played (the user's and the engine's) and the hint.
+// Its methods are defined in the files of their concept: game_control.cpp
+// (the commands), navigation.cpp, move_commit.cpp, engine_output.cpp and
+// hint.cpp. Start-up and saving and loading games are free functions over
+// it (startup.h, save_and_load.h, pgn_game_file.h, pgn_record.h).
 //
 // The engine's state (game/engine_state.h) decides the commands offered
 // (commands_offered in game/command_state.h), which the window is shown
@@ -14,10 +15,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/records.h"
 #include "game/command_state.h"
