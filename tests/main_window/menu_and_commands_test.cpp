@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window design and the commands of the Game and Moves menus, the
 // toolbar, "Help" with its "OK" button, and closing the window.
+#include <unistd.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -8,16 +10,21 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <cstdio>
 
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "platform/file_dialog.h"
+#include "platform/tick_count.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/real_engine_run.h"
 #include "tests/main_window/window_fixture.h"
 
 using namespace corvane::game;
@@ -318,6 +325,47 @@ TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
   }
   EXPECT_EQ(game().shown_ply, 2);
   EXPECT_EQ(game().record_cell(1, 2), "e5");
+}
+
+// The same with the real engine: "Move now" from the reversed menu, the
+// engine's answer through the library's callbacks, and the input pump that
+// sleeps and wakes by the engine player's state. The engine's loop never
+// returns, so the run takes place in a child process that ends with _exit.
+TEST_F(MovesCommandsTest, TheRealEnginePlaysWithTheMovesMenuReordered) {
+  if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
+  const auto run = [this] {
+    prepare_real_engine_run("reordered_moves_menu", 60, "0");
+    QMenu* moves = window_->moves_menu();
+    QList<QAction*> entries = moves->actions();
+    for (QAction* entry : entries) moves->removeAction(entry);
+    std::reverse(entries.begin(), entries.end());
+    moves->addActions(entries);
+    const auto end_run = [](int code, const char* why) {
+      std::fprintf(stderr, "reordered menu: %s\n", why);
+      std::fflush(stderr);
+      _exit(code);
+    };
+    QTimer watch;
+    bool asked = false;
+    const uint32_t start = corvane::platform::tick_count();
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!window_->isVisible()) return;
+      if (!asked) {
+        asked = true;
+        window_->move_now_action()->trigger();
+        if (!window_->stop_thinking_action()->isEnabled()) end_run(1, "not thinking");
+        return;
+      }
+      if (game().shown_ply == 1 && window_->move_now_action()->isEnabled() &&
+          !window_->stop_thinking_action()->isEnabled())
+        end_run(0, "the engine played");
+      if (corvane::platform::tick_count() - start > 20000) end_run(1, "no answer");
+    });
+    watch.start(10);
+    start_program(control());
+    end_run(2, "the engine returned");
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "the engine played");
 }
 
 TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
