@@ -11,7 +11,7 @@
 namespace corvane::board_view {
 
 struct BoardMarks {
-  int16_t selected_x = 0, selected_y = 0;              // selected_x = 0: none
+  int selected_x = 0, selected_y = 0;                  // selected_x = 0: none
   uint8_t dragged_piece = 0;                           // 0: none
   uint8_t last_move_mark_x = 0, last_move_mark_y = 0;  // last_move_mark_x = 0: none
 

@@ -21,7 +21,7 @@ BoardView::BoardView(QWidget* parent, game::GameControl& control, QLabel* status
       status_line_(control.game(), status_line, turn_markers),
       slide_(pictures_, *this, marks_),
       piece_drag_(pictures_, *this, marks_),
-      mouse_input_(*this, piece_drag_, slide_, status_line_, control, marks_),
+      mouse_input_(*this, piece_drag_, slide_, control, marks_),
       chooser_(new PromotionChooser(this, pictures_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   set_zoom(zoom_);
@@ -39,7 +39,7 @@ void BoardView::redraw() {
   if (chooser_->is_open() &&
       std::memcmp(&chooser_position_, &control_.game().position, sizeof(BoardPosition)) != 0)
     chooser_->close_unanswered();
-  renderer_.compose(control_.game(), flipped_, status_line_.text(), guides_, marks_);
+  renderer_.compose(control_.game(), flipped_, guides_, marks_);
   present_frame();
 }
 

@@ -63,7 +63,7 @@ void MouseInput::release(Qt::MouseButton button, QPointF board_point) {
 
 void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, ClickKind kind) {
   game::Game& g = control_.game();
-  if (status_.shows_mate() || computers_turn(g)) return;
+  if (g.shown_sign == game::CheckSign::kMate || computers_turn(g)) return;
   if (button == Qt::RightButton) {
     marks_.dragged_piece = 0;
     marks_.selected_x = 0;
@@ -96,9 +96,9 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
        (kind == ClickKind::kPress && is_white_piece(target) == g.user_plays_white));
   if (marks_.selected_x == 0 || reselect) {
     marks_.dragged_piece = 0;
-    marks_.selected_x = static_cast<int16_t>(x);
-    marks_.selected_y = static_cast<int16_t>(y);
-    if (!computers_turn(g) && !control_.engine().thinking && kind == ClickKind::kPress) {
+    marks_.selected_x = x;
+    marks_.selected_y = y;
+    if (!computers_turn(g) && !control_.engine().thinking() && kind == ClickKind::kPress) {
       marks_.dragged_piece = target;
       drag_.run(board_point);
     }
@@ -122,7 +122,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, pos.black_to_move());
-  if (control_.engine().thinking) return;
+  if (control_.engine().thinking()) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;
@@ -146,7 +146,7 @@ void MouseInput::offer_promotion(const MoveRec& move, ClickKind kind) {
   screen_.choose_promotion(move, g.position.black_to_move(), g.promotion_piece,
                            [this, move, kind](uint8_t piece) {
                              if (piece == 0) return cancel_selection();
-                             if (control_.engine().thinking) return;
+                             if (control_.engine().thinking()) return;
                              control_.set_promotion_piece(piece);
                              commit_user_move(move, kind);
                            });
@@ -163,7 +163,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
     return;
   }
   const BoardPosition before = g.previous_position;
-  const int16_t ply_after_move = g.shown_ply;
+  const int ply_after_move = g.shown_ply;
   // The selection already holds the origin, framed black; the destination
   // gets the white frame. The marks are set here rather than by the slide,
   // so that a game replaced meanwhile (a new game, a step through the

@@ -15,7 +15,6 @@
 #include "board_view/board_screen.h"
 #include "board_view/move_slide.h"
 #include "board_view/piece_drag.h"
-#include "board_view/status_line.h"
 #include "core/records.h"
 
 namespace corvane::game {
@@ -30,14 +29,9 @@ class MouseInput {
  public:
   // control: the game the user's moves are played in; marks: the view's
   // marks, which the clicks and drags set.
-  MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, const StatusLine& status,
-             game::GameControl& control, BoardMarks& marks)
-      : screen_(screen),
-        drag_(drag),
-        slide_(slide),
-        status_(status),
-        control_(control),
-        marks_(marks) {}
+  MouseInput(BoardScreen& screen, PieceDrag& drag, MoveSlide& slide, game::GameControl& control,
+             BoardMarks& marks)
+      : screen_(screen), drag_(drag), slide_(slide), control_(control), marks_(marks) {}
 
   void press(Qt::MouseButton button, QPointF board_point);
   // Stores the pointer position for the drag loop; nothing else.
@@ -63,7 +57,6 @@ class MouseInput {
   BoardScreen& screen_;
   PieceDrag& drag_;
   MoveSlide& slide_;
-  const StatusLine& status_;
   game::GameControl& control_;
   BoardMarks& marks_;
   QPoint last_click_square_;

@@ -47,9 +47,7 @@ void MoveSlide::animate(const BoardPosition& position, const MoveRec& move, bool
     const int row = position.black_to_move() ? 1 : 8;
     from_x = 5, from_y = row, to_x = move.castle == 1 ? 7 : 3, to_y = row;
   }
-  if (!keep_marks)
-    marks_.selected_x = static_cast<int16_t>(from_x),
-    marks_.selected_y = static_cast<int16_t>(from_y);
+  if (!keep_marks) marks_.selected_x = from_x, marks_.selected_y = from_y;
   const SlideResult slid = slide(position, from_x, from_y, to_x, to_y);
   if (slid == SlideResult::kNoPiece) return;
   if (slid == SlideResult::kDone && !keep_marks) {

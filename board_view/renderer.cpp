@@ -27,14 +27,14 @@ void BoardRenderer::stamp_mark(int x, int y, bool flipped, RasterOp op) {
                  pictures_.frame_stamp_at(square.size()), 0, 0, op);
 }
 
-void BoardRenderer::compose(const game::Game& game, bool flipped, const QString& status_text,
-                            const GuideMarks& guides, const BoardMarks& marks) {
+void BoardRenderer::compose(const game::Game& game, bool flipped, const GuideMarks& guides,
+                            const BoardMarks& marks) {
   const BoardPosition& position = game.position;
   const BoardGeometry& g = kBoardGeometry;
   BoardPictures& p = pictures_;
   const bool hide_dragged = marks.dragged_piece != 0;
   copy_picture(p.working_frame, p.clean_background);
-  draw_check_mark(game, status_text, flipped);
+  draw_check_mark(game, flipped);
   if (marks.last_move_mark_x > 0)
     p.stamp_last_move_frame(p.working_frame,
                             square_rect(marks.last_move_mark_x, marks.last_move_mark_y, flipped));
@@ -62,18 +62,15 @@ void BoardRenderer::compose(const game::Game& game, bool flipped, const QString&
                  to_device(g.buffer_height, p.scale), p.working_frame, 0, 0, RasterOp::kCopy);
 }
 
-void BoardRenderer::draw_check_mark(const game::Game& game, const QString& status_text,
-                                    bool flipped) {
-  if (status_text.isEmpty()) return;
-  const QChar last = status_text.back();
-  if (last != '+' && last != '#') return;
+void BoardRenderer::draw_check_mark(const game::Game& game, bool flipped) {
+  if (game.shown_sign == game::CheckSign::kNone) return;
   const int king = is_even(game.shown_ply) ? kWhiteKing : kBlackKing;
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int x = 9 - i, y = 9 - j;
       if (game.position.at(x, y) != king) continue;
       const QRect square = square_rect(x, y, flipped);
-      if (last == '+')
+      if (game.shown_sign == game::CheckSign::kCheck)
         transfer_block(pictures_.working_frame, square.x(), square.y(), square.width(),
                        square.height(), QImage(), 0, 0, RasterOp::kInvert);
       else

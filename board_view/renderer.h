@@ -25,19 +25,18 @@ class BoardRenderer {
   explicit BoardRenderer(BoardPictures& pictures) : pictures_(pictures) {}
 
   // Composes the frame for the game's position with the view's marks and
-  // the guide marks. status_text is the status line as shown: its last
-  // character decides the check mark.
-  void compose(const game::Game& game, bool flipped, const QString& status_text,
-               const GuideMarks& guides, const BoardMarks& marks);
+  // the guide marks.
+  void compose(const game::Game& game, bool flipped, const GuideMarks& guides,
+               const BoardMarks& marks);
   // Rebuilds the clean background: squares and the coordinates of the
   // orientation.
   void build_background(bool flipped);
 
  private:
-  // Inverts the king's square after a check ("+" ending the status line) or
-  // paints it red after a mate ("#"); the king is that of the side to move
-  // after the shown half-moves.
-  void draw_check_mark(const game::Game& game, const QString& status_text, bool flipped);
+  // Inverts the king's square when the position shown is check or paints
+  // it red when it is mate (the game's shown_sign); the king is that of
+  // the side to move after the shown half-moves.
+  void draw_check_mark(const game::Game& game, bool flipped);
   // The pixels of square (x, y) in the frame.
   QRect square_rect(int x, int y, bool flipped) const;
   void stamp_mark(int x, int y, bool flipped, corvane::platform::RasterOp op);

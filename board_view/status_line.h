@@ -38,10 +38,6 @@ class StatusLine {
   QString text() const;
   // Whether turn marker index (a TurnMarker) is shown.
   bool turn_marker_shown(int index) const;
-  // Both markers hidden: the game ended by mate.
-  bool shows_mate() const {
-    return !turn_marker_shown(kUserTurnMarker) && !turn_marker_shown(kComputerTurnMarker);
-  }
 
  private:
   void set_marker(int index, bool shown);

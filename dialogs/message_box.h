@@ -29,6 +29,18 @@ inline constexpr int32_t kAnsweredYes = 6;     // OK or Yes
 inline constexpr int32_t kAnsweredNo = 7;      // No
 inline constexpr int32_t kAnsweredCancel = 2;  // Cancel, or the three-button box's close button
 
+// Button sets of set_button_set and show_message.
+inline constexpr int32_t kOkButton = 0;
+inline constexpr int32_t kYesNoButtons = 1;
+inline constexpr int32_t kYesNoCancelButtons = 2;
+
+// Icon kinds of set_icon_kind, show_message and ask_for_text.
+inline constexpr int32_t kNoIcon = 0;
+inline constexpr int32_t kCriticalIcon = 1;
+inline constexpr int32_t kExclamationIcon = 2;
+inline constexpr int32_t kInformationIcon = 3;
+inline constexpr int32_t kQuestionIcon = 4;
+
 class MessageBox {
  public:
   // `owner` is the window every box is kept above (the program's main window).
@@ -42,7 +54,7 @@ class MessageBox {
   void set_caption(const QString& caption);
   QString prompt() const;
   void set_prompt(const QString& prompt);
-  // 0 = OK, 1 = Yes and No, 2 = Yes, No and Cancel; any other value shows
+  // kOkButton, kYesNoButtons or kYesNoCancelButtons; any other value shows
   // the window as designed, without arranging a button.
   uint8_t button_set() const { return button_set_; }
   void set_button_set(int32_t button_set);
@@ -70,9 +82,9 @@ class MessageBox {
 
   // A message box: `message` under `title` (the application's title when
   // empty) with the buttons of `button_set`. The title bar shows
-  // `own_picture` when `use_own_picture`, else the icon of `icon_kind`:
-  // 0 none, 1 critical, 2 exclamation, 3 information, 4 question, any other
-  // the built-in one.
+  // `own_picture` when `use_own_picture`, else the icon of `icon_kind`
+  // (kNoIcon, kCriticalIcon, kExclamationIcon, kInformationIcon,
+  // kQuestionIcon; any other the built-in one).
   int32_t show_message(const QString& message, const QString& title, int32_t button_set,
                        int32_t icon_kind, bool use_own_picture, const QPixmap* own_picture,
                        Colour text_colour);

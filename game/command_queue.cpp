@@ -1,47 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command queue and the input pump of the engine bridge.
-#include <string>
+#include "game/command_queue.h"
 
-#include "core/engine_library.h"
-#include "game/engine_bridge.h"
-#include "platform/codepage_text.h"
+#include <utility>
 
 namespace corvane::game {
 
-namespace {
-
-constexpr int kMoveNowItem = 5;  // enabled exactly while the engine is idle
-
-bool tells_position(std::string_view line) {
-  return line.starts_with("setboard ") || line == "white" || line == "black";
+void CommandQueue::append(std::string_view line) {
+  text_.append(line);
+  text_ += '\n';
 }
 
-}  // namespace
-
-void EngineBridge::queue(std::string_view command) {
-  command_queue.append(command);
-  command_queue += '\n';
+std::string CommandQueue::take_line() {
+  const size_t end = text_.find('\n');
+  std::string line = text_.substr(0, end);
+  text_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+  return line;
 }
 
-void EngineBridge::pump_input(int32_t wait_flag) {
-  // Every user action is handled here while the engine waits for input.
-  window_->process_pending_messages();
-
-  // Sleep until the next window message, but only when the engine is
-  // idle and nothing is queued: a queued line must not wait for an
-  // unrelated event.
-  if ((wait_flag & 0xFFFF) != 0 && window_->moves_entry_enabled(kMoveNowItem) &&
-      command_queue.empty()) {
-    window_->wait_for_message();
-  }
-
-  // Hand over at most one line.
-  if (command_queue.empty()) return;
-  size_t end = command_queue.find('\n');
-  std::string line = command_queue.substr(0, end);
-  command_queue.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-  position_line_delivered = tells_position(line);
-  core::engine_library::send_command_line(platform::utf8_to_cp1252(line).c_str());
-}
+std::string CommandQueue::take_all() { return std::exchange(text_, {}); }
 
 }  // namespace corvane::game

@@ -12,8 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,8 +24,8 @@
 namespace corvane::game {
 
 // The most half-moves the record holds, a result token and White's missing
-// first move included: the ply counters are 16-bit.
-inline constexpr int kMaxRecordPlies = std::numeric_limits<int16_t>::max();
+// first move included; a longer game is refused.
+inline constexpr int kMaxRecordPlies = 32767;
 inline constexpr const char* kRecordFullMessage =
     "The game record is full: no more moves can be played in this game.";
 
@@ -35,14 +35,18 @@ constexpr bool fits_in_record(std::size_t plies) {
   return plies <= static_cast<std::size_t>(kMaxRecordPlies);
 }
 
+// The check or mate sign a recorded move text ends with.
+enum class CheckSign { kNone, kCheck, kMate };
+CheckSign check_sign_of(std::string_view move_text);
+
 struct Game {
   BoardPosition position{};           // shown and played on; black_to_move() is the side to move
   BoardPosition previous_position{};  // before the last move applied by a user move or step
   MoveRec last_replayed_move{};       // last move applied by the replay
   std::string start_fen = std::string(notation::kStandardStartFen);
 
-  int16_t shown_ply = 0;     // half-moves applied to reach position
-  int16_t stored_plies = 0;  // half-moves stored in the record
+  int shown_ply = 0;     // half-moves applied to reach position
+  int stored_plies = 0;  // half-moves stored in the record
   bool user_plays_white = true;
 
   // The game record, rows 0..N; row 0 is never used.
@@ -50,6 +54,10 @@ struct Game {
   // Mate, stalemate or a claimed draw: engine moves are not played and the
   // user's moves do not flip the side to move.
   bool over = false;
+  // The sign of the last move the status line names, that of the position
+  // shown: the board marks the king of the side to move, and after a mate
+  // it takes no moves.
+  CheckSign shown_sign = CheckSign::kNone;
   uint8_t promotion_piece = 5;  // piece kind a pawn promotes to
   // The tags of a game loaded or pasted as PGN, written again when it is
   // saved or copied; empty for a game begun here (set_standard_start).
@@ -74,6 +82,42 @@ struct Game {
   void truncate_record(int row_count);
   // The cell of half-move i (for i = 0 this reads Black's cell of row 1).
   std::string half_move_text(int ply) const;
+
+  // --- Moves played ------------------------------------------------------------
+  // "#" when the move (coordinate text, as move_to_coord writes it) made in
+  // position mates, "+" when it checks, else "" (also for a text holding
+  // "#" or a result token, without asking the library).
+  std::string move_check_sign(const std::string& text) const;
+  // Records the move given as coordinate text made in position by its side
+  // to move, and advances the shown half-move. From an earlier position,
+  // the move recorded next only advances the shown half-move and keeps the
+  // rest of the record; any other move cuts the record after the shown
+  // position and becomes its last entry. Returns the move as the record
+  // writes it, SAN with its sign. The caller applies the move to the
+  // position afterwards.
+  std::string record_move(const std::string& text);
+
+  // --- Steps through the record ------------------------------------------------
+  // The position after target_ply half-moves, the cell of the last
+  // half-move read ("" for none) and the last move applied.
+  struct Replay {
+    BoardPosition position{};
+    std::string last_cell;
+    MoveRec move{};
+  };
+  // A full replay starts from the start position text with White to move;
+  // a step-only replay applies just the half-move target_ply to position
+  // (one step forward). A cell that cannot be read still flips the side,
+  // as does "-" for White's missing first move; a result token changes
+  // nothing.
+  Replay replay(int target_ply, bool step_only) const;
+  // The first half-move a step shows: 1 when the record begins with
+  // Black's move, else 0.
+  int first_shown_ply() const;
+  // The record's last half-move that is a position to show: a result token
+  // closing the record is not, unless it is the "-" of White's missing
+  // first move, after which the start position stands with Black to move.
+  int last_shown_ply() const;
 };
 
 }  // namespace corvane::game

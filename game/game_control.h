@@ -1,44 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's control: it owns the game and the engine bridge, talks to the
-// window through GameWindow, and carries out the game's commands: start-up,
-// new games, the computer's move, stopping the engine, re-sending the
-// position, strength levels, pondering, the steps through the game, the
-// moves played (the user's and the engine's), the hint, and loading and
-// saving games. Its methods are defined in the files of their concept:
-// startup.cpp, game_control.cpp (the commands and the Moves menu),
-// navigation.cpp, move_commit.cpp, engine_output.cpp, hint.cpp,
-// save_and_load.cpp, pgn_game_file.cpp and pgn_record.cpp.
+// The game's control: the session that owns the game and the engine
+// player, talks to the window through GameWindow, and carries out the
+// game's commands: new games, the computer's move, stopping the engine,
+// re-sending the position, strength levels, pondering, the steps through
+// the game, the moves played (the user's and the engine's) and the hint.
+// Its methods are defined in the files of their concept: game_control.cpp
+// (the commands), navigation.cpp, move_commit.cpp, engine_output.cpp and
+// hint.cpp. Start-up and saving and loading games are free functions over
+// it (startup.h, save_and_load.h, pgn_game_file.h, pgn_record.h).
 //
-// Command states (thinking, force_sent): idle (false, false) offers the
-// Moves menu items 0..5 and toolbar images 0..4; thinking (true, false)
-// offers "Stop thinking" only; stopping (true, true) offers nothing. Every
-// engine command goes through the engine bridge's queue.
+// The engine's state (game/engine_state.h) decides the commands offered
+// (commands_offered in game/command_state.h), which the window is shown
+// whenever they change. Every engine command goes through the engine player.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/records.h"
-#include "game/engine_bridge.h"
+#include "game/command_state.h"
+#include "game/engine_event.h"
+#include "game/engine_player.h"
 #include "game/game.h"
-#include "game/game_files.h"
 #include "game/game_window.h"
-#include "notation/pgn_game.h"
 
 namespace corvane::game {
-
-// The Moves menu and toolbar commands of run_move_command.
-enum MoveCommand : int16_t {
-  kBackToStart = 1,
-  kBackOneMove = 2,
-  kForwardOneMove = 3,
-  kForwardToEnd = 4,
-  kMoveNow = 5,
-  kStopThinking = 6,
-};
 
 // Shown when the engine refuses the position it is told, so that it
 // cannot play on from the board.
@@ -52,48 +39,33 @@ class GameControl {
   GameControl(const GameControl&) = delete;
   GameControl& operator=(const GameControl&) = delete;
 
+  // The commands that may be chosen now.
+  CommandState command_state() const { return commands_offered(engine_.state()); }
+
   // The window the game talks to; until it is set, a SilentWindow stands in.
   void set_window(GameWindow& window);
   GameWindow& window() { return *window_; }
 
   Game& game() { return game_; }
   const Game& game() const { return game_; }
-  EngineBridge& engine() { return engine_; }
-  const EngineBridge& engine() const { return engine_; }
-
-  // --- Start-up (startup.cpp) ------------------------------------------------
-  // The start-up sequence: prepares the main window, queues the engine
-  // options ("ponder on", "mt = N", "hash=48M", "hashp=8M", "computer"),
-  // waits half a second processing window messages, sets up the board view
-  // and the game (initialize_program, queuing "new" and the strength line),
-  // probes the engine library and shows the window. With the library
-  // present it then runs the engine and does not return; without it, it
-  // says so in a message box and returns, and the caller runs the ordinary
-  // event loop.
-  void start_program();
-  // Processes window messages until more than `seconds` have passed.
-  void wait_seconds(float seconds);
-  // The one-time set-up at start-up: start position, the board view's
-  // pictures, the user playing White, and a first new game.
-  void initialize_program();
+  EnginePlayer& engine() { return engine_; }
+  const EnginePlayer& engine() const { return engine_; }
 
   // --- The game's commands (game_control.cpp) -------------------------------
-  // Ticks the strength menu's level alone and queues "skill S T": S is 10,
-  // 20, 30, 50, 75 for levels 0..4 and 100 above; T (tenths of a second) is
-  // 5 below 6, then 10, 30, 50, 100 for 6..9. A negative level keeps S and
-  // a level above 9 keeps T.
-  void set_level(int16_t level);
+  // Ticks the strength menu's level alone and queues the strength line
+  // (EnginePlayer::set_level).
+  void set_level(int level);
   // Queues "sync".
   void sync_engine_clock();
-  // Takes the "Ponder" item's tick as the ponder choice; sent at once when
-  // the engine is idle, else when it next becomes idle.
-  void apply_ponder_choice();
-  // Queues "ponder on"/"ponder off" when a ponder change is pending.
-  void send_pending_ponder_choice();
+  // Whether the engine may think on the user's time; sent at once when the
+  // engine is idle, else when it next becomes idle.
+  void choose_pondering(bool on);
   // Resets the board, the record and the counters to a new game from the
   // standard start; tells an idle engine "new" and the saved level, and
   // makes a thinking one stop and take the position before it plays again.
   void new_game();
+  // The user plays the side; the board turns when that changes it.
+  void show_user_side(bool user_plays_white);
   // A new game with the user on the given side, the status line showing
   // "none"; with the user as Black the engine plays White's first move.
   void new_game_as(bool user_plays_white);
@@ -121,39 +93,30 @@ class GameControl {
   // that led to it (setboard_line), the side to move and "movenumber" with
   // the shown half-move.
   void send_position(const BoardPosition& position);
-  // Disables Moves menu items 0..6 and hides toolbar images 0..5.
-  void disable_move_commands();
-  // The thinking state. Call it right after queuing "go" or the user's
-  // move: it also notes that the engine owes a move line even if a "force"
-  // is still being answered.
+  // The window shows the engine thinking on its move: "Stop thinking"
+  // offered alone, and the thinking indicator. Called right after the
+  // engine was asked for a move.
   void show_engine_thinking();
-  // After "Move now" played the user's side the engine ponders on a reply
-  // that only the computer may make, which never comes: this ends that
-  // ponder search and keeps the ponder choice.
-  void stop_ponder_without_reply();
-  // The idle state; sends a pending ponder change.
+  // The program stops waiting for the engine: the commands are offered
+  // again, the indicator ends and a pending ponder change is sent.
   void show_engine_idle();
 
   // --- Stepping through the game (navigation.cpp) ----------------------------
   // The board shows the position after the first game().shown_ply
   // half-moves of the record, rebuilt by replaying the record.
   //
-  // The position after target_ply half-moves. A full replay starts from
-  // the start position text with White to move; a step-only replay applies
-  // just the half-move target_ply to the current position (one step
-  // forward). A cell that cannot be read still flips the side, as does "-"
-  // for White's missing first move; a result token changes nothing. Shows
-  // the last half-move read on the status line, sets
-  // game().last_replayed_move, stops the engine for a new position when
-  // stop_engine is set, and clears the game-over flag.
+  // The position after target_ply half-moves (Game::replay). Shows the
+  // last half-move read on the status line, sets game().last_replayed_move,
+  // stops the engine for a new position when stop_engine is set, and
+  // clears the game-over flag.
   BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
-  // The Moves menu and toolbar commands, each with its MoveCommand: back to
-  // the start, back one half-move, forward one, forward to the end, "Move
-  // now" and "Stop thinking". A call made while another runs (from the
-  // animation's or a redraw's message processing) returns without effect.
-  // With silent false, forward one does not step onto a result token at
-  // the record's end.
-  void run_move_command(int16_t command, bool silent);
+  // The Moves menu and toolbar commands: back to the start, back one
+  // half-move, forward one, forward to the end, "Move now" and "Stop
+  // thinking" (the hint is request_hint). A call made while another runs
+  // (from the animation's or a redraw's message processing) returns
+  // without effect. With silent false, forward one does not step onto a
+  // result token at the record's end.
+  void run_move_command(GameCommand command, bool silent);
   // Shows the position after the record's last move (not a result token
   // closing it), as "Forward to end" does, but also while a step runs: a
   // loaded game replaces whatever a step's slide was showing.
@@ -163,19 +126,14 @@ class GameControl {
   // a result token closing the record. Like run_move_command it does
   // nothing while another step runs, and nothing when the board already
   // shows that position.
-  void move_to_ply(int16_t ply);
+  void move_to_ply(int ply);
 
   // --- Moves played (move_commit.cpp) ----------------------------------------
   // Records the move given as coordinate text (as move_to_coord writes it)
-  // made in game().position by its side to move, and advances the shown
-  // half-move. From an earlier position, the move recorded next only
-  // advances the shown half-move and keeps the rest of the record; any
-  // other move cuts the record after the shown position and becomes its
-  // last entry. The caller applies the move to the position afterwards.
+  // made in game().position by its side to move (Game::record_move) and
+  // names it on the status line. The caller applies the move to the
+  // position afterwards.
   void commit_move(const std::string& text);
-  // "#" when the move mates, "+" when it checks, else "" (also for a text
-  // holding "#" or a result token, without asking the library).
-  std::string move_check_sign(const std::string& text) const;
   // The user's legal move: the promotion piece,
   // the engine's commands (the clock, the position when it must be
   // re-sent, the move), the record, then the position, whose side to move
@@ -187,15 +145,13 @@ class GameControl {
   bool play_user_move(MoveRec move);
 
   // --- The engine's output (engine_output.cpp) -------------------------------
-  // Reacts to one line of engine output: the hint's answer, the game-end
-  // phrases ("White mates", "Black mates", "stalemate", "claim a draw"), a
-  // draw offer or resignation, "analyze complete", and the move line
-  // ("Black(1): e5 "), and the engine's refusals ("Illegal move: ...", and
-  // "Error: ..." for a position it was told). The engine's move is played
-  // only when its number is the one due and it is a legal move of the
-  // position and the record has room for it; any other move line is
-  // dropped, the commands return to idle and the position is marked for
-  // re-sending.
+  // Reacts to the events of one line of engine output, as the engine
+  // player reads them (EnginePlayer::read_output): the hint's answer, the
+  // game-end reports, a draw offer or resignation, "analyze complete", the
+  // move line and the engine's refusals. The engine's move is played only
+  // when its number is the one due and it is a legal move of the position
+  // and the record has room for it; any other move line is dropped, the
+  // commands return to idle and the position is marked for re-sending.
   void handle_engine_output(std::string_view line);
 
   // --- The hint (hint.cpp) ---------------------------------------------------
@@ -210,73 +166,42 @@ class GameControl {
   // is still unanswered (the engine answers each once). Returns whether the
   // hint was asked for.
   bool request_hint();
-  // Takes the engine's answer to the hint asked for: "Hint: <SAN>" is
-  // marked on the board when the position is still the one asked about and
-  // the move is legal there; "Error: no move to hint" and "Error: busy
-  // thinking" are shown in a message. Returns whether line was such an
-  // answer; other lines are left to the output handler.
-  bool take_hint_answer(std::string_view line);
-
-  // --- Game files (save_and_load.cpp, pgn_game_file.cpp, pgn_record.cpp) -----
-  // Asks for a name and writes the game up to the shown position under a
-  // temporary name in the same folder, renamed over the old file only when
-  // complete, so that a failed save leaves an existing file as it was.
-  // Messages go to the window's message box; a cancelled question does
-  // nothing. A name ending in ".pgn" gets the game as PGN
-  // (game/pgn_game_file.h); a game from a set-up position is saved only
-  // so, kSetUpPositionMessage refusing any other name.
-  void save_game(const FileNameQuestion& ask_file_name);
-  // Asks for a name, reads and checks the file and only then replaces the
-  // game, turning the board to the colour the file names and showing its
-  // last position; a file that is not taken leaves the game as it was. Only
-  // a regular file of at most kMaxGameFileBytes is read, and running out of
-  // memory refuses the file too. A cancelled question does nothing. Without
-  // the engine library it says so instead. A name ending in ".pgn" is read
-  // as PGN.
-  void load_game(const FileNameQuestion& ask_file_name);
-  // Reads the first game of a PGN file's bytes and makes it the game on
-  // the board. The result is the message for the user: when they hold no
-  // sound game, the fault with its line ("Line 12: illegal move Nf6"), and
-  // the game on the board stays as it was; when they hold several games,
-  // that the first is shown.
-  std::optional<std::string> load_pgn_text(std::string_view bytes);
-  // Replaces the game on the board with game: a new game from its start
-  // position, its moves in the record, its tags kept for saving it again,
-  // the board at its last move, the user playing White when
-  // user_plays_white is true; a game that has ended there is reported as
-  // ended.
-  void show_pgn_game(const notation::PgnGame& game, bool user_plays_white);
 
  private:
   // A thinking engine is told to stop, and its answer to that is dropped.
   void stop_thinking_engine();
-  void queue_strength_line();
-  void send_engine_options();
-  // The user plays the side; the board turns when that changes it.
-  void show_user_side(bool user_plays_white);
+  // The window is shown the commands offered now.
+  void show_commands();
+  // The status line names the move (move_text, "" for none) and the game
+  // takes its sign as that of the position shown.
+  void show_last_move(const std::string& move_text);
   // Replays the record to the shown half-move, drops the board's selection
   // and last-move mark, and redraws.
   void rebuild();
-  void play_engine_move(std::string_view line);
   // The game over and the commands idle, then the box with message.
   void end_game(const std::string& message);
-  // "Illegal move: ..." and the refusal of a position ("Error: ..." after
-  // a line that told it): the engine's board is not the one shown. It is
-  // stopped, told the position before it plays again, and for a refused
-  // position the user is told.
-  void take_refusal(std::string_view line);
-  // The game-end phrases: the game over, the commands idle, then "Draw!",
-  // "Stalemate!" or "Checkmate!".
-  void report_game_end(std::string_view line);
-  // The engine's answer to a "force" whose move is not to be played.
-  void end_discarded_answer();
+  // The reactions to the engine's events (engine_output.cpp, hint.cpp).
+  // The hint is marked on the board when the position is still the one
+  // asked about and the move is legal there.
+  void react_to(const HintAnswer& hint);
+  void react_to(const HintRefused& refusal);
+  void react_to(const AnalyzeComplete&);
+  // The engine is stopped, and it does not go on with the game.
+  void react_to(const DrawOfferOrResignation&);
+  // The game over, the commands idle, then "Draw!", "Stalemate!" or "Checkmate!".
+  void react_to(const GameEndReport& report);
+  // The engine's board is not the one shown. It is stopped, told the
+  // position before it plays again, and for a refused position the user
+  // is told.
+  void react_to(const EngineRefusal& refusal);
+  void react_to(const EngineMoveLine& line);
   // A move line that cannot be played: the engine has moved on its own
   // board all the same, so it must be told the position again, and its
   // turn is over.
   void refuse_engine_move();
 
   Game game_;
-  EngineBridge engine_{[this](std::string_view line) { handle_engine_output(line); }};
+  EnginePlayer engine_{[this](std::string_view line) { handle_engine_output(line); }};
   SilentWindow no_window_;
   GameWindow* window_ = &no_window_;
   // Set while a step through the game runs; the animation and redraws

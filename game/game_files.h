@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,8 +38,11 @@ inline std::string several_games_message(std::string_view holder, int games) {
 inline constexpr const char* kSaveGameTitle = "Enter a file name of your game to save.";
 inline constexpr const char* kLoadGameTitle = "Enter a file name of your game to load.";
 
-// Asks the user for a file name: mode 0 to open, 1 to save, with the title;
-// "" when the user cancelled.
-using FileNameQuestion = std::function<std::string(int16_t mode, const std::string& title)>;
+// Whether a file name is asked for to open a file or to save one.
+enum class FileNameMode { kOpen, kSave };
+
+// Asks the user for a file name to open or save, with the title; "" when
+// the user cancelled.
+using FileNameQuestion = std::function<std::string(FileNameMode mode, const std::string& title)>;
 
 }  // namespace corvane::game

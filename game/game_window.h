@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "game/command_state.h"
 
 namespace corvane::game {
 
@@ -20,7 +21,7 @@ class GameWindow {
   prepare_main_window() = 0;  // hide the help panel and "Stop thinking"; note the frame size
   virtual void hide_ponder_item() = 0;
   virtual void show_user_turn_marker() = 0;  // the user's marker shown, the computer's hidden
-  virtual void initialize_game() = 0;        // runs GameControl::initialize_program
+  virtual void initialize_game() = 0;        // runs initialize_program (game/startup.h)
   virtual void initialize_board_view() = 0;  // geometry, buffers, board picture, saved zoom, pieces
   virtual void show_main_window() = 0;
 
@@ -30,14 +31,12 @@ class GameWindow {
   // before this returns); returns at once when one is already waiting.
   virtual void wait_for_message() = 0;
 
-  // The Moves menu's entries 0..6 and the toolbar buttons 0..5.
-  virtual void set_moves_entry_enabled(int index, bool enabled) = 0;
-  virtual bool moves_entry_enabled(int index) const = 0;
-  virtual void set_toolbar_button_visible(int index, bool visible) = 0;
+  // The commands that may be chosen now: the window offers their menu
+  // entries and toolbar buttons and no others.
+  virtual void show_commands(const CommandState& commands) = 0;
 
-  // The strength menu's levels 0..9 and the hidden "Ponder" item.
-  virtual void set_level_checked(int index, bool checked) = 0;
-  virtual bool ponder_checked() const = 0;
+  // The strength level (0..9) ticked alone; none for another value.
+  virtual void show_level(int level) = 0;
   // Says that the engine thinks on its move, with the time since it began,
   // until called with false.
   virtual void show_thinking_indicator(bool thinking) = 0;
@@ -82,11 +81,8 @@ class SilentWindow : public GameWindow {
   void show_main_window() override {}
   void process_pending_messages() override {}
   void wait_for_message() override {}
-  void set_moves_entry_enabled(int, bool) override {}
-  bool moves_entry_enabled(int) const override { return false; }
-  void set_toolbar_button_visible(int, bool) override {}
-  void set_level_checked(int, bool) override {}
-  bool ponder_checked() const override { return true; }
+  void show_commands(const CommandState&) override {}
+  void show_level(int) override {}
   void show_thinking_indicator(bool) override {}
   void redraw_board() override {}
   void animate_move(const BoardPosition&, const MoveRec&, bool) override {}

@@ -5,26 +5,8 @@
 #include <string>
 
 #include "game/game_control.h"
-#include "game/recorded_move.h"
-#include "notation/position_text.h"
 
 namespace corvane::game {
-
-namespace {
-
-// The first half-move of a game whose record begins with Black's move.
-int16_t first_ply(const Game& game) { return game.half_move_text(1) == "-" ? 1 : 0; }
-
-// The record's last half-move that is a position to show: a result token
-// closing the record is not, unless it is the "-" of White's missing first
-// move, after which the start position stands with Black to move.
-int16_t last_ply(const Game& game) {
-  const int16_t last = game.stored_plies;
-  const bool closed = last > first_ply(game) && is_result_token(game.half_move_text(last));
-  return closed ? static_cast<int16_t>(last - 1) : last;
-}
-
-}  // namespace
 
 void GameControl::rebuild() {
   game_.position = replay_to_ply(game_.shown_ply, true, false);
@@ -33,52 +15,37 @@ void GameControl::rebuild() {
 }
 
 BoardPosition GameControl::replay_to_ply(int target_ply, bool stop_engine, bool step_only) {
-  BoardPosition p{};
-  MoveRec m{};
-  if (!step_only) {
-    notation::read_fen(game_.start_fen, p);
-    p.set_black_to_move(false);  // the record always begins with White's column
-    std::string cell;
-    for (int i = 1; i <= target_ply; ++i) {
-      cell = game_.half_move_text(i);
-      if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
-    }
-    window_->show_last_move(cell);
-  } else {
-    p = game_.position;
-    const std::string cell = game_.half_move_text(target_ply);
-    window_->show_last_move(cell);
-    if (apply_recorded_move(p, cell, m)) p.flip_side_to_move();
-  }
-  game_.last_replayed_move = m;
+  const Game::Replay replay = game_.replay(target_ply, step_only);
+  show_last_move(replay.last_cell);
+  game_.last_replayed_move = replay.move;
   if (stop_engine) stop_engine_for_new_position();
   game_.over = false;
-  return p;
+  return replay.position;
 }
 
-void GameControl::run_move_command(int16_t command, bool silent) {
+void GameControl::run_move_command(GameCommand command, bool silent) {
   if (move_command_running_) return;
   move_command_running_ = true;
 
-  if (command == kMoveNow) move_now();
-  if (command == kStopThinking) stop_thinking();
+  if (command == GameCommand::kMoveNow) move_now();
+  if (command == GameCommand::kStopThinking) stop_thinking();
 
   if (game_.stored_plies != 0) {
     switch (command) {
-      case kBackToStart:
-        game_.shown_ply = first_ply(game_);
+      case GameCommand::kBackToStart:
+        game_.shown_ply = game_.first_shown_ply();
         rebuild();
         break;
-      case kBackOneMove:
+      case GameCommand::kBackOneMove:
         if (game_.shown_ply > 0) {
           game_.shown_ply -= 1;
-          if (game_.shown_ply == 0) game_.shown_ply = first_ply(game_);
+          if (game_.shown_ply == 0) game_.shown_ply = game_.first_shown_ply();
           rebuild();
         }
         break;
-      case kForwardOneMove:
+      case GameCommand::kForwardOneMove:
         if (game_.shown_ply < game_.stored_plies) {
-          const int16_t next = game_.shown_ply + 1;
+          const int next = game_.shown_ply + 1;
           // Without silent, a result token closing the record is not stepped onto.
           if (!silent && next == game_.stored_plies && is_result_token(game_.half_move_text(next)))
             break;
@@ -93,7 +60,7 @@ void GameControl::run_move_command(int16_t command, bool silent) {
           window_->redraw_board();
         }
         break;
-      case kForwardToEnd:
+      case GameCommand::kForwardToEnd:
         show_record_end();
         break;
       default:
@@ -105,13 +72,13 @@ void GameControl::run_move_command(int16_t command, bool silent) {
 }
 
 void GameControl::show_record_end() {
-  game_.shown_ply = last_ply(game_);
+  game_.shown_ply = game_.last_shown_ply();
   rebuild();
 }
 
-void GameControl::move_to_ply(int16_t ply) {
+void GameControl::move_to_ply(int ply) {
   if (move_command_running_ || game_.stored_plies == 0) return;
-  ply = std::clamp(ply, first_ply(game_), last_ply(game_));
+  ply = std::clamp(ply, game_.first_shown_ply(), game_.last_shown_ply());
   if (ply == game_.shown_ply) return;
   move_command_running_ = true;
   game_.shown_ply = ply;

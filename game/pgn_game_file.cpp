@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/game_control.h"
+#include "game/game_files.h"
 #include "game/pgn_record.h"
 #include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
@@ -27,7 +28,7 @@ std::optional<std::vector<std::string>> pgn_file_lines(const Game& game) {
   return notation::pgn_lines(*pgn);
 }
 
-std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
+std::optional<std::string> load_pgn_text(GameControl& control, std::string_view bytes) {
   // Every line end becomes a line feed, the one the PGN reader counts lines by.
   std::string text;
   text.reserve(bytes.size() + 1);
@@ -35,7 +36,7 @@ std::optional<std::string> GameControl::load_pgn_text(std::string_view bytes) {
   const notation::PgnReadResult read = notation::read_pgn(text);
   if (const auto* fault = std::get_if<notation::PgnFault>(&read)) return fault->message();
   const auto& game = std::get<notation::PgnGame>(read);
-  show_pgn_game(game, user_side_named(game, game_.user_plays_white));
+  show_pgn_game(control, game, user_side_named(game, control.game().user_plays_white));
   if (const int games = notation::pgn_game_count(text); games > 1)
     return several_games_message("file", games);
   return std::nullopt;

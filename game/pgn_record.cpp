@@ -175,25 +175,26 @@ bool user_side_named(const notation::PgnGame& game, bool user_plays_white) {
   return user_plays_white;
 }
 
-void GameControl::show_pgn_game(const notation::PgnGame& game, bool user_plays_white) {
+void show_pgn_game(GameControl& control, const notation::PgnGame& game, bool user_plays_white) {
   const RecordRows record = record_rows_of(game);
-  show_user_side(user_plays_white);
-  game_.clear_record();
-  new_game();
-  game_.start_fen = game.start_fen;
-  game_.pgn_tags = game.tags;
+  Game& shown = control.game();
+  control.show_user_side(user_plays_white);
+  shown.clear_record();
+  control.new_game();
+  shown.start_fen = game.start_fen;
+  shown.pgn_tags = game.tags;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
-    game_.set_record_row_label(row, record.rows[row][0]);
-    game_.set_record_cell(row, 1, record.rows[row][1]);
-    game_.set_record_cell(row, 2, record.rows[row][2]);
+    shown.set_record_row_label(row, record.rows[row][0]);
+    shown.set_record_cell(row, 1, record.rows[row][1]);
+    shown.set_record_cell(row, 2, record.rows[row][2]);
   }
-  game_.stored_plies = static_cast<int16_t>(record.ply_count);
+  shown.stored_plies = record.ply_count;
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
-  game_.shown_ply = static_cast<int16_t>(record.ply_count - (closed ? 1 : 0));
-  game_.position = replay_to_ply(game_.shown_ply, true, false);
-  window_->redraw_board();
-  report_end_on_board();
+  shown.shown_ply = record.ply_count - (closed ? 1 : 0);
+  shown.position = control.replay_to_ply(shown.shown_ply, true, false);
+  control.window().redraw_board();
+  control.report_end_on_board();
 }
 
 }  // namespace corvane::game

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game record and PGN: the game up to the shown position as a
 // notation::PgnGame for saving or copying, and the record a
-// notation::PgnGame fills (made the game on the board by
-// GameControl::show_pgn_game, defined here).
+// notation::PgnGame fills, made the game on the board by show_pgn_game.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,8 @@
 #include "notation/pgn_game.h"
 
 namespace corvane::game {
+
+class GameControl;
 
 inline constexpr std::string_view kPgnEventName = "Corvane Chess game";
 inline constexpr std::string_view kPgnUserName = "You";
@@ -55,5 +56,12 @@ struct RecordRows {
   int ply_count = 0;
 };
 RecordRows record_rows_of(const notation::PgnGame& game);
+
+// Replaces the game the control shows with game: a new game from its start
+// position, its moves in the record, its tags kept for saving it again,
+// the board at its last move, the user playing White when
+// user_plays_white is true; a game that has ended there is reported as
+// ended.
+void show_pgn_game(GameControl& control, const notation::PgnGame& game, bool user_plays_white);
 
 }  // namespace corvane::game

@@ -10,6 +10,7 @@
 
 #include "core/engine_library.h"
 #include "game/game_control.h"
+#include "game/game_files.h"
 #include "game/pgn_record.h"
 #include "main_window/main_window.h"
 #include "notation/game_text.h"
@@ -46,7 +47,7 @@ void MainWindow::paste_game() {
   }
   // The user takes the side to move after the game's last move.
   const notation::PgnGame& game = std::get<notation::PgnGame>(read);
-  control_.show_pgn_game(game, game::white_to_move_after(game));
+  game::show_pgn_game(control_, game, game::white_to_move_after(game));
   if (const int games = notation::pgn_game_count(text); games > 1)
     control_.window().show_message(game::several_games_message("clipboard", games));
 }

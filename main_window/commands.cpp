@@ -11,10 +11,12 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/save_and_load.h"
 #include "main_window/documentation_page.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
+#include "main_window/toolbar_button.h"
 #include "platform/module_loader.h"
 #include "platform/open_url.h"
 #include "platform/program_title.h"
@@ -25,17 +27,19 @@ namespace corvane::main_window {
 void MainWindow::new_game(PlayerSide side) { control_.new_game_as(side == PlayerSide::kWhite); }
 
 void MainWindow::save_game() {
-  control_.save_game(
-      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+  game::save_game(control_, [this](game::FileNameMode mode, const std::string& title) {
+    return ask_file_name(mode, title, this);
+  });
 }
 
 void MainWindow::load_game() {
-  control_.load_game(
-      [this](int16_t mode, const std::string& title) { return ask_file_name(mode, title, this); });
+  game::load_game(control_, [this](game::FileNameMode mode, const std::string& title) {
+    return ask_file_name(mode, title, this);
+  });
 }
 
 void MainWindow::load_game_file(const std::string& path) {
-  control_.load_game([path](int16_t, const std::string&) { return path; });
+  game::load_game(control_, [path](game::FileNameMode, const std::string&) { return path; });
 }
 
 void MainWindow::open_file_named_at_start() {
@@ -46,16 +50,42 @@ void MainWindow::open_file_named_at_start() {
   });
 }
 
-void MainWindow::step_back() { run_move_command(back_one_move_action_, game::kBackOneMove); }
-void MainWindow::step_forward() {
-  run_move_command(forward_one_move_action_, game::kForwardOneMove);
-}
-void MainWindow::back_to_start() { run_move_command(back_to_start_action_, game::kBackToStart); }
-void MainWindow::forward_to_end() { run_move_command(forward_to_end_action_, game::kForwardToEnd); }
-void MainWindow::move_now() { run_move_command(move_now_action_, game::kMoveNow); }
-void MainWindow::stop_thinking() { run_move_command(stop_thinking_action_, game::kStopThinking); }
+void MainWindow::step_back() { run_move_command(GameCommand::kBackOneMove); }
+void MainWindow::step_forward() { run_move_command(GameCommand::kForwardOneMove); }
+void MainWindow::back_to_start() { run_move_command(GameCommand::kBackToStart); }
+void MainWindow::forward_to_end() { run_move_command(GameCommand::kForwardToEnd); }
+void MainWindow::move_now() { run_move_command(GameCommand::kMoveNow); }
+void MainWindow::stop_thinking() { run_move_command(GameCommand::kStopThinking); }
 
-void MainWindow::run_move_command(QAction* entry, int16_t command) {
+QAction* MainWindow::action_of(GameCommand command) const {
+  switch (command) {
+    case GameCommand::kBackToStart:
+      return back_to_start_action_;
+    case GameCommand::kBackOneMove:
+      return back_one_move_action_;
+    case GameCommand::kForwardOneMove:
+      return forward_one_move_action_;
+    case GameCommand::kForwardToEnd:
+      return forward_to_end_action_;
+    case GameCommand::kMoveNow:
+      return move_now_action_;
+    case GameCommand::kStopThinking:
+      return stop_thinking_action_;
+    case GameCommand::kHint:
+      return hint_action_;
+  }
+  return nullptr;
+}
+
+void MainWindow::show_commands(const game::CommandState& commands) {
+  for (GameCommand command : game::kGameCommands)
+    action_of(command)->setEnabled(commands.offers(command));
+  for (size_t i = 0; i < kToolbarCommands.size(); ++i)
+    toolbar_buttons_[i]->setVisible(commands.offers(kToolbarCommands[i]));
+}
+
+void MainWindow::run_move_command(GameCommand command) {
+  QAction* entry = action_of(command);
   // The tick marks the navigation command used last; the others are plain
   // commands, shown without an empty check box. The entries after the
   // game's own keep their ticks.
@@ -66,7 +96,7 @@ void MainWindow::run_move_command(QAction* entry, int16_t command) {
   }
   entry->setCheckable(true);
   entry->setChecked(true);
-  if (command >= game::kBackToStart && command <= game::kForwardToEnd) cancel_drag();
+  if (command != GameCommand::kMoveNow && command != GameCommand::kStopThinking) cancel_drag();
   control_.run_move_command(command, false);
 }
 
@@ -77,8 +107,8 @@ void MainWindow::cancel_drag() {
   if (board_view_->marks().dragged_piece != 0) board_view_->mouse_input().cancel_selection();
 }
 
-void MainWindow::step_to_ply(int16_t ply) {
-  if (!back_one_move_action_->isEnabled()) return;
+void MainWindow::step_to_ply(int ply) {
+  if (!control_.command_state().offers(GameCommand::kBackOneMove)) return;
   cancel_drag();
   control_.move_to_ply(ply);
 }

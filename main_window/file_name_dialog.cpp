@@ -28,16 +28,16 @@ std::string starting_folder() {
 
 }  // namespace
 
-std::string ask_file_name(int16_t mode, const std::string& title, QWidget* owner) {
-  if (mode != kOpenFileDialog && mode != kSaveFileDialog) return {};
-  std::string name = platform::show_file_dialog(
-      owner,
-      mode == kSaveFileDialog ? platform::FileDialogMode::kSave : platform::FileDialogMode::kOpen,
-      title,
-      {{"All Files (*.*)", "*"},
-       {"PGN files (*.pgn)", "*.pgn"},
-       {"Tab-separated games (*.txt)", "*.txt"}},
-      starting_folder());
+std::string ask_file_name(game::FileNameMode mode, const std::string& title, QWidget* owner) {
+  std::string name = platform::show_file_dialog(owner,
+                                                mode == game::FileNameMode::kSave
+                                                    ? platform::FileDialogMode::kSave
+                                                    : platform::FileDialogMode::kOpen,
+                                                title,
+                                                {{"All Files (*.*)", "*"},
+                                                 {"PGN files (*.pgn)", "*.pgn"},
+                                                 {"Tab-separated games (*.txt)", "*.txt"}},
+                                                starting_folder());
   name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
   const auto first = name.find_first_not_of(' ');
   if (first == std::string::npos) return {};

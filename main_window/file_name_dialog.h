@@ -5,21 +5,18 @@
 // the last name chosen (kept in the settings), else the user's documents.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "game/game_files.h"
 
 class QWidget;
 
 namespace corvane::main_window {
 
-inline constexpr int16_t kOpenFileDialog = 0;
-inline constexpr int16_t kSaveFileDialog = 1;
-
-// Shows the open dialog for kOpenFileDialog and the save dialog for
-// kSaveFileDialog (the modes the game file commands ask with), owned by
-// owner. Returns the chosen name without NULs or surrounding blanks, or ""
-// when the dialog was cancelled or the mode is neither; a chosen name's
-// folder is where the next dialog opens.
-std::string ask_file_name(int16_t mode, const std::string& title, QWidget* owner = nullptr);
+// Shows the open or the save dialog, owned by owner. Returns the chosen
+// name without NULs or surrounding blanks, or "" when the dialog was
+// cancelled; a chosen name's folder is where the next dialog opens.
+std::string ask_file_name(game::FileNameMode mode, const std::string& title,
+                          QWidget* owner = nullptr);
 
 }  // namespace corvane::main_window

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
 
@@ -23,6 +24,6 @@ int main(int argc, char* argv[]) {
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.
-  control.start_program();
+  corvane::game::start_program(control);
   return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "board_view/zoom.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "game/stored_choices.h"
 #include "main_window/move_list_window.h"
 #include "main_window/theme_options.h"
 #include "main_window/toolbar_button.h"
@@ -99,15 +100,13 @@ void MainWindow::create_toolbar() {
   static constexpr std::array<const char*, 6> kTips = {"Back to start",    "Back up one move",
                                                        "Forward one move", "Forward to end",
                                                        "Move now",         "Stop thinking"};
-  static constexpr std::array<void (MainWindow::*)(), 6> kCommands = {
-      &MainWindow::back_to_start,  &MainWindow::step_back, &MainWindow::step_forward,
-      &MainWindow::forward_to_end, &MainWindow::move_now,  &MainWindow::stop_thinking};
   toolbar_strip_ = filled_area(client_area_, QColor(192, 64, 0), 128, 16);
   for (int i = 0; i < 6; ++i) {
     toolbar_buttons_[i] = new ToolbarButton(QPixmap::fromImage(board_view::toolbar_icon(i)),
                                             kTips[i], toolbar_strip_);
     toolbar_buttons_[i]->resize(16, 16);
-    connect(toolbar_buttons_[i], &ToolbarButton::clicked, this, kCommands[i]);
+    connect(toolbar_buttons_[i], &ToolbarButton::clicked, this,
+            [this, command = kToolbarCommands[i]] { run_move_command(command); });
   }
 }
 
@@ -243,11 +242,9 @@ void MainWindow::create_actions() {
     level_actions_[i]->setToolTip(ratings[i]);
     connect(level_actions_[i], &QAction::triggered, this, [this, i] { choose_level(i); });
   }
-  // Pondering costs a full core while the user thinks; the stored choice is
-  // ticked before start-up tells the engine.
-  ponder_action_ = checkable_action(
-      "Ponder",
-      platform::read_setting(platform::kProgramTitle, "Settings", kPonderKey, "1") != "0");
+  // Pondering costs a full core while the user thinks; the tick shows the
+  // stored choice, which start-up tells the engine.
+  ponder_action_ = checkable_action("Ponder", game::stored_ponder_choice());
   ponder_action_->setToolTip("The computer thinks on your time too (a full processor core)");
   connect(ponder_action_, &QAction::triggered, this, &MainWindow::choose_pondering);
   const std::array<const char*, 4> pieces = {"Knight", "Bishop", "Rook", "Queen"};

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/command_state.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -31,8 +33,12 @@ class ToolbarButton;
 
 enum class PlayerSide { kWhite, kBlack };
 
-// The settings key of the ponder choice, "1" or "0".
-inline constexpr const char* kPonderKey = "Ponder";
+using game::GameCommand;
+
+// The commands of the toolbar's buttons, from left to right.
+inline constexpr std::array<GameCommand, 6> kToolbarCommands = {
+    GameCommand::kBackToStart,  GameCommand::kBackOneMove, GameCommand::kForwardOneMove,
+    GameCommand::kForwardToEnd, GameCommand::kMoveNow,     GameCommand::kStopThinking};
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -82,7 +88,7 @@ class MainWindow : public QMainWindow {
   void ask_for_hint();
   // The move list's click: a step to the position after ply half-moves,
   // refused while the navigation entries are (the engine is thinking).
-  void step_to_ply(int16_t ply);
+  void step_to_ply(int ply);
   // Shows or hides the move list and keeps the choice in the settings.
   void show_move_list(bool shown);
   // The zoom (index 0..7 of the zoom table): ticks the entry, stores the
@@ -90,6 +96,11 @@ class MainWindow : public QMainWindow {
   void choose_zoom(int index);
   // The strength level (0..9): ticks it, tells the engine and stores it.
   void choose_level(int level);
+  // Ticks the strength level alone; none for a value outside 0..9.
+  void show_level(int level);
+  // Enables the Moves entries and shows the toolbar buttons of the
+  // commands offered, and no others.
+  void show_commands(const game::CommandState& commands);
   // Whether the engine may think on the user's time: ticks the entry,
   // stores the choice and tells the engine (at once when it is idle, else
   // when it next is).
@@ -151,9 +162,9 @@ class MainWindow : public QMainWindow {
   QAction* paste_action() const { return paste_action_; }
   // The Game menu's last entry: ends the program as closing the window does.
   QAction* quit_action() const { return quit_action_; }
-  // Its entries in menu order, the separator included, as the game's
-  // commands number them.
   QMenu* moves_menu() const { return moves_menu_; }
+  // The Moves entry of a command.
+  QAction* action_of(GameCommand command) const;
   QAction* back_one_move_action() const { return back_one_move_action_; }
   QAction* forward_one_move_action() const { return forward_one_move_action_; }
   QAction* back_to_start_action() const { return back_to_start_action_; }
@@ -200,9 +211,8 @@ class MainWindow : public QMainWindow {
   void create_menus();
   void create_move_list();
   QAction* checkable_action(const char* caption, bool checked = false);
-  // Ticks entry alone among the Moves entries and runs the game's
-  // navigation command.
-  void run_move_command(QAction* entry, int16_t command);
+  // Ticks the command's entry alone among the Moves entries and runs it.
+  void run_move_command(GameCommand command);
   void cancel_drag();
 
   game::GameControl& control_;

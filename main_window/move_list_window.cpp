@@ -72,7 +72,7 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
   table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    if (const int16_t ply = ply_at(row, column); ply > 0) step_to_(ply);
+    if (const int ply = ply_at(row, column); ply > 0) step_to_(ply);
     // A refused step leaves the highlight where the board is.
     highlight_shown_ply();
   });
@@ -161,13 +161,13 @@ void MoveListWindow::rebuild_rows() {
   }
 }
 
-int16_t MoveListWindow::ply_at(int row, int column) const {
+int MoveListWindow::ply_at(int row, int column) const {
   if (column < 1 || column > 2 || row < 0) return 0;
   const int ply = 2 * row + column;
   if (ply > static_cast<int>(shown_moves_.size())) return 0;
   const std::string& cell = shown_moves_[ply - 1];
   if (cell.empty() || is_result_token(cell)) return 0;
-  return static_cast<int16_t>(ply);
+  return ply;
 }
 
 void MoveListWindow::highlight_shown_ply() {
@@ -187,12 +187,12 @@ void MoveListWindow::highlight_shown_ply() {
   table_->scrollToItem(item);
 }
 
-int16_t MoveListWindow::highlighted_ply() const {
+int MoveListWindow::highlighted_ply() const {
   for (int row = 0; row < table_->rowCount(); ++row)
     for (int column = 1; column <= 2; ++column)
       if (const QTableWidgetItem* item = table_->item(row, column);
           item && item->background().style() != Qt::NoBrush)
-        return static_cast<int16_t>(2 * row + column);
+        return 2 * row + column;
   return 0;
 }
 

@@ -28,7 +28,7 @@ class MoveListWindow : public QWidget {
 
  public:
   // Called with the half-move (from 1) whose cell was clicked.
-  using StepRequest = std::function<void(int16_t ply)>;
+  using StepRequest = std::function<void(int ply)>;
 
   // game: the game whose record the list shows.
   MoveListWindow(QWidget& main_window, const game::Game& game, StepRequest step_to);
@@ -46,9 +46,9 @@ class MoveListWindow : public QWidget {
   ThinkingLabel* thinking_label() const { return thinking_label_; }
   // The half-move a cell holds: 0 for the number column, an empty cell,
   // White's missing first move or a cell outside the table.
-  int16_t ply_at(int row, int column) const;
+  int ply_at(int row, int column) const;
   // The half-move highlighted, 0 for none.
-  int16_t highlighted_ply() const;
+  int highlighted_ply() const;
 
  protected:
   // Follows the main window: placed beside it after every move or resize,

@@ -8,6 +8,7 @@
 #include "board_view/board_view.h"
 #include "dialogs/message_box.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
 #include "main_window/thinking_label.h"
@@ -16,15 +17,6 @@
 #include "platform/program_title.h"
 
 namespace corvane::main_window {
-
-namespace {
-
-template <typename List>
-auto entry_at(const List& entries, int index) {
-  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : nullptr;
-}
-
-}  // namespace
 
 WindowBridge::WindowBridge(MainWindow& window) : window_(window) {}
 WindowBridge::~WindowBridge() = default;
@@ -39,7 +31,7 @@ void WindowBridge::show_user_turn_marker() {
   window_.computer_turn_marker()->hide();
 }
 
-void WindowBridge::initialize_game() { window_.control().initialize_program(); }
+void WindowBridge::initialize_game() { game::initialize_program(window_.control()); }
 
 void WindowBridge::initialize_board_view() {
   window_.board_view()->initialize();
@@ -54,29 +46,11 @@ void WindowBridge::show_main_window() {
 void WindowBridge::process_pending_messages() { platform::process_pending_messages(); }
 void WindowBridge::wait_for_message() { platform::wait_for_message(); }
 
-void WindowBridge::set_moves_entry_enabled(int index, bool enabled) {
-  QAction* entry = entry_at(window_.moves_menu()->actions(), index);
-  if (!entry) return;
-  entry->setEnabled(enabled);
-  // The hint is offered when "Move now" is: whenever the engine is idle.
-  if (entry == window_.move_now_action()) window_.hint_action()->setEnabled(enabled);
+void WindowBridge::show_commands(const game::CommandState& commands) {
+  window_.show_commands(commands);
 }
 
-bool WindowBridge::moves_entry_enabled(int index) const {
-  const QAction* entry = entry_at(window_.moves_menu()->actions(), index);
-  return entry && entry->isEnabled();
-}
-
-void WindowBridge::set_toolbar_button_visible(int index, bool visible) {
-  if (ToolbarButton* button = entry_at(window_.toolbar_buttons(), index))
-    button->setVisible(visible);
-}
-
-void WindowBridge::set_level_checked(int index, bool checked) {
-  if (QAction* entry = entry_at(window_.level_actions(), index)) entry->setChecked(checked);
-}
-
-bool WindowBridge::ponder_checked() const { return window_.ponder_action()->isChecked(); }
+void WindowBridge::show_level(int level) { window_.show_level(level); }
 
 void WindowBridge::show_thinking_indicator(bool thinking) {
   window_.move_list_window()->thinking_label()->show_thinking(thinking);
@@ -118,8 +92,11 @@ void WindowBridge::show_promotion_piece(uint8_t piece) { window_.choose_promotio
 void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {
-    message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle, 0, 2, false,
-                               nullptr, 0);
+    constexpr bool kIconOfItsKind = false;  // no picture of the program's own
+    constexpr dialogs::Colour kBlackText = 0;
+    message_box_->show_message(QString::fromStdString(text), platform::kProgramTitle,
+                               dialogs::kOkButton, dialogs::kExclamationIcon, kIconOfItsKind,
+                               nullptr, kBlackText);
   } catch (const std::exception&) {
     // A box that cannot be shown is skipped, like any failing step.
   }

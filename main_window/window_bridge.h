@@ -31,13 +31,8 @@ class WindowBridge : public game::GameWindow {
   void process_pending_messages() override;
   void wait_for_message() override;
 
-  // index: the Moves menu's entries in menu order, the separator included.
-  void set_moves_entry_enabled(int index, bool enabled) override;
-  bool moves_entry_enabled(int index) const override;
-  void set_toolbar_button_visible(int index, bool visible) override;
-
-  void set_level_checked(int index, bool checked) override;
-  bool ponder_checked() const override;
+  void show_commands(const game::CommandState& commands) override;
+  void show_level(int level) override;
   // In the move list window, under the moves.
   void show_thinking_indicator(bool thinking) override;
 

@@ -36,7 +36,7 @@ class BoardViewTest : public ::testing::Test {
 
   corvane::game::GameControl& control() { return control_; }
   corvane::game::Game& game() { return control_.game(); }
-  corvane::game::EngineBridge& engine() { return control_.engine(); }
+  corvane::game::EnginePlayer& engine() { return control_.engine(); }
   corvane::board_view::BoardMarks& marks() { return view_->marks(); }
 
   // The game core's window: the board view, and nothing else.
@@ -46,7 +46,6 @@ class BoardViewTest : public ::testing::Test {
     void initialize_board_view() override;
     void process_pending_messages() override;
     void wait_for_message() override;
-    bool moves_entry_enabled(int) const override { return true; }
     void redraw_board() override { view->redraw(); }
     void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
     void flip_board() override { view->flip(); }

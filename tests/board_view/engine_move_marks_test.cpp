@@ -22,6 +22,7 @@ class EngineMoveMarksTest : public BoardViewTest {
     game().stored_plies = 1;
     game().set_record_row_label(1, "1.");
     game().set_record_cell(1, 1, first_cell);
+    control().engine().go();
     control().show_engine_thinking();
   }
 };

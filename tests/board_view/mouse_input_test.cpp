@@ -96,7 +96,7 @@ class MouseTest : public BoardViewTest {
 
   // The last line of the engine command queue.
   std::string last_queued() {
-    std::string queue = engine().command_queue;
+    std::string queue = engine().command_queue().text();
     if (!queue.empty() && queue.back() == '\n') queue.pop_back();
     return queue.substr(queue.rfind('\n') + 1);
   }
@@ -117,9 +117,9 @@ TEST_F(MouseTest, ClickClickPlaysTheMoveAnimated) {
   EXPECT_TRUE(game().position.black_to_move());
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(game().half_move_text(1), "e4");
-  EXPECT_NE(engine().command_queue.find("sync\n"), std::string::npos);
+  EXPECT_NE(engine().command_queue().text().find("sync\n"), std::string::npos);
   EXPECT_EQ(last_queued(), "e4");
-  EXPECT_TRUE(engine().thinking);
+  EXPECT_TRUE(engine().thinking());
   // Origin framed black, destination white; the computer's marker shown.
   EXPECT_EQ(marks().selected_x, 5);
   EXPECT_EQ(marks().selected_y, 7);
@@ -156,7 +156,7 @@ TEST_F(MouseTest, IllegalDropLeavesThePieceSelectedOnItsSquare) {
     EXPECT_EQ(marks().selected_x, 5) << drop.name;
     EXPECT_EQ(marks().selected_y, 7) << drop.name;
     EXPECT_EQ(marks().dragged_piece, 0) << drop.name;
-    EXPECT_EQ(engine().command_queue, "") << drop.name;
+    EXPECT_EQ(engine().command_queue().text(), "") << drop.name;
     EXPECT_EQ(square_image(pictures().working_frame, 5, 7).copy(4, 4, 33, 33),
               expected_square(5, 7, kWhitePawn).copy(4, 4, 33, 33))
         << drop.name;
@@ -176,7 +176,7 @@ TEST_F(MouseTest, CastlingByMovingTheKingTwoFiles) {
       {"Black king side", false, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 1, 7, 8, 6, "O-O"},
   };
   for (const Case& c : cases) {
-    marks().selected_x = 0, engine().thinking = false, engine().command_queue.clear();
+    marks().selected_x = 0, control().show_engine_idle(), engine().command_queue().take_all();
     start(c.fen, c.user_white);
     click(5, c.row);
     click(c.king_to_x, c.row);
@@ -219,10 +219,10 @@ TEST_F(MouseTest, PromotionPlaysThePiecePickedInTheChooser) {
        8, 7, 8, false, 8, 8, kBlackQueen, "h1=Q"},
   };
   for (const Case& c : cases) {
-    marks().selected_x = 0, engine().thinking = false;
+    marks().selected_x = 0, control().show_engine_idle();
     start(c.fen, c.user_white);
     if (c.turned) view_->flip();
-    engine().command_queue.clear();
+    engine().command_queue().take_all();
     if (c.by_drag) {
       drag(c.from_x, c.from_y, c.from_x, c.to_y);
     } else {
@@ -230,7 +230,8 @@ TEST_F(MouseTest, PromotionPlaysThePiecePickedInTheChooser) {
       click(c.from_x, c.to_y);
     }
     ASSERT_TRUE(chooser().is_open()) << c.name;
-    EXPECT_EQ(engine().command_queue, "") << c.name << ": nothing is played before the choice";
+    EXPECT_EQ(engine().command_queue().text(), "")
+        << c.name << ": nothing is played before the choice";
     EXPECT_NE(game().position.at(c.from_x, c.from_y), 0) << c.name;
     pick_on(c.pick_x, c.pick_y);
     EXPECT_FALSE(chooser().is_open()) << c.name;
@@ -262,7 +263,7 @@ TEST_F(MouseTest, EscapeOrAPressAnywhereElseCancelsThePromotion) {
   for (const Case& c : cases) {
     marks().selected_x = 0;
     start("7k/P7/8/8/8/8/8/K7 w - - 0 1", true);
-    engine().command_queue.clear();
+    engine().command_queue().take_all();
     const BoardPosition before = game().position;
     if (c.by_drag)
       drag(1, 2, 1, 1);
@@ -275,7 +276,7 @@ TEST_F(MouseTest, EscapeOrAPressAnywhereElseCancelsThePromotion) {
     EXPECT_EQ(game().position.at(1, 1), 0) << c.name;
     EXPECT_EQ(game().position.black_to_move(), before.black_to_move()) << c.name;
     EXPECT_EQ(game().shown_ply, 0) << c.name;
-    EXPECT_EQ(engine().command_queue, "") << c.name << ": nothing is sent to the engine";
+    EXPECT_EQ(engine().command_queue().text(), "") << c.name << ": nothing is sent to the engine";
     EXPECT_EQ(marks().selected_x, 0) << c.name;
     EXPECT_EQ(square_image(pictures().working_frame, 1, 2), expected_square(1, 2, kWhitePawn))
         << c.name;
@@ -301,7 +302,7 @@ TEST_F(MouseTest, ChooserPreselectsTheMenusChoiceForOnePromotionOnly) {
   EXPECT_EQ(game().promotion_piece, kWhiteQueen) << "the choice held for one promotion";
 
   // The engine's reply, then the next promotion offers the queen.
-  engine().thinking = false;
+  control().show_engine_idle();
   game().position.set_black_to_move(false);
   game().shown_ply = 2;
   view_->status_line().show_move("none");
@@ -318,10 +319,10 @@ TEST_F(MouseTest, ChooserClosesWhenThePositionChangesUnderIt) {
   click(1, 2);
   click(1, 1);
   ASSERT_TRUE(chooser().is_open());
-  engine().command_queue.clear();
+  engine().command_queue().take_all();
   set_position("7k/8/P7/8/8/8/8/K7 w - - 0 1");  // e.g. a step back through the game
   EXPECT_FALSE(chooser().is_open());
-  EXPECT_EQ(engine().command_queue, "");
+  EXPECT_EQ(engine().command_queue().text(), "");
 }
 
 TEST_F(MouseTest, PressesThatAreIgnored) {
@@ -347,7 +348,7 @@ TEST_F(MouseTest, PressesThatAreIgnored) {
     click(QPointF(c.client_x, c.client_y));
     EXPECT_EQ(QPoint(marks().selected_x, marks().selected_y), QPoint(c.selected_x, c.selected_y))
         << c.name;
-    EXPECT_EQ(engine().command_queue, "") << c.name;
+    EXPECT_EQ(engine().command_queue().text(), "") << c.name;
   }
   // With nothing selected, neither a computer's piece nor an empty square
   // selects anything.
@@ -384,24 +385,25 @@ TEST_F(MouseTest, RightButtonClearsTheSelectionButNotInTheStrip) {
 }
 
 TEST_F(MouseTest, NoMoveWhileTheEngineThinksOrAfterAMate) {
-  engine().thinking = true;
+  engine().go();
+  engine().command_queue().take_all();
   click(5, 7);
   EXPECT_EQ(marks().selected_x, 5) << "selecting still works";
   click(5, 5);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
-  EXPECT_EQ(engine().command_queue, "");
+  EXPECT_EQ(engine().command_queue().text(), "");
   EXPECT_EQ(marks().selected_x, 5);
 
-  engine().thinking = false;
+  control().show_engine_idle();
   marks().selected_x = 0;
-  view_->status_line().show_move("Qh4#");
+  game().shown_sign = corvane::game::CheckSign::kMate;
   click(5, 7);
   drag(5, 7, 5, 5);
   EXPECT_EQ(marks().selected_x, 0);
   EXPECT_EQ(game().position.at(5, 7), kWhitePawn);
-  view_->status_line().show_move("none");
+  game().shown_sign = corvane::game::CheckSign::kNone;
   click(5, 7);
-  EXPECT_EQ(marks().selected_x, 5) << "a new status line ends the wait";
+  EXPECT_EQ(marks().selected_x, 5) << "a position shown without the mate sign ends the wait";
 }
 
 TEST_F(MouseTest, NewGameDuringTheMovesAnimationKeepsWhiteToMove) {

@@ -110,21 +110,24 @@ TEST_F(RendererTest, NoLastMoveFrameWhenItsFileIsZero) {
 }
 
 TEST_F(RendererTest, CheckAndMateMarkTheKingOfTheSideToMove) {
+  using corvane::game::CheckSign;
   const struct Case {
-    const char* status;
+    const char* status;  // the move named, whose sign is the game's shown_sign
+    CheckSign sign;
     int ply_index;
     int king_x, king_y;
     QRgb corner;
   } cases[] = {
-      {"Qh5+", 1, 5, 1, 0x2E5F87},                            // black king's light square inverted
-      {"Qh4+", 2, 5, 8, 0x7CBDD9},                            // white king's dark square inverted
-      {"Qh4#", 2, 5, 8, 0xFF0000},                            // mated king on red
-      {"Qh5#", 1, 5, 1, 0xFF0000}, {"Qh5", 1, 5, 1, kLight},  // no sign, no mark
-      {"Qh4+!", 2, 5, 8, kDark},                              // only the last character counts
+      {"Qh5+", CheckSign::kCheck, 1, 5, 1, 0x2E5F87},  // black king's light square inverted
+      {"Qh4+", CheckSign::kCheck, 2, 5, 8, 0x7CBDD9},  // white king's dark square inverted
+      {"Qh4#", CheckSign::kMate, 2, 5, 8, 0xFF0000},   // mated king on red
+      {"Qh5#", CheckSign::kMate, 1, 5, 1, 0xFF0000},
+      {"Qh5", CheckSign::kNone, 1, 5, 1, kLight},  // no sign, no mark
+      {"Qh4", CheckSign::kNone, 2, 5, 8, kDark},
   };
   for (const Case& c : cases) {
     game().shown_ply = static_cast<int16_t>(c.ply_index);
-    view_->status_line().show_move(c.status);
+    game().shown_sign = c.sign;
     view_->redraw();
     const QPoint at = mark_origin(c.king_x, c.king_y, view_->flipped());
     EXPECT_EQ(working(at.x() + 2, at.y() + 2), c.corner) << c.status;

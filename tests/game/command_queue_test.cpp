@@ -25,7 +25,6 @@ namespace {
 class PumpWindow : public SilentWindow {
  public:
   int processed = 0, waited = 0;
-  bool moveNowEnabled = true;
   bool waits_for_real = false;
   void process_pending_messages() override {
     ++processed;
@@ -35,7 +34,6 @@ class PumpWindow : public SilentWindow {
     ++waited;
     if (waits_for_real) corvane::platform::wait_for_message();
   }
-  bool moves_entry_enabled(int index) const override { return index == 5 && moveNowEnabled; }
 };
 
 class CommandQueue : public ::testing::Test {
@@ -53,22 +51,27 @@ class CommandQueue : public ::testing::Test {
   std::string Received() {
     return reinterpret_cast<const char* (*)()>(dlsym(handle_, "double_Received"))();
   }
-  EngineBridge& engine() { return control_.engine(); }
+  EnginePlayer& engine() { return control_.engine(); }
   GameControl control_;
   PumpWindow window_;
   void* handle_ = nullptr;
 };
 
 TEST_F(CommandQueue, QueuesLinesUnchangedEachWithALineFeed) {
-  engine().queue("sync");
-  engine().queue(" go ");
-  engine().queue("");
-  EXPECT_EQ(engine().command_queue, "sync\n go \n\n");
+  corvane::game::CommandQueue queue;
+  queue.append("sync");
+  queue.append(" go ");
+  queue.append("");
+  EXPECT_EQ(queue.text(), "sync\n go \n\n");
+  EXPECT_EQ(queue.take_line(), "sync");
+  EXPECT_EQ(queue.take_line(), " go ");
+  EXPECT_EQ(queue.take_line(), "");
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {
-  engine().queue("sync");
-  engine().queue("go");
+  engine().sync_clock();
+  engine().go();
   engine().pump_input(0);
   EXPECT_EQ(Received(), "sync|");
   engine().pump_input(0);
@@ -80,26 +83,27 @@ TEST_F(CommandQueue, DeliversOneLinePerCallInOrder) {
 }
 
 TEST_F(CommandQueue, ALineQueuedByAHandlerIsDeliveredInTheSameCall) {
-  QTimer::singleShot(0, [this] { engine().queue("new"); });
+  QTimer::singleShot(0, [this] { engine().start_new_game(); });
   engine().pump_input(0);
   EXPECT_EQ(Received(), "new|");
 }
 
 TEST_F(CommandQueue, TextGoesToTheEngineInItsCodePage) {
-  engine().queue("e8=Q \xE2\x82\xAC");
+  engine().answer_move("e8=Q \xE2\x82\xAC");
   engine().pump_input(0);
   EXPECT_EQ(Received(), "e8=Q \x80|");
 }
 
 TEST_F(CommandQueue, NeverWaitsWithFlagZeroOrWhileThinking) {
   engine().pump_input(0);
-  window_.moveNowEnabled = false;  // the engine thinks
-  engine().pump_input(1);
+  engine().go();
+  engine().pump_input(1);  // delivers "go"
+  engine().pump_input(1);  // the engine thinks, nothing is queued
   EXPECT_EQ(window_.waited, 0);
 }
 
 TEST_F(CommandQueue, DoesNotWaitWhileLinesAreQueued) {
-  engine().queue("new");
+  engine().start_new_game();
   engine().pump_input(1);
   EXPECT_EQ(window_.waited, 0);
   EXPECT_EQ(Received(), "new|");

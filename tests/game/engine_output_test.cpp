@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "notation/checked_move.h"
@@ -41,15 +41,15 @@ class MoveLine : public GameCoreTest, public ::testing::WithParamInterface<MoveL
 
 TEST_P(MoveLine, IsPlayedOnlyWithTheDueNumber) {
   const MoveLineCase& c = GetParam();
-  PlayMoves(control(), c.before);
+  play_moves(control(), c.before);
   const int16_t ply = game().shown_ply;
   const std::string board = write_fen(game().position);
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output(c.line);
   EXPECT_EQ(game().shown_ply, c.outcome == Outcome::kPlayed ? ply + 1 : ply);
   EXPECT_EQ(write_fen(game().position) == board, c.outcome != Outcome::kPlayed);
-  EXPECT_EQ(window.NavigationOffered(), c.outcome != Outcome::kIgnored);
-  EXPECT_EQ(engine().setboard_pending, c.outcome == Outcome::kRefused);
+  EXPECT_EQ(window.navigation_offered(), c.outcome != Outcome::kIgnored);
+  EXPECT_EQ(engine().position_stale(), c.outcome == Outcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,39 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After a refused line the engine is told the position before it plays again.
 TEST_F(EngineOutputTest, WrongNumberIsFollowedByThePosition) {
-  PlayMoves(control(), {"e4", "e5"});
-  control().show_engine_thinking();
+  play_moves(control(), {"e4", "e5"});
+  engine_thinks(control());
   control().handle_engine_output("White(7): Nf3 ");
-  TakeQueued(engine());
+  take_queued(engine());
   control().move_now();
-  const std::vector<std::string> queued = TakeQueued(engine());
+  const std::vector<std::string> queued = take_queued(engine());
   ASSERT_FALSE(queued.empty());
   EXPECT_EQ(queued.front().rfind("setboard ", 0), 0u) << queued.front();
   EXPECT_EQ(queued.back(), "go");
 }
 
 TEST_F(EngineOutputTest, EngineMoveEntersRecordBoardAndMarks) {
-  PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
+  play_moves(control(), {"e4"});
+  engine_thinks(control());
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().record_cell(1, 2), "e5");
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
   EXPECT_EQ(window.marks, std::vector<std::string>{"engine e7e5 black"});
-  EXPECT_EQ(window.Count("animate_move keep"), 1);
-  EXPECT_FALSE(engine().thinking);
+  EXPECT_EQ(window.count("animate_move keep"), 1);
+  EXPECT_FALSE(engine().thinking());
 }
 
 TEST_F(EngineOutputTest, MoveThatIsNotLegalIsDropped) {
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   for (const char* line : {"Black(1): e4 ", "Black(1): zz9 ", "Black(1): Ke7 ", "Black(1): O-O "}) {
-    control().show_engine_thinking();
+    engine_thinks(control());
     control().handle_engine_output(line);
     EXPECT_EQ(game().shown_ply, 1) << line;
     EXPECT_EQ(write_fen(game().position), kAfterE4) << line;
     EXPECT_EQ(game().record_cell(1, 2), "") << line;
-    EXPECT_TRUE(window.NavigationOffered()) << line;
-    EXPECT_TRUE(engine().setboard_pending) << line;
+    EXPECT_TRUE(window.navigation_offered()) << line;
+    EXPECT_TRUE(engine().position_stale()) << line;
   }
 }
 
@@ -108,12 +108,12 @@ TEST_F(EngineOutputTest, CastlingIsRecordedAndMarked) {
     int markX;
   };
   for (const Case& c : {Case{"O-O", 7}, Case{"O-O-O", 3}}) {
-    StartPosition(game());
+    start_position(game());
     read_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", game().position);
     game().shown_ply = 1;
     game().stored_plies = 1;
-    FillRecord(game(), {"-"});
-    control().show_engine_thinking();
+    fill_record(game(), {"-"});
+    engine_thinks(control());
     control().handle_engine_output(std::string("Black(1): ") + c.text + " ");
     EXPECT_EQ(window.marks.back().rfind("engine e8", 0), 0u) << c.text;
     EXPECT_EQ(game().record_cell(1, 2), c.text);
@@ -123,7 +123,7 @@ TEST_F(EngineOutputTest, CastlingIsRecordedAndMarked) {
 
 TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
   control().handle_engine_output("1-0 {White mates}");
-  EXPECT_EQ(window.Count("show_message"), 1);
+  EXPECT_EQ(window.count("show_message"), 1);
   EXPECT_EQ(window.calls.back(), "show_message Checkmate!");
   EXPECT_TRUE(game().over);
 
@@ -133,12 +133,12 @@ TEST_F(EngineOutputTest, GameEndPhrasesShowTheirMessages) {
             (std::vector<std::string>{"show_message Draw!", "show_message Stalemate!"}));
 
   // After the game's end no move line is played.
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   game().over = true;
-  control().show_engine_thinking();
+  engine_thinks(control());
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 1);
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_TRUE(window.navigation_offered());
 }
 
 // The engine reports the end right after the move that ended it; when the
@@ -156,17 +156,17 @@ class EndReportAfterDroppedMove
 
 TEST_P(EndReportAfterDroppedMove, IsNotShownButALaterOneIs) {
   const auto& [c, end] = GetParam();
-  PlayMoves(control(), {"f3", "e5", "g4"});
+  play_moves(control(), {"f3", "e5", "g4"});
   control().move_now();
   if (c.new_game) control().new_game();
   control().handle_engine_output(c.move_line);
   control().handle_engine_output(end);
-  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_EQ(window.count("show_message"), 0);
   EXPECT_FALSE(game().over);
 
   // An end report that follows no dropped move line, as after a user's move.
   control().handle_engine_output(end);
-  EXPECT_EQ(window.Count("show_message"), 1);
+  EXPECT_EQ(window.count("show_message"), 1);
   EXPECT_TRUE(game().over);
 }
 
@@ -193,14 +193,17 @@ struct ReplacedGameCase {
 const ReplacedGameCase kReplacements[] = {
     {"NewGame", [](GameControl& control) { control.new_game(); }},
     {"Load",
-     [](GameControl& control) { LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n"); }},
+     [](GameControl& control) {
+       load_game_file(control, "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n");
+     }},
     {"Paste",
      [](GameControl& control) {
        PgnGame pasted;
        pasted.start_fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
-       control.show_pgn_game(pasted, white_to_move_after(pasted));
+       show_pgn_game(control, pasted, white_to_move_after(pasted));
      }},
-    {"StepBack", [](GameControl& control) { control.run_move_command(kBackOneMove, false); }},
+    {"StepBack",
+     [](GameControl& control) { control.run_move_command(GameCommand::kBackOneMove, false); }},
 };
 
 const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
@@ -213,29 +216,29 @@ class EndReportOfAReplacedGame
 TEST_P(EndReportOfAReplacedGame, IsNotShown) {
   const auto& [engine_mates, c, end] = GetParam();
   if (engine_mates) {
-    PlayMoves(control(), {"f3", "e5", "g4"});
+    play_moves(control(), {"f3", "e5", "g4"});
     control().move_now();
-    window.onAnimate = [&] { c.replace(control()); };
+    window.on_animate = [&] { c.replace(control()); };
     control().handle_engine_output("Black(2): Qh4# ");
-    window.onAnimate = nullptr;
+    window.on_animate = nullptr;
   } else {
-    PlayMoves(control(), {"e4", "f6", "d4", "g5"});
+    play_moves(control(), {"e4", "f6", "d4", "g5"});
     const auto mate = legal_move_of_text(game().position, "Qh5");
     ASSERT_TRUE(mate);
     ASSERT_TRUE(control().play_user_move(*mate));
     c.replace(control());  // during the board's slide of the user's move
   }
-  ASSERT_TRUE(engine().discard_next_move);
+  ASSERT_TRUE(engine().dropping());
   const std::string board = write_fen(game().position);
 
   control().handle_engine_output(end);
-  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_EQ(window.count("show_message"), 0);
   EXPECT_FALSE(game().over);
   EXPECT_EQ(write_fen(game().position), board);
 
   control().handle_engine_output("analyze complete");  // the answer to the "force"
-  EXPECT_TRUE(window.NavigationOffered());
-  EXPECT_FALSE(engine().discard_next_move);
+  EXPECT_TRUE(window.navigation_offered());
+  EXPECT_FALSE(engine().dropping());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndReportOfAReplacedGame,
@@ -253,17 +256,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndReportOfAReplacedGame,
 TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
   for (const char* end : kEndReports) {
     SCOPED_TRACE(end);
-    StartPosition(game());
+    start_position(game());
     game().over = false;
     control().move_now();
-    ASSERT_TRUE(window.OnlyStopThinkingOffered());
+    ASSERT_TRUE(window.only_stop_thinking_offered());
     int boxes = 0;
-    window.onShowMessage = [&](const std::string&) {
+    window.on_show_message = [&](const std::string&) {
       ++boxes;
-      EXPECT_TRUE(window.NavigationOffered());
+      EXPECT_TRUE(window.navigation_offered());
     };
     control().handle_engine_output(end);
-    window.onShowMessage = nullptr;
+    window.on_show_message = nullptr;
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(game().over);
   }
@@ -271,9 +274,9 @@ TEST_F(EngineOutputTest, EndBoxIsShownWithTheCommandsBack) {
 
 // Hands the engine its queued lines until the one that starts with prefix
 // has been delivered, as the input pump does one line per call.
-void DeliverThrough(EngineBridge& engine, const std::string& prefix) {
-  while (!engine.command_queue.empty()) {
-    const bool last = engine.command_queue.starts_with(prefix);
+void DeliverThrough(EnginePlayer& engine, const std::string& prefix) {
+  while (!engine.command_queue().text().empty()) {
+    const bool last = engine.command_queue().text().starts_with(prefix);
     engine.pump_input(0);
     if (last) return;
   }
@@ -300,11 +303,11 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
+    start_position(game());
     window.calls.clear();
     control().show_engine_idle();
-    engine().setboard_pending = c.position_pending;
-    TakeQueued(engine());
+    if (c.position_pending) engine().mark_position_stale();
+    take_queued(engine());
     const auto e4 = legal_move_of_text(game().position, "e4");
     ASSERT_TRUE(e4);
     ASSERT_TRUE(control().play_user_move(*e4));
@@ -314,19 +317,19 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
       DeliverThrough(engine(), "e4");
       control().handle_engine_output(c.move_answer);
     }
-    EXPECT_EQ(Queued(engine()), Lines{"force"});
-    EXPECT_EQ(window.Count("show_message"), c.user_told ? 1 : 0);
+    EXPECT_EQ(queued(engine()), Lines{"force"});
+    EXPECT_EQ(window.count("show_message"), c.user_told ? 1 : 0);
     if (c.user_told) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + kPositionRefusedMessage);
     }
-    EXPECT_TRUE(engine().setboard_pending);
+    EXPECT_TRUE(engine().position_stale());
 
     control().handle_engine_output("analyze complete");  // the answer to "force"
-    EXPECT_TRUE(window.NavigationOffered());
+    EXPECT_TRUE(window.navigation_offered());
     EXPECT_EQ(game().shown_ply, 1) << "the user's move stays played";
-    TakeQueued(engine());
+    take_queued(engine());
     control().move_now();
-    EXPECT_EQ(Queued(engine()).front().rfind("setboard ", 0), 0u);
+    EXPECT_EQ(queued(engine()).front().rfind("setboard ", 0), 0u);
   }
 }
 
@@ -336,75 +339,75 @@ TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
   control().move_now();
   DeliverThrough(engine(), "go");
   control().handle_engine_output("Error: unknown command");
-  EXPECT_TRUE(Queued(engine()).empty());
-  EXPECT_TRUE(window.OnlyStopThinkingOffered());
-  EXPECT_FALSE(engine().setboard_pending);
-  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_TRUE(queued(engine()).empty());
+  EXPECT_TRUE(window.only_stop_thinking_offered());
+  EXPECT_FALSE(engine().position_stale());
+  EXPECT_EQ(window.count("show_message"), 0);
 
   control().handle_engine_output("White(1): e4 ");
-  engine().library_found = true;
-  engine().setboard_pending = true;
+  engine().set_library_found(true);
+  engine().mark_position_stale();
   game().user_plays_white = false;
   ASSERT_TRUE(control().request_hint());
   DeliverThrough(engine(), "hint");
   control().handle_engine_output("Error: no move to hint");
   EXPECT_EQ(window.calls.back(), "show_message No hint: there is no move to make.");
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
 }
 
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   control().move_now();
-  TakeQueued(engine());
+  take_queued(engine());
   control().handle_engine_output("offer: I offer a draw");
   control().handle_engine_output("0-1 {White resigns}");
-  EXPECT_EQ(TakeQueued(engine()), std::vector<std::string>{"force"});
+  EXPECT_EQ(take_queued(engine()), std::vector<std::string>{"force"});
   EXPECT_FALSE(game().over);
-  EXPECT_EQ(window.Count("show_message"), 0);
+  EXPECT_EQ(window.count("show_message"), 0);
 }
 
 // The answer to the "force" of a new game is dropped; whether the engine is
 // still thinking afterwards depends on whether a "go" followed the "force".
 TEST_F(EngineOutputTest, AnswerToForceOfNewGameAsBlackIsDroppedThenTheGoIsPlayed) {
-  PlayMoves(control(), {"e4"});
-  control().move_now();
-  game().user_plays_white = false;
-  control().new_game();
-  control().move_now();
   for (const char* answer : {"Black(1): e5 ", "analyze complete"}) {
     SCOPED_TRACE(answer);
+    start_position(game());
+    game().user_plays_white = true;
+    play_moves(control(), {"e4"});
+    control().move_now();
+    game().user_plays_white = false;
+    control().new_game();
+    control().move_now();
     control().handle_engine_output(answer);
     EXPECT_EQ(game().shown_ply, 0);
     EXPECT_EQ(write_fen(game().position), kStandardStartFen);
-    EXPECT_TRUE(window.OnlyStopThinkingOffered()) << "the go is still to be answered";
-    EXPECT_FALSE(engine().discard_next_move);
-    engine().discard_next_move = true;  // for the second kind of answer
+    EXPECT_TRUE(window.only_stop_thinking_offered()) << "the go is still to be answered";
+    EXPECT_FALSE(engine().dropping());
+    control().handle_engine_output("White(1): d4 ");
+    EXPECT_EQ(game().record_cell(1, 1), "d4");
+    EXPECT_TRUE(window.navigation_offered());
   }
-  engine().discard_next_move = false;
-  control().handle_engine_output("White(1): d4 ");
-  EXPECT_EQ(game().record_cell(1, 1), "d4");
-  EXPECT_TRUE(window.NavigationOffered());
 }
 
 TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   control().move_now();
   // Loading a game as Black: a new game, the record, forward to the end.
   game().user_plays_white = false;
   control().new_game();
-  FillRecord(game(), {"d4", "d5", "c4"});
-  control().run_move_command(kForwardToEnd, false);
+  fill_record(game(), {"d4", "d5", "c4"});
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 3);
-  EXPECT_TRUE(window.NavigationOffered()) << "no go follows, so nothing may stay locked";
-  EXPECT_FALSE(engine().thinking);
+  EXPECT_TRUE(window.navigation_offered()) << "no go follows, so nothing may stay locked";
+  EXPECT_FALSE(engine().thinking());
 }
 
 // The side is flipped before the animation: a new game started from inside
 // it keeps White to move.
 TEST_F(EngineOutputTest, NewGameDuringTheEngineMoveAnimationKeepsItsSide) {
-  PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
-  window.onAnimate = [this] { control().new_game(); };
+  play_moves(control(), {"e4"});
+  engine_thinks(control());
+  window.on_animate = [this] { control().new_game(); };
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
   EXPECT_EQ(game().shown_ply, 0);
@@ -428,15 +431,15 @@ TEST_F(EngineOutputTest, PonderingEndsWhenTheComputerIsToMoveAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
+    start_position(game());
     game().user_plays_white = c.userPlaysWhite;
-    engine().ponder_enabled = c.ponderEnabled;
+    engine().choose_ponder(c.ponderEnabled);
     control().show_engine_idle();
     control().move_now();
-    TakeQueued(engine());
+    take_queued(engine());
     control().handle_engine_output("White(1): e4 ");
     ASSERT_EQ(game().shown_ply, 1);
-    EXPECT_EQ(TakeQueued(engine()), c.after);
+    EXPECT_EQ(take_queued(engine()), c.after);
   }
 }
 
@@ -461,42 +464,42 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
       {"load",
        [this] {
          control().new_game();
-         FillRecord(game(), {"d4", "d5", "c4"});
-         control().run_move_command(kForwardToEnd, false);
+         fill_record(game(), {"d4", "d5", "c4"});
+         control().run_move_command(GameCommand::kForwardToEnd, false);
        },
        false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
-    PlayMoves(control(), {"e4"});
-    control().show_engine_thinking();
-    TakeQueued(engine());
-    window.onAnimate = c.replace;
+    start_position(game());
+    play_moves(control(), {"e4"});
+    engine_thinks(control());
+    take_queued(engine());
+    window.on_animate = c.replace;
     control().handle_engine_output("Black(1): e5 ");
-    window.onAnimate = nullptr;
-    EXPECT_TRUE(engine().thinking);
-    EXPECT_FALSE(window.NavigationOffered());
-    EXPECT_EQ(Queued(engine()).front(), "force");
+    window.on_animate = nullptr;
+    EXPECT_TRUE(engine().thinking());
+    EXPECT_FALSE(window.navigation_offered());
+    EXPECT_EQ(queued(engine()).front(), "force");
 
     control().handle_engine_output("analyze complete");  // the engine's answer to "force"
-    EXPECT_EQ(engine().thinking, c.engineOwesMove);
-    EXPECT_EQ(window.OnlyStopThinkingOffered(), c.engineOwesMove);
-    EXPECT_EQ(window.NavigationOffered(), !c.engineOwesMove);
+    EXPECT_EQ(engine().thinking(), c.engineOwesMove);
+    EXPECT_EQ(window.only_stop_thinking_offered(), c.engineOwesMove);
+    EXPECT_EQ(window.navigation_offered(), !c.engineOwesMove);
   }
 }
 
 // "Stop thinking" during the animation is answered by "analyze complete".
 TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnswer) {
-  PlayMoves(control(), {"e4"});
-  control().show_engine_thinking();
-  TakeQueued(engine());
-  window.onAnimate = [this] { control().run_move_command(kStopThinking, false); };
+  play_moves(control(), {"e4"});
+  engine_thinks(control());
+  take_queued(engine());
+  window.on_animate = [this] { control().run_move_command(GameCommand::kStopThinking, false); };
   control().handle_engine_output("Black(1): e5 ");
-  EXPECT_EQ(TakeQueued(engine()), std::vector<std::string>{"force"});
-  EXPECT_FALSE(window.NavigationOffered());
+  EXPECT_EQ(take_queued(engine()), std::vector<std::string>{"force"});
+  EXPECT_FALSE(window.navigation_offered());
   control().handle_engine_output("analyze complete");
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_TRUE(window.navigation_offered());
 }
 
 }  // namespace

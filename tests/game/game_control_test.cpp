@@ -35,10 +35,10 @@ TEST_F(GameControlTest, LevelsSetStrengthAndTime) {
         LevelCase{6, "skill 100 10", 6}, LevelCase{7, "skill 100 30", 7},
         LevelCase{9, "skill 100 100", 9},
         LevelCase{12, "skill 100 100", -1}}) {  // keeps the time, ticks nothing
-    window.levelChecked.fill(true);
+    window.level_checked.fill(true);
     control().set_level(c.index);
-    EXPECT_EQ(TakeQueued(engine()), Lines{c.line}) << "index " << c.index;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(window.levelChecked[i], i == c.checked);
+    EXPECT_EQ(take_queued(engine()), Lines{c.line}) << "index " << c.index;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(window.level_checked[i], i == c.checked);
   }
 }
 
@@ -51,12 +51,12 @@ TEST_F(GameControlTest, NewGameQueuesTheSavedLevel) {
                         Case{"8", "skill 100 50"}, Case{"x", "skill 100 50"}}) {
     if (c.stored) corvane::platform::write_setting("Corvane Chess", "Settings", "Level", c.stored);
     control().new_game();
-    EXPECT_EQ(TakeQueued(engine()), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(take_queued(engine()), (Lines{"new", c.line})) << (c.stored ? c.stored : "none");
   }
 }
 
 TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   game().over = true;
   control().new_game();
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
@@ -70,57 +70,56 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   control().show_engine_idle();
-  control().run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()), (Lines{"sync", "go"}));
-  EXPECT_TRUE(window.OnlyStopThinkingOffered());
+  control().run_move_command(GameCommand::kMoveNow, false);
+  EXPECT_EQ(take_queued(engine()), (Lines{"sync", "go"}));
+  EXPECT_TRUE(window.only_stop_thinking_offered());
 
-  control().run_move_command(kStopThinking, false);
-  control().run_move_command(kStopThinking, false);
-  EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
-  EXPECT_TRUE(engine().thinking) << "locked until the engine answers";
-  EXPECT_FALSE(window.movesMenuEnabled[6]);
-  EXPECT_FALSE(window.toolbarImageVisible[5]);
+  control().run_move_command(GameCommand::kStopThinking, false);
+  control().run_move_command(GameCommand::kStopThinking, false);
+  EXPECT_EQ(take_queued(engine()), Lines{"force"});
+  EXPECT_TRUE(engine().thinking()) << "locked until the engine answers";
+  EXPECT_EQ(window.commands, CommandState()) << "nothing offered until then";
 }
 
 TEST_F(GameControlTest, MoveNowInAMatedPositionDoesNothing) {
-  PlayMoves(control(), {"f3", "e5", "g4", "Qh4"});
+  play_moves(control(), {"f3", "e5", "g4", "Qh4"});
   control().show_engine_idle();
-  TakeQueued(engine());
+  take_queued(engine());
   control().move_now();
-  EXPECT_TRUE(Queued(engine()).empty());
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_TRUE(queued(engine()).empty());
+  EXPECT_TRUE(window.navigation_offered());
 }
 
 TEST_F(GameControlTest, NewGameWhileThinkingSendsThePositionBeforeTheNextGo) {
   control().move_now();
-  TakeQueued(engine());
+  take_queued(engine());
   control().new_game();
-  EXPECT_EQ(TakeQueued(engine()), Lines{"force"}) << "no \"new\" to a thinking engine";
-  EXPECT_TRUE(engine().discard_next_move);
+  EXPECT_EQ(take_queued(engine()), Lines{"force"}) << "no \"new\" to a thinking engine";
+  EXPECT_TRUE(engine().dropping());
 
   control().move_now();  // as New Game as Black does
-  EXPECT_EQ(TakeQueued(engine()), (Lines{"setboard " + std::string(kStandardStartFen), "white",
-                                         "movenumber 0", "sync", "go"}));
+  EXPECT_EQ(take_queued(engine()), (Lines{"setboard " + std::string(kStandardStartFen), "white",
+                                          "movenumber 0", "sync", "go"}));
 }
 
 TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   control().show_engine_idle();
-  TakeQueued(engine());
-  control().run_move_command(kBackOneMove, false);
-  control().run_move_command(kBackOneMove, false);
-  EXPECT_TRUE(Queued(engine()).empty()) << "an idle engine needs no force";
-  control().run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()),
+  take_queued(engine());
+  control().run_move_command(GameCommand::kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
+  EXPECT_TRUE(queued(engine()).empty()) << "an idle engine needs no force";
+  control().run_move_command(GameCommand::kMoveNow, false);
+  EXPECT_EQ(take_queued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
-  EXPECT_FALSE(engine().setboard_pending);
+  EXPECT_FALSE(engine().position_stale());
 
   // A new position while the engine thinks stops it, and its answer is dropped.
   control().stop_engine_for_new_position();
-  EXPECT_EQ(TakeQueued(engine()), Lines{"force"});
-  EXPECT_TRUE(engine().setboard_pending);
-  EXPECT_TRUE(engine().discard_next_move);
+  EXPECT_EQ(take_queued(engine()), Lines{"force"});
+  EXPECT_TRUE(engine().position_stale());
+  EXPECT_TRUE(engine().dropping());
 }
 
 // The engine is told the moves that led to the shown position, so that it
@@ -183,10 +182,10 @@ TEST_F(GameControlTest, SetboardLineCarriesTheMovesUpToTheShownPosition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
+    start_position(game());
     game().start_fen = c.start;
-    FillRecord(game(), c.record);
-    ShowPly(control(), c.shown);
+    fill_record(game(), c.record);
+    show_ply(control(), c.shown);
     EXPECT_EQ(setboard_line(game(), game().position), c.line);
   }
 
@@ -203,13 +202,13 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   PgnGame pasted;
   pasted.start_fen = kPasted;
   pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-  control().show_pgn_game(pasted, white_to_move_after(pasted));
+  show_pgn_game(control(), pasted, white_to_move_after(pasted));
   control().show_engine_idle();
-  TakeQueued(engine());
+  take_queued(engine());
   const auto capture = legal_move_of_text(game().position, "dxe3");
   ASSERT_TRUE(capture);
   ASSERT_TRUE(control().play_user_move(*capture));
-  EXPECT_EQ(TakeQueued(engine()),
+  EXPECT_EQ(take_queued(engine()),
             (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
 }
 
@@ -231,7 +230,8 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
       {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
       {"the engine's move", kMaxRecordPlies,
        [](GameControl& control) {
-         control.show_engine_thinking();
+         engine_thinks(control);
+         take_queued(control.engine());
          const int number = control.game().shown_ply / 2 + 1;
          control.handle_engine_output("White(" + std::to_string(number) + "): e4 ");
        },
@@ -245,21 +245,21 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
   const std::vector<std::string> full(kMaxRecordPlies, "Nf3");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
-    FillRecord(game(), full);
+    start_position(game());
+    fill_record(game(), full);
     game().shown_ply = static_cast<int16_t>(c.shown);
     game().stored_plies = static_cast<int16_t>(c.shown);
     control().show_engine_idle();
-    TakeQueued(engine());
+    take_queued(engine());
     window.calls.clear();
     c.play(control());
     EXPECT_EQ(game().shown_ply, c.played ? c.shown + 1 : c.shown);
     EXPECT_EQ(game().stored_plies, game().shown_ply);
-    EXPECT_EQ(window.Count("show_message"), c.played ? 0 : 1);
+    EXPECT_EQ(window.count("show_message"), c.played ? 0 : 1);
     if (!c.played) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + kRecordFullMessage);
-      EXPECT_TRUE(window.NavigationOffered());
-      EXPECT_EQ(Queued(engine()), Lines{});
+      EXPECT_TRUE(window.navigation_offered());
+      EXPECT_EQ(queued(engine()), Lines{});
     }
   }
   EXPECT_TRUE(fits_in_record(kMaxRecordPlies));
@@ -280,7 +280,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
     PgnGame pasted;
     pasted.start_fen = fen;
     pasted.moves = std::move(moves);
-    control.show_pgn_game(pasted, white_to_move_after(pasted));
+    show_pgn_game(control, pasted, white_to_move_after(pasted));
   };
   const Case cases[] = {
       {"pasted mate",
@@ -298,7 +298,7 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
        "Checkmate!", "Move: Qh4#"},
       {"loaded game whose mate has no sign",
        [](GameControl& control) {
-         LoadGameFile(control, "\tWhite(You)\tBlack\r\n1.\tf3\te5\r\n2.\tg4\tQh4\r\n");
+         load_game_file(control, "\tWhite(You)\tBlack\r\n1.\tf3\te5\r\n2.\tg4\tQh4\r\n");
        },
        "Checkmate!", "Move: Qh4#"},
       {"pasted position in play",
@@ -307,42 +307,41 @@ TEST_F(GameControlTest, GameShownAtItsEndReportsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPosition(game());
+    start_position(game());
     control().show_engine_idle();
     window.calls.clear();
     c.show(control());  // the load and paste paths report the end themselves
-    EXPECT_EQ(window.Count("show_message"), *c.message ? 1 : 0);
+    EXPECT_EQ(window.count("show_message"), *c.message ? 1 : 0);
     if (*c.message) {
       EXPECT_EQ(window.calls.back(), std::string("show_message ") + c.message);
     }
     EXPECT_EQ(game().over, *c.message != 0);
-    EXPECT_EQ(window.statusText, c.status);
-    EXPECT_TRUE(window.NavigationOffered());
+    EXPECT_EQ(window.status_text, c.status);
+    EXPECT_TRUE(window.navigation_offered());
   }
 }
 
 TEST_F(GameControlTest, PonderChangeWaitsForAnIdleEngine) {
   control().show_engine_idle();
-  control().apply_ponder_choice();
-  EXPECT_EQ(TakeQueued(engine()), Lines{"ponder on"});
+  control().choose_pondering(true);
+  EXPECT_EQ(take_queued(engine()), Lines{"ponder on"});
 
   control().move_now();
-  TakeQueued(engine());
-  window.ponderChecked = false;
-  control().apply_ponder_choice();
-  EXPECT_TRUE(Queued(engine()).empty());
+  take_queued(engine());
+  control().choose_pondering(false);
+  EXPECT_TRUE(queued(engine()).empty());
   control().show_engine_idle();
-  EXPECT_EQ(TakeQueued(engine()), Lines{"ponder off"});
+  EXPECT_EQ(take_queued(engine()), Lines{"ponder off"});
   control().show_engine_idle();
-  EXPECT_TRUE(Queued(engine()).empty()) << "sent once";
+  EXPECT_TRUE(queued(engine()).empty()) << "sent once";
 }
 
 TEST_F(GameControlTest, CheckmateEndsTheGameWithAMessage) {
   control().move_now();
   control().report_checkmate();
   EXPECT_TRUE(game().over);
-  EXPECT_EQ(window.Count("show_message Checkmate!"), 1);
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_EQ(window.count("show_message Checkmate!"), 1);
+  EXPECT_TRUE(window.navigation_offered());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "game/game_control.h"
 #include "game/game_files.h"
+#include "game/save_and_load.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
@@ -72,8 +73,8 @@ class GameFileTest : public GameCoreTest {
 
   // Answers the file-name question with name and notes what was asked.
   FileNameQuestion Answer(const std::string& name) {
-    return [this, name](int16_t mode, const std::string& title) {
-      asked.push_back(std::to_string(mode) + " " + title);
+    return [this, name](FileNameMode mode, const std::string& title) {
+      asked.push_back((mode == FileNameMode::kSave ? "save " : "open ") + title);
       return name;
     };
   }
@@ -103,14 +104,14 @@ class SaveGameCases : public GameFileTest, public ::testing::WithParamInterface<
 TEST_P(SaveGameCases, WritesTheShownMovesByteForByte) {
   const SaveCase& c = GetParam();
   game().user_plays_white = c.userPlaysWhite;
-  FillRecord(game(), c.moves);
-  ShowPly(control(), c.shownPly);
+  fill_record(game(), c.moves);
+  show_ply(control(), c.shownPly);
 
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), c.bytes);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(asked, std::vector<std::string>{"1 Enter a file name of your game to save."});
+  EXPECT_EQ(asked, std::vector<std::string>{"save Enter a file name of your game to save."});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
-  FillRecord(game(), {"e4", "e5"});
-  ShowPly(control(), 0);
-  control().save_game(Answer(file.string()));
+  fill_record(game(), {"e4", "e5"});
+  show_ply(control(), 0);
+  save_game(control(), Answer(file.string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"There are no moves. Nothing to save."});
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(fs::exists(file));
@@ -150,17 +151,17 @@ TEST_F(GameFileTest, NothingToSaveAsksForNoName) {
 // Whether to replace is the file dialog's question; the save itself replaces.
 TEST_F(GameFileTest, SaveReplacesAnExistingFileCompletely) {
   WriteBytes(file, "an older and much longer game file than the new one\r\n");
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  control().save_game(Answer(file.string()));
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  save_game(control(), Answer(file.string()));
   EXPECT_EQ(ReadBytes(file), kRuyLopez);
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(GameFileTest, CancelledDialogsDoNothing) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
-  control().save_game(Answer(""));
-  control().load_game(Answer(""));
+  save_game(control(), Answer(""));
+  load_game(control(), Answer(""));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(game().record, before.record);
@@ -172,7 +173,7 @@ TEST_F(GameFileTest, CancelledDialogsDoNothing) {
 TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::string old = "\tWhite(You)\tBlack\r\n1.\td4\td5\r\n";
   WriteBytes(file, old);
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
 
   // Writes beyond a few bytes fail with EFBIG (even for root).
   rlimit saved{};
@@ -181,7 +182,7 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 8;
   setrlimit(RLIMIT_FSIZE, &tiny);
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -191,8 +192,8 @@ TEST_F(GameFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(GameFileTest, SaveToAFolderThatDoesNotExistShowsError) {
-  PlayMoves(control(), {"e4"});
-  control().save_game(Answer((folder / "missing" / "game.txt").string()));
+  play_moves(control(), {"e4"});
+  save_game(control(), Answer((folder / "missing" / "game.txt").string()));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!"});
 }
 
@@ -204,7 +205,7 @@ TEST_P(LineEnds, LoadTheSameGame) {
   for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;)
     bytes.replace(at, 2, GetParam()), at += std::strlen(GetParam());
   WriteBytes(file, bytes);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
@@ -218,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   WriteBytes(file, kRuyLopez);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(asked, std::vector<std::string>{"0 Enter a file name of your game to load."});
+  EXPECT_EQ(asked, std::vector<std::string>{"open Enter a file name of your game to load."});
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
   EXPECT_EQ(game().record_cell(3, 0), "3.");
@@ -229,51 +230,52 @@ TEST_F(GameFileTest, LoadReplaysTheGameToItsLastMove) {
   EXPECT_EQ(game().record_cell(3, 2), "");
   EXPECT_EQ(ShownBoard(game()), BoardOf("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b"));
   EXPECT_TRUE(game().position.black_to_move());
-  EXPECT_EQ(window.Count("flip_board"), 0);
+  EXPECT_EQ(window.count("flip_board"), 0);
 }
 
 TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   // Captures, a check, castling and a promotion with check.
-  PlayMoves(control(), {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
-                        "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
-  control().save_game(Answer(file.string()));
+  play_moves(control(),
+             {"e4",   "e5",   "Nf3",  "Nc6", "Bc4", "Nf6",  "Ng5", "d5", "exd5", "Nxd5",
+              "Nxf7", "Kxf7", "Qf3+", "Ke6", "Nc3", "Ncb4", "O-O", "c6", "d4",   "exd4"});
+  save_game(control(), Answer(file.string()));
   const std::string first = ReadBytes(file);
   ASSERT_NE(first.find("7.\tQf3+\tKe6\r\n"), std::string::npos) << first;
   ASSERT_NE(first.find("9.\tO-O\tc6\r\n"), std::string::npos) << first;
 
   game().user_plays_white = true;
-  StartPosition(game());
-  control().load_game(Answer(file.string()));
+  start_position(game());
+  load_game(control(), Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(game().shown_ply, 20);
   fs::remove(file);
-  control().save_game(Answer(file.string()));
+  save_game(control(), Answer(file.string()));
 
   EXPECT_EQ(ReadBytes(file), first);
 }
 
 TEST_F(GameFileTest, FileSavedAsBlackLoadsAsBlackWithTheBoardTurned) {
   game().user_plays_white = false;
-  PlayMoves(control(), {"e4", "c5", "Nf3"});
-  control().save_game(Answer(file.string()));
+  play_moves(control(), {"e4", "c5", "Nf3"});
+  save_game(control(), Answer(file.string()));
   game().user_plays_white = true;
-  StartPosition(game());
+  start_position(game());
 
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_FALSE(game().user_plays_white);
-  EXPECT_EQ(window.Count("flip_board"), 1);
+  EXPECT_EQ(window.count("flip_board"), 1);
   EXPECT_EQ(game().stored_plies, 3);
 
   // Loading a White file while playing Black turns the board back.
   WriteBytes(file, kRuyLopez);
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(game().user_plays_white);
-  EXPECT_EQ(window.Count("flip_board"), 2);
+  EXPECT_EQ(window.count("flip_board"), 2);
 }
 
 TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\t\xBD-\xBD\t\r\n");
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(game().record_cell(2, 1), kDrawToken);
   EXPECT_EQ(game().stored_plies, 3);
@@ -282,7 +284,7 @@ TEST_F(GameFileTest, DrawTokenBytesLoadAsTheTokenAndAreNotSteppedOnto) {
 
 TEST_F(GameFileTest, TrailingBlankLinesAndLeadingBlanksAreRead) {
   WriteBytes(file, "\tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\tNf3\t\r\n\r\n");
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(game().stored_plies, 3);
 }
@@ -299,13 +301,13 @@ class BadGameFiles : public GameFileTest, public ::testing::WithParamInterface<B
 // The game on the board stays exactly as it was, whatever is wrong with the file.
 TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   game().user_plays_white = false;
-  PlayMoves(control(), {"d4", "d5", "c4"});
-  ShowPly(control(), 2);
-  engine().command_queue.clear();
+  play_moves(control(), {"d4", "d5", "c4"});
+  show_ply(control(), 2);
+  engine().command_queue().take_all();
   const Game before = game();
   WriteBytes(file, GetParam().bytes);
 
-  control().load_game(Answer(file.string()));
+  load_game(control(), Answer(file.string()));
 
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game().record, before.record);
@@ -313,8 +315,8 @@ TEST_P(BadGameFiles, ShowTheMessageAndKeepTheGame) {
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_EQ(std::memcmp(&game().position, &before.position, sizeof(BoardPosition)), 0);
-  EXPECT_EQ(engine().command_queue, "");
-  EXPECT_EQ(window.Count("flip_board"), 0);
+  EXPECT_EQ(engine().command_queue().text(), "");
+  EXPECT_EQ(window.count("flip_board"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -419,12 +421,12 @@ class UnloadableFiles : public GameFileTest,
 // Only a regular file within the bound is read: a pipe does not block the
 // window and an endless device is not read without end.
 TEST_P(UnloadableFiles, ShowTheMessageAndKeepTheGame) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
   const fs::path path = GetParam().make(folder);
   {
     UnblockFifo unblock(path);
-    control().load_game(Answer(path.string()));
+    load_game(control(), Answer(path.string()));
   }
   EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game().record, before.record);
@@ -457,14 +459,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A file of nothing but lone CRs holds that many empty lines: reading it
 // must not cost memory for each of them.
 TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const std::string returns(32 << 20, '\r');
   WriteBytes(folder / "returns.txt", returns);
   WriteBytes(folder / "returns.pgn", returns);
   {
     MemoryCap cap(256 << 20);
-    control().load_game(Answer((folder / "returns.txt").string()));
-    control().load_game(Answer((folder / "returns.pgn").string()));
+    load_game(control(), Answer((folder / "returns.txt").string()));
+    load_game(control(), Answer((folder / "returns.pgn").string()));
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!", "Line 1: the text holds no game"}));
   EXPECT_EQ(game().stored_plies, 2);
@@ -473,12 +475,12 @@ TEST_F(GameFileTest, FileOfLoneCarriageReturnsIsRefusedCheaply) {
 // Running out of memory while a file is read refuses the file; the program
 // goes on with its game.
 TEST_F(GameFileTest, RunningOutOfMemoryRefusesTheFileAndKeepsTheGame) {
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const Game before = game();
   const fs::path pgn = SparseFile(folder / "zeros.pgn", 40 << 20);
   {
     MemoryCap cap(48 << 20);  // room for the bytes, not for a second copy
-    control().load_game(Answer(pgn.string()));
+    load_game(control(), Answer(pgn.string()));
   }
   EXPECT_EQ(Messages(), std::vector<std::string>{kOutOfMemoryMessage});
   EXPECT_EQ(game().record, before.record);
@@ -512,11 +514,11 @@ std::string KnightDancePgn(int plies) {
 TEST_F(GameFileTest, LoadedGamesStayWithinTheRecord) {
   constexpr int kLongestFile = 2 * 16383;
   static_assert(kLongestFile < kMaxRecordPlies && kPgnMaxPlies < kMaxRecordPlies);
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   WriteBytes(folder / "too_long.txt", KnightDanceFile(kLongestFile + 1));
   WriteBytes(folder / "too_long.pgn", KnightDancePgn(kPgnMaxPlies + 1));
-  control().load_game(Answer((folder / "too_long.txt").string()));
-  control().load_game(Answer((folder / "too_long.pgn").string()));
+  load_game(control(), Answer((folder / "too_long.txt").string()));
+  load_game(control(), Answer((folder / "too_long.pgn").string()));
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[0], kFileErrorMessage);
   EXPECT_THAT(Messages()[1], ::testing::HasSubstr("longer than 32000 half-moves"));
@@ -527,7 +529,7 @@ TEST_F(GameFileTest, LoadedGamesStayWithinTheRecord) {
         std::tuple{"longest.pgn", KnightDancePgn(kPgnMaxPlies), kPgnMaxPlies}}) {
     SCOPED_TRACE(name);
     WriteBytes(folder / name, bytes);
-    control().load_game(Answer((folder / name).string()));
+    load_game(control(), Answer((folder / name).string()));
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(game().stored_plies, plies);
     EXPECT_EQ(game().shown_ply, plies);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/engine_library.h"
+#include "game/save_and_load.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
 #include "platform/settings_store.h"
@@ -22,11 +23,11 @@ void GameCoreTest::SetUp() {
           .string();
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
   std::filesystem::remove(corvane::platform::settings_file_path());
-  StartPosition(game());
+  start_position(game());
 }
 
-std::vector<std::string> Queued(const EngineBridge& engine) {
-  const std::string& queue = engine.command_queue;
+std::vector<std::string> queued(const EnginePlayer& engine) {
+  const std::string& queue = engine.command_queue().text();
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end; (end = queue.find('\n', start)) != std::string::npos; start = end + 1)
@@ -34,13 +35,18 @@ std::vector<std::string> Queued(const EngineBridge& engine) {
   return lines;
 }
 
-std::vector<std::string> TakeQueued(EngineBridge& engine) {
-  auto lines = Queued(engine);
-  engine.command_queue.clear();
+std::vector<std::string> take_queued(EnginePlayer& engine) {
+  auto lines = queued(engine);
+  engine.command_queue().take_all();
   return lines;
 }
 
-void StartPosition(Game& game) {
+void engine_thinks(GameControl& control) {
+  control.engine().go();
+  control.show_engine_thinking();
+}
+
+void start_position(Game& game) {
   game.position = BoardPosition{};
   read_fen(kStandardStartFen, game.position);
   game.clear_record();
@@ -48,7 +54,7 @@ void StartPosition(Game& game) {
   game.stored_plies = 0;
 }
 
-void PlayMoves(GameControl& control, const std::vector<std::string>& sanMoves) {
+void play_moves(GameControl& control, const std::vector<std::string>& sanMoves) {
   for (const auto& san : sanMoves) {
     BoardPosition& p = control.game().position;
     const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
@@ -59,7 +65,7 @@ void PlayMoves(GameControl& control, const std::vector<std::string>& sanMoves) {
   }
 }
 
-void FillRecord(Game& game, const std::vector<std::string>& cells) {
+void fill_record(Game& game, const std::vector<std::string>& cells) {
   game.clear_record();
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(i / 2 + 1);
@@ -69,15 +75,15 @@ void FillRecord(Game& game, const std::vector<std::string>& cells) {
   game.stored_plies = static_cast<int16_t>(cells.size());
 }
 
-void ShowPly(GameControl& control, int plies) {
+void show_ply(GameControl& control, int plies) {
   control.game().shown_ply = static_cast<int16_t>(plies);
   control.game().position = control.replay_to_ply(plies, false, false);
 }
 
-void LoadGameFile(GameControl& control, const std::string& bytes) {
+void load_game_file(GameControl& control, const std::string& bytes) {
   const auto file =
       std::filesystem::temp_directory_path() / ("game_core_load_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << bytes;
-  control.load_game([&](int16_t, const std::string&) { return file.string(); });
+  load_game(control, [&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
 }

@@ -18,31 +18,34 @@ class GameCoreTest : public ::testing::Test {
 
   corvane::game::GameControl& control() { return control_; }
   corvane::game::Game& game() { return control_.game(); }
-  corvane::game::EngineBridge& engine() { return control_.engine(); }
+  corvane::game::EnginePlayer& engine() { return control_.engine(); }
 
   corvane::game::GameControl control_;
   RecordingWindow window{control_};
 };
 
-// The queued engine lines, in order; TakeQueued also empties the queue.
-std::vector<std::string> Queued(const corvane::game::EngineBridge& engine);
-std::vector<std::string> TakeQueued(corvane::game::EngineBridge& engine);
+// The queued engine lines, in order; take_queued also empties the queue.
+std::vector<std::string> queued(const corvane::game::EnginePlayer& engine);
+std::vector<std::string> take_queued(corvane::game::EnginePlayer& engine);
+
+// The engine thinks on its move, as after "go" ("go" is queued).
+void engine_thinks(corvane::game::GameControl& control);
 
 // Sets the board to the standard start with an empty record.
-void StartPosition(corvane::game::Game& game);
+void start_position(corvane::game::Game& game);
 
 // Plays SAN moves from the current position as the move input does: commit,
 // apply, flip the side.
-void PlayMoves(corvane::game::GameControl& control, const std::vector<std::string>& sanMoves);
+void play_moves(corvane::game::GameControl& control, const std::vector<std::string>& sanMoves);
 
 // Fills the record with the given cells (half-move 1 first) and sets
 // PlyCount, as the game loader does, leaving the board as it is.
-void FillRecord(corvane::game::Game& game, const std::vector<std::string>& cells);
+void fill_record(corvane::game::Game& game, const std::vector<std::string>& cells);
 
 // Loads the game file of the given bytes as "Load Game" does, from a file
 // of its own that is removed afterwards.
-void LoadGameFile(corvane::game::GameControl& control, const std::string& bytes);
+void load_game_file(corvane::game::GameControl& control, const std::string& bytes);
 
 // The position after the first plies half-moves of the record, shown as the
 // navigation does.
-void ShowPly(corvane::game::GameControl& control, int plies);
+void show_ply(corvane::game::GameControl& control, int plies);

@@ -15,7 +15,7 @@ namespace {
 using GameRecordTest = GameCoreTest;
 
 TEST_F(GameRecordTest, HalfMovesMapToRowsAndColumns) {
-  FillRecord(game(), {"e4", "e5", "Nf3", "Nc6"});
+  fill_record(game(), {"e4", "e5", "Nf3", "Nc6"});
   struct Case {
     int ply;
     const char* cell;
@@ -33,7 +33,7 @@ TEST_F(GameRecordTest, HalfMovesMapToRowsAndColumns) {
 }
 
 TEST_F(GameRecordTest, TableGrowsAndShrinksByRows) {
-  FillRecord(game(), {"e4"});
+  fill_record(game(), {"e4"});
   game().set_record_row_label(3, "3.");
   ASSERT_EQ(game().record.size(), 4u);
   EXPECT_EQ(game().record_cell(1, 1), "e4") << "growing keeps cells";
@@ -74,8 +74,8 @@ class CommitFromEarlierPosition : public GameCoreTest,
 
 TEST_P(CommitFromEarlierPosition, FollowsOrCutsTheRecord) {
   const BranchCase& c = GetParam();
-  FillRecord(game(), c.record);
-  ShowPly(control(), c.shownPly);
+  fill_record(game(), c.record);
+  show_ply(control(), c.shownPly);
   control().commit_move(c.move);
   std::vector<MoveRow> expected{MoveRow{}};
   expected.insert(expected.end(), c.table.begin(), c.table.end());
@@ -120,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameRecordTest, FoolsMateIsRecordedWithItsSigns) {
-  PlayMoves(control(), {"f3", "e5", "g4"});
-  EXPECT_EQ(control().move_check_sign("d8-h4"), "#");
-  PlayMoves(control(), {"Qh4"});
+  play_moves(control(), {"f3", "e5", "g4"});
+  EXPECT_EQ(game().move_check_sign("d8-h4"), "#");
+  play_moves(control(), {"Qh4"});
   EXPECT_EQ(game().record_cell(2, 2), "Qh4#");
   EXPECT_EQ(window.calls.back(), "show_last_move Qh4#");
 }
@@ -136,12 +136,12 @@ TEST_F(GameRecordTest, SuffixSeparatesCheckMateAndStalemate) {
   };
   for (const Case& c : {Case{"f6-f8", "#"}, Case{"f6-h6", "+"}, Case{"f6-f7", ""},
                         Case{"f6-f5", ""}, Case{"f6-f8#", ""}, Case{"1-0", ""}})
-    EXPECT_EQ(control().move_check_sign(c.move), c.suffix) << c.move;
+    EXPECT_EQ(game().move_check_sign(c.move), c.suffix) << c.move;
 }
 
 TEST_F(GameRecordTest, CheckingCaptureWithAnEscapeGetsPlus) {
-  PlayMoves(control(), {"e4", "e5", "Bc4", "Nc6"});
-  EXPECT_EQ(control().move_check_sign("c4xf7"), "+");
+  play_moves(control(), {"e4", "e5", "Bc4", "Nc6"});
+  EXPECT_EQ(game().move_check_sign("c4xf7"), "+");
 }
 
 TEST(SameMove, CastlingComparesByKindAndOtherMovesByEveryField) {

@@ -3,6 +3,8 @@
 // "-" and at a closing result token, and the guard against nested calls.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "notation/pgn_game.h"
@@ -19,19 +21,19 @@ using NavigationTest = GameCoreTest;
 constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1";
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
-  FillRecord(game(), {"-", "e5", "Nf3"});
-  control().run_move_command(kForwardToEnd, false);
+  fill_record(game(), {"-", "e5", "Nf3"});
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
-  control().run_move_command(kBackToStart, false);
+  control().run_move_command(GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
-  control().run_move_command(kForwardOneMove, false);
-  control().run_move_command(kBackOneMove, false);
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 1) << "back one stops after the dash";
 }
 
@@ -42,42 +44,42 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   constexpr const char* kSetUp = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
   PgnGame pasted;
   pasted.start_fen = kSetUp;
-  control().show_pgn_game(pasted, white_to_move_after(pasted));
+  show_pgn_game(control(), pasted, white_to_move_after(pasted));
   ASSERT_EQ(game().shown_ply, 1);
   control().show_engine_idle();
-  TakeQueued(engine());
+  take_queued(engine());
 
-  control().run_move_command(kForwardToEnd, false);
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), kSetUp);
-  control().run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()),
+  control().run_move_command(GameCommand::kMoveNow, false);
+  EXPECT_EQ(take_queued(engine()),
             (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
                                       "sync", "go"}));
 }
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
-  FillRecord(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
-  control().run_move_command(kForwardToEnd, false);
+  fill_record(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
 
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   // The refused step must not leave the guard set.
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 3);
 
   game().over = true;
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
   EXPECT_FALSE(game().over);
   EXPECT_EQ(window.calls.back(), "redraw_board");
-  EXPECT_EQ(window.Count("animate_move mark"), 1);
-  EXPECT_EQ(window.statusText, "Move: Qh4#");
+  EXPECT_EQ(window.count("animate_move mark"), 1);
+  EXPECT_EQ(window.status_text, "Move: Qh4#");
 
-  control().run_move_command(kForwardOneMove, true);
+  control().run_move_command(GameCommand::kForwardOneMove, true);
   EXPECT_EQ(game().shown_ply, 5) << "silent steps onto the token";
   EXPECT_EQ(write_fen(game().position), kFoolsMate) << "a token changes nothing";
 }
@@ -88,10 +90,10 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
   for (const std::string& token :
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
-    FillRecord(game(), {"e4", "e5", token});
-    control().run_move_command(kForwardToEnd, false);
+    fill_record(game(), {"e4", "e5", token});
+    control().run_move_command(GameCommand::kForwardToEnd, false);
     ASSERT_EQ(game().shown_ply, 2) << token;
-    control().run_move_command(kForwardOneMove, true);
+    control().run_move_command(GameCommand::kForwardOneMove, true);
     EXPECT_EQ(game().shown_ply, 3) << token;
     EXPECT_EQ(write_fen(game().position), kAfterE5) << token << ", step";
     EXPECT_EQ(write_fen(control().replay_to_ply(3, false, false)), kAfterE5)
@@ -100,42 +102,42 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
-  FillRecord(game(), {"e4", "!", "d4"});
-  control().run_move_command(kForwardToEnd, false);
+  fill_record(game(), {"e4", "!", "d4"});
+  control().run_move_command(GameCommand::kForwardToEnd, false);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
 
 TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
-  FillRecord(game(), {"e4", "e5", "Nf3"});
-  ShowPly(control(), 1);
+  fill_record(game(), {"e4", "e5", "Nf3"});
+  show_ply(control(), 1);
   int nested = 0;
-  window.onAnimate = [&] {
+  window.on_animate = [&] {
     ++nested;
-    control().run_move_command(kBackToStart, false);
-    control().run_move_command(kForwardOneMove, false);
+    control().run_move_command(GameCommand::kBackToStart, false);
+    control().run_move_command(GameCommand::kForwardOneMove, false);
   };
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(game().shown_ply, 2);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
-  window.onAnimate = nullptr;
-  control().run_move_command(kBackToStart, false);
+  window.on_animate = nullptr;
+  control().run_move_command(GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
 // A game loaded during the slide of a step is shown at its end, and the
 // step that was running leaves it so.
 TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
-  FillRecord(game(), {"d4", "d5", "c4"});
-  ShowPly(control(), 1);
-  window.onAnimate = [&] {
-    window.onAnimate = nullptr;
-    LoadGameFile(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
+  fill_record(game(), {"d4", "d5", "c4"});
+  show_ply(control(), 1);
+  window.on_animate = [&] {
+    window.on_animate = nullptr;
+    load_game_file(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
   };
-  control().run_move_command(kForwardOneMove, false);
+  control().run_move_command(GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
   EXPECT_EQ(write_fen(game().position),
@@ -143,31 +145,69 @@ TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
 }
 
 TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
-  FillRecord(game(), {"e4"});
-  ShowPly(control(), 0);
+  fill_record(game(), {"e4"});
+  show_ply(control(), 0);
   window.calls.clear();
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
-  FillRecord(game(), {});
+  fill_record(game(), {});
   game().stored_plies = 0;
-  for (int16_t bindex : {1, 2, 3, 4}) control().run_move_command(bindex, false);
+  for (GameCommand step : {GameCommand::kBackToStart, GameCommand::kBackOneMove,
+                           GameCommand::kForwardOneMove, GameCommand::kForwardToEnd})
+    control().run_move_command(step, false);
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game().shown_ply, 0);
-  control().run_move_command(kMoveNow, false);
-  EXPECT_EQ(TakeQueued(engine()), (std::vector<std::string>{"sync", "go"}))
+  control().run_move_command(GameCommand::kMoveNow, false);
+  EXPECT_EQ(take_queued(engine()), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
 
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   const auto table = game().record;
-  control().run_move_command(kBackOneMove, false);
+  control().run_move_command(GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
-  EXPECT_TRUE(engine().setboard_pending);
-  EXPECT_EQ(window.statusText, "Move: e5");
+  EXPECT_TRUE(engine().position_stale());
+  EXPECT_EQ(window.status_text, "Move: e5");
+}
+
+// The game keeps the check or mate sign of the position shown, the one the
+// status line names, for the board's king mark and its refusal of moves.
+TEST_F(NavigationTest, TheShownSignFollowsThePositionShown) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    CheckSign sign;
+  };
+  const Step steps[] = {
+      {"a mating move",
+       [this] {
+         play_moves(control(), {"f3", "e5", "g4", "Qh4"});
+       },
+       CheckSign::kMate},
+      {"back one", [this] { control().run_move_command(GameCommand::kBackOneMove, false); },
+       CheckSign::kNone},
+      {"forward one", [this] { control().run_move_command(GameCommand::kForwardOneMove, false); },
+       CheckSign::kMate},
+      {"back to the start", [this] { show_ply(control(), 0); }, CheckSign::kNone},
+      {"a new game", [this] { control().new_game_as(true); }, CheckSign::kNone},
+      {"a checking move",
+       [this] {
+         play_moves(control(), {"e4", "f5", "Qh5"});
+       },
+       CheckSign::kCheck},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(game().shown_sign, step.sign) << step.name << ", status " << window.status_text;
+  }
+  for (const char* text : {"", "e4", "1-0", "Qh4+!", "none"})
+    EXPECT_EQ(check_sign_of(text), CheckSign::kNone) << text;
+  EXPECT_EQ(check_sign_of("Qxf7#"), CheckSign::kMate);
+  EXPECT_EQ(check_sign_of("Bb5+"), CheckSign::kCheck);
 }
 
 }  // namespace

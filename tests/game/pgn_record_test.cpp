@@ -13,6 +13,7 @@
 #include "game/game_control.h"
 #include "game/game_files.h"
 #include "game/pgn_game_file.h"
+#include "game/save_and_load.h"
 #include "notation/pgn_reader.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
@@ -43,7 +44,7 @@ class PgnRecord : public GameCoreTest {
   }
   // The file-name question, answered with path.
   static FileNameQuestion Answer(const std::string& path) {
-    return [path](int16_t, const std::string&) { return path; };
+    return [path](FileNameMode, const std::string&) { return path; };
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
@@ -68,8 +69,8 @@ class PgnRecord : public GameCoreTest {
 };
 
 TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
-  ShowPly(control(), 3);
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  show_ply(control(), 3);
   const PgnGame game = pgn_game_of_record(control().game(), "2026.12.18").value();
   EXPECT_EQ(game.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
   EXPECT_EQ(game.result, "*");
@@ -80,26 +81,26 @@ TEST_F(PgnRecord, SavesTheGameUpToTheShownPosition) {
 }
 
 TEST_F(PgnRecord, ShownPositionTextCountsTheClockAndTheMoves) {
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
-  ShowPly(control(), 1);
+  show_ply(control(), 1);
   EXPECT_EQ(shown_position_fen(control().game()),
             "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
 TEST_F(PgnRecord, ResultOfTheShownPosition) {
-  PlayMoves(control(), {"f3", "e5", "g4", "Qh4#"});
+  play_moves(control(), {"f3", "e5", "g4", "Qh4#"});
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "0-1");
-  ShowPly(control(), 3);
+  show_ply(control(), 3);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "*");
 
   // A result token closing the record belongs to the position before it.
-  StartPosition(game());
-  FillRecord(game(), {"e4", "e5", "1-0"});
-  ShowPly(control(), 2);
+  start_position(game());
+  fill_record(game(), {"e4", "e5", "1-0"});
+  show_ply(control(), 2);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1-0");
-  FillRecord(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
+  fill_record(game(), {"e4", "e5", "\xCB\x9D-\xCB\x9D"});
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().result, "1/2-1/2");
 }
 
@@ -123,7 +124,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
       "[Event \"Club\"]\n[White \"Corvane Chess\"]\n[Black \"You\"]\n[Result \"1-0\"]\n"
       "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3\"]\n\n"
       "3... Nf6 {the Petrov's cousin} 4. Nc3 (4. d3) Bb4 1-0\n";
-  control().load_game(Answer(File("in.pgn", pgn)));
+  load_game(control(), Answer(File("in.pgn", pgn)));
   EXPECT_TRUE(Messages().empty());
   EXPECT_FALSE(control().game().user_plays_white);
   EXPECT_EQ(control().game().stored_plies, 5);  // "-", three moves, the result
@@ -132,12 +133,12 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(Board(control().game().position),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R");
   EXPECT_FALSE(control().game().position.black_to_move());
-  EXPECT_TRUE(engine().setboard_pending);
+  EXPECT_TRUE(engine().position_stale());
   EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqk2r/pppp1ppp/2n2n2/4p3/1b2P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 5 5");
 
   const std::string saved = File("out.PGN");
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
   EXPECT_EQ(game.start_fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 3");
@@ -146,7 +147,7 @@ TEST_F(PgnRecord, LoadedGameSavesBackAlike) {
   EXPECT_EQ(tag_value(game, "Black"), kPgnUserName);
 
   // Stepped back to the start, the board shows the start with Black to move.
-  ShowPly(control(), 1);
+  show_ply(control(), 1);
   EXPECT_TRUE(control().game().position.black_to_move());
 }
 
@@ -158,36 +159,37 @@ TEST_F(PgnRecord, LoadedGameKeepsItsTagsUntilANewGame) {
       {"White", "Ann"},  {"Black", "Bob"}, {"Annotator", "Cy"}};
   std::string pgn;
   for (const auto& [name, value] : tags) pgn += "[" + name + " \"" + value + "\"]\n";
-  control().load_game(Answer(File("in.pgn", pgn + "\n1. e4 e5 *\n")));
+  load_game(control(), Answer(File("in.pgn", pgn + "\n1. e4 e5 *\n")));
   ASSERT_TRUE(Messages().empty());
 
   const std::string saved = File("out.pgn");
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_EQ(ReadFile(saved).tags, tags);
-  PlayMoves(control(), {"Nf3"});
-  control().save_game(Answer(saved));
+  play_moves(control(), {"Nf3"});
+  save_game(control(), Answer(saved));
   const PgnGame played_on = ReadFile(saved);
   EXPECT_EQ(played_on.tags, tags);
   EXPECT_EQ(played_on.moves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
 
   control().new_game_as(true);
-  PlayMoves(control(), {"d4"});
-  control().save_game(Answer(saved));
+  play_moves(control(), {"d4"});
+  save_game(control(), Answer(saved));
   const PgnGame new_game = ReadFile(saved);
   EXPECT_EQ(tag_value(new_game, "Event"), kPgnEventName);
   EXPECT_EQ(tag_value(new_game, "Date"), pgn_date_today());
   EXPECT_EQ(tag_value(new_game, "White"), kPgnUserName);
   EXPECT_EQ(tag_value(new_game, "Annotator"), "");
 
-  control().load_game(Answer(File("in.pgn")));
-  control().load_game(Answer(File("tab.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n")));
+  load_game(control(), Answer(File("in.pgn")));
+  load_game(control(), Answer(File("tab.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n")));
   ASSERT_TRUE(Messages().empty());
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_EQ(tag_value(ReadFile(saved), "Black"), kPgnUserName);
 }
 
 TEST_F(PgnRecord, PositionWithoutMovesLoads) {
-  control().load_game(
+  load_game(
+      control(),
       Answer(File("fen.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n*\n")));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(control().game().stored_plies, 1);
@@ -196,13 +198,14 @@ TEST_F(PgnRecord, PositionWithoutMovesLoads) {
 }
 
 TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
-  PlayMoves(control(), {"d4", "d5"});
+  play_moves(control(), {"d4", "d5"});
   const auto record = control().game().record;
   const std::string board = notation::write_fen(control().game().position);
 
-  control().load_game(
+  load_game(
+      control(),
       Answer(File("bad.pgn", "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 Nf6 3. Nxe5 Nxe4 4. Qe2 Qxe2\n")));
-  control().load_game(Answer(File("missing.pgn")));
+  load_game(control(), Answer(File("missing.pgn")));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Line 4: illegal move Qxe2", "Error!"}));
   EXPECT_EQ(control().game().record, record);
   EXPECT_EQ(control().game().stored_plies, 2);
@@ -212,19 +215,19 @@ TEST_F(PgnRecord, RefusedFileKeepsTheGame) {
 // The tab-separated file takes an ambiguous "Nd4" as its first rival, and
 // the board plays it so: PGN and the position text hold what the board shows.
 TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
-  control().load_game(Answer(File("lenient.txt",
-                                  "\tWhite(You)\tBlack\r\n1.\tNf3\tNf6\r\n2.\tNc3\tNc6\r\n"
-                                  "3.\tNb5\ta6\r\n4.\tNd4\tNxd4\r\n5.\tNxd4\te5\r\n")));
+  load_game(control(), Answer(File("lenient.txt",
+                                   "\tWhite(You)\tBlack\r\n1.\tNf3\tNf6\r\n2.\tNc3\tNc6\r\n"
+                                   "3.\tNb5\ta6\r\n4.\tNd4\tNxd4\r\n5.\tNxd4\te5\r\n")));
   ASSERT_TRUE(Messages().empty());
   ASSERT_EQ(control().game().shown_ply, 10);
   EXPECT_EQ(shown_position_fen(control().game()),
             "r1bqkb1r/1ppp1ppp/p4n2/4p3/3N4/8/PPPPPPPP/R1BQKB1R w KQkq e6 0 6");
 
   const std::string saved = File("lenient.pgn");
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_TRUE(Messages().empty());
   const PgnGame game = ReadFile(saved);
-  ShowPly(control(), 7);
+  show_ply(control(), 7);
   const bool knight_left_b5 = control().game().position.at(2, 4) == kEmpty;
   EXPECT_EQ(game.moves,
             (std::vector<std::string>{"Nf3", "Nf6", "Nc3", "Nc6", "Nb5", "a6",
@@ -234,16 +237,16 @@ TEST_F(PgnRecord, TabFileGameWithAnAmbiguousMoveSavesAsTheBoardPlaysIt) {
 // A cell the board passes over without a move cannot be written as PGN:
 // the save says so and writes nothing, rather than the moves before it.
 TEST_F(PgnRecord, RecordWithACellThatNamesNoMoveIsNotSaved) {
-  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
-  ShowPly(control(), 4);
+  fill_record(game(), {"e4", "e5", "Ke3", "Nc6"});
+  show_ply(control(), 4);
   const std::string saved = File("gap.pgn");
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_EQ(Messages(), std::vector<std::string>{kUnwritableGameMessage});
   EXPECT_FALSE(fs::exists(saved));
   EXPECT_FALSE(pgn_game_of_record(control().game(), ""));
 
   // Up to the cell before it the game is written.
-  ShowPly(control(), 2);
+  show_ply(control(), 2);
   EXPECT_EQ(pgn_game_of_record(control().game(), "").value().moves,
             (std::vector<std::string>{"e4", "e5"}));
 }
@@ -262,8 +265,8 @@ class WebPgnFiles : public PgnRecord, public ::testing::WithParamInterface<WebPg
 // several games the first is shown, and the user told so.
 TEST_P(WebPgnFiles, LoadOrNameTheFault) {
   const WebPgnCase& c = GetParam();
-  PlayMoves(control(), {"d4", "d5"});
-  control().load_game(Answer(File("web.pgn", c.text)));
+  play_moves(control(), {"d4", "d5"});
+  load_game(control(), Answer(File("web.pgn", c.text)));
   const std::vector<std::string> no_message, kept_game = {"d4", "d5"};
   EXPECT_EQ(Messages(), *c.message ? std::vector<std::string>{c.message} : no_message);
   std::vector<std::string> record;
@@ -296,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PgnRecord, BackslashInATagIsKeptAndSavedBack) {
-  control().load_game(Answer(File("path.pgn", "[Event \"C:\\games\\temp\"]\n\n1. e4 *\n")));
+  load_game(control(), Answer(File("path.pgn", "[Event \"C:\\games\\temp\"]\n\n1. e4 *\n")));
   ASSERT_TRUE(Messages().empty());
   const std::string saved = File("saved.pgn");
-  control().save_game(Answer(saved));
+  save_game(control(), Answer(saved));
   EXPECT_EQ(tag_value(ReadFile(saved), "Event"), "C:\\games\\temp");
 }
 

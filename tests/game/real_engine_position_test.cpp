@@ -14,6 +14,7 @@
 
 #include "game/game_control.h"
 #include "game/pgn_record.h"
+#include "game/startup.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -41,18 +42,18 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
 [[noreturn]] void PlayOneMove(const std::function<void(GameControl&)>& set_up,
                               const char* user_move,
                               const std::function<bool(GameControl&, RecordingWindow&)>& verdict) {
-  PrepareRealEngineRun("game_core_position", 60, "0");
+  prepare_real_engine_run("game_core_position", 60, "0");
   GameControl control;
   RecordingWindow window{control};
   control.set_window(window);
   bool started = false, moved = false;
   uint32_t start = 0;
-  window.onShowMainWindow = [&] {
+  window.on_show_main_window = [&] {
     set_up(control);
     started = true;
     start = corvane::platform::tick_count();
   };
-  window.onProcessMessages = [&] {
+  window.on_process_messages = [&] {
     if (!started) return;
     if (!moved) {
       moved = true;
@@ -62,16 +63,17 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
     }
     if (verdict(control, window)) EndRun(0, "as it must be");
     if (corvane::platform::tick_count() - start > kAnswerMilliseconds)
-      EndRun(1, "no answer from the engine; thinking " + std::to_string(control.engine().thinking));
+      EndRun(1,
+             "no answer from the engine; thinking " + std::to_string(control.engine().thinking()));
   };
-  control.start_program();
+  start_program(control);
   EndRun(2, "the engine returned");
 }
 
 class PositionToldToTheRealEngine : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!RealEngineBuilt()) GTEST_SKIP() << "the engine library's text protocol is not built";
+    if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
 };
@@ -81,11 +83,11 @@ TEST_F(PositionToldToTheRealEngine, TakesACaptureEnPassantFromAPastedPosition) {
     PgnGame pasted;
     pasted.start_fen = "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3";
     pasted.tags = {{"White", "Corvane Chess"}, {"Black", "You"}};
-    control.show_pgn_game(pasted, white_to_move_after(pasted));
+    show_pgn_game(control, pasted, white_to_move_after(pasted));
   };
   const auto answered = [](GameControl& control, RecordingWindow& window) {
-    if (window.Count("show_message") > 0) EndRun(1, window.calls.back());
-    if (!window.NavigationOffered()) return false;
+    if (window.count("show_message") > 0) EndRun(1, window.calls.back());
+    if (!window.navigation_offered()) return false;
     if (control.game().shown_ply != 3) EndRun(1, "the engine did not answer the capture");
     return true;
   };
@@ -101,14 +103,14 @@ TEST_F(PositionToldToTheRealEngine, RefusedPositionIsToldToTheUserAndLeavesTheCo
     game.position = BoardPosition{};
     read_fen(game.start_fen, game.position);
     game.clear_record();
-    control.engine().setboard_pending = true;
+    control.engine().mark_position_stale();
   };
   const auto told = [](GameControl& control, RecordingWindow& window) {
-    const int boxes = window.Count("show_message");
+    const int boxes = window.count("show_message");
     if (boxes > 1) EndRun(1, "told more than once: " + window.calls.back());
     if (boxes == 1 && window.calls.back() != std::string("show_message ") + kPositionRefusedMessage)
       EndRun(1, window.calls.back());
-    return boxes == 1 && window.NavigationOffered() && control.engine().setboard_pending;
+    return boxes == 1 && window.navigation_offered() && control.engine().position_stale();
   };
   EXPECT_EXIT(PlayOneMove(set_up, "Kd1", told), ::testing::ExitedWithCode(0), "as it must be");
 }

@@ -11,12 +11,12 @@
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
 
-bool RealEngineBuilt() {
+bool real_engine_built() {
   void* library = corvane::platform::load_module(corvane::core::engine_library::library_path());
   return library && corvane::platform::module_function(library, "corvane_EngineStart");
 }
 
-void PrepareRealEngineRun(const char* name, unsigned seconds, const char* level) {
+void prepare_real_engine_run(const char* name, unsigned seconds, const char* level) {
   alarm(seconds);  // a hung engine ends the child instead of the test run
   const auto config =
       std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));

@@ -6,9 +6,9 @@
 
 // Whether the engine library with its text protocol is built next to the
 // tests; a test without it is skipped.
-bool RealEngineBuilt();
+bool real_engine_built();
 
 // Prepares the child process for a run: it is ended after seconds if it
 // hangs, has a settings store of its own named after name with the stored
 // strength level, and gives the engine two threads.
-void PrepareRealEngineRun(const char* name, unsigned seconds, const char* level);
+void prepare_real_engine_run(const char* name, unsigned seconds, const char* level);

@@ -2,70 +2,57 @@
 #include "tests/game/recording_window.h"
 
 #include "game/game_control.h"
+#include "game/startup.h"
 
 using namespace corvane::game;
 
-int RecordingWindow::Count(const std::string& prefix) const {
+int RecordingWindow::count(const std::string& prefix) const {
   int n = 0;
   for (const auto& call : calls) n += call.rfind(prefix, 0) == 0;
   return n;
 }
 
-bool RecordingWindow::OnlyStopThinkingOffered() const {
-  for (int i = 0; i < 6; ++i)
-    if (movesMenuEnabled[i] || toolbarImageVisible[i] != (i == 5)) return false;
-  return movesMenuEnabled[6] && toolbarImageVisible[5];
+bool RecordingWindow::only_stop_thinking_offered() const {
+  return commands == CommandState().offer(GameCommand::kStopThinking);
 }
 
-bool RecordingWindow::NavigationOffered() const {
-  for (int i = 0; i < 6; ++i)
-    if (!movesMenuEnabled[i] || toolbarImageVisible[i] != (i < 5)) return false;
-  return !movesMenuEnabled[6];
+bool RecordingWindow::navigation_offered() const {
+  for (GameCommand command : kGameCommands)
+    if (commands.offers(command) != (command != GameCommand::kStopThinking)) return false;
+  return true;
 }
 
 void RecordingWindow::initialize_game() {
   calls.push_back("initialize_game");
-  control_.initialize_program();
+  initialize_program(control_);
 }
 
 void RecordingWindow::show_main_window() {
   calls.push_back("show_main_window");
-  if (onShowMainWindow) onShowMainWindow();
+  if (on_show_main_window) on_show_main_window();
 }
 
 void RecordingWindow::process_pending_messages() {
-  if (onProcessMessages) onProcessMessages();
+  if (on_process_messages) on_process_messages();
 }
 
-void RecordingWindow::set_moves_entry_enabled(int index, bool enabled) {
-  if (index >= 0 && index < 7) movesMenuEnabled[index] = enabled;
-}
-
-bool RecordingWindow::moves_entry_enabled(int index) const {
-  return index >= 0 && index < 7 && movesMenuEnabled[index];
-}
-
-void RecordingWindow::set_toolbar_button_visible(int index, bool visible) {
-  if (index >= 0 && index < 6) toolbarImageVisible[index] = visible;
-}
-
-void RecordingWindow::set_level_checked(int index, bool checked) {
-  if (index >= 0 && index < 10) levelChecked[index] = checked;
+void RecordingWindow::show_level(int level) {
+  for (int i = 0; i < 10; ++i) level_checked[i] = i == level;
 }
 
 void RecordingWindow::animate_move(const BoardPosition&, const MoveRec&, bool keep_marks) {
   calls.push_back(std::string("animate_move ") + (keep_marks ? "keep" : "mark"));
-  if (onAnimate) onAnimate();
+  if (on_animate) on_animate();
 }
 
 void RecordingWindow::show_move_status(const std::string& text) {
   calls.push_back("show_move_status " + text);
-  statusText = "Move: " + text;
+  status_text = "Move: " + text;
 }
 
 void RecordingWindow::show_last_move(const std::string& text) {
   calls.push_back("show_last_move " + text);
-  statusText = "Move: " + (text.empty() ? std::string("none") : text);
+  status_text = "Move: " + (text.empty() ? std::string("none") : text);
 }
 
 namespace {
@@ -93,5 +80,5 @@ void RecordingWindow::mark_engine_move(const MoveRec& move, bool mover_is_black)
 
 void RecordingWindow::show_message(const std::string& text) {
   calls.push_back("show_message " + text);
-  if (onShowMessage) onShowMessage(text);
+  if (on_show_message) on_show_message(text);
 }

@@ -13,32 +13,31 @@
 
 class RecordingWindow final : public corvane::game::GameWindow {
  public:
-  // control: the game whose initialize_program initialize_game runs.
+  // control: the game whose initialize_program (game/startup.h) initialize_game runs.
   explicit RecordingWindow(corvane::game::GameControl& control) : control_(control) {}
 
   // Calls in order, e.g. "redraw_board", "show_last_move e4", "show_message Checkmate!".
   // Message processing and the menu and toolbar states are not logged.
   std::vector<std::string> calls;
-  std::array<bool, 7> movesMenuEnabled{};     // SubMovesMenu(0..6)
-  std::array<bool, 6> toolbarImageVisible{};  // poke(0..5)
-  std::array<bool, 10> levelChecked{};        // cs(0..9)
-  bool ponderChecked = true;
-  bool thinkingShown = false;
-  std::string statusText;
+  corvane::game::CommandState commands;  // offered last
+  std::array<bool, 10> level_checked{};  // the strength levels 0..9
+  bool thinking_shown = false;
+  std::string status_text;
   // The board's marks asked for, in order: "clear", "clear and end drag",
   // "engine e7e5 black".
   std::vector<std::string> marks;
 
   // Run inside the matching calls, as the user's actions would be.
-  std::function<void()> onProcessMessages;
-  std::function<void()> onAnimate;
-  std::function<void()> onShowMainWindow;
-  std::function<void(const std::string&)> onShowMessage;
+  std::function<void()> on_process_messages;
+  std::function<void()> on_animate;
+  std::function<void()> on_show_main_window;
+  std::function<void(const std::string&)> on_show_message;
 
   // How often a call whose name starts with prefix was made.
-  int Count(const std::string& prefix) const;
-  bool OnlyStopThinkingOffered() const;
-  bool NavigationOffered() const;  // items 0..5 and images 0..4, not "Stop thinking"
+  int count(const std::string& prefix) const;
+  bool only_stop_thinking_offered() const;
+  // The steps through the game, "Move now" and the hint, not "Stop thinking".
+  bool navigation_offered() const;
 
   void prepare_main_window() override { calls.push_back("prepare_main_window"); }
   void hide_ponder_item() override { calls.push_back("hide_ponder_item"); }
@@ -48,12 +47,9 @@ class RecordingWindow final : public corvane::game::GameWindow {
   void show_main_window() override;
   void process_pending_messages() override;
   void wait_for_message() override { process_pending_messages(); }
-  void set_moves_entry_enabled(int index, bool enabled) override;
-  bool moves_entry_enabled(int index) const override;
-  void set_toolbar_button_visible(int index, bool visible) override;
-  void set_level_checked(int index, bool checked) override;
-  bool ponder_checked() const override { return ponderChecked; }
-  void show_thinking_indicator(bool thinking) override { thinkingShown = thinking; }
+  void show_commands(const corvane::game::CommandState& offered) override { commands = offered; }
+  void show_level(int level) override;
+  void show_thinking_indicator(bool thinking) override { thinking_shown = thinking; }
   void redraw_board() override { calls.push_back("redraw_board"); }
   void animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) override;
   void flip_board() override { calls.push_back("flip_board"); }

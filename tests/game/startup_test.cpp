@@ -2,6 +2,8 @@
 // Start-up without the engine library: the window steps in order, the seven
 // queued lines with the thread count from NUMBER_OF_PROCESSORS, the message
 // naming the missing library, and a return to the caller's own event loop.
+#include "game/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,9 +11,10 @@
 #include <fstream>
 
 #include "core/engine_library.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/game_files.h"
+#include "game/save_and_load.h"
 #include "notation/position_text.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
@@ -44,7 +47,7 @@ class WithoutLibrary {
 
   GameControl& control() { return control_; }
   Game& game() { return control_.game(); }
-  EngineBridge& engine() { return control_.engine(); }
+  EnginePlayer& engine() { return control_.engine(); }
 
   static void UseMissingLibrary() {
     engine_library::use_library_file_for_testing(kMissingLibrary);
@@ -68,23 +71,24 @@ TEST_P(StartUp, QueuesTheSevenLinesAndReturnsWithoutTheLibrary) {
   const auto [processors, threadLine] = GetParam();
   setenv("NUMBER_OF_PROCESSORS", processors, 1);
   bool pumpedBeforePanel = false;
-  window.onProcessMessages = [&] {
-    if (window.Count("initialize_game") == 0) pumpedBeforePanel = true;
+  window.on_process_messages = [&] {
+    if (window.count("initialize_game") == 0) pumpedBeforePanel = true;
   };
   std::string queueWhenShown;
-  window.onShowMainWindow = [&] { queueWhenShown = engine().command_queue; };
+  window.on_show_main_window = [&] { queueWhenShown = engine().command_queue().text(); };
 
-  control().start_program();
+  start_program(control());
 
   EXPECT_EQ(Split(queueWhenShown), (Lines{"ponder on", threadLine, "hash=48M", "hashp=8M",
                                           "computer", "new", "skill 100 10"}));
-  EXPECT_EQ(engine().command_queue, queueWhenShown) << "nothing is delivered without the engine";
+  EXPECT_EQ(engine().command_queue().text(), queueWhenShown)
+      << "nothing is delivered without the engine";
   EXPECT_EQ(window.calls, (Lines{"prepare_main_window", "hide_ponder_item", "show_user_turn_marker",
                                  "initialize_game", "initialize_board_view", "redraw_board",
                                  "show_main_window", "show_message " + kMissingLibraryMessage}));
   EXPECT_TRUE(pumpedBeforePanel) << "the half-second wait processes window messages";
-  EXPECT_FALSE(engine().library_found);
-  EXPECT_TRUE(window.NavigationOffered());
+  EXPECT_FALSE(engine().library_found());
+  EXPECT_TRUE(window.navigation_offered());
   EXPECT_EQ(write_fen(game().position), kStandardStartFen);
   EXPECT_TRUE(game().user_plays_white);
   EXPECT_EQ(game().promotion_piece, 5);
@@ -105,7 +109,7 @@ TEST_F(LoadWithoutLibrary, NamesTheMissingLibrary) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("game_core_startup_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file, std::ios::binary) << "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n";
-  control().load_game([&](int16_t, const std::string&) { return file.string(); });
+  load_game(control(), [&](FileNameMode, const std::string&) { return file.string(); });
   std::filesystem::remove(file);
   EXPECT_EQ(window.calls, Lines{"show_message " + kMissingLibraryMessage});
   EXPECT_EQ(game().stored_plies, 0);

@@ -18,8 +18,9 @@
 
 #include "core/engine_library.h"
 #include "core/rules.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "notation/move_text.h"
 #include "tests/game/real_engine_run.h"
 #include "tests/game/recording_window.h"
@@ -91,7 +92,7 @@ struct UserAtTheBoard {
 
   GameControl& control() { return control_; }
   Game& game() { return control_.game(); }
-  EngineBridge& engine() { return control_.engine(); }
+  EnginePlayer& engine() { return control_.engine(); }
 
   [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "whole game: %s (ply %d, record:", why.c_str(), game().shown_ply);
@@ -128,11 +129,8 @@ struct UserAtTheBoard {
     BoardPosition& p = game().position;
     const std::string text = move_to_coord(p, move);
     control().sync_engine_clock();
-    if (engine().setboard_pending) {
-      engine().setboard_pending = false;
-      control().send_position(p);
-    }
-    engine().queue(coord_to_san(p, text, p.black_to_move()));
+    if (engine().take_stale_position()) control().send_position(p);
+    engine().answer_move(coord_to_san(p, text, p.black_to_move()));
     control().show_engine_thinking();
     control().commit_move(text);
     game().previous_position = p;
@@ -160,18 +158,19 @@ struct UserAtTheBoard {
 
   void StepBackAndLetTheEngineMove() {
     const int ply = shadow.Ply();
-    control().run_move_command(kBackOneMove, false);
-    control().run_move_command(kBackOneMove, false);
+    control().run_move_command(GameCommand::kBackOneMove, false);
+    control().run_move_command(GameCommand::kBackOneMove, false);
     shadow.StepBackTo(ply - 2);
     CheckAgreement("stepping back two half-moves");
     Check(game().stored_plies == ply, "stepping back keeps the record");
-    Check(engine().setboard_pending, "stepping back marks the position for re-sending");
+    Check(engine().position_stale(), "stepping back marks the position for re-sending");
 
-    control().run_move_command(kForwardOneMove, false);
+    control().run_move_command(GameCommand::kForwardOneMove, false);
     FollowNewMoves("stepping forward one half-move");
     // The engine moves from here; it may follow the record or not.
-    control().run_move_command(kMoveNow, false);
-    Check(engine().command_queue.find("setboard ") == 0, "Move now sends the shown position first");
+    control().run_move_command(GameCommand::kMoveNow, false);
+    Check(engine().command_queue().text().find("setboard ") == 0,
+          "Move now sends the shown position first");
   }
 
   // New Game as Black as the Game menu runs it, while the engine thinks on
@@ -179,7 +178,7 @@ struct UserAtTheBoard {
   // dropped and the engine's first move as White played.
   void SwitchToBlackWhileThinking(std::mt19937& random) {
     PlayUserMove(ChooseUserMove(random));
-    Check(engine().thinking, "the engine thinks on the user's move");
+    Check(engine().thinking(), "the engine thinks on the user's move");
     game().shown_ply = 0;
     game().user_plays_white = false;
     control().window().flip_board();
@@ -203,9 +202,10 @@ struct UserAtTheBoard {
     FollowNewMoves("the engine's move");
     Check(shadow.Ply() < kPlyLimit, "no mate within the ply limit");
     const bool usersTurn = game().position.black_to_move() == !game().user_plays_white;
-    Check(usersTurn || engine().thinking || game().over, "the engine is to move but not thinking");
-    if (!engine().thinking && usersTurn && !game().over) {
-      Check(window.NavigationOffered(), "the idle engine leaves the Moves commands offered");
+    Check(usersTurn || engine().thinking() || game().over,
+          "the engine is to move but not thinking");
+    if (!engine().thinking() && usersTurn && !game().over) {
+      Check(window.navigation_offered(), "the idle engine leaves the Moves commands offered");
       if (!scenarioDone && scenario == Scenario::kSwitchToBlackWhileThinking) {
         scenarioDone = true;
         SwitchToBlackWhileThinking(random);
@@ -216,7 +216,7 @@ struct UserAtTheBoard {
         PlayUserMove(ChooseUserMove(random));
         FollowNewMoves("the user's move");
         Check(game().stored_plies == game().shown_ply, "the user's move ends the record");
-        Check(window.OnlyStopThinkingOffered(), "only Stop thinking while the engine thinks");
+        Check(window.only_stop_thinking_offered(), "only Stop thinking while the engine thinks");
       }
     }
     busy = false;
@@ -239,26 +239,26 @@ struct UserAtTheBoard {
 };
 
 void PlayWholeGame(Scenario scenario) {
-  PrepareRealEngineRun("game_core_whole", 300, "5");  // full strength, 0.5 s
+  prepare_real_engine_run("game_core_whole", 300, "5");  // full strength, 0.5 s
 
   GameControl control;
   RecordingWindow window{control};
   control.set_window(window);
   UserAtTheBoard user{control, window, scenario};
-  window.onProcessMessages = [&] { user.Act(); };
-  window.onShowMessage = [&](const std::string& text) { user.GameOver(text); };
-  window.onShowMainWindow = [&] {
+  window.on_process_messages = [&] { user.Act(); };
+  window.on_show_message = [&](const std::string& text) { user.GameOver(text); };
+  window.on_show_main_window = [&] {
     user.shadow.positions = {control.game().position};
     user.started = true;
   };
-  control.start_program();
+  start_program(control);
   user.Fail("the engine returned");
 }
 
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeGame, PlayedAgainstTheRealEngineToMate) {
-  if (!RealEngineBuilt()) GTEST_SKIP() << "the engine library's text protocol is not built";
+  if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(PlayWholeGame(GetParam()), ::testing::ExitedWithCode(0), "mate after");
 }

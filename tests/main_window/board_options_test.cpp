@@ -57,13 +57,13 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   EXPECT_EQ(window_->flip_board_action()->text(), "Flip board");
   EXPECT_EQ(window_->flip_board_action()->shortcut().toString(), "Ctrl+R");
 
-  PlayMoves(control(), {"e4", "e5"});
-  TakeQueued(engine());
+  play_moves(control(), {"e4", "e5"});
+  take_queued(engine());
   QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
   EXPECT_TRUE(window_->board_view()->flipped());
   EXPECT_TRUE(game().user_plays_white);
   EXPECT_EQ(game().shown_ply, 2);
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
   EXPECT_TRUE(markers_swapped(1));
   EXPECT_TRUE(window_->user_turn_marker()->isVisible());
 
@@ -76,7 +76,7 @@ TEST_F(BoardOptionsTest, FlipBoardTurnsTheBoardWithoutChangingSides) {
   click_on_board(*window_, screen_square(2, 2));
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(game().position.at(6, 6), kWhiteKnight);
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"sync", "Nf3"}));
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"sync", "Nf3"}));
 
   // The markers keep their sides at another zoom, and the turn survives a
   // new game that changes sides: Black is then at the top.
@@ -110,7 +110,7 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   ASSERT_EQ(window_->options_menu()->actions().value(4), window_->legal_move_dots_action());
   EXPECT_EQ(window_->legal_move_dots_action()->text(), "Legal-move dots");
   EXPECT_TRUE(window_->legal_move_dots_action()->isChecked());
-  PlayMoves(control(), {"e4", "d5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "d5", "Nf3", "Nc6"});
   const auto& frame = window_->board_view()->pictures().working_frame;
 
   // The pawn on e4: a dot on e5, a ring around the pawn on d5.
@@ -138,7 +138,7 @@ TEST_F(BoardOptionsTest, DotsMarkTheSelectedPiecesLegalTargets) {
   window_->board_view()->mouse_input().cancel_selection();
   std::set<std::pair<int, int>> shown_while_dragging;
   const QPointF f1 = square_centre(6, 8);
-  PlayMoves(control(), {"Be2", "Nf6"});
+  play_moves(control(), {"Be2", "Nf6"});
   window_->board_view()->redraw();
   const QImage before_drag = frame.copy();
   drag_on_board(*window_, square_centre(5, 8), f1,

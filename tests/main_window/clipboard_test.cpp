@@ -44,7 +44,7 @@ TEST_F(ClipboardTest, EntriesComeAfterTheGameMenusOwn) {
 
 TEST_F(ClipboardTest, CopiesTheShownPositionAndTheGameUpToIt) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   window_->back_one_move_action()->trigger();
 
   window_->copy_position_action()->trigger();
@@ -59,7 +59,7 @@ TEST_F(ClipboardTest, CopiesTheShownPositionAndTheGameUpToIt) {
 
 TEST_F(ClipboardTest, PastedPositionStartsAGameWithTheUserToMove) {
   start_window();
-  PlayMoves(control(), {"d4"});
+  play_moves(control(), {"d4"});
   set_clipboard("  4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\n");
   window_->paste_action()->trigger();
   EXPECT_TRUE(bridge_->messages.empty());
@@ -72,7 +72,7 @@ TEST_F(ClipboardTest, PastedPositionStartsAGameWithTheUserToMove) {
   EXPECT_EQ(list.item(0, 1)->text(), "...");
 
   // The user plays on; the game saved again as PGN starts from there.
-  PlayMoves(control(), {"Kd7"});
+  play_moves(control(), {"Kd7"});
   window_->copy_game_action()->trigger();
   EXPECT_NE(clipboard().find("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]"), std::string::npos);
   EXPECT_NE(clipboard().find("30... Kd7"), std::string::npos) << clipboard();
@@ -101,7 +101,7 @@ TEST_F(ClipboardTest, GameFromASetUpPositionSavesOnlyAsPgn) {
   start_window();
   set_clipboard("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
   window_->paste_action()->trigger();
-  PlayMoves(control(), {"e4", "Kd7"});
+  play_moves(control(), {"e4", "Kd7"});
   const fs::path folder = fs::temp_directory_path() / ("set_up_" + std::to_string(getpid()));
   fs::create_directories(folder);
   fs::path chosen;
@@ -129,7 +129,7 @@ TEST_F(ClipboardTest, GameFromASetUpPositionSavesOnlyAsPgn) {
 // Hostile or broken text changes nothing on the board and names its fault.
 TEST_F(ClipboardTest, BadTextChangesNothingAndNamesTheFault) {
   start_window();
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   const std::string bad_texts[] = {
       "",
       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",

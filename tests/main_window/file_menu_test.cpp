@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using corvane::main_window::ask_file_name;
-using corvane::main_window::kOpenFileDialog;
-using corvane::main_window::kSaveFileDialog;
+constexpr auto kOpenFileDialog = corvane::game::FileNameMode::kOpen;
+constexpr auto kSaveFileDialog = corvane::game::FileNameMode::kSave;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -102,10 +102,6 @@ TEST_F(FileNameDialogTest, ModeChoosesTheDialogAndTheAnswerIsTrimmed) {
   EXPECT_EQ(asked[0].mode, corvane::platform::FileDialogMode::kSave);
   EXPECT_EQ(asked[0].title, "Save it");
   EXPECT_EQ(asked[1].mode, corvane::platform::FileDialogMode::kOpen);
-
-  // Any other mode shows no dialog.
-  EXPECT_EQ(ask_file_name(2, "Neither"), "");
-  EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(FileNameDialogTest, CancelledDialogGivesAnEmptyName) {
@@ -181,7 +177,7 @@ TEST_F(FileNameDialogTest, RealDialogsOfferPgnAndTabFilesBesideAllFiles) {
   std::ofstream(folder / "game.pgn") << "1. e4 *\n";
   const QStringList expected = {"All Files (*.*) (*)", "PGN files (*.pgn) (*.pgn)",
                                 "Tab-separated games (*.txt) (*.txt)"};
-  for (const int16_t mode : {kOpenFileDialog, kSaveFileDialog}) {
+  for (const auto mode : {kOpenFileDialog, kSaveFileDialog}) {
     // The open dialog takes a file that exists, the save dialog a new one.
     const fs::path file = folder / (mode == kOpenFileDialog ? "game.pgn" : "new.pgn");
     QStringList offered;
@@ -198,15 +194,17 @@ TEST_F(FileNameDialogTest, RealDialogsOfferPgnAndTabFilesBesideAllFiles) {
     }});
     const std::string chosen = ask_file_name(mode, "Choose");
     EXPECT_TRUE(drive.Finished());
-    EXPECT_EQ(offered.join(" | ").toStdString(), expected.join(" | ").toStdString()) << mode;
-    EXPECT_EQ(first_chosen.toStdString(), "All Files (*.*)") << mode;
-    EXPECT_EQ(chosen, file.string()) << mode;
+    EXPECT_EQ(offered.join(" | ").toStdString(), expected.join(" | ").toStdString())
+        << (mode == kSaveFileDialog ? "save" : "open");
+    EXPECT_EQ(first_chosen.toStdString(), "All Files (*.*)")
+        << (mode == kSaveFileDialog ? "save" : "open");
+    EXPECT_EQ(chosen, file.string()) << (mode == kSaveFileDialog ? "save" : "open");
   }
   fs::remove_all(folder);
 }
 
 // The folder the next real dialog opens in; the dialog is then cancelled.
-std::string folder_of_next_dialog(int16_t mode) {
+std::string folder_of_next_dialog(corvane::game::FileNameMode mode) {
   std::string shown;
   DriveModalWidgets drive({[&](QWidget& modal) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
@@ -221,7 +219,7 @@ std::string folder_of_next_dialog(int16_t mode) {
 }
 
 // Chooses name in the next dialog, as a user who browsed there would.
-void choose_in_next_dialog(int16_t mode, const fs::path& name) {
+void choose_in_next_dialog(corvane::game::FileNameMode mode, const fs::path& name) {
   corvane::platform::set_file_dialog_script(
       [name](corvane::platform::FileDialogMode, const std::string&) { return name.string(); });
   EXPECT_EQ(ask_file_name(mode, "Choose"), name.string());
@@ -294,7 +292,7 @@ TEST_F(GameMenuFilesTest, SaveAndLoadEntriesAskForTheFileAndRoundTrip) {
   const fs::path file = folder / "game";  // no dot: the one filter matches every file
   std::vector<Asked> asked;
   AnswerDialogs(asked, file.string());
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
 
   window_->save_game_action()->trigger();
   EXPECT_EQ(ReadBytes(file), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
@@ -318,7 +316,7 @@ TEST_F(GameMenuFilesTest, SavingOverAFileAsksFirst) {
   start_window();
   const fs::path file = folder / "game";
   std::ofstream(file, std::ios::binary) << "an older game";
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   std::vector<Asked> asked;
 
   AnswerDialogs(asked, file.string(), false);
@@ -344,7 +342,7 @@ TEST_F(GameMenuFilesTest, CancelledDialogsShowNoBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, "");
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   window_->save_game_action()->trigger();
   window_->load_game_action()->trigger();
   EXPECT_EQ(asked.size(), 2u);
@@ -358,7 +356,7 @@ TEST_F(GameMenuFilesTest, FailuresAppearInTheProgramsMessageBox) {
   bridge_->show_real_box = true;
   std::vector<Asked> asked;
   AnswerDialogs(asked, (folder / "missing" / "game").string());  // no such folder
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
 
   QString prompt, title;
   WhenBoxShows close_it([&](corvane::dialogs::MessageWindow& box) {

@@ -9,7 +9,7 @@
 
 #include "board_view/board_geometry.h"
 #include "board_view/board_view.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "tests/game/game_fixture.h"
 #include "tests/main_window/window_fixture.h"
@@ -29,7 +29,7 @@ class KeysTest : public WindowTest {
 
 TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
   start_active_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   struct Step {
     Qt::Key key;
     int ticked_entry;
@@ -50,7 +50,7 @@ TEST_F(KeysTest, ArrowsHomeAndEndStepThroughTheGame) {
 
   // While the engine thinks the keys do nothing, as the entries do.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
     QTest::keyClick(window_.get(), key);
     EXPECT_EQ(game().shown_ply, 2) << key;
@@ -70,7 +70,7 @@ class HintTest : public KeysTest {
     KeysTest::SetUp();
     start_active_window();
     // The library is loaded for the rules; the engine itself does not run.
-    engine().library_found = true;
+    engine().set_library_found(true);
   }
   void press_hint_key() { QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier); }
   // Whether the frame shows the hint's colour inside square (x, y).
@@ -88,19 +88,19 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
   EXPECT_EQ(window_->hint_action()->shortcut().toString(), "Ctrl+I");
 
   // Stepped back, the engine is told the position before the hint.
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   QTest::keyClick(window_.get(), Qt::Key_Left);
   QTest::keyClick(window_.get(), Qt::Key_Left);
   ASSERT_EQ(game().shown_ply, 2);
-  TakeQueued(engine());
+  take_queued(engine());
   press_hint_key();
-  const std::vector<std::string> sent = TakeQueued(engine());
+  const std::vector<std::string> sent = take_queued(engine());
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent.front().rfind("setboard ", 0), 0u) << sent.front();
   EXPECT_EQ(sent.back(), "hint");
   // Asked twice before the answer, the engine answers once.
   press_hint_key();
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
 
   control().handle_engine_output("Hint: Nf3");
   ASSERT_TRUE(window_->board_view()->hint().has_value());
@@ -120,7 +120,7 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
   EXPECT_FALSE(hint_frame_on(7, 8));
   // Black, the computer, is to move now: no hint.
   press_hint_key();
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
   // Back at White's turn, a new game clears a hint as well.
   QTest::keyClick(window_.get(), Qt::Key_Right);
   press_hint_key();
@@ -132,16 +132,16 @@ TEST_F(HintTest, MarksTheMoveOnTheBoardUntilTheNextChange) {
 
 TEST_F(HintTest, RefusedWhileTheEngineThinks) {
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   EXPECT_FALSE(window_->hint_action()->isEnabled());
-  TakeQueued(engine());
+  take_queued(engine());
   press_hint_key();
   window_->ask_for_hint();
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
   control().show_engine_idle();
   EXPECT_TRUE(window_->hint_action()->isEnabled());
   window_->ask_for_hint();
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"hint"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"hint"});
 }
 
 TEST_F(HintTest, AnswersThatMarkNothing) {
@@ -156,9 +156,9 @@ TEST_F(HintTest, AnswersThatMarkNothing) {
   };
   for (const auto& answer : answers) {
     bridge_->messages.clear();
-    TakeQueued(engine());
+    take_queued(engine());
     press_hint_key();
-    ASSERT_EQ(Queued(engine()), std::vector<std::string>{"hint"}) << answer.answer;
+    ASSERT_EQ(queued(engine()), std::vector<std::string>{"hint"}) << answer.answer;
     control().handle_engine_output(answer.answer);
     EXPECT_FALSE(window_->board_view()->hint().has_value()) << answer.answer;
     EXPECT_EQ(bridge_->messages, *answer.message ? std::vector<std::string>{answer.message}
@@ -178,7 +178,7 @@ TEST_F(HintTest, AnswersThatMarkNothing) {
   // A move made meanwhile drops the hint for the position it left, even
   // one that would be legal now.
   press_hint_key();
-  PlayMoves(control(), {"d4"});
+  play_moves(control(), {"d4"});
   control().handle_engine_output("Hint: e5");
   EXPECT_FALSE(window_->board_view()->hint().has_value());
   EXPECT_EQ(game().shown_ply, 1);

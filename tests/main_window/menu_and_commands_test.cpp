@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window design and the commands of the Game and Moves menus, the
 // toolbar, "Help" with its "OK" button, and closing the window.
+#include <unistd.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -8,15 +10,21 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "board_view/board_view.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/move_list_window.h"
 #include "main_window/toolbar_button.h"
 #include "main_window/welcome_text.h"
 #include "platform/file_dialog.h"
+#include "platform/tick_count.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/real_engine_run.h"
 #include "tests/main_window/window_fixture.h"
 
 using namespace corvane::game;
@@ -248,14 +256,14 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
   start_window();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  PlayMoves(control(), {"e4", "e5", "Nf3"});
+  play_moves(control(), {"e4", "e5", "Nf3"});
   ASSERT_EQ(game().shown_ply, 3);
 
   // Ctrl+H does nothing while "Stop thinking" is disabled.
-  TakeQueued(engine());
+  take_queued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), -1);
-  EXPECT_TRUE(Queued(engine()).empty());
+  EXPECT_TRUE(queued(engine()).empty());
 
   struct Step {
     Qt::Key key;
@@ -273,22 +281,102 @@ TEST_F(MovesCommandsTest, ShortcutsRunTheMovesMenuCommands) {
     EXPECT_EQ(game().shown_ply, step.ply_index) << step.key;
   }
   // "Move now" from the stepped-back position: the engine thinks.
-  EXPECT_TRUE(contains(Queued(engine()), "go"));
+  EXPECT_TRUE(contains(queued(engine()), "go"));
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
 
   // Navigation shortcuts are off while it thinks; Ctrl+H stops it.
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(game().shown_ply, 2);
-  TakeQueued(engine());
+  take_queued(engine());
   QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"force"});
+}
+
+// The game names its commands: with the Moves menu in another order the
+// engine still plays, and the entries and buttons offered are those of the
+// commands the engine's state allows.
+TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
+  QMenu* moves = window_->moves_menu();
+  QList<QAction*> entries = moves->actions();
+  for (QAction* entry : entries) moves->removeAction(entry);
+  std::reverse(entries.begin(), entries.end());
+  moves->addActions(entries);
+  ASSERT_TRUE(moves->actions()[5]->isSeparator()) << "where \"Move now\" stood";
+  start_window();
+
+  const auto expect_offered = [this](bool thinking) {
+    for (GameCommand command : kGameCommands) {
+      const bool due = (command == GameCommand::kStopThinking) == thinking;
+      EXPECT_EQ(window_->action_of(command)->isEnabled(), due)
+          << window_->action_of(command)->text().toStdString();
+    }
+    for (size_t i = 0; i < corvane::main_window::kToolbarCommands.size(); ++i)
+      EXPECT_EQ(
+          window_->toolbar_buttons()[i]->isHidden(),
+          (corvane::main_window::kToolbarCommands[i] == GameCommand::kStopThinking) != thinking)
+          << "button " << i;
+    EXPECT_EQ(engine().thinking(), thinking) << "the input pump sleeps only while idle";
+  };
+  expect_offered(false);
+  take_queued(engine());
+  for (const char* answer : {"White(1): e4 ", "Black(1): e5 "}) {
+    SCOPED_TRACE(answer);
+    window_->move_now_action()->trigger();
+    EXPECT_EQ(take_queued(engine()), (std::vector<std::string>{"sync", "go"}));
+    expect_offered(true);
+    control().handle_engine_output(answer);  // as the output callback hands it on
+    expect_offered(false);
+  }
+  EXPECT_EQ(game().shown_ply, 2);
+  EXPECT_EQ(game().record_cell(1, 2), "e5");
+}
+
+// The same with the real engine: "Move now" from the reversed menu, the
+// engine's answer through the library's callbacks, and the input pump that
+// sleeps and wakes by the engine player's state. The engine's loop never
+// returns, so the run takes place in a child process that ends with _exit.
+TEST_F(MovesCommandsTest, TheRealEnginePlaysWithTheMovesMenuReordered) {
+  if (!real_engine_built()) GTEST_SKIP() << "the engine library's text protocol is not built";
+  const auto run = [this] {
+    prepare_real_engine_run("reordered_moves_menu", 60, "0");
+    QMenu* moves = window_->moves_menu();
+    QList<QAction*> entries = moves->actions();
+    for (QAction* entry : entries) moves->removeAction(entry);
+    std::reverse(entries.begin(), entries.end());
+    moves->addActions(entries);
+    const auto end_run = [](int code, const char* why) {
+      std::fprintf(stderr, "reordered menu: %s\n", why);
+      std::fflush(stderr);
+      _exit(code);
+    };
+    QTimer watch;
+    bool asked = false;
+    const uint32_t start = corvane::platform::tick_count();
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!window_->isVisible()) return;
+      if (!asked) {
+        asked = true;
+        window_->move_now_action()->trigger();
+        if (!window_->stop_thinking_action()->isEnabled()) end_run(1, "not thinking");
+        return;
+      }
+      if (game().shown_ply == 1 && window_->move_now_action()->isEnabled() &&
+          !window_->stop_thinking_action()->isEnabled())
+        end_run(0, "the engine played");
+      if (corvane::platform::tick_count() - start > 20000) end_run(1, "no answer");
+    });
+    watch.start(10);
+    start_program(control());
+    end_run(2, "the engine returned");
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "the engine played");
 }
 
 TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
 
   window_->back_to_start_action()->trigger();  // "Back to start"
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 2);
@@ -311,15 +399,15 @@ TEST_F(MovesCommandsTest, ToolbarButtonsRunTheirCommandAndMoveItsTick) {
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 5);
   EXPECT_FALSE(window_->toolbar_buttons()[0]->isVisible());
   ASSERT_TRUE(window_->toolbar_buttons()[5]->isVisible());
-  TakeQueued(engine());
+  take_queued(engine());
   click_on(window_->toolbar_buttons()[5]);
   EXPECT_EQ(ticked_index(own_moves_entries(*window_)), 6);
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"force"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"force"});
 }
 
 TEST_F(MovesCommandsTest, StepThroughTheGameEndsADrag) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   const QPointF d2(18 + 41 * 3 + 20, 18 + 41 * 6 + 20);  // at 100 %
   bool drag_on_after_step = true;
   drag_on_board(*window_, d2, d2, [&] {
@@ -338,8 +426,8 @@ using GameMenuTest = WindowTest;
 
 TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   start_window();
-  PlayMoves(control(), {"e4", "e5"});
-  TakeQueued(engine());
+  play_moves(control(), {"e4", "e5"});
+  take_queued(engine());
 
   window_->new_game_as_white_action()->trigger();
 
@@ -348,20 +436,20 @@ TEST_F(GameMenuTest, NewGameAsWhiteWhilePlayingWhiteKeepsTheBoard) {
   EXPECT_EQ(game().shown_ply, 0);
   EXPECT_EQ(game().stored_plies, 0);
   EXPECT_EQ(window_->status_line()->text(), "Move: none");
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10"}));
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"new", "skill 100 10"}));
   EXPECT_TRUE(window_->move_now_action()->isEnabled());
 }
 
 TEST_F(GameMenuTest, NewGameAsBlackTurnsTheBoardAndTheEngineThinks) {
   start_window();
-  TakeQueued(engine());
+  take_queued(engine());
 
   window_->new_game_as_black_action()->trigger();
 
   EXPECT_FALSE(game().user_plays_white);
   EXPECT_TRUE(window_->board_view()->flipped());
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
-  EXPECT_TRUE(engine().thinking);
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"new", "skill 100 10", "sync", "go"}));
+  EXPECT_TRUE(engine().thinking());
   EXPECT_TRUE(window_->stop_thinking_action()->isEnabled());
   EXPECT_TRUE(window_->toolbar_buttons()[5]->isVisible());
   EXPECT_FALSE(window_->back_one_move_action()->isEnabled());
@@ -398,7 +486,7 @@ TEST_F(GameMenuTest, UsualShortcutsRunTheGameMenuEntries) {
   EXPECT_EQ(game().stored_plies, 0);
 
   QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
-  PlayMoves(control(), {"e4", "e5"});
+  play_moves(control(), {"e4", "e5"});
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(asked, (std::vector{corvane::platform::FileDialogMode::kOpen,
                                 corvane::platform::FileDialogMode::kSave}));

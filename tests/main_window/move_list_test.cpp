@@ -131,7 +131,7 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
   start_window();
   expect_list_shows_record();
 
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6", "Bb5"});
   expect_list_shows_record();
   EXPECT_EQ(list().highlighted_ply(), 5);
 
@@ -145,7 +145,7 @@ TEST_F(MoveListTest, FollowsMovesStepsPlayOnNewGameAndLoad) {
 
   // Play on from the third half-move: the rest of the record goes.
   ASSERT_EQ(game().shown_ply, 3);
-  PlayMoves(control(), {"Nf6"});
+  play_moves(control(), {"Nf6"});
   EXPECT_EQ(game().stored_plies, 4);
   expect_list_shows_record();
   EXPECT_EQ(table().item(1, 2)->text(), "Nf6");
@@ -175,7 +175,7 @@ TEST_F(MoveListTest, ScrollsToTheUsersMoveThatEndsTheGame) {
   std::vector<std::string> moves;
   for (int round = 0; round < 12; ++round) moves.insert(moves.end(), {"Nf3", "Nf6", "Ng1", "Ng8"});
   moves.insert(moves.end(), {"e4", "e5", "Bc4", "Nc6", "Qh5", "Nf6"});
-  PlayMoves(control(), moves);
+  play_moves(control(), moves);
   corvane::platform::process_pending_messages();
   ASSERT_TRUE(table().verticalScrollBar()->isVisible()) << "the list must be longer than its view";
 
@@ -200,7 +200,7 @@ TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
   // up while it thinks.
   click_on_board(*window_, square_centre(5, 7));  // e2
   click_on_board(*window_, square_centre(5, 5));  // e4
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   const QRegularExpression shown("^Thinking\\.\\.\\. (\\d+\\.\\d) s$");
   QRegularExpressionMatch first = shown.match(thinking.text());
   ASSERT_TRUE(first.hasMatch()) << thinking.text().toStdString();
@@ -212,7 +212,7 @@ TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
 
   // The engine's move ends it; "Move now" starts it again from zero.
   control().handle_engine_output("Black(1): e5 ");
-  ASSERT_FALSE(engine().thinking);
+  ASSERT_FALSE(engine().thinking());
   EXPECT_EQ(thinking.text(), "");
   corvane::platform::process_messages_for(150);
   EXPECT_EQ(thinking.text(), "") << "the count stopped";
@@ -224,7 +224,7 @@ TEST_F(MoveListTest, SaysWhileTheEngineThinksAndForHowLong) {
 
 TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
   start_window();
-  PlayMoves(control(), {"e4", "e5", "Nf3", "Nc6"});
+  play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
 
   for (const int ply : {1, 4, 2, 3}) {
     click_ply(ply);
@@ -235,7 +235,7 @@ TEST_F(MoveListTest, ClickOnAMoveStepsThereUnlessTheEngineThinks) {
 
   // While the engine thinks the step is refused and the highlight stays.
   window_->move_now_action()->trigger();
-  ASSERT_TRUE(engine().thinking);
+  ASSERT_TRUE(engine().thinking());
   click_ply(1);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(list().highlighted_ply(), 3);
@@ -271,7 +271,7 @@ TEST_F(MoveListTest, MovesMenuEntryShowsAndHidesItAndTheChoiceIsKept) {
   EXPECT_FALSE(window_->move_list_action()->isChecked());
   EXPECT_FALSE(list().isVisible());
   // The hidden list still follows the game, so it is right when shown.
-  PlayMoves(control(), {"e4"});
+  play_moves(control(), {"e4"});
   window_->move_list_action()->trigger();
   EXPECT_TRUE(list().isVisible());
   expect_list_shows_record();

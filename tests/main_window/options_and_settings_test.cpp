@@ -9,6 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/startup.h"
 #include "main_window/window_layout.h"
 #include "platform/message_pump.h"
 #include "tests/game/game_fixture.h"
@@ -113,28 +114,28 @@ TEST_F(OptionsTest, EmptyStoreStartsAtTheDesignChoices) {
   EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
   EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
   EXPECT_EQ(game().promotion_piece, 5);
-  EXPECT_TRUE(contains(Queued(engine()), "skill 100 10"));
+  EXPECT_TRUE(contains(queued(engine()), "skill 100 10"));
 }
 
 TEST_F(OptionsTest, ChosenLevelAndZoomSurviveARestart) {
   start_window();
   window_->level_actions()[2]->trigger();  // "Level 3 - 0.5 sec"
   EXPECT_EQ(ticked_index(window_->level_actions()), 2);
-  EXPECT_EQ(Queued(engine()).back(), "skill 30 5");
+  EXPECT_EQ(queued(engine()).back(), "skill 30 5");
   EXPECT_EQ(stored_setting("Level"), "2");
   window_->zoom_actions()[3]->trigger();  // "150 %"
   EXPECT_EQ(stored_setting("WSize"), "3");
 
   restart();
   EXPECT_EQ(ticked_index(window_->level_actions()), 2);
-  EXPECT_TRUE(contains(Queued(engine()), "skill 30 5"));
+  EXPECT_TRUE(contains(queued(engine()), "skill 30 5"));
   EXPECT_EQ(ticked_index(window_->zoom_actions()), 3);
   EXPECT_EQ(window_->board_view()->zoom(), 1.5f);
   EXPECT_EQ(window_->client_area()->size(), corvane::main_window::layout_at_zoom(3).client.size());
   // Every new game starts at the stored level.
-  TakeQueued(engine());
+  take_queued(engine());
   window_->new_game_as_white_action()->trigger();
-  EXPECT_EQ(Queued(engine()), (std::vector<std::string>{"new", "skill 30 5"}));
+  EXPECT_EQ(queued(engine()), (std::vector<std::string>{"new", "skill 30 5"}));
 }
 
 class GarbageSettings : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
@@ -144,7 +145,7 @@ TEST_P(GarbageSettings, FallBackToTheDesignChoices) {
   store_setting("WSize", GetParam());
   start_window();
   EXPECT_EQ(ticked_index(window_->level_actions()), 6);
-  EXPECT_TRUE(contains(Queued(engine()), "skill 100 10"));
+  EXPECT_TRUE(contains(queued(engine()), "skill 100 10"));
   EXPECT_EQ(ticked_index(window_->zoom_actions()), 1);
   EXPECT_EQ(window_->board_view()->zoom(), 1.0f);
   EXPECT_EQ(window_->client_area()->size(), QSize(361, 362));
@@ -162,27 +163,27 @@ TEST_F(OptionsTest, PonderIsOfferedAfterTheDesignedEntriesAndItsChoiceKept) {
 
   // Switched off while idle the engine is told at once; while it thinks,
   // once it has moved.
-  TakeQueued(engine());
+  take_queued(engine());
   ponder->trigger();
   EXPECT_FALSE(ponder->isChecked());
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+  EXPECT_EQ(queued(engine()), std::vector<std::string>{"ponder off"});
   EXPECT_EQ(stored_setting("Ponder"), "0");
   window_->move_now_action()->trigger();
-  TakeQueued(engine());
+  take_queued(engine());
   ponder->trigger();
   EXPECT_EQ(stored_setting("Ponder"), "1");
-  EXPECT_FALSE(contains(Queued(engine()), "ponder on"));
+  EXPECT_FALSE(contains(queued(engine()), "ponder on"));
   control().show_engine_idle();
-  EXPECT_EQ(Queued(engine()).back(), "ponder on");
+  EXPECT_EQ(queued(engine()).back(), "ponder on");
 
   // The next start tells the engine the stored choice.
   ponder->trigger();
   restart();
   EXPECT_FALSE(window_->ponder_action()->isChecked());
   EXPECT_TRUE(window_->ponder_action()->isVisible());
-  TakeQueued(engine());
-  control().apply_ponder_choice();  // as start-up sends the engine's options
-  EXPECT_EQ(Queued(engine()), std::vector<std::string>{"ponder off"});
+  take_queued(engine());
+  send_engine_options(control());  // as start-up does
+  EXPECT_EQ(queued(engine()).front(), "ponder off");
 }
 
 TEST_F(OptionsTest, PromotionEntriesChooseTheNextPieceAndARestartIsBackToQueen) {

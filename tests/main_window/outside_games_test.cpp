@@ -62,7 +62,7 @@ TEST_F(OutsideGamesTest, TabFileGameWithAnAmbiguousMoveIsCopiedWhole) {
 
   window_->copy_game_action()->trigger();
   const std::string pgn = clipboard();
-  ShowPly(control(), 7);  // which knight the board moved to d4
+  show_ply(control(), 7);  // which knight the board moved to d4
   const bool knight_left_b5 = game().position.at(2, 4) == kEmpty;
   const std::string expected_moves = std::string("\n1. Nf3 Nf6 2. Nc3 Nc6 3. Nb5 a6 4. ") +
                                      (knight_left_b5 ? "Nbd4" : "Nfd4") + " Nxd4 5. Nxd4 e5 *\n";
@@ -76,7 +76,7 @@ TEST_F(OutsideGamesTest, PastedGameKeepsItsTagsWhenPlayedOn) {
   window_->paste_action()->trigger();
   ASSERT_TRUE(bridge_->messages.empty());
   EXPECT_FALSE(game().user_plays_white);
-  PlayMoves(control(), {"cxd4"});
+  play_moves(control(), {"cxd4"});
 
   window_->copy_game_action()->trigger();
   const std::string pgn = clipboard();
@@ -89,8 +89,8 @@ TEST_F(OutsideGamesTest, PastedGameKeepsItsTagsWhenPlayedOn) {
 // A record cell that names no legal move: Copy game says so and leaves the
 // clipboard as it was instead of copying the moves before it.
 TEST_F(OutsideGamesTest, GameThatPgnCannotHoldIsNotCopied) {
-  FillRecord(game(), {"e4", "e5", "Ke3", "Nc6"});
-  ShowPly(control(), 4);
+  fill_record(game(), {"e4", "e5", "Ke3", "Nc6"});
+  show_ply(control(), 4);
   set_clipboard("untouched");
   window_->copy_game_action()->trigger();
   EXPECT_EQ(bridge_->messages, std::vector<std::string>{corvane::game::kUnwritableGameMessage});
@@ -122,7 +122,7 @@ TEST_F(OutsideGamesTest, PgnFromWebPagesIsPasted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     control().new_game_as(true);
-    PlayMoves(control(), {"c4", "c5"});
+    play_moves(control(), {"c4", "c5"});
     bridge_->messages.clear();
     set_clipboard(c.text);
     window_->paste_action()->trigger();

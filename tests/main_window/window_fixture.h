@@ -42,7 +42,7 @@ class WindowTest : public ::testing::Test {
 
   corvane::game::GameControl& control() { return *control_; }
   corvane::game::Game& game() { return control_->game(); }
-  corvane::game::EngineBridge& engine() { return control_->engine(); }
+  corvane::game::EnginePlayer& engine() { return control_->engine(); }
 
   std::unique_ptr<corvane::game::GameControl> control_;
   std::unique_ptr<corvane::main_window::MainWindow> window_;

@@ -20,9 +20,10 @@
 #include "core/rules.h"
 #include "dialogs/message_window.h"
 #include "dialogs/skinned_button.h"
-#include "game/engine_bridge.h"
+#include "game/engine_player.h"
 #include "game/game_control.h"
 #include "game/game_window.h"
+#include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/toolbar_button.h"
 #include "platform/program_title.h"
@@ -87,7 +88,7 @@ class Monkey {
   bool at_rest() const;
   bool box_shown() const { return shown_message_window() != nullptr; }
   const game::Game& game() const { return frm_.control().game(); }
-  const game::EngineBridge& engine() const { return frm_.control().engine(); }
+  const game::EnginePlayer& engine() const { return frm_.control().engine(); }
   bool users_turn() const { return game().position.black_to_move() != game().user_plays_white; }
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   void note(std::string text);
@@ -267,8 +268,8 @@ void Monkey::check_commands() {
   // alone. After Stop thinking the engine owes an answer to it; Stop
   // thinking may be offered again then (a new game as Black has already
   // asked for the next move) or not.
-  const bool thinking = engine().thinking;
-  const bool stopping = thinking && engine().force_sent;
+  const bool thinking = engine().thinking();
+  const bool stopping = engine().stopping();
   const auto state = [&] {
     return std::string(stopping   ? " after Stop thinking"
                        : thinking ? " while the engine thinks"
@@ -290,7 +291,7 @@ void Monkey::check_commands() {
 }
 
 void Monkey::check_engine_answers() {
-  if (!engine().thinking) {
+  if (!engine().thinking()) {
     thinking_since_ms_ = 0;
     return;
   }
@@ -500,7 +501,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   monkey.start();
   // With the engine library the program lives inside its callbacks from
   // here on; the monkey ends the process.
-  control.start_program();
+  game::start_program(control);
   std::fprintf(stderr, "The engine library is missing: the monkey needs it\n");
   std::_Exit(1);
 }

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/engine_state.h"
+
+namespace corvane::game {
+
+namespace {
+
+using S = EngineState;
+
+// The answer to drop has come; what was asked for after it is still owed.
+EngineState after_dropped_answer(EngineState state) {
+  switch (state) {
+    case S::kDroppingThenThinking:
+    case S::kThinkingDropping:
+      return S::kThinking;
+    default:
+      return S::kIdle;
+  }
+}
+
+}  // namespace
+
+bool is_thinking(EngineState state) { return state != S::kIdle && state != S::kIdleDropping; }
+
+bool is_stopping(EngineState state) {
+  return state == S::kStopping || state == S::kStoppingThenThinking || state == S::kDropping ||
+         state == S::kDroppingThenThinking;
+}
+
+bool is_dropping(EngineState state) {
+  return state == S::kDropping || state == S::kDroppingThenThinking || state == S::kIdleDropping ||
+         state == S::kThinkingDropping;
+}
+
+bool sends_force(EngineState state, EngineInput input) {
+  const bool stops = input == EngineInput::kStop || input == EngineInput::kStopAndDrop;
+  return stops && is_thinking(state) && !is_stopping(state);
+}
+
+EngineState next_engine_state(EngineState state, EngineInput input) {
+  switch (input) {
+    case EngineInput::kGo:
+      if (state == S::kIdle) return S::kThinking;
+      if (state == S::kStopping) return S::kStoppingThenThinking;
+      if (state == S::kDropping) return S::kDroppingThenThinking;
+      if (state == S::kIdleDropping) return S::kThinkingDropping;
+      return state;  // a move is owed already
+    case EngineInput::kStop:
+      if (state == S::kThinking) return S::kStopping;
+      if (state == S::kThinkingDropping) return S::kDropping;
+      return state;  // not searching, or told to stop already
+    case EngineInput::kStopAndDrop:
+      if (state == S::kThinking || state == S::kStopping || state == S::kThinkingDropping)
+        return S::kDropping;
+      if (state == S::kStoppingThenThinking) return S::kDroppingThenThinking;
+      return state;
+    case EngineInput::kAnalyzeComplete:
+      return is_dropping(state) ? after_dropped_answer(state) : S::kIdle;
+    case EngineInput::kMoveLine:
+      if (is_dropping(state)) return after_dropped_answer(state);
+      // A move line answers any "force" sent before it; the move is played
+      // and the commands come back once it is shown.
+      return state == S::kStopping || state == S::kStoppingThenThinking ? S::kThinking : state;
+    case EngineInput::kCommandsBack:
+      return is_dropping(state) ? S::kIdleDropping : S::kIdle;
+  }
+  return state;
+}
+
+}  // namespace corvane::game

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine player: every command in every state (the state after it and
+// the lines it queues), and the events it reads from the engine's lines.
+#include "game/engine_player.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/command_state.h"
+
+using namespace corvane::game;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using S = EngineState;
+
+constexpr std::array<S, 8> kStates = {S::kIdle,         S::kThinking,
+                                      S::kStopping,     S::kStoppingThenThinking,
+                                      S::kDropping,     S::kDroppingThenThinking,
+                                      S::kIdleDropping, S::kThinkingDropping};
+
+const char* name_of(S state) {
+  switch (state) {
+    case S::kIdle:
+      return "idle";
+    case S::kThinking:
+      return "thinking";
+    case S::kStopping:
+      return "stopping";
+    case S::kStoppingThenThinking:
+      return "stopping then thinking";
+    case S::kDropping:
+      return "dropping";
+    case S::kDroppingThenThinking:
+      return "dropping then thinking";
+    case S::kIdleDropping:
+      return "idle dropping";
+    case S::kThinkingDropping:
+      return "thinking dropping";
+  }
+  return "?";
+}
+
+Lines take_lines(EnginePlayer& player) {
+  const std::string text = player.command_queue().take_all();
+  Lines lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// A player brought to state by the program's own commands, its queue empty.
+void bring_to(EnginePlayer& player, S state) {
+  if (state != S::kIdle) player.go();
+  const bool stopping = state == S::kStopping || state == S::kStoppingThenThinking;
+  if (stopping) player.stop();
+  if (state == S::kStoppingThenThinking) player.go();
+  if (state != S::kIdle && state != S::kThinking && !stopping) player.stop_and_drop();
+  if (state == S::kDroppingThenThinking) player.go();
+  if (state == S::kIdleDropping || state == S::kThinkingDropping) player.commands_back();
+  if (state == S::kThinkingDropping) player.go();
+  player.command_queue().take_all();
+  ASSERT_EQ(player.state(), state) << name_of(state);
+}
+
+struct Command {
+  const char* name;
+  std::function<void(EnginePlayer&)> run;
+  Lines queued;                  // in every state, but for "force" (below)
+  std::array<S, 8> after;        // the state after it, for each of kStates
+  std::array<bool, 8> forces{};  // "force" queued (the first stop of a search)
+};
+
+TEST(EnginePlayerTest, EveryCommandInEveryState) {
+  // The columns, in the order of kStates: idle, thinking, stopping,
+  // stopping then thinking, dropping, dropping then thinking, idle
+  // dropping, thinking dropping.
+  const Command commands[] = {
+      {"go",
+       [](EnginePlayer& p) { p.go(); },
+       {"go"},
+       {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
+        S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
+        S::kThinkingDropping}},
+      {"the user's move",
+       [](EnginePlayer& p) { p.answer_move("e4"); },
+       {"e4"},
+       {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
+        S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
+        S::kThinkingDropping}},
+      {"stop",
+       [](EnginePlayer& p) { p.stop(); },
+       {},
+       {S::kIdle, S::kStopping, S::kStopping, S::kStoppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
+       {false, true, false, false, false, false, false, true}},
+      {"stop and drop",
+       [](EnginePlayer& p) { p.stop_and_drop(); },
+       {},
+       {S::kIdle, S::kDropping, S::kDropping, S::kDroppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
+       {false, true, false, false, false, false, false, true}},
+      {"commands back",
+       [](EnginePlayer& p) { p.commands_back(); },
+       {},
+       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdleDropping, S::kIdleDropping,
+        S::kIdleDropping, S::kIdleDropping}},
+      {"analyze complete",
+       [](EnginePlayer& p) { p.take_analyze_complete(); },
+       {},
+       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
+      {"move line",
+       [](EnginePlayer& p) { p.take_move_line(); },
+       {},
+       {S::kIdle, S::kThinking, S::kThinking, S::kThinking, S::kIdle, S::kThinking, S::kIdle,
+        S::kThinking}},
+  };
+  for (const Command& command : commands) {
+    for (size_t i = 0; i < kStates.size(); ++i) {
+      SCOPED_TRACE(std::string(command.name) + " while " + name_of(kStates[i]));
+      EnginePlayer player([](std::string_view) {});
+      bring_to(player, kStates[i]);
+      command.run(player);
+      EXPECT_EQ(player.state(), command.after[i]) << name_of(player.state());
+      Lines queued = command.queued;
+      if (command.forces[i]) queued.push_back("force");
+      EXPECT_EQ(take_lines(player), queued);
+    }
+  }
+}
+
+// The queries of each state, and the commands the user is offered in it.
+TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
+  enum Offered { kNone, kStopAlone, kAllButStop };
+  struct Row {
+    S state;
+    bool thinking, stopping, dropping;
+    Offered offered;
+  };
+  const Row rows[] = {
+      {S::kIdle, false, false, false, kAllButStop},
+      {S::kThinking, true, false, false, kStopAlone},
+      {S::kStopping, true, true, false, kNone},
+      {S::kStoppingThenThinking, true, true, false, kStopAlone},
+      {S::kDropping, true, true, true, kNone},
+      {S::kDroppingThenThinking, true, true, true, kStopAlone},
+      {S::kIdleDropping, false, false, true, kAllButStop},
+      {S::kThinkingDropping, true, false, true, kStopAlone},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(name_of(row.state));
+    EXPECT_EQ(is_thinking(row.state), row.thinking);
+    EXPECT_EQ(is_stopping(row.state), row.stopping);
+    EXPECT_EQ(is_dropping(row.state), row.dropping);
+    const CommandState offered = commands_offered(row.state);
+    for (GameCommand command : kGameCommands) {
+      const bool stop = command == GameCommand::kStopThinking;
+      EXPECT_EQ(offered.offers(command), row.offered == (stop ? kStopAlone : kAllButStop))
+          << static_cast<int>(command);
+    }
+  }
+}
+
+// A move line answering a "force" whose answer is dropped is not to be
+// played, and the engine's next report is about its own board.
+TEST(EnginePlayerTest, ADroppedMoveLineHidesTheNextReport) {
+  EnginePlayer player([](std::string_view) {});
+  bring_to(player, S::kDropping);
+  EXPECT_FALSE(player.take_move_line());
+  EXPECT_TRUE(player.read_output("1-0 {White mates}").empty());
+  EXPECT_EQ(player.read_output("1-0 {White mates}").size(), 1u) << "only the next line";
+  bring_to(player, S::kThinking);
+  EXPECT_TRUE(player.take_move_line());
+}
+
+TEST(EnginePlayerTest, StrengthAndPonderLines) {
+  EnginePlayer player([](std::string_view) {});
+  player.set_level(3);
+  player.set_level(12);  // keeps the time, takes the skill above level 4
+  player.send_strength();
+  EXPECT_EQ(take_lines(player), (Lines{"skill 50 5", "skill 100 5", "skill 100 5"}));
+
+  player.go();
+  player.choose_ponder(true);
+  EXPECT_EQ(take_lines(player), Lines{"go"}) << "not while the engine thinks";
+  player.commands_back();
+  player.send_pending_ponder_choice();
+  player.send_pending_ponder_choice();
+  EXPECT_EQ(take_lines(player), Lines{"ponder on"}) << "once";
+  player.stop_ponder_without_reply();
+  EXPECT_EQ(take_lines(player), (Lines{"ponder off", "ponder on"}));
+  EXPECT_TRUE(player.ponders());
+}
+
+// The events as text, to compare a line's events with a row of the table.
+std::string text_of(const EngineEvent& event) {
+  struct {
+    std::string operator()(const HintAnswer& e) const { return "hint " + e.san; }
+    std::string operator()(const HintRefused& e) const {
+      return e.reason == HintRefused::Reason::kNoMove ? "no hint: no move" : "no hint: busy";
+    }
+    std::string operator()(const AnalyzeComplete&) const { return "analyze complete"; }
+    std::string operator()(const DrawOfferOrResignation&) const {
+      return "draw offer or resignation";
+    }
+    std::string operator()(const GameEndReport& e) const {
+      static const char* kNames[] = {"draw claimed", "stalemate", "White mates", "Black mates"};
+      return kNames[static_cast<int>(e.kind)];
+    }
+    std::string operator()(const EngineRefusal& e) const {
+      return e.of_position ? "position refused" : "move refused";
+    }
+    std::string operator()(const EngineMoveLine& e) const {
+      return "move " + std::to_string(e.number) + " '" + e.text + "'";
+    }
+  } visitor;
+  return std::visit(visitor, event);
+}
+
+TEST(EnginePlayerTest, ReadsTheEnginesLinesIntoEvents) {
+  struct Row {
+    const char* line;
+    bool hint_asked;
+    Lines events;
+  };
+  const Row rows[] = {
+      {"Black(1): e5 ", false, {"move 1 'e5'"}},
+      {"White( 12): Nxf7+ \n", false, {"move 12 'Nxf7+'"}},
+      {"White(1): e4", false, {"move 1 ''"}},
+      {"Black(): e5 ", false, {"move 0 'e5'"}},
+      {"White 1: e4 ", false, {}},
+      {"analyze complete", false, {"analyze complete"}},
+      {"offer: I offer a draw", false, {"draw offer or resignation"}},
+      {"0-1 {White resigns}", false, {"draw offer or resignation"}},
+      {"1/2-1/2 {stalemate, I claim a draw}", false, {"draw claimed", "stalemate"}},
+      {"1-0 {White mates}", false, {"White mates"}},
+      {"0-1 {Black mates}", false, {"Black mates"}},
+      {"Illegal move: e4", false, {"move refused"}},
+      {"Error: unknown command", false, {}},
+      {"Hint: Nf3", false, {}},
+      {"Hint: Nf3", true, {"hint Nf3"}},
+      {"Hint: Qxh7# \r", true, {"hint Qxh7#"}},
+      {"Error: no move to hint", true, {"no hint: no move"}},
+      {"Error: busy thinking", true, {"no hint: busy"}},
+      {"Black(1): e5 ", true, {"move 1 'e5'"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EnginePlayer player([](std::string_view) {});
+    if (row.hint_asked) player.ask_hint(BoardPosition{});
+    Lines events;
+    for (const EngineEvent& event : player.read_output(row.line)) events.push_back(text_of(event));
+    EXPECT_EQ(events, row.events);
+  }
+}
+
+}  // namespace
