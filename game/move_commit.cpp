@@ -5,6 +5,7 @@
 // the ply counters), and the user's move told to the engine and applied.
 #include "core/engine_library.h"
 #include "game/game_control.h"
+#include "game/game_sound.h"
 #include "notation/checked_move.h"
 #include "notation/move_text.h"
 
@@ -19,6 +20,7 @@ void GameControl::commit_move(const std::string& text) {
   const BoardPosition& before = game_.position;
   const bool mover = before.black_to_move();
   const std::string suffix = move_check_sign(text);
+  window_->play_sound(move_sound(before, text, suffix));
 
   if (p < game_.stored_plies) {
     // The move recorded next: follow the record and keep the rest of it.

@@ -115,6 +115,8 @@ void WindowBridge::mark_engine_move(const MoveRec& move, bool mover_is_black) {
 
 void WindowBridge::show_promotion_piece(uint8_t piece) { window_.choose_promotion(piece); }
 
+void WindowBridge::play_sound(game::GameSound) {}
+
 void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);
   try {
