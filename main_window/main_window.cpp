@@ -68,8 +68,7 @@ class CompactMenuBarStyle final : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(game::GameControl& control,
-                       std::unique_ptr<platform::SoundSink> sound_sink)
+MainWindow::MainWindow(game::GameControl& control, std::unique_ptr<platform::SoundSink> sound_sink)
     : control_(control) {
   setWindowTitle("Corvane Chess v3.06");
   // The zoom sets the window's size; it cannot be maximised.
