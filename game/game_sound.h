@@ -2,7 +2,6 @@
 // The sounds the game asks the window to play, and which one a move makes.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/records.h"
