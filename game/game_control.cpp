@@ -69,6 +69,7 @@ void GameControl::end_game(const std::string& message) {
   game_.over = true;
   // The commands are back before the box, which stays up until the user closes it.
   show_engine_idle();
+  window_->play_sound(GameSound::kGameEnd);
   window_->show_message(message);
 }
 

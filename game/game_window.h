@@ -9,6 +9,7 @@
 
 #include "core/records.h"
 #include "game/command_state.h"
+#include "game/game_sound.h"
 
 namespace corvane::game {
 
@@ -66,6 +67,9 @@ class GameWindow {
   // A message in the program's own box, titled "Corvane Chess", with the
   // exclamation icon and one OK button; returns when the user has closed it.
   virtual void show_message(const std::string& text) = 0;
+
+  // Plays the sound without waiting for it; the window may stay silent.
+  virtual void play_sound(GameSound sound) = 0;
 };
 
 // A window that does nothing: it stands in until the real window is set, so
@@ -94,6 +98,7 @@ class SilentWindow : public GameWindow {
   void mark_engine_move(const MoveRec&, bool) override {}
   void show_promotion_piece(uint8_t) override {}
   void show_message(const std::string&) override {}
+  void play_sound(GameSound) override {}
 };
 
 }  // namespace corvane::game

@@ -3,11 +3,15 @@
 // status line, and the user's move told to the engine and applied.
 #include "core/engine_library.h"
 #include "game/game_control.h"
+#include "game/game_sound.h"
 #include "notation/move_text.h"
 
 namespace corvane::game {
 
 void GameControl::commit_move(const std::string& text) {
+  // Sounded before the record changes: the sound is the move's, in the
+  // position it was made in.
+  window_->play_sound(move_sound(game_.position, text, game_.move_check_sign(text)));
   // After the counters, so that the turn markers show the side now to move.
   show_last_move(game_.record_move(text));
 }

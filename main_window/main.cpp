@@ -9,12 +9,13 @@
 #include "game/startup.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
+#include "platform/sound_output.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setDesktopFileName("corvane-chess");
   corvane::game::GameControl control;
-  corvane::main_window::MainWindow window(control);
+  corvane::main_window::MainWindow window(control, corvane::platform::make_sound_output());
   corvane::main_window::WindowBridge bridge(window);
   control.set_window(bridge);
   // A game file named on the command line (as a file manager passes it)

@@ -17,6 +17,7 @@
 #include "board_view/zoom.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
+#include "main_window/game_sounds.h"
 #include "game/stored_choices.h"
 #include "main_window/move_list_window.h"
 #include "main_window/theme_options.h"
@@ -25,6 +26,7 @@
 #include "platform/fonts.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
+#include "platform/sound_output.h"
 
 namespace corvane::main_window {
 
@@ -67,7 +69,8 @@ class CompactMenuBarStyle final : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(game::GameControl& control) : control_(control) {
+MainWindow::MainWindow(game::GameControl& control, std::unique_ptr<platform::SoundSink> sound_sink)
+    : control_(control) {
   setWindowTitle("Corvane Chess v3.06");
   // The zoom sets the window's size; it cannot be maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -82,6 +85,7 @@ MainWindow::MainWindow(game::GameControl& control) : control_(control) {
   create_move_list();
   // The Options menu's last entries, the board's colour and piece sets.
   new ThemeOptions(*options_menu_, *board_view_, this);
+  sounds_ = new GameSounds(*options_menu_, *this, std::move(sound_sink));
 }
 
 void MainWindow::create_parts() {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "game/command_state.h"
 
@@ -25,9 +26,13 @@ class SkinnedButton;
 namespace corvane::game {
 class GameControl;
 }
+namespace corvane::platform {
+class SoundSink;
+}
 
 namespace corvane::main_window {
 
+class GameSounds;
 class MoveListWindow;
 class ToolbarButton;
 
@@ -44,8 +49,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // control: the game the window shows and its handlers command.
-  explicit MainWindow(game::GameControl& control);
+  // control: the game the window shows and its handlers command;
+  // sound_sink: where the game's sounds are played.
+  MainWindow(game::GameControl& control, std::unique_ptr<platform::SoundSink> sound_sink);
 
   // The window's first start-up step: hides the help panel and the "Stop
   // thinking" button and measures the frame the zoom sizes the window from.
@@ -149,6 +155,8 @@ class MainWindow : public QMainWindow {
   QWidget* computer_turn_marker() const { return turn_markers_[1]; }
   QLabel* status_line() const { return status_line_; }
   MoveListWindow* move_list_window() const { return move_list_window_; }
+  // The game's sounds, with the Options menu's last entry "Sound".
+  GameSounds* sounds() const { return sounds_; }
 
   // --- Menus and their entries -----------------------------------------------
   QMenu* game_menu() const { return game_menu_; }
@@ -229,6 +237,7 @@ class MainWindow : public QMainWindow {
   std::array<QWidget*, 2> turn_markers_{};  // user to move, computer to move
   QLabel* status_line_ = nullptr;
   MoveListWindow* move_list_window_ = nullptr;
+  GameSounds* sounds_ = nullptr;
 
   QMenu* game_menu_ = nullptr;
   QAction* new_game_as_white_action_ = nullptr;

@@ -9,6 +9,7 @@
 #include "dialogs/message_box.h"
 #include "game/game_control.h"
 #include "game/startup.h"
+#include "main_window/game_sounds.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
 #include "main_window/thinking_label.h"
@@ -88,6 +89,8 @@ void WindowBridge::mark_engine_move(const MoveRec& move, bool mover_is_black) {
 }
 
 void WindowBridge::show_promotion_piece(uint8_t piece) { window_.choose_promotion(piece); }
+
+void WindowBridge::play_sound(game::GameSound sound) { window_.sounds()->play(sound); }
 
 void WindowBridge::show_message(const std::string& text) {
   if (!message_box_) message_box_ = std::make_unique<dialogs::MessageBox>(&window_);

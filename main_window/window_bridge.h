@@ -49,6 +49,7 @@ class WindowBridge : public game::GameWindow {
   // The program's skinned message box, kept above the main window; returns
   // when it is closed.
   void show_message(const std::string& text) override;
+  void play_sound(game::GameSound sound) override;
 
  private:
   MainWindow& window_;

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_BUILD_DIR:-$root/build}
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation xvfb xdotool x11-apps x11-utils python3
           ${CORVANE_EXTRA_PACKAGES:-})

@@ -26,6 +26,8 @@ class RecordingWindow final : public corvane::game::GameWindow {
   // The board's marks asked for, in order: "clear", "clear and end drag",
   // "engine e7e5 black".
   std::vector<std::string> marks;
+  // The sounds asked for, in order.
+  std::vector<corvane::game::GameSound> sounds;
 
   // Run inside the matching calls, as the user's actions would be.
   std::function<void()> on_process_messages;
@@ -62,6 +64,7 @@ class RecordingWindow final : public corvane::game::GameWindow {
     calls.push_back("show_promotion_piece " + std::to_string(piece));
   }
   void show_message(const std::string& text) override;
+  void play_sound(corvane::game::GameSound sound) override { sounds.push_back(sound); }
 
  private:
   corvane::game::GameControl& control_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Options entries that choose the board's colour and piece sets: after
-// every other entry, one tick each, kept across a restart, and a stored
+// Ponder, one tick each, kept across a restart, and a stored
 // name that no set has falls back to the design's set.
 #include "main_window/theme_options.h"
 
@@ -38,14 +38,16 @@ QStringList captions(const QList<QAction*>& actions) {
   return texts;
 }
 
-TEST_F(ThemeOptionsTest, EntriesComeAfterEveryOtherOptionWithTheDesignsSetsTicked) {
+TEST_F(ThemeOptionsTest, EntriesFollowPonderWithTheDesignsSetsTicked) {
   start_window();
   ASSERT_NE(window_->findChild<ThemeOptions*>(), nullptr);
+  // Right after the designed entries and Ponder; only Sound follows.
   const QList<QAction*> entries = window_->options_menu()->actions();
-  ASSERT_GE(entries.size(), 3);
-  EXPECT_EQ(entries[entries.size() - 3], window_->ponder_action());
-  EXPECT_EQ(entries[entries.size() - 2]->menu(), options().colours_menu());
-  EXPECT_EQ(entries.back()->menu(), options().pieces_menu());
+  const qsizetype ponder = entries.indexOf(window_->ponder_action());
+  ASSERT_GE(ponder, 0);
+  ASSERT_EQ(entries.size(), ponder + 4);
+  EXPECT_EQ(entries[ponder + 1]->menu(), options().colours_menu());
+  EXPECT_EQ(entries[ponder + 2]->menu(), options().pieces_menu());
   EXPECT_EQ(options().colours_menu()->title(), "Board colours");
   EXPECT_EQ(options().pieces_menu()->title(), "Pieces");
   EXPECT_EQ(captions(options().colours_menu()->actions()),

@@ -26,6 +26,10 @@ void RecordingBridge::show_message(const std::string& text) {
   if (show_real_box) WindowBridge::show_message(text);
 }
 
+void FakeSoundSink::load(const std::vector<std::string>& paths) {
+  record_.loaded.insert(record_.loaded.end(), paths.begin(), paths.end());
+}
+
 void WindowTest::SetUp() {
   ASSERT_TRUE(engine_library::available()) << "the engine library must be built next to the tests";
   std::filesystem::remove(corvane::platform::settings_file_path());
@@ -34,7 +38,8 @@ void WindowTest::SetUp() {
 
 void WindowTest::create_window() {
   control_ = std::make_unique<corvane::game::GameControl>();
-  window_ = std::make_unique<corvane::main_window::MainWindow>(*control_);
+  window_ = std::make_unique<corvane::main_window::MainWindow>(
+      *control_, std::make_unique<FakeSoundSink>(sound_sink_));
   bridge_ = std::make_unique<RecordingBridge>(*window_);
   control_->set_window(*bridge_);
 }

@@ -16,6 +16,7 @@
 #include "game/game_control.h"
 #include "main_window/main_window.h"
 #include "main_window/window_bridge.h"
+#include "platform/sound_output.h"
 
 class RecordingBridge final : public corvane::main_window::WindowBridge {
  public:
@@ -23,6 +24,24 @@ class RecordingBridge final : public corvane::main_window::WindowBridge {
   std::vector<std::string> messages;
   bool show_real_box = false;  // true: the skinned box opens as in the program
   void show_message(const std::string& text) override;
+};
+
+// A sink that only notes what it is asked: the files loaded, the indices
+// played and whether it is muted. Kept in a record that outlives the window.
+class FakeSoundSink final : public corvane::platform::SoundSink {
+ public:
+  struct Record {
+    std::vector<std::string> loaded;
+    std::vector<size_t> played;
+    bool muted = false;
+  };
+  explicit FakeSoundSink(Record& record) : record_(record) {}
+  void load(const std::vector<std::string>& paths) override;
+  void play(size_t index) override { record_.played.push_back(index); }
+  void set_muted(bool muted) override { record_.muted = muted; }
+
+ private:
+  Record& record_;
 };
 
 class WindowTest : public ::testing::Test {
@@ -47,6 +66,8 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<corvane::game::GameControl> control_;
   std::unique_ptr<corvane::main_window::MainWindow> window_;
   std::unique_ptr<RecordingBridge> bridge_;
+  // What the window asked of its sound sink, over every run.
+  FakeSoundSink::Record sound_sink_;
 
  private:
   void create_window();

@@ -28,6 +28,7 @@
 #include "main_window/toolbar_button.h"
 #include "platform/program_title.h"
 #include "platform/settings_store.h"
+#include "platform/sound_output.h"
 #include "tests/dialogs/box_driver.h"
 #include "tests/monkey/board_oracle.h"
 #include "tests/monkey/fault_report.h"
@@ -486,7 +487,8 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
   qInstallMessageHandler(show_messages_of_note);
   WatchedApplication app(argc, argv);
   game::GameControl control;
-  corvane::main_window::MainWindow frm(control);
+  // The real sound output: with no audio device the program must go on.
+  corvane::main_window::MainWindow frm(control, platform::make_sound_output());
   WatchedBridge bridge(frm);
   control.set_window(bridge);
   UrlCatcher urls;
