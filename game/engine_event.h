@@ -37,7 +37,8 @@ struct GameEndReport {
 };
 
 // The engine did not take what it was told: "Illegal move: ..." for a move,
-// or "Error: ..." right after a line that told it the position.
+// or "Error: illegal position" / "Error: illegal move after the position"
+// right after a line that told it the position.
 struct EngineRefusal {
   bool of_position = false;
 };

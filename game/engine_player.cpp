@@ -19,6 +19,13 @@ bool tells_position(std::string_view line) {
   return line.starts_with("setboard ") || line == "white" || line == "black";
 }
 
+// The engine's answers to a position it cannot take; its other "Error: ..."
+// lines (an unknown command, a setting it cannot meet in full) are not.
+bool refuses_position(std::string_view line) {
+  return line.starts_with("Error: illegal position") ||
+         line.starts_with("Error: illegal move after the position");
+}
+
 // The word before the line's last blank: the engine ends its move line with
 // the move, one blank and at most one more character.
 std::string_view move_text_of(std::string_view line) {
@@ -177,8 +184,7 @@ std::vector<EngineEvent> EnginePlayer::read_output(std::string_view line) {
                  {"Black mates", Kind::kBlackMates}};
     for (const auto& end : kEnds)
       if (contains(line, end.phrase)) events.emplace_back(GameEndReport{end.kind});
-    const bool position_refused =
-        line.starts_with("Error: ") && tells_position(link_.last_delivered());
+    const bool position_refused = refuses_position(line) && tells_position(link_.last_delivered());
     if (line.starts_with("Illegal move: ") || position_refused)
       events.emplace_back(EngineRefusal{position_refused});
   }

@@ -355,6 +355,21 @@ TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
   EXPECT_TRUE(queued(engine()).empty());
 }
 
+// The engine says "Error: ..." also when a setting cannot be met in full;
+// such a line right after the position was told is no refusal of it.
+TEST_F(EngineOutputTest, SettingsShortfallAfterThePositionIsNoRefusalOfIt) {
+  engine().mark_position_stale();
+  control().move_now();
+  DeliverThrough(engine(), "setboard ");
+  take_queued(engine());
+  control().handle_engine_output(
+      "Error: the hash table has 8 MiB, not the 48 MiB asked for: no more can be had");
+  EXPECT_TRUE(queued(engine()).empty());
+  EXPECT_FALSE(engine().position_stale());
+  EXPECT_TRUE(window.only_stop_thinking_offered());
+  EXPECT_EQ(window.count("show_message"), 0);
+}
+
 TEST_F(EngineOutputTest, DrawOfferAndResignationStopTheEngine) {
   control().move_now();
   take_queued(engine());
