@@ -5,6 +5,7 @@
 
 #include "engine/protocol/output_lines.h"
 #include "engine/protocol/san.h"
+#include "engine/search/evaluate.h"
 #include "engine/rules/movegen.h"
 
 namespace corvane::engine {
@@ -113,6 +114,9 @@ void EngineLoop::handle(const Command& command) {
       break;
     case CommandKind::kHint:
       handle_hint();
+      break;
+    case CommandKind::kEvaluation:
+      set_evaluation(command.first ? Evaluation::kNetwork : Evaluation::kHandWritten);
       break;
     case CommandKind::kMove:
       handle_move(command.text);

@@ -26,6 +26,7 @@ enum class CommandKind {
   kPawnHash,    // first: MiB
   kComputer,
   kHint,
+  kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
   kMove,     // text: the move as sent
   kUnknown,  // unknown or malformed: changes nothing
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/rules/uci_move.h"
+#include "engine/search/evaluate.h"
 #include "engine/search/score.h"
 
 namespace corvane::engine {
@@ -71,6 +72,7 @@ bool UciSession::handle(std::string_view line) {
     write("option name Threads type spin default 1 min 1 max 64");
     write("option name Ponder type check default false");
     write("option name Skill type spin default 100 min 1 max 100");
+    write("option name Evaluation type combo default HandWritten var HandWritten var Network");
     write("uciok");
   } else if (command == "isready") {
     write("readyok");
@@ -115,6 +117,9 @@ void UciSession::set_option(std::string_view line) {
     searcher_.set_threads(std::clamp(to_int(value, 1), 1, 64));
   else if (name == "skill")
     searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
+  else if (name == "evaluation")
+    set_evaluation(value == "Network" || value == "network" ? Evaluation::kNetwork
+                                                            : Evaluation::kHandWritten);
   // "Ponder" only tells that "go ponder" may come; nothing to set.
 }
 

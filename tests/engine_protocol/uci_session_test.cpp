@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/search/evaluate.h"
+
 namespace corvane::engine {
 namespace {
 
@@ -93,6 +95,18 @@ TEST_F(UciSessionTest, PlaysTheOnlyMoveOfThePositionAfterTheMoves) {
   session.handle("go depth 3");
   const int at = sink.wait_for("bestmove");
   EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove h8g8");
+}
+
+TEST_F(UciSessionTest, EvaluationOptionChoosesTheNetworkAndBack) {
+  session.handle("uci");
+  sink.wait_for("uciok");
+  EXPECT_EQ(sink.count("option name Evaluation type combo default HandWritten var HandWritten "
+                       "var Network"),
+            1);
+  session.handle("setoption name Evaluation value Network");
+  EXPECT_EQ(evaluation(), Evaluation::kNetwork);
+  session.handle("setoption name Evaluation value HandWritten");
+  EXPECT_EQ(evaluation(), Evaluation::kHandWritten);
 }
 
 TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {
