@@ -7,8 +7,12 @@
 // DATA files hold corvane_selfplay's lines "FEN;R;S". The label of a
 // position blends the game's result (RESULT_SHARE of it) with the win
 // chance of the search's score; the loss is the squared error of the
-// network's win chance. Adam on mini-batches, the gradient of each batch
-// shared out over THREADS threads. One block of lines in twenty is held
+// network's win chance. Win chances are a logistic of centipawns whose
+// scale is fitted first: the one that best predicts the results from the
+// search's scores, so that the network's centipawns mean what the
+// search's mean. Adam on mini-batches, the gradient of each batch
+// shared out over THREADS threads; every other position of an epoch is
+// mirrored from left to right. One block of lines in twenty is held
 // out for validation; its loss is printed after every epoch, and at the end
 // again for the quantised network as the engine evaluates it. The same data,
 // epochs and thread count give the same file.
@@ -35,21 +39,24 @@ namespace {
 using namespace corvane::engine;
 using namespace corvane::engine::nnue;
 
-constexpr int kBatch = 16384;
+// Small batches: a few hundred thousand positions then give enough steps.
+constexpr int kBatch = 4096;
 constexpr int kValidationBlock = 1000;  // lines; one block in twenty is held out
 constexpr double kLearningRate = 1e-3;
 // Weights stay where the integer form can hold them: a first-layer sum of
 // 32 pieces and the bias stays inside int16 at kActivationOne.
 constexpr float kWeightLimit = 1.98f;
-// Win chance of a score in centipawns, the usual logistic of Elo's scale.
-constexpr double kScoreScale = 400.0 / 2.302585092994046;
-
-double win_chance(double centipawns) { return 1.0 / (1.0 + std::exp(-centipawns / kScoreScale)); }
+double win_chance(double centipawns, double scale) {
+  return 1.0 / (1.0 + std::exp(-centipawns / scale));
+}
 
 struct Sample {
   uint8_t count;
   Color side_to_move;
-  float label;  // for the side to move
+  // For the side to move.
+  float result;
+  float score;
+  float label;
   uint16_t white_features[32];
   uint16_t black_features[32];
 };
@@ -59,7 +66,7 @@ struct Data {
   std::vector<std::string> validation_fens;  // for the check of the quantised network
 };
 
-bool parse_line(const std::string& line, double result_share, Sample& out, std::string& fen) {
+bool parse_line(const std::string& line, Sample& out, std::string& fen) {
   const size_t a = line.find(';'), b = line.rfind(';');
   if (a == std::string::npos || a == b) return false;
   fen = line.substr(0, a);
@@ -69,8 +76,9 @@ bool parse_line(const std::string& line, double result_share, Sample& out, std::
   Position pos;
   if (!pos.set_fen(fen, st)) return false;
   out.side_to_move = pos.side_to_move();
-  const double white_label = result_share * result + (1 - result_share) * win_chance(score);
-  out.label = float(out.side_to_move == kWhite ? white_label : 1 - white_label);
+  const bool white = out.side_to_move == kWhite;
+  out.result = float(white ? result : 1 - result);
+  out.score = float(white ? score : -score);
   out.count = 0;
   for (Bitboard bb = pos.pieces(); bb;) {
     const Square s = pop_lsb(bb);
@@ -81,7 +89,7 @@ bool parse_line(const std::string& line, double result_share, Sample& out, std::
   return true;
 }
 
-Data load(const std::vector<std::string>& files, double result_share) {
+Data load(const std::vector<std::string>& files) {
   Data data;
   long line_number = 0;
   for (const std::string& file : files) {
@@ -93,7 +101,7 @@ Data load(const std::vector<std::string>& files, double result_share) {
     std::string line, fen;
     Sample s;
     while (std::getline(in, line)) {
-      if (!parse_line(line, result_share, s, fen)) continue;
+      if (!parse_line(line, s, fen)) continue;
       if ((line_number++ / kValidationBlock) % 20 == 19) {
         data.validation.push_back(s);
         data.validation_fens.push_back(fen);
@@ -103,6 +111,34 @@ Data load(const std::vector<std::string>& files, double result_share) {
     }
   }
   return data;
+}
+
+// The scale at which the search's scores best predict the results, by a
+// golden-section search.
+double fit_score_scale(const std::vector<Sample>& samples) {
+  const auto error = [&](double scale) {
+    double total = 0;
+    for (const Sample& s : samples) {
+      const double d = s.result - win_chance(s.score, scale);
+      total += d * d;
+    }
+    return total;
+  };
+  double lo = 50, hi = 400;
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  for (int i = 0; i < 30; ++i) {
+    const double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
+    if (error(a) < error(b))
+      hi = b;
+    else
+      lo = a;
+  }
+  return (lo + hi) / 2;
+}
+
+void set_labels(std::vector<Sample>& samples, double result_share, double scale) {
+  for (Sample& s : samples)
+    s.label = float(result_share * s.result + (1 - result_share) * win_chance(s.score, scale));
 }
 
 // The float network the integer one is rounded from.
@@ -120,16 +156,18 @@ struct Model {
   }
 };
 
-// The forward pass of one sample; with a gradient, also its backward pass.
-// Returns the squared error.
-double run_sample(const Model& m, const Sample& s, Model* grad) {
+// The forward pass of one sample, mirrored from left to right when asked;
+// with a gradient, also its backward pass. Returns the squared error.
+double run_sample(const Model& m, const Sample& s, double scale, Model* grad,
+                  bool mirrored = false) {
+  const int file_flip = mirrored ? 7 : 0;  // a feature's square is its low six bits
   float sums[2][kWidth];  // [0] the side to move's, [1] the other's
   const uint16_t* features[2] = {s.side_to_move == kWhite ? s.white_features : s.black_features,
                                  s.side_to_move == kWhite ? s.black_features : s.white_features};
   for (int side = 0; side < 2; ++side) {
     std::copy(m.b1.begin(), m.b1.end(), sums[side]);
     for (int f = 0; f < s.count; ++f) {
-      const float* row = &m.w1[features[side][f] * kWidth];
+      const float* row = &m.w1[(features[side][f] ^ file_flip) * kWidth];
       for (int i = 0; i < kWidth; ++i) sums[side][i] += row[i];
     }
   }
@@ -137,10 +175,10 @@ double run_sample(const Model& m, const Sample& s, Model* grad) {
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < kWidth; ++i)
       output += std::clamp(sums[side][i], 0.f, 1.f) * m.w2[side * kWidth + i];
-  const double p = win_chance(output * kOutputCentipawns);
+  const double p = win_chance(output * kOutputCentipawns, scale);
   const double error = p - s.label;
   if (grad) {
-    const float g = float(2 * error * p * (1 - p) * kOutputCentipawns / kScoreScale);
+    const float g = float(2 * error * p * (1 - p) * kOutputCentipawns / scale);
     grad->b2 += g;
     for (int side = 0; side < 2; ++side) {
       float delta[kWidth];
@@ -151,7 +189,7 @@ double run_sample(const Model& m, const Sample& s, Model* grad) {
       }
       for (int i = 0; i < kWidth; ++i) grad->b1[i] += delta[i];
       for (int f = 0; f < s.count; ++f) {
-        float* row = &grad->w1[features[side][f] * kWidth];
+        float* row = &grad->w1[(features[side][f] ^ file_flip) * kWidth];
         for (int i = 0; i < kWidth; ++i) row[i] += delta[i];
       }
     }
@@ -159,12 +197,14 @@ double run_sample(const Model& m, const Sample& s, Model* grad) {
   return error * error;
 }
 
-double validation_loss(const Model& m, const std::vector<Sample>& samples, int threads) {
+double validation_loss(const Model& m, const std::vector<Sample>& samples, double scale,
+                       int threads) {
   std::vector<double> sums(threads);
   std::vector<std::thread> pool;
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&, t] {
-      for (size_t i = t; i < samples.size(); i += threads) sums[t] += run_sample(m, samples[i], nullptr);
+      for (size_t i = t; i < samples.size(); i += threads)
+        sums[t] += run_sample(m, samples[i], scale, nullptr);
     });
   for (std::thread& t : pool) t.join();
   double total = 0;
@@ -206,13 +246,13 @@ Network quantise(const Model& m) {
 }
 
 // The loss of the integer network, evaluated by the engine's own code.
-double quantised_loss(const Network& net, const Data& data) {
+double quantised_loss(const Network& net, const Data& data, double scale) {
   double total = 0;
   for (size_t i = 0; i < data.validation.size(); ++i) {
     StateInfo st;
     Position pos;
     pos.set_fen(data.validation_fens[i], st);
-    const double p = win_chance(evaluate_network(pos, net, best_kernels()));
+    const double p = win_chance(evaluate_network(pos, net, best_kernels()), scale);
     total += (p - data.validation[i].label) * (p - data.validation[i].label);
   }
   return total / double(data.validation.size());
@@ -234,13 +274,18 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
 
-  const Data data = load(std::vector<std::string>(argv + 5, argv + argc), result_share);
+  Data data = load(std::vector<std::string>(argv + 5, argv + argc));
   if (data.train.empty() || data.validation.empty()) {
     std::fprintf(stderr, "too few positions\n");
     return 1;
   }
   std::fprintf(stderr, "%zu training and %zu validation positions, read in %.0f s\n",
                data.train.size(), data.validation.size(), seconds());
+  const double scale = fit_score_scale(data.train);
+  set_labels(data.train, result_share, scale);
+  set_labels(data.validation, result_share, scale);
+  std::fprintf(stderr, "win chance 1 / (1 + exp(-cp / %.1f)), fitted in %.0f s\n", scale,
+               seconds());
 
   Model model;
   std::mt19937_64 rng(1);
@@ -268,7 +313,8 @@ int main(int argc, char** argv) {
         pool.emplace_back([&, t] {
           grads[t].zero();
           for (size_t i = begin + t; i < end; i += threads)
-            losses[t] += run_sample(model, data.train[order[i]], &grads[t]);
+            losses[t] += run_sample(model, data.train[order[i]], scale, &grads[t],
+                                    ((order[i] ^ epoch) & 1) != 0);
         });
       for (std::thread& t : pool) t.join();
       for (int t = 1; t < threads; ++t) {
@@ -291,7 +337,7 @@ int main(int argc, char** argv) {
       adam.step(&model.b2, &grads[0].b2, 1, w1_size + b1_size + w2_size, lr, step, 1e6f);
     }
     std::fprintf(stderr, "epoch %d: training loss %.6f, validation loss %.6f, %.0f s\n", epoch,
-                 train_loss / double(order.size()), validation_loss(model, data.validation, threads),
+                 train_loss / double(order.size()), validation_loss(model, data.validation, scale, threads),
                  seconds());
   }
 
@@ -304,6 +350,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr, "quantised validation loss %.6f; %zu bytes written in %.0f s\n",
-               quantised_loss(net, data), bytes.size(), seconds());
+               quantised_loss(net, data, scale), bytes.size(), seconds());
   return 0;
 }
