@@ -4,7 +4,8 @@
 // count changes exactly when the search or the evaluation changes, so a
 // commit that changes either states the new count.
 //
-//   engine_search_bench [depth]   (default 12)
+//   engine_search_bench [depth=12] [handwritten|network]   (default: the
+//   engine's default evaluation)
 
 #include <chrono>
 #include <cstdio>
@@ -14,11 +15,15 @@
 
 #include "bench/engine_search/bench_positions.h"
 #include "engine/rules/uci_move.h"
+#include "engine/search/evaluate.h"
 #include "engine/search/searcher.h"
 
 int main(int argc, char** argv) {
   using namespace corvane::engine;
   const int depth = argc > 1 ? std::atoi(argv[1]) : 12;
+  if (argc > 2)
+    set_evaluation(std::string(argv[2]) == "handwritten" ? Evaluation::kHandWritten
+                                                         : Evaluation::kNetwork);
 
   Searcher searcher;
   searcher.set_threads(1);

@@ -14,7 +14,7 @@ namespace corvane::engine {
 enum class Evaluation { kHandWritten, kNetwork };
 
 // The evaluation every search uses from its next call on. One setting for
-// the process: the library runs one engine. The hand-written one by default.
+// the process: the library runs one engine. The network by default.
 void set_evaluation(Evaluation e);
 Evaluation evaluation();
 

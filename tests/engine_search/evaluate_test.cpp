@@ -31,7 +31,8 @@ TEST(EvaluateTest, ColourMirrorGivesTheSameValueForTheSideToMove) {
     ASSERT_TRUE(pos.set_fen(fen, a)) << fen;
     const std::string other = mirror_fen(fen);
     ASSERT_TRUE(mirrored.set_fen(other, b)) << other;
-    EXPECT_EQ(evaluate(pos, pawns), evaluate(mirrored, pawns)) << fen << " / " << other;
+    EXPECT_EQ(evaluate_hand_written(pos, pawns), evaluate_hand_written(mirrored, pawns))
+        << fen << " / " << other;
   }
 }
 
@@ -58,7 +59,7 @@ TEST(EvaluateTest, TraceModelsTheValue) {
         (mg * trace.phase + eg * (eval::kMaxPhase - trace.phase) * trace.scale / 64.0) /
         eval::kMaxPhase;
     EXPECT_NEAR(model, white_view, 1.0) << fen;
-    const Value stm_view = evaluate(pos, pawns);
+    const Value stm_view = evaluate_hand_written(pos, pawns);
     EXPECT_EQ(pos.side_to_move() == kWhite ? stm_view : -stm_view, white_view) << fen;
   }
 }
@@ -77,7 +78,7 @@ TEST_P(EvaluateOrderTest, PrefersTheBetterPosition) {
   StateInfo sa, sb;
   ASSERT_TRUE(a.set_fen(GetParam().better, sa));
   ASSERT_TRUE(b.set_fen(GetParam().worse, sb));
-  EXPECT_GT(evaluate(a, pawns), evaluate(b, pawns));
+  EXPECT_GT(evaluate_hand_written(a, pawns), evaluate_hand_written(b, pawns));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,13 +3,13 @@
 # From an empty folder to a network file: self-play chunks (resumable, see
 # selfplay_chunks.sh), then the trainer over all of them.
 #
-#   train_network.sh BUILD_DIR WORK_DIR [last_seed=200] [epochs=10] [threads=6]
+#   train_network.sh BUILD_DIR WORK_DIR [last_seed=181] [epochs=14] [threads=6]
 #
 # Writes WORK_DIR/network.bin; copy it to engine/nnue/default_network.bin
 # to build it into the library.
 set -eu
 [ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR WORK_DIR [last_seed] [epochs] [threads]" >&2; exit 2; }
-build=$1 work=$2 last=${3:-200} epochs=${4:-10} threads=${5:-6}
+build=$1 work=$2 last=${3:-181} epochs=${4:-14} threads=${5:-6}
 here=$(dirname "$0")
 "$here/selfplay_chunks.sh" "$build/bin/corvane_selfplay" "$work/selfplay" 1 "$last" 240 "$threads" 6000
 seed=1 chunks=
