@@ -22,12 +22,12 @@ __attribute__((target("avx2"))) void add_sub(int16_t* out, const int16_t* in,
     sums[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + i);
   for (int r = 0; r < add_count; ++r)
     for (int i = 0; i < kRegisters; ++i)
-      sums[i] = _mm256_add_epi16(
-          sums[i], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(add[r]) + i));
+      sums[i] = _mm256_add_epi16(sums[i],
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(add[r]) + i));
   for (int r = 0; r < sub_count; ++r)
     for (int i = 0; i < kRegisters; ++i)
-      sums[i] = _mm256_sub_epi16(
-          sums[i], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sub[r]) + i));
+      sums[i] = _mm256_sub_epi16(sums[i],
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sub[r]) + i));
   for (int i = 0; i < kRegisters; ++i)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + i, sums[i]);
 }

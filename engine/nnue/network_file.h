@@ -13,8 +13,7 @@
 namespace corvane::engine::nnue {
 
 // The exact size of a file for this build's shape.
-inline constexpr size_t kNetworkFileSize =
-    8 + 2 * (kInputs * kWidth + kWidth + 2 * kWidth) + 4;
+inline constexpr size_t kNetworkFileSize = 8 + 2 * (kInputs * kWidth + kWidth + 2 * kWidth) + 4;
 
 // False (and net unchanged) when the bytes are not a network of this shape.
 bool read_network(std::span<const uint8_t> bytes, Network& net);

@@ -72,11 +72,14 @@ const MoveLine kLines[] = {
     {"captures_and_castling",
      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
      {"e1g1", "e8c8", "d5e6", "d7e6", "e5f7", "h3g2", "a1b1", "g2f1q", "g1f1"}},
-    {"en_passant", "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
+    {"en_passant",
+     "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
      {"e5f6", "g8f6", "d2d4", "c7c5", "d4c5", "d5d4", "c2c4", "d4c3"}},
-    {"promotions_with_and_without_capture", "1r2k3/P1P5/8/8/8/8/5p1p/K5N1 w - - 0 1",
+    {"promotions_with_and_without_capture",
+     "1r2k3/P1P5/8/8/8/8/5p1p/K5N1 w - - 0 1",
      {"a7b8q", "e8d7", "c7c8n", "h2g1r", "a1a2", "f2f1b"}},
-    {"null_moves_between", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    {"null_moves_between",
+     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
      {"e2e4", "0000", "d2d4", "d7d5", "e4d5", "0000", "b1c3", "d8d5", "c3d5"}},
 };
 

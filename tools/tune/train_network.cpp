@@ -161,7 +161,7 @@ struct Model {
 double run_sample(const Model& m, const Sample& s, double scale, Model* grad,
                   bool mirrored = false) {
   const int file_flip = mirrored ? 7 : 0;  // a feature's square is its low six bits
-  float sums[2][kWidth];  // [0] the side to move's, [1] the other's
+  float sums[2][kWidth];                   // [0] the side to move's, [1] the other's
   const uint16_t* features[2] = {s.side_to_move == kWhite ? s.white_features : s.black_features,
                                  s.side_to_move == kWhite ? s.black_features : s.white_features};
   for (int side = 0; side < 2; ++side) {
@@ -337,8 +337,8 @@ int main(int argc, char** argv) {
       adam.step(&model.b2, &grads[0].b2, 1, w1_size + b1_size + w2_size, lr, step, 1e6f);
     }
     std::fprintf(stderr, "epoch %d: training loss %.6f, validation loss %.6f, %.0f s\n", epoch,
-                 train_loss / double(order.size()), validation_loss(model, data.validation, scale, threads),
-                 seconds());
+                 train_loss / double(order.size()),
+                 validation_loss(model, data.validation, scale, threads), seconds());
   }
 
   const Network net = quantise(model);
