@@ -5,8 +5,8 @@
 
 #include "engine/protocol/output_lines.h"
 #include "engine/protocol/san.h"
-#include "engine/search/evaluate.h"
 #include "engine/rules/movegen.h"
+#include "engine/search/evaluate.h"
 
 namespace corvane::engine {
 namespace {

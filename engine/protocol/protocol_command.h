@@ -27,8 +27,8 @@ enum class CommandKind {
   kComputer,
   kHint,
   kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
-  kMove,     // text: the move as sent
-  kUnknown,  // unknown or malformed: changes nothing
+  kMove,        // text: the move as sent
+  kUnknown,     // unknown or malformed: changes nothing
 };
 
 struct Command {
