@@ -6,6 +6,7 @@
 #include "engine/protocol/output_lines.h"
 #include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
+#include "engine/search/evaluate.h"
 
 namespace corvane::engine {
 namespace {
@@ -118,6 +119,9 @@ void EngineLoop::handle(const Command& command) {
       break;
     case CommandKind::kHint:
       handle_hint();
+      break;
+    case CommandKind::kEvaluation:
+      set_evaluation(command.first ? Evaluation::kNetwork : Evaluation::kHandWritten);
       break;
     case CommandKind::kMove:
       handle_move(command.text);

@@ -124,6 +124,11 @@ Command parse_command(std::string_view raw) {
     return command(CommandKind::kSkill, clamp_int(*percent, 1, 100),
                    *tenths < 0 ? -1 : clamp_int(*tenths, 1, 36000));
   }
+  if (w[0] == "evaluation" && w.size() == 2) {
+    if (w[1] == "network") return command(CommandKind::kEvaluation, 1);
+    if (w[1] == "handwritten") return command(CommandKind::kEvaluation, 0);
+    return {};
+  }
   if (w[0] == "ponder" && w.size() == 2) {
     if (w[1] == "on") return command(CommandKind::kPonder, 1);
     if (w[1] == "off") return command(CommandKind::kPonder, 0);

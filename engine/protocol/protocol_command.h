@@ -26,8 +26,9 @@ enum class CommandKind {
   kPawnHash,    // first: MiB
   kComputer,
   kHint,
-  kMove,     // text: the move as sent
-  kUnknown,  // unknown or malformed: changes nothing
+  kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
+  kMove,        // text: the move as sent
+  kUnknown,     // unknown or malformed: changes nothing
 };
 
 struct Command {

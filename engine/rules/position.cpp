@@ -184,6 +184,8 @@ bool Position::set(const PositionSetup& setup, StateInfo& si) {
   si.captured = kNoPiece;
   si.repetition = 0;
   si.previous = nullptr;
+  si.changes.count = 0;
+  si.accumulator.ready = false;
   // Rights need the king and the rook at home.
   const auto at_home = [&](Color c, Square rook) {
     return piece_on(relative_square(c, kE1)) == make_piece(c, kKing) &&
@@ -392,6 +394,8 @@ void Position::do_move(Move m, StateInfo& new_st, bool gives_check) {
   new_st.castling = st_->castling;
   new_st.ep_square = st_->ep_square;
   new_st.previous = st_;
+  new_st.changes.count = 0;
+  new_st.accumulator.ready = false;
   st_ = &new_st;
   ++game_ply_;
 
@@ -403,12 +407,14 @@ void Position::do_move(Move m, StateInfo& new_st, bool gives_check) {
   if (m.kind() == kCastling) {
     do_castling_rook(us, to, false, &key);
     captured = kNoPiece;
+    st_->changes.add(make_piece(us, kRook), castling_rook_from(us, to), castling_rook_to(us, to));
   }
 
   if (captured != kNoPiece) {
     const Square capsq = m.kind() == kEnPassant ? Square(to - pawn_push(us)) : to;
     if (type_of(captured) == kPawn) st_->pawn_key ^= zobrist::psq[captured][capsq];
     remove_piece(capsq);
+    st_->changes.add(captured, capsq, kNoSquare);
     key ^= zobrist::psq[captured][capsq];
     st_->rule50 = 0;
   }
@@ -428,6 +434,11 @@ void Position::do_move(Move m, StateInfo& new_st, bool gives_check) {
 
   move_piece(from, to);
 
+  if (m.kind() == kPromotion)
+    st_->changes.add(pc, from, kNoSquare);
+  else
+    st_->changes.add(pc, from, to);
+
   if (type_of(pc) == kPawn) {
     if ((int(to) ^ int(from)) == 16) {
       const Square passed = Square(to - pawn_push(us));
@@ -440,6 +451,7 @@ void Position::do_move(Move m, StateInfo& new_st, bool gives_check) {
       const Piece promoted = make_piece(us, m.promotion_type());
       remove_piece(to);
       put_piece(promoted, to);
+      st_->changes.add(promoted, kNoSquare, to);
       key ^= zobrist::psq[pc][to] ^ zobrist::psq[promoted][to];
       st_->pawn_key ^= zobrist::psq[pc][from];
     } else {
@@ -494,8 +506,10 @@ void Position::undo_move(Move m) {
 }
 
 void Position::do_null_move(StateInfo& new_st) {
+  // The copy keeps the sums: a null move changes no piece.
   new_st = *st_;
   new_st.previous = st_;
+  new_st.changes.count = 0;
   st_ = &new_st;
   if (st_->ep_square != kNoSquare) {
     st_->key ^= zobrist::enpassant[file_of(st_->ep_square)];

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/rules/accumulator.h"
 #include "engine/rules/bitboard.h"
 #include "engine/rules/types.h"
 
@@ -40,6 +41,11 @@ struct StateInfo {
   // that earlier one was itself a repetition; 0 when none.
   int repetition;
   StateInfo* previous;
+
+  // For the evaluation network: what this state's move changed, and the
+  // sums, marked stale by every move and filled by the network when asked.
+  MoveChanges changes;
+  AccumulatorSlot accumulator;
 };
 
 // A position given square by square, for callers that do not hold text.
@@ -96,6 +102,9 @@ class Position {
   int rule50() const { return st_->rule50; }
   int game_ply() const { return game_ply_; }
   Piece captured_piece() const { return st_->captured; }
+  // The current state record; the evaluation network keeps its sums
+  // there, a cache that does not change the position.
+  StateInfo* state() const { return st_; }
 
   // Checks and attacks.
   Bitboard checkers() const { return st_->checkers; }

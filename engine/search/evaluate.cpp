@@ -2,8 +2,10 @@
 #include "engine/search/evaluate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
+#include "engine/nnue/evaluate_network.h"
 #include "engine/rules/attacks.h"
 
 namespace corvane::engine {
@@ -248,9 +250,21 @@ class Evaluator {
   int danger_[kColorCount][kDangerFeatureCount] = {};  // by attacker
 };
 
+std::atomic<Evaluation> chosen_evaluation{Evaluation::kNetwork};
+
 }  // namespace
 
+void set_evaluation(Evaluation e) { chosen_evaluation.store(e, std::memory_order_relaxed); }
+
+Evaluation evaluation() { return chosen_evaluation.load(std::memory_order_relaxed); }
+
 Value evaluate(const Position& pos, PawnTable& pawns) {
+  if (evaluation() == Evaluation::kNetwork)
+    return std::clamp(nnue::evaluate_network(pos), -kValueMateInMaxPly + 1, kValueMateInMaxPly - 1);
+  return evaluate_hand_written(pos, pawns);
+}
+
+Value evaluate_hand_written(const Position& pos, PawnTable& pawns) {
   const PawnEntry& entry = pawns.probe(pos);
   Accumulator<false> acc;
   acc.score[kWhite] = entry.score[kWhite];

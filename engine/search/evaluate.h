@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Static evaluation: tapered material and piece-square terms, mobility,
-// pawn structure, passed pawns, threats and king safety.
+// Static evaluation, by one of two: the hand-written terms (tapered
+// material and piece-square terms, mobility, pawn structure, passed pawns,
+// threats and king safety) or the network of engine/nnue.
 #pragma once
 
 #include "engine/rules/position.h"
@@ -10,8 +11,18 @@
 
 namespace corvane::engine {
 
-// The position's value for the side to move, in centipawns.
+enum class Evaluation { kHandWritten, kNetwork };
+
+// The evaluation every search uses from its next call on. One setting for
+// the process: the library runs one engine. The network by default.
+void set_evaluation(Evaluation e);
+Evaluation evaluation();
+
+// The position's value for the side to move, in centipawns, by the chosen
+// evaluation.
 Value evaluate(const Position& pos, PawnTable& pawns);
+// The hand-written evaluation alone.
+Value evaluate_hand_written(const Position& pos, PawnTable& pawns);
 
 // The same value (pawn terms computed afresh), with every weight's use
 // recorded in trace, from White's side.

@@ -6,6 +6,7 @@
 
 #include "engine/protocol/output_lines.h"
 #include "engine/rules/uci_move.h"
+#include "engine/search/evaluate.h"
 #include "engine/search/score.h"
 
 namespace corvane::engine {
@@ -77,6 +78,7 @@ bool UciSession::handle(std::string_view line) {
     write("option name Threads type spin default 1 min 1 max 64");
     write("option name Ponder type check default false");
     write("option name Skill type spin default 100 min 1 max 100");
+    write("option name Evaluation type combo default Network var Network var HandWritten");
     write("uciok");
   } else if (command == "isready") {
     // Ready once the settings are carried out (a large table takes a while),
@@ -124,6 +126,9 @@ void UciSession::set_option(std::string_view line) {
     searcher_.set_threads(std::clamp(to_int(value, 1), 1, 64));
   else if (name == "skill")
     searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
+  else if (name == "evaluation")
+    set_evaluation(value == "HandWritten" || value == "handwritten" ? Evaluation::kHandWritten
+                                                                    : Evaluation::kNetwork);
   // "Ponder" only tells that "go ponder" may come; nothing to set.
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "address_space_limit.h"
+#include "engine/search/evaluate.h"
 
 namespace corvane::engine {
 namespace {
@@ -96,6 +97,18 @@ TEST_F(UciSessionTest, PlaysTheOnlyMoveOfThePositionAfterTheMoves) {
   session.handle("go depth 3");
   const int at = sink.wait_for("bestmove");
   EXPECT_EQ(sink.lines()[at].substr(0, 13), "bestmove h8g8");
+}
+
+TEST_F(UciSessionTest, EvaluationOptionChoosesTheNetworkAndBack) {
+  session.handle("uci");
+  sink.wait_for("uciok");
+  EXPECT_EQ(sink.count("option name Evaluation type combo default Network var Network "
+                       "var HandWritten"),
+            1);
+  session.handle("setoption name Evaluation value HandWritten");
+  EXPECT_EQ(evaluation(), Evaluation::kHandWritten);
+  session.handle("setoption name Evaluation value Network");
+  EXPECT_EQ(evaluation(), Evaluation::kNetwork);
 }
 
 TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {

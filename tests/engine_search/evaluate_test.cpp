@@ -3,45 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <sstream>
 #include <string>
 
 #include "engine/rules/position.h"
 #include "engine/search/eval_params.h"
+#include "tests/engine_search/mirror_fen.h"
 
 namespace corvane::engine {
 namespace {
-
-// The same position with the board turned round and the colours swapped.
-std::string mirror_fen(const std::string& fen) {
-  std::istringstream in(fen);
-  std::string board, side, castling, ep, rest;
-  in >> board >> side >> castling >> ep;
-  std::getline(in, rest);
-  std::vector<std::string> ranks;
-  std::stringstream bs(board);
-  for (std::string r; std::getline(bs, r, '/');) ranks.insert(ranks.begin(), r);
-  std::string mirrored;
-  for (size_t i = 0; i < ranks.size(); ++i) {
-    for (char& c : ranks[i])
-      if (std::isalpha(static_cast<unsigned char>(c)))
-        c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
-                                                        : char(std::toupper(c));
-    mirrored += (i ? "/" : "") + ranks[i];
-  }
-  std::string rights;
-  for (char c : castling)
-    rights += c == '-'                                      ? '-'
-              : std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
-                                                            : char(std::toupper(c));
-  std::sort(rights.begin(), rights.end(), [](char a, char b) {
-    auto rank = [](char c) { return std::string("KQkq-").find(c); };
-    return rank(a) < rank(b);
-  });
-  if (ep != "-") ep[1] = ep[1] == '3' ? '6' : '3';
-  return mirrored + (side == "w" ? " b " : " w ") + rights + " " + ep + rest;
-}
 
 const char* const kPositions[] = {
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
@@ -62,7 +31,8 @@ TEST(EvaluateTest, ColourMirrorGivesTheSameValueForTheSideToMove) {
     ASSERT_TRUE(pos.set_fen(fen, a)) << fen;
     const std::string other = mirror_fen(fen);
     ASSERT_TRUE(mirrored.set_fen(other, b)) << other;
-    EXPECT_EQ(evaluate(pos, pawns), evaluate(mirrored, pawns)) << fen << " / " << other;
+    EXPECT_EQ(evaluate_hand_written(pos, pawns), evaluate_hand_written(mirrored, pawns))
+        << fen << " / " << other;
   }
 }
 
@@ -89,7 +59,7 @@ TEST(EvaluateTest, TraceModelsTheValue) {
         (mg * trace.phase + eg * (eval::kMaxPhase - trace.phase) * trace.scale / 64.0) /
         eval::kMaxPhase;
     EXPECT_NEAR(model, white_view, 1.0) << fen;
-    const Value stm_view = evaluate(pos, pawns);
+    const Value stm_view = evaluate_hand_written(pos, pawns);
     EXPECT_EQ(pos.side_to_move() == kWhite ? stm_view : -stm_view, white_view) << fen;
   }
 }
@@ -108,7 +78,7 @@ TEST_P(EvaluateOrderTest, PrefersTheBetterPosition) {
   StateInfo sa, sb;
   ASSERT_TRUE(a.set_fen(GetParam().better, sa));
   ASSERT_TRUE(b.set_fen(GetParam().worse, sb));
-  EXPECT_GT(evaluate(a, pawns), evaluate(b, pawns));
+  EXPECT_GT(evaluate_hand_written(a, pawns), evaluate_hand_written(b, pawns));
 }
 
 INSTANTIATE_TEST_SUITE_P(
