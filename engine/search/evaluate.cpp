@@ -250,7 +250,7 @@ class Evaluator {
   int danger_[kColorCount][kDangerFeatureCount] = {};  // by attacker
 };
 
-std::atomic<Evaluation> chosen_evaluation{Evaluation::kNetwork};
+std::atomic<Evaluation> chosen_evaluation{Evaluation::kHandWritten};
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace corvane::engine {
 enum class Evaluation { kHandWritten, kNetwork };
 
 // The evaluation every search uses from its next call on. One setting for
-// the process: the library runs one engine. The network by default.
+// the process: the library runs one engine. The hand-written evaluation
+// by default, until the network has been measured at the levels' times.
 void set_evaluation(Evaluation e);
 Evaluation evaluation();
 

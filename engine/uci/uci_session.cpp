@@ -78,7 +78,7 @@ bool UciSession::handle(std::string_view line) {
     write("option name Threads type spin default 1 min 1 max 64");
     write("option name Ponder type check default false");
     write("option name Skill type spin default 100 min 1 max 100");
-    write("option name Evaluation type combo default Network var Network var HandWritten");
+    write("option name Evaluation type combo default HandWritten var Network var HandWritten");
     write("uciok");
   } else if (command == "isready") {
     // Ready once the settings are carried out (a large table takes a while),
@@ -127,8 +127,8 @@ void UciSession::set_option(std::string_view line) {
   else if (name == "skill")
     searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
   else if (name == "evaluation")
-    set_evaluation(value == "HandWritten" || value == "handwritten" ? Evaluation::kHandWritten
-                                                                    : Evaluation::kNetwork);
+    set_evaluation(value == "Network" || value == "network" ? Evaluation::kNetwork
+                                                            : Evaluation::kHandWritten);
   // "Ponder" only tells that "go ponder" may come; nothing to set.
 }
 

@@ -102,13 +102,13 @@ TEST_F(UciSessionTest, PlaysTheOnlyMoveOfThePositionAfterTheMoves) {
 TEST_F(UciSessionTest, EvaluationOptionChoosesTheNetworkAndBack) {
   session.handle("uci");
   sink.wait_for("uciok");
-  EXPECT_EQ(sink.count("option name Evaluation type combo default Network var Network "
+  EXPECT_EQ(sink.count("option name Evaluation type combo default HandWritten var Network "
                        "var HandWritten"),
             1);
-  session.handle("setoption name Evaluation value HandWritten");
-  EXPECT_EQ(evaluation(), Evaluation::kHandWritten);
   session.handle("setoption name Evaluation value Network");
   EXPECT_EQ(evaluation(), Evaluation::kNetwork);
+  session.handle("setoption name Evaluation value HandWritten");
+  EXPECT_EQ(evaluation(), Evaluation::kHandWritten);
 }
 
 TEST_F(UciSessionTest, FollowsMovesFromTheStartPosition) {

@@ -185,18 +185,18 @@ TEST(NetworkFileTest, RefusesBytesOfAnotherShapeOrTag) {
 }
 
 TEST(EvaluationSettingTest, ChoosesBetweenHandWrittenAndNetwork) {
-  ASSERT_EQ(evaluation(), Evaluation::kNetwork);  // the default
+  ASSERT_EQ(evaluation(), Evaluation::kHandWritten);  // the default
   PawnTable pawns(1);
   StateInfo st;
   Position pos;
   ASSERT_TRUE(pos.set_fen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", st));
   const Value hand_written = evaluate_hand_written(pos, pawns);
   ASSERT_NE(hand_written, evaluate_network(pos));  // else the test could not tell them apart
-  EXPECT_EQ(evaluate(pos, pawns), evaluate_network(pos));
-  set_evaluation(Evaluation::kHandWritten);
   EXPECT_EQ(evaluate(pos, pawns), hand_written);
   set_evaluation(Evaluation::kNetwork);
   EXPECT_EQ(evaluate(pos, pawns), evaluate_network(pos));
+  set_evaluation(Evaluation::kHandWritten);
+  EXPECT_EQ(evaluate(pos, pawns), hand_written);
 }
 
 TEST(EmbeddedNetworkTest, ValuesTheStartNearEvenAndAQueenUpAsWinning) {
