@@ -4,6 +4,7 @@ processes, asked for one move at a time with a fixed time per move."""
 
 import os
 import queue
+import re
 import shlex
 import shutil
 import subprocess
@@ -23,6 +24,16 @@ KNOWN_ENGINES = {
 }
 
 
+# The menu's levels as the window program sends them: "skill S T", T in
+# tenths of a second a move.
+LEVELS = {1: (10, 5), 2: (20, 5), 3: (30, 5), 4: (50, 5), 5: (75, 5),
+          6: (100, 5), 7: (100, 10), 8: (100, 30), 9: (100, 50), 10: (100, 100)}
+
+# A UCI engine that drives the library through its six exports and the
+# protocol lines exactly as the window program does.
+LIB2UCI = os.environ.get("CORVANE_LIB2UCI", "/work/shared/tools/bin/lib2uci")
+
+
 # Options set unless the command line names them: every engine plays with
 # one thread, as ours does by default (Glaurung would take seven).
 DEFAULT_OPTIONS = {
@@ -39,6 +50,8 @@ class EngineSpec:
 
     Forms: "corvane" (our UCI front end), "corvane:Skill=30,Threads=2",
     "corvane@BUILD" (the front end of another build folder),
+    "level3" (Level 3 of the menu, played through the library as the window
+    program plays it), "level3@BUILD",
     "sf1800" (Stockfish with UCI_Elo 1800), "stockfish", "toga2", ... and
     any of these with ":Option=value,..." for UCI options.
     """
@@ -57,6 +70,14 @@ class EngineSpec:
             build = name[len("corvane@"):]
             self.command, self.protocol, self.package = (
                 shlex.quote(os.path.join(build, "bin", "corvane-uci")), "uci", None)
+        elif re.fullmatch(r"level([1-9]|10)(@.+)?", name):
+            level, _, build = name[len("level"):].partition("@")
+            library = (os.path.join(build, "bin") if build else os.path.dirname(corvane_uci))
+            skill, tenths = LEVELS[int(level)]
+            self.command, self.protocol, self.package = (
+                "%s %s" % (shlex.quote(LIB2UCI),
+                           shlex.quote(os.path.join(library, "libCorvaneChess.so"))), "uci", None)
+            self.options = {"Skill": str(skill), "MoveTime": str(tenths), **self.options}
         elif name.startswith("sf") and name[2:].isdigit():
             self.command, self.protocol, self.package = KNOWN_ENGINES["stockfish"]
             self.options = {"UCI_LimitStrength": "true", "UCI_Elo": name[2:], **self.options}
