@@ -104,7 +104,8 @@ def classify(oracle, board, last_was_capture):
     fen = board.fen()
     # A quick look first: most positions have no clear win.
     quick = analyse(oracle, fen, 6, 2)
-    if len(quick) < 2 or quick[0][0] < MIN_WIN / 2 or quick[0][0] - quick[1][0] < MIN_GAP / 2:
+    if len(quick) < 2 or (quick[0][0] < MATE - 20 and (
+            quick[0][0] < MIN_WIN / 2 or quick[0][0] - quick[1][0] < MIN_GAP / 2)):
         return None
     deep = analyse(oracle, fen, 12, 3)
     if len(deep) < 2:
@@ -120,7 +121,7 @@ def classify(oracle, board, last_was_capture):
         return None
     captured = captured_kind(board, board.find_uci(line[0]))
     if captured in MINOR_OR_MORE and min(gains[1:4]) >= 3:
-        return (None if last_was_capture else "free"), [line[0]]
+        return None if last_was_capture else ("free", [line[0]])
     if gains[1] < 2 and (best >= MATE - 20 or max(gains[2:]) >= 2):
         return "combination", [line[0]]
     return None
