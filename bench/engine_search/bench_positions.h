@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The positions the search benchmarks search: openings, middlegames and
-// endings, some with checks, promotions and castling to come.
+// endings, some with checks, promotions and castling to come; and the one
+// way both benchmarks search each of them.
 #pragma once
+
+#include <cstdint>
+
+#include "engine/search/searcher.h"
 
 namespace corvane::engine {
 
@@ -19,5 +24,24 @@ inline const char* const kBenchPositions[] = {
     "8/8/3k4/8/3K4/3P4/8/8 w - - 0 1",
     "4rrk1/pp1n3p/3q2pQ/2p1pb2/2PP4/2P3N1/P2B2PP/4RRK1 b - - 7 19",
 };
+
+struct BenchSearch {
+  uint64_t nodes = 0;
+  Move best;
+};
+
+// A benchmark position searched from a new game to depth, on the
+// searcher's threads and table.
+inline BenchSearch search_bench_position(Searcher& searcher, const char* fen, int depth) {
+  searcher.new_game();
+  SearchLimits limits;
+  limits.depth = depth;
+  BenchSearch result;
+  searcher.start(
+      fen, {}, limits, [&result](const SearchInfo& info) { result.nodes = info.nodes; },
+      [&result](Move best, Move) { result.best = best; });
+  searcher.wait();
+  return result;
+}
 
 }  // namespace corvane::engine

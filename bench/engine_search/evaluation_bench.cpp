@@ -27,17 +27,8 @@ struct Run {
 
 void search_all(Searcher& searcher, int depth, Run& run) {
   const auto start = std::chrono::steady_clock::now();
-  for (const char* fen : kBenchPositions) {
-    searcher.new_game();
-    SearchLimits limits;
-    limits.depth = depth;
-    uint64_t nodes = 0;
-    searcher.start(
-        fen, {}, limits, [&nodes](const SearchInfo& info) { nodes = info.nodes; },
-        [](Move, Move) {});
-    searcher.wait();
-    run.nodes += nodes;
-  }
+  for (const char* fen : kBenchPositions)
+    run.nodes += search_bench_position(searcher, fen, depth).nodes;
   run.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -31,18 +31,10 @@ int main(int argc, char** argv) {
   uint64_t total_nodes = 0;
   const auto start = std::chrono::steady_clock::now();
   for (const char* fen : kBenchPositions) {
-    searcher.new_game();
-    SearchLimits limits;
-    limits.depth = depth;
-    uint64_t nodes = 0;
-    Move best;
-    searcher.start(
-        fen, {}, limits, [&nodes](const SearchInfo& info) { nodes = info.nodes; },
-        [&best](Move m, Move) { best = m; });
-    searcher.wait();
-    total_nodes += nodes;
-    std::printf("%-72s %-6s %12llu\n", fen, move_to_uci(best).c_str(),
-                static_cast<unsigned long long>(nodes));
+    const BenchSearch searched = search_bench_position(searcher, fen, depth);
+    total_nodes += searched.nodes;
+    std::printf("%-72s %-6s %12llu\n", fen, move_to_uci(searched.best).c_str(),
+                static_cast<unsigned long long>(searched.nodes));
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
