@@ -10,8 +10,10 @@
 //   CorvaneSide          "White" or "Black": the side the user played
 //   CorvaneRated         "Yes" for a game that counts for the user's rating
 //   CorvaneLevel         "0".."9": the engine's strength level
-//   CorvaneClocks        both clocks after every half-move, in ms:
-//                        "300000/300000 298500/300000 ..." ([0] the start)
+//   CorvaneClock         both clocks after the last half-move, in ms:
+//                        "298500/300000" (White's/Black's), exact for a
+//                        restore; the clock after each move is the move's
+//                        "[%clk]" (clock_history.h)
 //   CorvaneInProgress    "Yes": the game being played, restored at start-up
 //   CorvaneWhiteAccuracy, CorvaneBlackAccuracy
 //                        "87.3": each side's accuracy once reviewed
@@ -19,7 +21,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ namespace corvane::archive {
 inline constexpr std::string_view kUserSideTag = "CorvaneSide";
 inline constexpr std::string_view kRatedTag = "CorvaneRated";
 inline constexpr std::string_view kLevelTag = "CorvaneLevel";
-inline constexpr std::string_view kClocksTag = "CorvaneClocks";
+inline constexpr std::string_view kClockTag = "CorvaneClock";
 inline constexpr std::string_view kInProgressTag = "CorvaneInProgress";
 inline constexpr std::string_view kWhiteAccuracyTag = "CorvaneWhiteAccuracy";
 inline constexpr std::string_view kBlackAccuracyTag = "CorvaneBlackAccuracy";
@@ -57,7 +58,7 @@ struct ArchiveTags {
   bool rated = false;
   bool in_progress = false;
   std::optional<int> level;
-  std::vector<ClockReading> clocks;  // empty: no clock
+  std::optional<ClockReading> clock;  // none: no clock
   std::optional<double> white_accuracy;
   std::optional<double> black_accuracy;
 };
@@ -73,9 +74,9 @@ void write_archive_tags(notation::PgnGame& game, const ArchiveTags& tags);
 void set_tag(notation::PgnGame& game, std::string_view name, std::string_view value);
 void remove_tag(notation::PgnGame& game, std::string_view name);
 
-// The CorvaneClocks value and back; none for a value that is not a list of
-// "W/B" pairs of whole non-negative numbers.
-std::string clocks_tag(std::span<const ClockReading> clocks);
-std::optional<std::vector<ClockReading>> read_clocks_tag(std::string_view value);
+// The CorvaneClock value and back; none for a value that is not "W/B" of
+// whole non-negative numbers.
+std::string clock_tag(const ClockReading& clock);
+std::optional<ClockReading> read_clock_tag(std::string_view value);
 
 }  // namespace corvane::archive

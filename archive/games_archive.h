@@ -8,7 +8,8 @@
 // A game in the file that does not read (a damaged end, say) is left out of
 // the list; its text is appended to "<file>.damaged" before the file is
 // first written again, so nothing is lost. A file that exists but cannot be
-// read is never written over.
+// read is never written over, nor is one read without the engine library
+// (which checks every move, so without it every game reads as damaged).
 #pragma once
 
 #include <optional>
@@ -32,8 +33,8 @@ class GamesArchive {
   explicit GamesArchive(std::string path = games_file_path());
 
   const std::string& path() const { return path_; }
-  // False when the file exists but could not be read: the archive is then
-  // empty and refuses every write.
+  // False when the file exists but could not be read (or its games could
+  // not be checked, the engine library missing): every write is refused.
   bool readable() const { return readable_; }
   // The games of the file that could not be read.
   int damaged_count() const { return static_cast<int>(damaged_.size()); }
@@ -75,8 +76,7 @@ class GamesArchive {
   std::string path_;
   bool readable_ = true;
   std::vector<notation::PgnGame> games_;
-  std::vector<DamagedGame> damaged_;
-  bool damaged_kept_ = false;
+  std::vector<DamagedGame> damaged_;  // not yet kept in "<file>.damaged"
 };
 
 }  // namespace corvane::archive

@@ -23,7 +23,6 @@ struct DamagedGame {
 };
 struct GamesRead {
   std::vector<notation::PgnGame> games;
-  std::vector<std::string> texts;  // the text each of games was read from
   std::vector<DamagedGame> damaged;
 };
 GamesRead read_pgn_games(std::string_view text);

@@ -21,8 +21,10 @@ bool has_mating_material(const BoardPosition& position, bool black);
 // The end of a game whose side flagged_black (true: Black) ran out of time
 // in position: the PGN result and the words the user reads.
 struct FlagFall {
-  std::string result;   // "1-0", "0-1", or "1/2-1/2"
-  std::string message;  // "White wins on time", "Black wins on time", or the draw's
+  std::string result;  // "1-0", "0-1", or "1/2-1/2"
+  // "White wins on time", "Black wins on time", or the draw's
+  // "Draw: Black ran out of time, and White cannot mate" (or the other way)
+  std::string message;
 };
 FlagFall flag_fall(const BoardPosition& position, bool flagged_black);
 

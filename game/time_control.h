@@ -45,8 +45,8 @@ inline constexpr std::array<TimeControl, 6> kTimeControlPresets{{
 std::optional<TimeControl> custom_time_control(int minutes, int increment_seconds);
 
 // "5+0", "3+2"; a base time that is not whole minutes as decimal minutes
-// ("1.5+0", "0.25+1"), an increment that is not whole seconds likewise;
-// "-" for the untimed control.
+// of at most three places ("1.5+0", "0.25+1", "0.167+0"), an increment
+// that is not whole seconds likewise; "-" for the untimed control.
 std::string time_control_text(const TimeControl& control);
 
 // The inverse of time_control_text for the custom range: "M+S" with whole
