@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/games_archive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "archive/archive_tags.h"
 #include "core/engine_library.h"
@@ -23,23 +24,35 @@ std::string folder_of(const std::string& path) {
 
 bool result_is_open(const notation::PgnGame& game) { return game.result == "*"; }
 
+// The whole file, "" when there is none; none when it exists but cannot be
+// read (no permission, a folder, an input error).
+std::optional<std::string> file_text(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      return got == 0 ? std::optional<std::string>(std::move(text)) : std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(got));
+  }
+}
+
 }  // namespace
 
 std::string games_file_path() { return platform::data_folder() + "/games.pgn"; }
 
 GamesArchive::GamesArchive(std::string path) : path_(std::move(path)) {
-  errno = 0;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    readable_ = errno == ENOENT;
-    return;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  const std::optional<std::string> text = file_text(path_);
+  if (!text) {
     readable_ = false;
     return;
   }
-  GamesRead read = read_pgn_games(text);
+  GamesRead read = read_pgn_games(*text);
   // Without the engine library no move can be checked, so every game would
   // read as damaged: such a reading must not replace the file.
   if (!read.damaged.empty() && !core::engine_library::available()) readable_ = false;
