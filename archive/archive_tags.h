@@ -12,8 +12,8 @@
 //   CorvaneLevel         "0".."9": the engine's strength level
 //   CorvaneClock         both clocks after the last half-move, in ms:
 //                        "298500/300000" (White's/Black's), exact for a
-//                        restore; the clock after each move is the move's
-//                        "[%clk]" (clock_history.h)
+//                        restore (clock_history.h); a tag value holds at
+//                        most 255 characters, too few for every half-move
 //   CorvaneInProgress    "Yes": the game being played, restored at start-up
 //   CorvaneWhiteAccuracy, CorvaneBlackAccuracy
 //                        "87.3": each side's accuracy once reviewed

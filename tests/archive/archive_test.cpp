@@ -20,6 +20,7 @@
 #include "archive/games_archive.h"
 #include "archive/pgn_games.h"
 #include "core/engine_library.h"
+#include "notation/pgn_reader.h"
 #include "notation/pgn_writer.h"
 #include "rating/rating_history.h"
 
@@ -187,6 +188,16 @@ TEST(SplitPgnGames, FindsWhereEachGameBegins) {
     for (size_t i = 0; i < games.size(); ++i)
       EXPECT_EQ(games[i].substr(0, c.starts[i].size()), c.starts[i]) << c.name << " " << i;
   }
+}
+
+TEST(SplitPgnGames, EveryGameOfAMatchFileReads) {
+  ASSERT_TRUE(core::engine_library::available());
+  const std::string text = FileText(CORVANE_MATCH_GAMES);
+  const GamesRead read = read_pgn_games(text);
+  EXPECT_EQ(static_cast<int>(read.games.size()), notation::pgn_game_count(text));
+  EXPECT_EQ(read.games.size(), 4u);
+  EXPECT_TRUE(read.damaged.empty());
+  for (const PgnGame& game : read.games) EXPECT_NE(game.result, "*");
 }
 
 class GamesFile : public ::testing::Test {

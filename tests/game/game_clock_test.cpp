@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/kept_clock.h"
 #include "game/mating_material.h"
 #include "game/time_control.h"
 #include "notation/position_text.h"
@@ -230,6 +231,34 @@ TEST(ClockText, ShowsTenthsBelowTenSecondsAndHoursFromAnHour) {
       {3'600'000, "1:00:00"}, {3'723'000, "1:02:03"}, {10'800'000, "3:00:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(clock_text(c.ms), c.text) << c.ms;
+}
+
+TEST(KeptClock, AGameGoesOnWithTheClockItKept) {
+  GameClock clock(kBlitz, true);  // Black moves first in this game
+  clock.start(0);
+  for (int64_t at : {4'321, 9'000, 15'555}) ASSERT_TRUE(clock.move_made(at));
+  notation::PgnGame game;
+  game.start_fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
+  game.moves = {"Kd7", "Kd2", "Ke8"};
+  keep_clock(game, clock);
+  EXPECT_EQ(notation::tag_value(game, "TimeControl"), "180+2");
+
+  const GameClock kept = kept_clock(game);
+  EXPECT_EQ(kept.control(), kBlitz);
+  EXPECT_TRUE(kept.black_moves_first());
+  EXPECT_EQ(kept.ply(), 3);
+  EXPECT_FALSE(kept.running());
+  EXPECT_EQ(kept.times(0), clock.times(15'555));
+  EXPECT_EQ(kept.times_at(0), (ClockTimes{180'000, 180'000}));
+
+  // The tag without readings: the control's start; a game with "-": no clock.
+  game.tags = {{"TimeControl", "60+0"}};
+  EXPECT_EQ(kept_clock(game).times(0), (ClockTimes{60'000, 60'000}));
+  EXPECT_EQ(kept_clock(game).ply(), 3);
+  keep_clock(game, GameClock());
+  EXPECT_EQ(notation::tag_value(game, "TimeControl"), "-");
+  EXPECT_FALSE(kept_clock(game).timed());
+  EXPECT_EQ(game.tags.size(), 1u);
 }
 
 // --- A flag fall's result --------------------------------------------------
