@@ -3,6 +3,7 @@
 // each read on its own, so that a damaged game costs only itself.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,10 @@
 
 namespace corvane::archive {
 
-// The text of each game in order: a game begins at a tag line that follows
-// move text (or at the first tag line or move), outside comments. Text
+// The text of each game in order. A game begins at its first tag or move:
+// the first in the text, a tag that follows the move text of the game
+// before, or whatever follows a game's result. Comments and escape lines
+// are passed over, and a tag ends at its line's end at the latest. Text
 // with no game gives none.
 std::vector<std::string_view> split_pgn_games(std::string_view text);
 
