@@ -101,32 +101,14 @@ class GameControl {
   // again, the indicator ends and a pending ponder change is sent.
   void show_engine_idle();
 
-  // --- Stepping through the game (navigation.cpp) ----------------------------
-  // The board shows the position after the first game().shown_ply
-  // half-moves of the record, rebuilt by replaying the record.
-  //
-  // The position after target_ply half-moves (Game::replay). Shows the
-  // last half-move read on the status line, sets game().last_replayed_move,
-  // stops the engine for a new position when stop_engine is set, and
-  // clears the game-over flag.
-  BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
-  // The Moves menu and toolbar commands: back to the start, back one
-  // half-move, forward one, forward to the end, "Move now" and "Stop
-  // thinking" (the hint is request_hint). A call made while another runs
-  // (from the animation's or a redraw's message processing) returns
-  // without effect. With silent false, forward one does not step onto a
-  // result token at the record's end.
-  void run_move_command(GameCommand command, bool silent);
-  // Shows the position after the record's last move (not a result token
-  // closing it), as "Forward to end" does, but also while a step runs: a
-  // loaded game replaces whatever a step's slide was showing.
-  void show_record_end();
-  // Steps to the position after ply half-moves, as the commands step:
-  // within the record, not before White's missing first move and not onto
-  // a result token closing the record. Like run_move_command it does
-  // nothing while another step runs, and nothing when the board already
-  // shows that position.
-  void move_to_ply(int ply);
+  // The status line names the move (move_text, "" for none) and the game
+  // takes its sign as that of the position shown.
+  void show_last_move(const std::string& move_text);
+
+  // Whether a step through the game runs (navigation.h): the animation and
+  // redraws process window messages, which may ask for another.
+  bool step_running() const { return step_running_; }
+  void set_step_running(bool running) { step_running_ = running; }
 
   // --- Moves played (move_commit.cpp) ----------------------------------------
   // Records the move given as coordinate text (as move_to_coord writes it)
@@ -172,12 +154,6 @@ class GameControl {
   void stop_thinking_engine();
   // The window is shown the commands offered now.
   void show_commands();
-  // The status line names the move (move_text, "" for none) and the game
-  // takes its sign as that of the position shown.
-  void show_last_move(const std::string& move_text);
-  // Replays the record to the shown half-move, drops the board's selection
-  // and last-move mark, and redraws.
-  void rebuild();
   // The game over and the commands idle, then the box with message.
   void end_game(const std::string& message);
   // The reactions to the engine's events (engine_output.cpp, hint.cpp).
@@ -204,9 +180,7 @@ class GameControl {
   EnginePlayer engine_{[this](std::string_view line) { handle_engine_output(line); }};
   SilentWindow no_window_;
   GameWindow* window_ = &no_window_;
-  // Set while a step through the game runs; the animation and redraws
-  // process window messages, which may ask for another.
-  bool move_command_running_ = false;
+  bool step_running_ = false;
 };
 
 }  // namespace corvane::game

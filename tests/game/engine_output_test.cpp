@@ -7,6 +7,7 @@
 
 #include "game/engine_player.h"
 #include "game/game_control.h"
+#include "game/navigation.h"
 #include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
@@ -203,7 +204,7 @@ const ReplacedGameCase kReplacements[] = {
        show_pgn_game(control, pasted, white_to_move_after(pasted));
      }},
     {"StepBack",
-     [](GameControl& control) { control.run_move_command(GameCommand::kBackOneMove, false); }},
+     [](GameControl& control) { run_move_command(control, GameCommand::kBackOneMove, false); }},
 };
 
 const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
@@ -410,7 +411,7 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   game().user_plays_white = false;
   control().new_game();
   fill_record(game(), {"d4", "d5", "c4"});
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_TRUE(window.navigation_offered()) << "no go follows, so nothing may stay locked";
@@ -480,7 +481,7 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
        [this] {
          control().new_game();
          fill_record(game(), {"d4", "d5", "c4"});
-         control().run_move_command(GameCommand::kForwardToEnd, false);
+         run_move_command(control(), GameCommand::kForwardToEnd, false);
        },
        false},
   };
@@ -509,7 +510,7 @@ TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnsw
   play_moves(control(), {"e4"});
   engine_thinks(control());
   take_queued(engine());
-  window.on_animate = [this] { control().run_move_command(GameCommand::kStopThinking, false); };
+  window.on_animate = [this] { run_move_command(control(), GameCommand::kStopThinking, false); };
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(take_queued(engine()), std::vector<std::string>{"force"});
   EXPECT_FALSE(window.navigation_offered());

@@ -2,11 +2,12 @@
 // Game control: the engine command lines and the Moves menu states of new
 // games, "Move now", "Stop thinking", levels and pondering.
 #include "game/game_control.h"
-#include "game/pgn_record.h"
 
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
+#include "game/navigation.h"
+#include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -70,12 +71,12 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   control().show_engine_idle();
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()), (Lines{"sync", "go"}));
   EXPECT_TRUE(window.only_stop_thinking_offered());
 
-  control().run_move_command(GameCommand::kStopThinking, false);
-  control().run_move_command(GameCommand::kStopThinking, false);
+  run_move_command(control(), GameCommand::kStopThinking, false);
+  run_move_command(control(), GameCommand::kStopThinking, false);
   EXPECT_EQ(take_queued(engine()), Lines{"force"});
   EXPECT_TRUE(engine().thinking()) << "locked until the engine answers";
   EXPECT_EQ(window.commands, CommandState()) << "nothing offered until then";
@@ -106,10 +107,10 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   control().show_engine_idle();
   take_queued(engine());
-  control().run_move_command(GameCommand::kBackOneMove, false);
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_TRUE(queued(engine()).empty()) << "an idle engine needs no force";
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/engine_library.h"
+#include "game/navigation.h"
 #include "game/save_and_load.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
@@ -77,7 +78,7 @@ void fill_record(Game& game, const std::vector<std::string>& cells) {
 
 void show_ply(GameControl& control, int plies) {
   control.game().shown_ply = static_cast<int16_t>(plies);
-  control.game().position = control.replay_to_ply(plies, false, false);
+  control.game().position = replay_to_ply(control, plies, false, false);
 }
 
 void load_game_file(GameControl& control, const std::string& bytes) {

@@ -20,6 +20,7 @@
 #include "core/rules.h"
 #include "game/engine_player.h"
 #include "game/game_control.h"
+#include "game/navigation.h"
 #include "game/startup.h"
 #include "notation/move_text.h"
 #include "tests/game/real_engine_run.h"
@@ -158,17 +159,17 @@ struct UserAtTheBoard {
 
   void StepBackAndLetTheEngineMove() {
     const int ply = shadow.Ply();
-    control().run_move_command(GameCommand::kBackOneMove, false);
-    control().run_move_command(GameCommand::kBackOneMove, false);
+    run_move_command(control(), GameCommand::kBackOneMove, false);
+    run_move_command(control(), GameCommand::kBackOneMove, false);
     shadow.StepBackTo(ply - 2);
     CheckAgreement("stepping back two half-moves");
     Check(game().stored_plies == ply, "stepping back keeps the record");
     Check(engine().position_stale(), "stepping back marks the position for re-sending");
 
-    control().run_move_command(GameCommand::kForwardOneMove, false);
+    run_move_command(control(), GameCommand::kForwardOneMove, false);
     FollowNewMoves("stepping forward one half-move");
     // The engine moves from here; it may follow the record or not.
-    control().run_move_command(GameCommand::kMoveNow, false);
+    run_move_command(control(), GameCommand::kMoveNow, false);
     Check(engine().command_queue().text().find("setboard ") == 0,
           "Move now sends the shown position first");
   }
