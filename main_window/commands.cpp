@@ -11,6 +11,7 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/hint.h"
 #include "game/navigation.h"
 #include "game/save_and_load.h"
 #include "main_window/documentation_page.h"
@@ -100,7 +101,7 @@ void MainWindow::run_move_command(GameCommand command) {
   game::run_move_command(control_, command, false);
 }
 
-void MainWindow::ask_for_hint() { control_.request_hint(); }
+void MainWindow::ask_for_hint() { game::request_hint(control_); }
 // A step through the game ends a drag: the dragged piece and the drag's copy
 // of the board belong to the position left behind.
 void MainWindow::cancel_drag() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
+#include "game/move_commit.h"
 #include "game/navigation.h"
 #include "game/pgn_record.h"
 #include "notation/checked_move.h"
@@ -208,7 +209,7 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   take_queued(engine());
   const auto capture = legal_move_of_text(game().position, "dxe3");
   ASSERT_TRUE(capture);
-  ASSERT_TRUE(control().play_user_move(*capture));
+  ASSERT_TRUE(play_user_move(control(), *capture));
   EXPECT_EQ(take_queued(engine()),
             (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
 }
@@ -225,7 +226,7 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
   const Case cases[] = {
       {"the user's move", kMaxRecordPlies,
        [](GameControl& control) {
-         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+         play_user_move(control, *legal_move_of_text(control.game().position, "e4"));
        },
        false},
       {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
@@ -239,7 +240,7 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
        false},
       {"the last half-move that fits", kMaxRecordPlies - 1,
        [](GameControl& control) {
-         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+         play_user_move(control, *legal_move_of_text(control.game().position, "e4"));
        },
        true},
   };

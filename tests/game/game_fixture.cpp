@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/engine_library.h"
+#include "game/move_commit.h"
 #include "game/navigation.h"
 #include "game/save_and_load.h"
 #include "notation/move_text.h"
@@ -60,7 +61,7 @@ void play_moves(GameControl& control, const std::vector<std::string>& sanMoves) 
     BoardPosition& p = control.game().position;
     const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
     MoveRec move = coord_to_move(p, coord);
-    control.commit_move(coord);
+    commit_move(control, coord);
     engine_library::make_move(&p, &move);
     p.flip_side_to_move();
   }

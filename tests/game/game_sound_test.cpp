@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_control.h"
+#include "game/move_commit.h"
 #include "game/navigation.h"
 #include "game/pgn_record.h"
 #include "notation/move_text.h"
@@ -39,7 +40,7 @@ TEST_P(MoveSound, FollowsTheMoveAndTheEnd) {
     const BoardPosition& position = game().position;
     const std::string coord = read_move_text(position, c.user_move, position.black_to_move()).coord;
     ASSERT_FALSE(coord.empty()) << c.user_move;
-    ASSERT_TRUE(control().play_user_move(coord_to_move(position, coord)));
+    ASSERT_TRUE(play_user_move(control(), coord_to_move(position, coord)));
   }
   std::string_view lines = c.engine_lines;
   for (size_t end; (end = lines.find('\n')) != std::string_view::npos; lines.remove_prefix(end + 1))

@@ -19,7 +19,9 @@
 #include "core/engine_library.h"
 #include "core/rules.h"
 #include "game/engine_player.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
+#include "game/move_commit.h"
 #include "game/navigation.h"
 #include "game/startup.h"
 #include "notation/move_text.h"
@@ -133,7 +135,7 @@ struct UserAtTheBoard {
     if (engine().take_stale_position()) control().send_position(p);
     engine().answer_move(coord_to_san(p, text, p.black_to_move()));
     control().show_engine_thinking();
-    control().commit_move(text);
+    commit_move(control(), text);
     game().previous_position = p;
     engine_library::make_move(&p, &move);
     control().window().redraw_board();
@@ -242,7 +244,7 @@ struct UserAtTheBoard {
 void PlayWholeGame(Scenario scenario) {
   prepare_real_engine_run("game_core_whole", 300, "5");  // full strength, 0.5 s
 
-  GameControl control;
+  GameControl control{react_to_engine_output};
   RecordingWindow window{control};
   control.set_window(window);
   UserAtTheBoard user{control, window, scenario};
