@@ -66,6 +66,8 @@ void EngineLoop::handle(const Command& command) {
   // Any other line ends a hint search first, so that every line keeps its
   // meaning; a repeated "hint" is answered by the running search.
   if (activity_ == Activity::kHinting && command.kind != CommandKind::kHint) end_hint_early();
+  // Every line ends an analysis first; "stop" does nothing else.
+  if (activity_ == Activity::kAnalysing) end_analysis();
   switch (command.kind) {
     case CommandKind::kNew:
       stop_search_silently();
@@ -125,6 +127,11 @@ void EngineLoop::handle(const Command& command) {
       break;
     case CommandKind::kMove:
       handle_move(command.text);
+      break;
+    case CommandKind::kAnalyze:
+      handle_analyze(command);
+      break;
+    case CommandKind::kStop:
       break;
     case CommandKind::kUnknown:
       emit(error_line("unknown command"));
@@ -328,6 +335,7 @@ void EngineLoop::wait_for_search(Clock::time_point until) {
 }
 
 void EngineLoop::poll_search() {
+  if (activity_ == Activity::kAnalysing) return poll_analysis();
   if (!awaits_result()) return;  // a finished ponder waits for the reply
   SearchResult result;
   if (take_result(result)) {
