@@ -149,13 +149,9 @@ void EngineLoop::set_board(const Command& command) {
   }
   // The moves make the history; the move number stays the FEN's.
   const int ply = next.ply();
-  for (const std::string& text : command.moves) {
-    const Move move = move_from_san(next.position(), text);
-    if (!move) {
-      emit(error_line("illegal move after the position"));
-      return;
-    }
-    next.play(move);
+  if (!next.play_moves(command.moves)) {
+    emit(error_line("illegal move after the position"));
+    return;
   }
   next.set_ply(ply);
   game_ = std::move(next);

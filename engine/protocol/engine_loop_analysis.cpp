@@ -49,13 +49,9 @@ void EngineLoop::handle_analyze(const Command& command) {
     emit(error_line("the position to analyze cannot be read"));
     return;
   }
-  for (const std::string& text : command.moves) {
-    const Move move = move_from_san(analysed.position(), text);
-    if (!move) {
-      emit(error_line("a move of the position to analyze is not legal"));
-      return;
-    }
-    analysed.play(move);
+  if (!analysed.play_moves(command.moves)) {
+    emit(error_line("a move of the position to analyze is not legal"));
+    return;
   }
   if (count_legal_moves(analysed.position()) == 0) {
     emit(analysis_done_line({}));

@@ -15,6 +15,7 @@
 #include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
 #include "engine_driver.h"
+#include "engine_loop_test.h"
 
 namespace corvane::engine {
 namespace {
@@ -106,29 +107,8 @@ void expect_lines_playable(const Analysis& a, const std::string& fen,
   }
 }
 
-class AnalysisTest : public testing::Test {
+class AnalysisTest : public EngineLoopTest {
  protected:
-  void SetUp() override {
-    play({"new", "ponder off", "skill 100 1", "mt = 1", "hash=48M", "hashp=8M"});
-    engine.take_faults();
-  }
-  void TearDown() override { EXPECT_THAT(engine.take_faults(), IsEmpty()); }
-
-  std::vector<std::string> play(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) engine.send(line);
-    engine.run_until_idle();
-    return take_output();
-  }
-  std::vector<std::string> take_output() {
-    std::vector<std::string> out = engine.output();
-    engine.clear_events();
-    return out;
-  }
-  std::vector<EngineEvent> take_events() {
-    std::vector<EngineEvent> events = engine.events();
-    engine.clear_events();
-    return events;
-  }
   // Starts an analysis that only a line ends and waits for its depth 3.
   void start_endless_analysis(const std::string& fen = kStartFen) {
     engine.send("analyze fen " + fen);
@@ -144,8 +124,6 @@ class AnalysisTest : public testing::Test {
     ASSERT_TRUE(m) << "not a legal move: " << line;
     referee.play(m);
   }
-
-  EngineDriver& engine = EngineDriver::instance();
 };
 
 TEST_F(AnalysisTest, EveryIterationGivesEveryLineBestFirst) {
