@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // game_review: how long the engine takes to analyse every position of an
-// 80-half-move game, one "analyze" line after the other as the window
+// 80-half-move game (81, the last one with them), one "analyze" line after the other as the window
 // program sends them when it reviews a game, at a fixed budget a position;
 // with the depth each analysis reached and the longest wait between two
 // polls of the input callback meanwhile.
@@ -132,12 +132,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> moves;
   std::istringstream in(kGame);
   for (std::string m; in >> m;) moves.push_back(m);
-  // The positions before each half-move, as the review steps through them.
+  // The position before each half-move and the last one, as the review
+  // steps through them: 81.
   std::string played;
-  for (const std::string& m : moves) {
+  for (size_t i = 0; i <= moves.size(); ++i) {
     review.lines.push_back("analyze lines " + std::to_string(lines) + " " + budget + " fen " +
                            kStartFen + (played.empty() ? "" : " moves" + played));
-    played += " " + m;
+    if (i < moves.size()) played += " " + moves[i];
   }
   std::printf("budget           : analyze lines %d %s\n", lines, budget.c_str());
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);

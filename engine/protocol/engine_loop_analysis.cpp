@@ -71,7 +71,8 @@ void EngineLoop::handle_analyze(const Command& command) {
   const AnalysisRequest& request = command.analysis;
   SearchLimits limits;
   limits.lines = request.lines;
-  limits.depth = request.depth;
+  // One that runs until it is stopped waits after the deepest iteration.
+  limits.depth = request.depth > 0 ? request.depth : AnalysisRequest::kMaxDepth;
   limits.move_time_ms = request.time_ms;
   limits.threads = request.threads;
   limits.full_strength = true;

@@ -109,7 +109,7 @@ Command analyze_command(const std::vector<std::string_view>& w) {
     if (*word == "lines")
       request.lines = clamp_int(*n, 1, 8);
     else if (*word == "depth")
-      request.depth = clamp_int(*n, 1, 99);
+      request.depth = clamp_int(*n, 1, AnalysisRequest::kMaxDepth);
     else if (*word == "time")
       request.time_ms = clamp_int(*n, 1, 86'400'000);
     else if (*word == "threads")

@@ -35,8 +35,9 @@ enum class CommandKind {
 
 // What "analyze" asks for besides its position; 0 where it asks nothing.
 struct AnalysisRequest {
+  static constexpr int kMaxDepth = 99;
   int lines = 1;    // 1..8
-  int depth = 0;    // 1..99
+  int depth = 0;    // 1..kMaxDepth
   int time_ms = 0;  // 1..86400000
   int threads = 0;  // 1..64
   bool operator==(const AnalysisRequest&) const = default;

@@ -291,6 +291,16 @@ TEST_F(AnalysisTest, StopEndsAnAnalysisAndIsOtherwiseIgnored) {
   EXPECT_THAT(play({"stop"}), IsEmpty());
 }
 
+TEST_F(AnalysisTest, WithoutALimitTheDeepestIterationWaitsForStop) {
+  engine.send("analyze fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+  engine.wait_for_output([](const std::string& l) { return l.rfind("info depth 99 ", 0) == 0; });
+  EXPECT_THAT(engine.output(), testing::Not(testing::Contains(StartsWith("analysis done"))));
+  const Analysis a = read_analysis(play({"stop"}), 0);
+  ASSERT_FALSE(a.infos.empty());
+  EXPECT_EQ(a.infos.back().depth, 99);
+  EXPECT_EQ(a.best(), "Rd8#");
+}
+
 TEST_F(AnalysisTest, AnyOtherLineEndsTheAnalysisFirstAndKeepsItsMeaning) {
   struct Case {
     const char* line;
