@@ -27,6 +27,7 @@ enum class CommandKind {
   kComputer,
   kHint,
   kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
+  kClock,       // first: White's time, second: Black's, third: the increment (ms)
   kMove,        // text: the move as sent
   kUnknown,     // unknown or malformed: changes nothing
 };
@@ -37,6 +38,7 @@ struct Command {
   int second = 0;
   std::string text;
   std::vector<std::string> moves;
+  int third = 0;
 };
 
 // Surrounding blanks are ignored. A line is a move when it is made only of
