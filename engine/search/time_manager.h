@@ -62,8 +62,10 @@ class TimeManager {
   int64_t hard_ms() const { return hard_ms_.load(std::memory_order_relaxed); }
   // A forced move or a certain mate ends the search no sooner than this.
   int64_t min_ms() const { return min_ms_.load(std::memory_order_relaxed); }
-  // The soft deadline after an iteration: on a clock scaled by the search's
-  // progress and at most the hard one; with a fixed move time the move time.
+  // The time after which no new iteration starts, after an iteration: on a
+  // clock a share of the time aimed at (soft_ms), scaled by the search's
+  // progress, and at most the hard deadline; with a fixed move time the
+  // move time.
   int64_t soft_limit(const SearchProgress& progress) const;
 
  private:

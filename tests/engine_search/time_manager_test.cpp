@@ -78,7 +78,8 @@ TEST(ClockPlanTest, TheWeakerTheLevelTheLessOfItsTimeItSpends) {
 }
 
 TEST(ClockPlanTest, TheReserveCoversTheLatenciesAndGrowsWithTheTimeLeft) {
-  EXPECT_GE(clock_reserve_ms(0), 50);
+  // Enough for a hundred moves of a millisecond and a half at the end of a game.
+  EXPECT_GE(clock_reserve_ms(0), 150);
   EXPECT_LT(clock_reserve_ms(1'000), clock_reserve_ms(10'000));
   EXPECT_LE(clock_reserve_ms(86'400'000), 1'000);
 }
@@ -87,7 +88,7 @@ TEST(ClockPlanTest, TheReserveCoversTheLatenciesAndGrowsWithTheTimeLeft) {
 struct ProgressCase {
   const char* name;
   SearchProgress progress;
-  double low, high;  // as multiples of the planned soft deadline
+  double low, high;  // as multiples of the soft deadline of an unremarkable iteration
 };
 
 class SoftLimitTest : public testing::TestWithParam<ProgressCase> {};
@@ -101,9 +102,13 @@ TEST_P(SoftLimitTest, MovesWithTheSearchsProgressUpToTheHardDeadline) {
   const TimePlan plan = plan_clock_move(ClockState{60'000, 0, 0}, 100);
   ASSERT_EQ(time.soft_ms(), plan.soft_ms);
   ASSERT_EQ(time.hard_ms(), plan.hard_ms);
+  const int64_t usual = time.soft_limit(SearchProgress{8, 1, 0, false});
+  // No iteration starts past the time aimed at.
+  EXPECT_LE(usual, plan.soft_ms);
+  EXPECT_GE(usual, plan.soft_ms / 2);
   const int64_t soft = time.soft_limit(c.progress);
-  EXPECT_GE(soft, int64_t(c.low * double(plan.soft_ms)));
-  EXPECT_LE(soft, int64_t(c.high * double(plan.soft_ms)));
+  EXPECT_GE(soft, int64_t(c.low * double(usual)));
+  EXPECT_LE(soft, int64_t(c.high * double(usual)) + 1);
   EXPECT_LE(soft, plan.hard_ms);
 }
 
