@@ -33,7 +33,7 @@ struct ClockState {
 // helper threads all come on top of the search's own time.
 int64_t clock_reserve_ms(int64_t left_ms);
 // The deadlines for a move on this clock at a strength percent (1..100):
-// about a twentieth of the time usable plus most of the increment, a
+// about a fortieth of the time usable plus most of the increment, a
 // smaller share the weaker the level, the hard deadline never past the
 // time left less the reserve (at least a millisecond each).
 TimePlan plan_clock_move(const ClockState& clock, int strength_percent);
@@ -63,9 +63,8 @@ class TimeManager {
   // A forced move or a certain mate ends the search no sooner than this.
   int64_t min_ms() const { return min_ms_.load(std::memory_order_relaxed); }
   // The time after which no new iteration starts, after an iteration: on a
-  // clock a share of the time aimed at (soft_ms), scaled by the search's
-  // progress, and at most the hard deadline; with a fixed move time the
-  // move time.
+  // clock the time aimed at (soft_ms) scaled by the search's progress, at
+  // most the hard deadline; with a fixed move time the move time.
   int64_t soft_limit(const SearchProgress& progress) const;
 
  private:

@@ -391,7 +391,7 @@ TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
 
 TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
   // A minute on the clock: no soft deadline, however the search goes, lies
-  // beyond ten seconds, and the hard one does.
+  // beyond six seconds, and the hard one does.
   SearchLimits minute_clock;
   minute_clock.time[kWhite] = minute_clock.time[kBlack] = 60'000;
   SearchLimits one_second;
@@ -409,8 +409,8 @@ TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
       {"clock told at the hit", one_second, minute_clock, true},
       {"fixed move time told at the hit", minute_clock, one_second, false},
   };
-  ASSERT_LT(plan_clock_move(ClockState{60'000, 0, 0}, 100).soft_ms * 3.2, 10'000);
-  ASSERT_GT(plan_clock_move(ClockState{60'000, 0, 0}, 100).hard_ms, 10'000);
+  ASSERT_LT(plan_clock_move(ClockState{60'000, 0, 0}, 100).soft_ms * 3.2, 6'000);
+  ASSERT_GT(plan_clock_move(ClockState{60'000, 0, 0}, 100).hard_ms, 6'000);
   // The clock stands still unless the test moves it, so only the search's
   // own reckoning of its time can end it.
   for (const Case& c : cases) {
@@ -439,8 +439,8 @@ TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
         });
     std::unique_lock lock(mutex);
     ASSERT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return depth >= 2; }));
-    // Ten seconds pondered: past every soft deadline, short of the hard one.
-    now->store(10'000);
+    // Six seconds pondered: past every soft deadline, short of the hard one.
+    now->store(6'000);
     hit = true;
     lock.unlock();
     if (c.at_hit)

@@ -33,23 +33,23 @@ TEST_P(ClockPlanTest, AimsAtItsShareAndKeepsTheReserve) {
 INSTANTIATE_TEST_SUITE_P(
     Clocks, ClockPlanTest,
     testing::Values(
-        // About a twentieth of the time, plus three quarters of the increment.
-        PlanCase{"OneSecondFromTheStart", {1'000, 0, 0}, 100, 40, 50},
-        PlanCase{"OneMinute", {60'000, 0, 0}, 100, 2'800, 3'000},
-        PlanCase{"ThreeMinutesAndTwoSeconds", {180'000, 2'000, 0}, 100, 9'900, 10'500},
+        // About a fortieth of the time, plus three quarters of the increment.
+        PlanCase{"OneSecondFromTheStart", {1'000, 0, 0}, 100, 18, 25},
+        PlanCase{"OneMinute", {60'000, 0, 0}, 100, 1'400, 1'500},
+        PlanCase{"ThreeMinutesAndTwoSeconds", {180'000, 2'000, 0}, 100, 5'800, 6'100},
         PlanCase{"TwoSecondsLeftOfThreePlusTwo", {2'000, 2'000, 0}, 100, 1'000, 1'600},
         // The increment comes only after the move: it cannot be spent before.
         PlanCase{"IncrementAboveTheTimeLeft", {300, 5'000, 0}, 100, 1, 300},
         // The last move before the time control may take all that is usable.
         PlanCase{"OneMoveToGo", {10'000, 0, 1}, 100, 9'000, 10'000},
-        PlanCase{"FortyMovesToGo", {40'000, 0, 40}, 100, 1'800, 2'000},
+        PlanCase{"FortyMovesToGo", {40'000, 0, 40}, 100, 900, 1'000},
         PlanCase{"FiveMovesToGo", {10'000, 0, 5}, 100, 1'800, 2'000},
         // Within the reserve already: the shortest search, not a loss on time.
         PlanCase{"WithinTheReserve", {60, 0, 0}, 100, 1, 1},
         PlanCase{"NoTimeAtAll", {0, 0, 0}, 100, 1, 1},
         // A weakened level spends a smaller share: the weakest about a third.
-        PlanCase{"WeakestLevelOneMinute", {60'000, 0, 0}, 10, 900, 1'100},
-        PlanCase{"MiddleLevelOneMinute", {60'000, 0, 0}, 50, 1'700, 1'950}),
+        PlanCase{"WeakestLevelOneMinute", {60'000, 0, 0}, 10, 430, 530},
+        PlanCase{"MiddleLevelOneMinute", {60'000, 0, 0}, 50, 870, 970}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 TEST(ClockPlanTest, NoPlanLeavesLessThanTheReserve) {
@@ -78,8 +78,8 @@ TEST(ClockPlanTest, TheWeakerTheLevelTheLessOfItsTimeItSpends) {
 }
 
 TEST(ClockPlanTest, TheReserveCoversTheLatenciesAndGrowsWithTheTimeLeft) {
-  // Enough for a hundred moves of a millisecond and a half at the end of a game.
-  EXPECT_GE(clock_reserve_ms(0), 150);
+  // Enough for a hundred moves of a millisecond at the end of a game.
+  EXPECT_GE(clock_reserve_ms(0), 100);
   EXPECT_LT(clock_reserve_ms(1'000), clock_reserve_ms(10'000));
   EXPECT_LE(clock_reserve_ms(86'400'000), 1'000);
 }
@@ -103,9 +103,7 @@ TEST_P(SoftLimitTest, MovesWithTheSearchsProgressUpToTheHardDeadline) {
   ASSERT_EQ(time.soft_ms(), plan.soft_ms);
   ASSERT_EQ(time.hard_ms(), plan.hard_ms);
   const int64_t usual = time.soft_limit(SearchProgress{8, 1, 0, false});
-  // No iteration starts past the time aimed at.
-  EXPECT_LE(usual, plan.soft_ms);
-  EXPECT_GE(usual, plan.soft_ms / 2);
+  EXPECT_EQ(usual, plan.soft_ms);
   const int64_t soft = time.soft_limit(c.progress);
   EXPECT_GE(soft, int64_t(c.low * double(usual)));
   EXPECT_LE(soft, int64_t(c.high * double(usual)) + 1);
