@@ -12,7 +12,7 @@ constexpr int64_t kReserveMs = 2;
 // long game's end, each of which takes a millisecond or so however short
 // its search, and a share of the time left for a game that goes on longer
 // than planned.
-constexpr int64_t kClockReserveBaseMs = 100;
+constexpr int64_t kClockReserveBaseMs = 150;
 constexpr int64_t kClockReserveDivisor = 32;
 constexpr int64_t kClockReserveMaxMs = 1000;
 // Spent each move outside the search: the lines' way both ways, the poll.

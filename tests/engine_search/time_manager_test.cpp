@@ -78,8 +78,8 @@ TEST(ClockPlanTest, TheWeakerTheLevelTheLessOfItsTimeItSpends) {
 }
 
 TEST(ClockPlanTest, TheReserveCoversTheLatenciesAndGrowsWithTheTimeLeft) {
-  // Enough for a hundred moves of a millisecond at the end of a game.
-  EXPECT_GE(clock_reserve_ms(0), 100);
+  // Enough for a hundred moves of a millisecond and a half at the end of a game.
+  EXPECT_GE(clock_reserve_ms(0), 150);
   EXPECT_LT(clock_reserve_ms(1'000), clock_reserve_ms(10'000));
   EXPECT_LE(clock_reserve_ms(86'400'000), 1'000);
 }
