@@ -70,8 +70,11 @@ void Worker::check_limits() {
                                   : kCheckInterval;
   if (!is_main() || completed_depth_ < kUnstoppableDepth) return;
   if (limits.nodes && shared_->total_nodes() >= limits.nodes) shared_->stop = true;
+  const int64_t deadline = shared_->first_look.load(std::memory_order_relaxed)
+                               ? shared_->time.soft_ms()
+                               : shared_->time.hard_ms();
   if (shared_->time.has_deadline() && !shared_->pondering.load(std::memory_order_relaxed) &&
-      shared_->elapsed() >= shared_->time.hard_ms())
+      shared_->elapsed() >= deadline)
     shared_->stop = true;
 }
 

@@ -176,7 +176,7 @@ struct Searcher::Impl {
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
-  std::vector<RootMove> take_first_look();
+  std::vector<RootMove> take_first_look(unsigned id);
 };
 
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
@@ -192,7 +192,7 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
   std::vector<RootMove> first_look;
-  if (!skill.full_strength()) first_look = take_first_look();
+  if (!skill.full_strength()) first_look = take_first_look(id);
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
 
@@ -223,7 +223,7 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   pool.join_helpers();
 }
 
-std::vector<RootMove> Searcher::Impl::take_first_look() {
+std::vector<RootMove> Searcher::Impl::take_first_look(unsigned id) {
   // Every move, scored to the level's sight depth, on the move's own time.
   const SearchLimits limits = shared.limits;
   shared.limits = SearchLimits{};
@@ -231,7 +231,15 @@ std::vector<RootMove> Searcher::Impl::take_first_look() {
   shared.limits.depth = skill.sight_depth();
   shared.multi_pv = kMaxMoves;
   Worker& main = pool.main();
+  shared.first_look = true;
   main.search_root(shared, nullptr);
+  shared.first_look = false;
+  {
+    // A first look ended by its deadline leaves the rest of the move's
+    // time to the candidates; one ended by stop() does not.
+    std::lock_guard lock(wake_mutex);
+    if (last_stopped < id) shared.stop = false;
+  }
   std::vector<RootMove> first_look = main.completed_root_moves();
   shared.limits = limits;
   shared.limits.search_moves = skill.candidates(main.root(), first_look);
