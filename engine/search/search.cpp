@@ -71,7 +71,7 @@ void Worker::check_limits() {
   if (!is_main() || completed_depth_ < kUnstoppableDepth) return;
   if (limits.nodes && shared_->total_nodes() >= limits.nodes) shared_->stop = true;
   const int64_t deadline = shared_->first_look.load(std::memory_order_relaxed)
-                               ? shared_->time.soft_ms()
+                               ? shared_->time.soft_ms() / 2
                                : shared_->time.hard_ms();
   if (shared_->time.has_deadline() && !shared_->pondering.load(std::memory_order_relaxed) &&
       shared_->elapsed() >= deadline)

@@ -39,8 +39,8 @@ struct SearchShared {
   std::atomic<int64_t> start_ms{0};  // the time counts from here (ponderhit may reset it)
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
-  // A weakened level's first look at every move: it stops at the soft
-  // deadline, so that the search of its candidates has time left.
+  // A weakened level's first look at every move: it stops at half the
+  // soft deadline, so that the search of its candidates has time left.
   std::atomic<bool> first_look{false};
   int multi_pv = 1;
   SearchParams params;
