@@ -50,7 +50,7 @@ EngineMoveLine move_line_of(std::string_view line) {
 
 EnginePlayer::EnginePlayer(std::function<void(std::string_view line)> handle_line)
     : link_(
-          queue_, [this] { return !thinking(); }, std::move(handle_line)) {}
+          queue_, [this] { return !thinking() && !analysing(); }, std::move(handle_line)) {}
 
 bool EnginePlayer::apply(EngineInput input) {
   const bool force = sends_force(state_, input);
@@ -136,6 +136,26 @@ void EnginePlayer::ask_hint(const BoardPosition& position) {
   queue_.append("hint");
   hint_asked_for_ = position;
 }
+
+bool EnginePlayer::may_analyze() const { return library_found() && !thinking(); }
+
+void EnginePlayer::analyze(const AnalysisRequest& request) {
+  std::string line = "analyze lines " + std::to_string(request.lines);
+  if (request.milliseconds > 0) line += " time " + std::to_string(request.milliseconds);
+  if (request.threads > 0) line += " threads " + std::to_string(request.threads);
+  queue_.append(line + " fen " + request.position);
+  ++analyses_owed_;
+  analysis_stop_sent_ = false;
+  apply(EngineInput::kAnalyze);
+}
+
+void EnginePlayer::stop_analysis() {
+  if (!analysing() || analysis_stop_sent_) return;
+  queue_.append("stop");
+  analysis_stop_sent_ = true;
+}
+
+void EnginePlayer::take_analysis_done() { apply(EngineInput::kAnalysisDone); }
 
 void EnginePlayer::take_analyze_complete() { apply(EngineInput::kAnalyzeComplete); }
 

@@ -20,10 +20,15 @@ namespace {
 using Lines = std::vector<std::string>;
 using S = EngineState;
 
-constexpr std::array<S, 8> kStates = {S::kIdle,         S::kThinking,
+constexpr std::array<S, 9> kStates = {S::kIdle,         S::kThinking,
                                       S::kStopping,     S::kStoppingThenThinking,
                                       S::kDropping,     S::kDroppingThenThinking,
-                                      S::kIdleDropping, S::kThinkingDropping};
+                                      S::kIdleDropping, S::kThinkingDropping,
+                                      S::kAnalysing};
+
+const AnalysisRequest kRequest{"8/8/8/4k3/8/8/8/4K2R w K - 0 1 moves Rh2", 3, 300, 4};
+const char* const kRequestLine =
+    "analyze lines 3 time 300 threads 4 fen 8/8/8/4k3/8/8/8/4K2R w K - 0 1 moves Rh2";
 
 const char* name_of(S state) {
   switch (state) {
@@ -43,6 +48,8 @@ const char* name_of(S state) {
       return "idle dropping";
     case S::kThinkingDropping:
       return "thinking dropping";
+    case S::kAnalysing:
+      return "analysing";
   }
   return "?";
 }
@@ -58,6 +65,12 @@ Lines take_lines(EnginePlayer& player) {
 
 // A player brought to state by the program's own commands, its queue empty.
 void bring_to(EnginePlayer& player, S state) {
+  if (state == S::kAnalysing) {
+    player.analyze(kRequest);
+    player.command_queue().take_all();
+    ASSERT_EQ(player.state(), state);
+    return;
+  }
   if (state != S::kIdle) player.go();
   const bool stopping = state == S::kStopping || state == S::kStoppingThenThinking;
   if (stopping) player.stop();
@@ -74,53 +87,66 @@ struct Command {
   const char* name;
   std::function<void(EnginePlayer&)> run;
   Lines queued;                  // in every state, but for "force" (below)
-  std::array<S, 8> after;        // the state after it, for each of kStates
-  std::array<bool, 8> forces{};  // "force" queued (the first stop of a search)
+  std::array<S, 9> after;        // the state after it, for each of kStates
+  std::array<bool, 9> forces{};  // "force" queued (the first stop of a search)
 };
 
 TEST(EnginePlayerTest, EveryCommandInEveryState) {
   // The columns, in the order of kStates: idle, thinking, stopping,
   // stopping then thinking, dropping, dropping then thinking, idle
-  // dropping, thinking dropping.
+  // dropping, thinking dropping, analysing.
   const Command commands[] = {
       {"go",
        [](EnginePlayer& p) { p.go(); },
        {"go"},
        {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
         S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
-        S::kThinkingDropping}},
+        S::kThinkingDropping, S::kThinking}},
       {"the user's move",
        [](EnginePlayer& p) { p.answer_move("e4"); },
        {"e4"},
        {S::kThinking, S::kThinking, S::kStoppingThenThinking, S::kStoppingThenThinking,
         S::kDroppingThenThinking, S::kDroppingThenThinking, S::kThinkingDropping,
-        S::kThinkingDropping}},
+        S::kThinkingDropping, S::kThinking}},
       {"stop",
        [](EnginePlayer& p) { p.stop(); },
        {},
        {S::kIdle, S::kStopping, S::kStopping, S::kStoppingThenThinking, S::kDropping,
-        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
-       {false, true, false, false, false, false, false, true}},
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping, S::kAnalysing},
+       {false, true, false, false, false, false, false, true, false}},
       {"stop and drop",
        [](EnginePlayer& p) { p.stop_and_drop(); },
        {},
        {S::kIdle, S::kDropping, S::kDropping, S::kDroppingThenThinking, S::kDropping,
-        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping},
-       {false, true, false, false, false, false, false, true}},
+        S::kDroppingThenThinking, S::kIdleDropping, S::kDropping, S::kAnalysing},
+       {false, true, false, false, false, false, false, true, false}},
       {"commands back",
        [](EnginePlayer& p) { p.commands_back(); },
        {},
        {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdleDropping, S::kIdleDropping,
-        S::kIdleDropping, S::kIdleDropping}},
+        S::kIdleDropping, S::kIdleDropping, S::kAnalysing}},
       {"analyze complete",
        [](EnginePlayer& p) { p.take_analyze_complete(); },
        {},
-       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
+       {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking,
+        S::kAnalysing}},
       {"move line",
        [](EnginePlayer& p) { p.take_move_line(); },
        {},
        {S::kIdle, S::kThinking, S::kThinking, S::kThinking, S::kIdle, S::kThinking, S::kIdle,
-        S::kThinking}},
+        S::kThinking, S::kAnalysing}},
+      // The program asks for an analysis only while the engine owes no move
+      // (may_analyze); in the other states the line changes nothing here.
+      {"analyze",
+       [](EnginePlayer& p) { p.analyze(kRequest); },
+       {kRequestLine},
+       {S::kAnalysing, S::kThinking, S::kStopping, S::kStoppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kThinkingDropping, S::kAnalysing}},
+      {"analysis done",
+       [](EnginePlayer& p) { p.take_analysis_done(); },
+       {},
+       {S::kIdle, S::kThinking, S::kStopping, S::kStoppingThenThinking, S::kDropping,
+        S::kDroppingThenThinking, S::kIdleDropping, S::kThinkingDropping, S::kIdle}},
   };
   for (const Command& command : commands) {
     for (size_t i = 0; i < kStates.size(); ++i) {
@@ -143,6 +169,7 @@ TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
     S state;
     bool thinking, stopping, dropping;
     Offered offered;
+    bool analysing = false;
   };
   const Row rows[] = {
       {S::kIdle, false, false, false, kAllButStop},
@@ -153,12 +180,14 @@ TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
       {S::kDroppingThenThinking, true, true, true, kStopAlone},
       {S::kIdleDropping, false, false, true, kAllButStop},
       {S::kThinkingDropping, true, false, true, kStopAlone},
+      {S::kAnalysing, false, false, false, kAllButStop, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(name_of(row.state));
     EXPECT_EQ(is_thinking(row.state), row.thinking);
     EXPECT_EQ(is_stopping(row.state), row.stopping);
     EXPECT_EQ(is_dropping(row.state), row.dropping);
+    EXPECT_EQ(is_analysing(row.state), row.analysing);
     const CommandState offered = commands_offered(row.state);
     for (GameCommand command : kGameCommands) {
       const bool stop = command == GameCommand::kStopThinking;
@@ -258,6 +287,35 @@ TEST(EnginePlayerTest, ReadsTheEnginesLinesIntoEvents) {
     Lines events;
     for (const EngineEvent& event : player.read_output(row.line)) events.push_back(text_of(event));
     EXPECT_EQ(events, row.events);
+  }
+}
+
+TEST(EnginePlayerTest, AnAnalysisIsStoppedOnceAndEndsByItsDone) {
+  EnginePlayer player([](std::string_view) {});
+  player.stop_analysis();
+  EXPECT_EQ(take_lines(player), Lines{}) << "nothing to stop";
+  player.analyze({"8/8/8/4k3/8/8/8/4K2R w K - 0 1", 1, 0, 0});
+  EXPECT_EQ(take_lines(player), Lines{"analyze lines 1 fen 8/8/8/4k3/8/8/8/4K2R w K - 0 1"})
+      << "no time and no threads: until stopped, with the threads set";
+  EXPECT_TRUE(player.analysing());
+  EXPECT_FALSE(player.thinking()) << "the user's commands stay";
+  player.stop_analysis();
+  player.stop_analysis();
+  EXPECT_EQ(take_lines(player), Lines{"stop"});
+  player.take_analysis_done();
+  EXPECT_EQ(player.state(), S::kIdle);
+  player.analyze(kRequest);
+  player.stop_analysis();
+  EXPECT_EQ(take_lines(player), (Lines{kRequestLine, "stop"})) << "each analysis is stopped";
+}
+
+TEST(EnginePlayerTest, AnAnalysisMayStartOnlyWhileNoMoveIsOwed) {
+  EXPECT_FALSE(EnginePlayer([](std::string_view) {}).may_analyze()) << "without the library";
+  for (S state : kStates) {
+    EnginePlayer player([](std::string_view) {});
+    player.set_library_found(true);
+    bring_to(player, state);
+    EXPECT_EQ(player.may_analyze(), !is_thinking(state)) << name_of(state);
   }
 }
 
