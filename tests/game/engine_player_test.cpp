@@ -197,6 +197,22 @@ TEST(EnginePlayerTest, QueriesAndCommandsOfEachState) {
   }
 }
 
+// While a review runs the engine analyses; the user may step through the
+// game, nothing else. Were it to think on a move, the review would not be
+// running.
+TEST(EnginePlayerTest, WhileAReviewRunsOnlyTheStepsAreOffered) {
+  for (S state : {S::kIdle, S::kAnalysing}) {
+    const CommandState offered = commands_offered(state, true);
+    for (GameCommand command : kGameCommands) {
+      const bool step =
+          command == GameCommand::kBackToStart || command == GameCommand::kBackOneMove ||
+          command == GameCommand::kForwardOneMove || command == GameCommand::kForwardToEnd;
+      EXPECT_EQ(offered.offers(command), step) << name_of(state) << static_cast<int>(command);
+    }
+  }
+  EXPECT_EQ(commands_offered(S::kThinking, true), commands_offered(S::kThinking));
+}
+
 // A move line answering a "force" whose answer is dropped is not to be
 // played, and the engine's next report is about its own board.
 TEST(EnginePlayerTest, ADroppedMoveLineHidesTheNextReport) {
@@ -249,6 +265,16 @@ std::string text_of(const EngineEvent& event) {
     std::string operator()(const EngineMoveLine& e) const {
       return "move " + std::to_string(e.number) + " '" + e.text + "'";
     }
+    std::string operator()(const AnalysisLine& e) const {
+      std::string text = "line " + std::to_string(e.line) + " depth " + std::to_string(e.depth) +
+                         (e.mate ? " mate " : " cp ") + std::to_string(e.score) + " nodes " +
+                         std::to_string(e.nodes) + " time " + std::to_string(e.milliseconds) + ":";
+      for (const std::string& move : e.moves) text += " " + move;
+      return text;
+    }
+    std::string operator()(const AnalysisDone& e) const {
+      return "analysis done '" + e.best_move + "'";
+    }
   } visitor;
   return std::visit(visitor, event);
 }
@@ -288,6 +314,54 @@ TEST(EnginePlayerTest, ReadsTheEnginesLinesIntoEvents) {
     for (const EngineEvent& event : player.read_output(row.line)) events.push_back(text_of(event));
     EXPECT_EQ(events, row.events);
   }
+}
+
+TEST(EnginePlayerTest, ReadsAnAnalysisIntoEvents) {
+  struct Row {
+    const char* line;
+    Lines events;
+  };
+  const Row rows[] = {
+      {"info depth 12 line 1 score cp 35 nodes 123456789 time 2300 pv e4 e5 Nf3",
+       {"line 1 depth 12 cp 35 nodes 123456789 time 2300: e4 e5 Nf3"}},
+      {"info depth 3 line 2 score cp -120 nodes 900 time 4 pv Qxf7+ Kxf7",
+       {"line 2 depth 3 cp -120 nodes 900 time 4: Qxf7+ Kxf7"}},
+      {"info depth 9 line 1 score mate 2 nodes 5000 time 12 pv Qh5+ g6 Qxg6#",
+       {"line 1 depth 9 mate 2 nodes 5000 time 12: Qh5+ g6 Qxg6#"}},
+      {"info depth 9 line 3 score mate -1 nodes 5000 time 12 pv Kg1 Qg2#",
+       {"line 3 depth 9 mate -1 nodes 5000 time 12: Kg1 Qg2#"}},
+      {"info depth 1 line 1 score cp 0 nodes 0 time 0 pv", {"line 1 depth 1 cp 0 nodes 0 time 0:"}},
+      {"info depth 5 time 7 score cp 12 line 2 nodes 80 pv d4",
+       {"line 2 depth 5 cp 12 nodes 80 time 7: d4"}},
+      {"analysis done bestmove Nf3", {"analysis done 'Nf3'"}},
+      {"analysis done bestmove O-O-O+\r", {"analysis done 'O-O-O+'"}},
+      {"analysis done", {"analysis done ''"}},
+      {"Error: unreadable position", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EnginePlayer player([](std::string_view) {});
+    player.analyze(kRequest);
+    Lines events;
+    for (const EngineEvent& event : player.read_output(row.line)) events.push_back(text_of(event));
+    EXPECT_EQ(events, row.events);
+  }
+}
+
+// A new analysis asked for while one runs: the engine closes the old one
+// first, and what it still says of it belongs to no analysis asked for.
+TEST(EnginePlayerTest, TheLinesOfAnAnalysisReplacedAreNotRead) {
+  EnginePlayer player([](std::string_view) {});
+  const char* info = "info depth 4 line 1 score cp 10 nodes 10 time 1 pv e4";
+  EXPECT_TRUE(player.read_output(info).empty()) << "no analysis asked for";
+  EXPECT_TRUE(player.read_output("analysis done bestmove e4").empty());
+  player.analyze(kRequest);
+  player.analyze(kRequest);
+  EXPECT_TRUE(player.read_output(info).empty());
+  EXPECT_TRUE(player.read_output("analysis done bestmove e4").empty());
+  EXPECT_EQ(player.read_output(info).size(), 1u);
+  ASSERT_EQ(player.read_output("analysis done bestmove d4").size(), 1u);
+  EXPECT_TRUE(player.read_output("analysis done bestmove c4").empty()) << "closed once";
 }
 
 TEST(EnginePlayerTest, AnAnalysisIsStoppedOnceAndEndsByItsDone) {
