@@ -77,12 +77,14 @@ int first_move_number(const std::string& start_fen) {
 }
 
 // "12. Nf3 Nc6 13. Bb5" from the position after the record's first ply
-// half-moves (the record always begins with White's column).
-QString numbered_line(const std::vector<std::string>& moves, int first_number, int ply) {
+// half-moves (the record always begins with White's column), at most
+// longest half-moves of it.
+QString numbered_line(const std::vector<std::string>& moves, int first_number, int ply,
+                      size_t longest = 10) {
   QString text;
   bool white = ply % 2 == 0;
   int number = first_number + ply / 2;
-  for (size_t i = 0; i < moves.size(); ++i) {
+  for (size_t i = 0; i < moves.size() && i < longest; ++i) {
     if (!text.isEmpty()) text += ' ';
     if (white)
       text += QString::number(number) + ". ";

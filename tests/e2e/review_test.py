@@ -34,6 +34,7 @@ GAME = """[Event "Corvane Chess game"]
 """
 
 BLACK_SHARE = (74, 52, 44)
+FRAME = (96, 0, 0)
 WHITE_SHARE = (246, 240, 226)
 BLUNDER = (208, 32, 32)
 GOOD = (0, 128, 48)
@@ -76,6 +77,21 @@ class Reviewer:
             return None
         return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
+    def progress_box(self):
+        """The progress bar under the graph (its dark red frame), or None."""
+        graph = self.graph_box()
+        if not graph:
+            return None
+        lx, ly, lw, lh = self.list_box()
+        top = graph[1] + graph[3] + 2
+        frame = region(self.session.screenshot(), (lx + 30, top, lw - 30, ly + lh - top),
+                       FRAME, 4)
+        if len(frame) < 40:
+            return None
+        xs = [x for x, _ in frame]
+        ys = [y for _, y in frame]
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
     def wait_for_graph(self, timeout):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -107,9 +123,7 @@ def review_a_game(session, binary, work, screenshot):
     graph = None
     while time.time() < deadline:
         graph = reviewer.graph_box()
-        shot = session.screenshot()
-        lx, ly, lw, lh = reviewer.list_box()
-        if graph and not region(shot, (lx + 30, graph[1] + graph[3], lw - 30, 120), (192, 64, 0)):
+        if graph and not reviewer.progress_box():
             break
         time.sleep(0.2)
     expect(graph is not None, "no evaluation graph after the review")
@@ -184,20 +198,13 @@ def cancel_stops_at_once(session, reviewer):
     program.menu(2, *(["Down"] * DEEPER_REVIEW), "Return")
     reviewer.game_menu(REVIEW_GAME)
     time.sleep(1.5)
-    lx, ly, lw, lh = reviewer.list_box()
-    graph = reviewer.graph_box()
-    expect(graph is not None, "no graph while the review runs")
-    shot = session.screenshot()
-    top = graph[1] + graph[3]
-    below_graph = (lx + 30, top, lw - 30, ly + lh - top)
-    progress = region(shot, below_graph, (192, 64, 0))
-    expect(progress, "no progress bar while the review runs")
+    progress = reviewer.progress_box()
+    expect(progress is not None, "no progress bar while the review runs")
     # Cancel stands right of the bar, on its row.
-    bar_right = max(x for x, _ in progress)
-    bar_row = sum(y for _, y in progress) // len(progress)
-    session.click(bar_right + 32, bar_row)
+    px, py, pw, ph = progress
+    session.click(px + pw + 32, py + ph // 2)
     clicked = time.time()
-    while time.time() < clicked + 5 and region(session.screenshot(), below_graph, (192, 64, 0)):
+    while time.time() < clicked + 5 and reviewer.progress_box():
         time.sleep(0.05)
     gone = time.time() - clicked
     expect(gone < 5, "the progress stayed after Cancel")

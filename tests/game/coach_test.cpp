@@ -16,6 +16,7 @@
 #include "notation/checked_move.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/scholars_mate_review.h"
 
 using namespace corvane;
 using namespace corvane::game;
@@ -55,20 +56,7 @@ class RecordingCoachWindow final : public CoachWindow {
   }
 };
 
-// A game that ends in a mate after Black's blunder 3... Nf6??.
-const std::vector<std::string> kScholarsMate = {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6", "Qxf7#"};
 const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-// The engine's answer for each position before a move of kScholarsMate:
-// its score from the side to move's view and its best line.
-struct Answer {
-  const char* score;  // "cp 30", "mate 1"
-  const char* line;
-};
-const Answer kAnswers[] = {
-    {"cp 30", "e4 e5"},  {"cp -30", "e5 Nf3"}, {"cp 30", "Nf3 Nc6"}, {"cp 0", "Nc6 Bc4"},
-    {"cp 20", "Bc4 g6"}, {"cp -20", "g6 Qf3"}, {"mate 1", "Qxf7#"},
-};
 
 class CoachTest : public GameCoreTest {
  protected:
@@ -77,19 +65,15 @@ class CoachTest : public GameCoreTest {
     engine().set_library_found(true);
   }
 
-  void answer(const Answer& a, int depth = 12) {
-    control().handle_engine_output(std::string("info depth ") + std::to_string(depth) +
-                                   " line 1 score " + a.score + " nodes 5000 time 290 pv " +
-                                   a.line);
-    control().handle_engine_output(std::string("analysis done bestmove ") +
-                                   std::string(a.line).substr(0, std::string(a.line).find(' ')));
+  void answer(const ScriptedAnswer& a) {
+    for (const std::string& line : a.lines()) control().handle_engine_output(line);
   }
-  // The review of kScholarsMate, run to its end with kAnswers.
+  // The review of kScholarsMate, run to its end with the scripted answers.
   void review_the_mate() {
     play_moves(control(), kScholarsMate);
     take_queued(engine());
     ASSERT_TRUE(review.start({300, 4}));
-    for (const Answer& a : kAnswers) answer(a);
+    for (const ScriptedAnswer& a : kScholarsMateAnswers) answer(a);
   }
 
   RecordingCoachWindow coach;
@@ -117,7 +101,7 @@ TEST_F(CoachTest, AReviewAnalysesEveryPositionInTurnAndMarksTheBlunder) {
     }
     // A shallower line of the same position is replaced by the deeper.
     control().handle_engine_output("info depth 2 line 1 score cp 999 nodes 50 time 3 pv a3");
-    answer(kAnswers[i]);
+    answer(kScholarsMateAnswers[i]);
   }
   // The mate position needs no engine, and the review ends with it.
   EXPECT_TRUE(queued(engine()).empty());
@@ -152,7 +136,7 @@ TEST_F(CoachTest, WhileAReviewRunsTheStepsWorkAndPlayIsLocked) {
   run_move_command(control(), GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0);
   EXPECT_TRUE(queued(engine()).empty()) << "a step tells the analysing engine nothing";
-  answer(kAnswers[0]);
+  answer(kScholarsMateAnswers[0]);
   EXPECT_EQ(queued(engine()).size(), 1u) << "the review goes on";
   EXPECT_FALSE(review.start({300, 4})) << "one review at a time";
 }
@@ -161,8 +145,8 @@ TEST_F(CoachTest, CancelStopsTheEngineOnceAndKeepsWhatWasFound) {
   play_moves(control(), kScholarsMate);
   take_queued(engine());
   ASSERT_TRUE(review.start({300, 4}));
-  answer(kAnswers[0]);
-  answer(kAnswers[1]);
+  answer(kScholarsMateAnswers[0]);
+  answer(kScholarsMateAnswers[1]);
   take_queued(engine());
   review.cancel();
   review.cancel();
@@ -174,7 +158,7 @@ TEST_F(CoachTest, CancelStopsTheEngineOnceAndKeepsWhatWasFound) {
   EXPECT_FALSE(coach.review_running);
 
   // The engine closes the analysis it was stopped in; nothing follows.
-  answer(kAnswers[2]);
+  answer(kScholarsMateAnswers[2]);
   EXPECT_TRUE(queued(engine()).empty());
   EXPECT_EQ(engine().state(), EngineState::kIdle);
   EXPECT_EQ(coach.review.moves.size(), 1u);

@@ -26,6 +26,7 @@
 #include "review_view/review_summary.h"
 #include "tests/dialogs/box_driver.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/scholars_mate_review.h"
 #include "tests/main_window/window_fixture.h"
 
 namespace {
@@ -33,13 +34,6 @@ namespace {
 using corvane::main_window::CoachPanel;
 using corvane::review_view::mark_colour;
 using corvane::review_view::MoveMark;
-
-const std::vector<std::string> kScholarsMate = {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6", "Qxf7#"};
-// The engine's score (side to move) and line in each position before a move.
-const std::vector<std::pair<std::string, std::string>> kAnswers = {
-    {"cp 30", "e4 e5"},  {"cp -30", "e5 Nf3"}, {"cp 30", "Nf3 Nc6"}, {"cp 0", "Nc6 Bc4"},
-    {"cp 20", "Bc4 g6"}, {"cp -20", "g6 Qf3"}, {"mate 1", "Qxf7#"},
-};
 
 class ReviewWindowTest : public WindowTest {
  protected:
@@ -54,16 +48,14 @@ class ReviewWindowTest : public WindowTest {
   }
   std::string text(int ply) { return cell(ply)->text().toStdString(); }
   void answer(size_t position) {
-    const auto& [score, line] = kAnswers[position];
-    control().handle_engine_output("info depth 12 line 1 score " + score +
-                                   " nodes 5000 time 290 pv " + line);
-    control().handle_engine_output("analysis done bestmove " + line.substr(0, line.find(' ')));
+    for (const std::string& line : kScholarsMateAnswers[position].lines())
+      control().handle_engine_output(line);
   }
   void review_the_mate() {
     play_moves(control(), kScholarsMate);
     take_queued(engine());
     coach().review_game_action()->trigger();
-    for (size_t i = 0; i < kAnswers.size(); ++i) answer(i);
+    for (size_t i = 0; i < kScholarsMateAnswers.size(); ++i) answer(i);
   }
 };
 
@@ -111,7 +103,7 @@ TEST_F(ReviewWindowTest, AReviewShowsItsProgressThenGraphMarksAndFigures) {
   EXPECT_TRUE(window_->back_one_move_action()->isEnabled()) << "the steps are not";
   for (size_t i = 0; i < 3; ++i) answer(i);
   EXPECT_EQ(panel.progress()->text()->text(), "Reviewing: 2 of 7, 2 s left");
-  for (size_t i = 3; i < kAnswers.size(); ++i) answer(i);
+  for (size_t i = 3; i < kScholarsMateAnswers.size(); ++i) answer(i);
 
   EXPECT_FALSE(panel.progress()->isVisible());
   EXPECT_TRUE(window_->move_now_action()->isEnabled());
