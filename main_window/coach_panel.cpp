@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "board_view/board_view.h"
+#include "dialogs/skinned_button.h"
 #include "game/game_control.h"
 #include "game/pgn_record.h"
 #include "main_window/move_list_window.h"
@@ -143,7 +145,6 @@ void CoachPanel::create_actions() {
   connect(review_game_action_, &QAction::triggered, this, &CoachPanel::review_game);
   connect(learn_action_, &QAction::triggered, this, &CoachPanel::learn_from_mistakes);
   connect(analyse_position_action_, &QAction::triggered, this, &CoachPanel::analyse_position);
-  learn_action_->setEnabled(false);
 
   evaluation_bar_action_ = new QAction("Evaluation bar", this);
   evaluation_bar_action_->setCheckable(true);
@@ -182,6 +183,8 @@ void CoachPanel::create_parts() {
           [this](int index) { window_.step_to_ply(review_.record().ply_of_position(index)); });
   connect(panel_->progress(), &review_view::ReviewProgress::cancel_requested, this,
           &CoachPanel::cancel_review);
+  connect(panel_->review_button(), &dialogs::SkinnedButton::clicked, this,
+          &CoachPanel::review_game);
   review_view::LearnPanel* learn = panel_->learn();
   connect(learn, &review_view::LearnPanel::solution_requested, this,
           [this] { exercise_.show_solution(); });
@@ -234,8 +237,23 @@ void CoachPanel::analyse_position() {
 
 void CoachPanel::learn_from_mistakes() {
   stop_analyses();
-  if (review_.running() || !exercise_.start(review_.review(), threads())) return;
+  if (review_.running()) return;
+  // A game not yet reviewed is reviewed first.
+  if (!review_.has_review()) {
+    learn_after_review_ = true;
+    review_game();
+    if (review_.running()) return;
+    learn_after_review_ = false;
+  }
   exercise_shown_ = true;
+  if (!exercise_.start(review_.review(), threads())) {
+    game::ExerciseStep none;
+    none.task = "Learn from your mistakes";
+    none.verdict = game::ExerciseStep::Verdict::kFinished;
+    none.verdict_text = review_.review().moves.empty() ? "There is no move to learn from"
+                                                       : "No mistake of yours to learn from";
+    show_exercise(none, true);
+  }
   update_visibility();
 }
 
@@ -316,8 +334,8 @@ void CoachPanel::follow_game() {
   if (lines_shown_ && !live_.running() &&
       game::shown_position(game).engine_text != live_.position().engine_text) {
     lines_shown_ = false;
-    update_visibility();
   }
+  update_visibility();
   show_shown_position();
 }
 
@@ -372,6 +390,8 @@ void CoachPanel::show_review(const review::GameReview& review, bool running) {
     write_annotations();
   update_visibility();
   show_shown_position();
+  if (!running && std::exchange(learn_after_review_, false) && !review.moves.empty())
+    QTimer::singleShot(0, this, &CoachPanel::learn_from_mistakes);
 }
 
 void CoachPanel::show_analysis(const std::vector<game::AnalysisLine>& lines, bool running) {
@@ -416,12 +436,13 @@ void CoachPanel::update_visibility() {
   panel_->progress()->setVisible(review_.running());
   panel_->lines()->setVisible(lines_shown_);
   panel_->learn()->setVisible(exercise_shown_);
-  learn_action_->setEnabled(
-      !review_.running() && !exercise_.running() &&
-      window_.control.command_state().offers(game::GameCommand::kLearnFromMistakes) &&
-      !review_.review().moves.empty());
   bar_->setVisible(reviewed || evaluation_bar_action_->isChecked());
-  panel_->setVisible(reviewed || lines_shown_ || exercise_shown_);
+  // A game that has ended offers its review beside its result.
+  const bool offer_review = !reviewed && window_.control.game().over &&
+                            review_game_action_->isEnabled() &&
+                            window_.control.game().stored_plies > 0;
+  panel_->review_button()->setVisible(offer_review);
+  panel_->setVisible(reviewed || lines_shown_ || exercise_shown_ || offer_review);
 }
 
 void CoachPanel::show_shown_position() {

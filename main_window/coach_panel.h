@@ -97,6 +97,9 @@ class CoachPanel final : public QObject, public game::CoachWindow {
   // live analysis of a position no longer shown stops, and the parts show
   // the position shown.
   void follow_game();
+  // Shows the parts that have something to say now; also when the commands
+  // offered change (a review may be offered when a game has ended).
+  void update_visibility();
 
   // The review's budget: 300 ms a position (1 s deeper) on every core.
   game::ReviewBudget budget() const;
@@ -119,7 +122,6 @@ class CoachPanel final : public QObject, public game::CoachWindow {
   void take_annotated_review();
   void write_annotations();
   void show_shown_position();
-  void update_visibility();
   // The evaluation bar during play: a short analysis of each new position.
   void analyse_for_bar();
   // Every analysis that runs is stopped before another starts.
@@ -149,6 +151,9 @@ class CoachPanel final : public QObject, public game::CoachWindow {
   std::vector<std::string> followed_moves_;
   std::string followed_start_;
   bool exercise_shown_ = false;
+  // Learn from your mistakes was chosen before the game was reviewed: the
+  // exercise starts once the review has ended.
+  bool learn_after_review_ = false;
   bool lines_shown_ = false;
 };
 

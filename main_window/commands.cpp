@@ -88,6 +88,7 @@ void MainWindow::show_commands(const game::CommandState& commands) {
     action_of(command)->setEnabled(commands.offers(command));
   for (size_t i = 0; i < kToolbarCommands.size(); ++i)
     toolbar_buttons_[i]->setVisible(commands.offers(kToolbarCommands[i]));
+  if (coach_panel_) coach_panel_->update_visibility();
 }
 
 void MainWindow::run_move_command(GameCommand command) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "dialogs/skinned_button.h"
 #include "platform/fonts.h"
 #include "review_view/analysis_lines.h"
 #include "review_view/evaluation_graph.h"
@@ -30,6 +31,9 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QWidget(parent) {
   progress_ = new ReviewProgress(this);
   lines_ = new AnalysisLines(this);
   learn_ = new LearnPanel(this);
+  review_button_ = new dialogs::SkinnedButton(this);
+  review_button_->set_caption("Review game");
+  review_button_->setFixedSize(96, 24);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -37,6 +41,7 @@ ReviewPanel::ReviewPanel(QWidget* parent) : QWidget(parent) {
                         static_cast<QWidget*>(summary_), static_cast<QWidget*>(progress_),
                         static_cast<QWidget*>(lines_), static_cast<QWidget*>(learn_)})
     layout->addWidget(part);
+  layout->addWidget(review_button_, 0, Qt::AlignHCenter);
   // The parts keep their own heights; the room left stays under them.
   for (QWidget* part : {static_cast<QWidget*>(summary_), static_cast<QWidget*>(progress_),
                         static_cast<QWidget*>(learn_)})

@@ -3,13 +3,18 @@
 // graph, the note on the shown move (its best move and line, or the
 // refutation of a mistake), the sides' figures, the progress of a review
 // that runs, the live analysis lines and the exercise over the user's
-// mistakes. Each part is shown only while it has something to say; the
-// panel itself only holds them.
+// mistakes; and when a game has ended, the button that offers its review.
+// Each part is shown only while it has something to say; the panel itself
+// only holds them.
 #pragma once
 
 #include <QWidget>
 
 class QLabel;
+
+namespace corvane::dialogs {
+class SkinnedButton;
+}
 
 namespace corvane::review_view {
 
@@ -32,6 +37,7 @@ class ReviewPanel : public QWidget {
   ReviewProgress* progress() const { return progress_; }
   AnalysisLines* lines() const { return lines_; }
   LearnPanel* learn() const { return learn_; }
+  dialogs::SkinnedButton* review_button() const { return review_button_; }
 
  private:
   EvaluationGraph* graph_ = nullptr;
@@ -40,6 +46,7 @@ class ReviewPanel : public QWidget {
   ReviewProgress* progress_ = nullptr;
   AnalysisLines* lines_ = nullptr;
   LearnPanel* learn_ = nullptr;
+  dialogs::SkinnedButton* review_button_ = nullptr;
 };
 
 }  // namespace corvane::review_view

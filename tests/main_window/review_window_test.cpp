@@ -17,6 +17,7 @@
 #include "game/pgn_game_file.h"
 #include "main_window/coach_panel.h"
 #include "main_window/move_list_window.h"
+#include "review_view/analysis_lines.h"
 #include "review_view/evaluation_bar.h"
 #include "review_view/evaluation_graph.h"
 #include "review_view/move_arrow.h"
@@ -182,6 +183,69 @@ TEST_F(ReviewWindowTest, ANewGameDropsTheReview) {
   EXPECT_FALSE(coach().panel()->graph()->isVisible());
   EXPECT_FALSE(coach().bar()->isVisible());
   EXPECT_FALSE(coach().arrow()->isVisible());
+}
+
+TEST_F(ReviewWindowTest, AnalysePositionShowsTheBestLinesUntilTheBoardMovesOn) {
+  play_moves(control(), {"e4", "e5"});
+  take_queued(engine());
+  coach().analyse_position_action()->trigger();
+  const auto lines = take_queued(engine());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("analyze lines 3 threads ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(" moves e4 e5"), std::string::npos) << lines[0];
+  control().handle_engine_output("info depth 9 line 1 score cp 35 nodes 9 time 90 pv Nf3 Nc6 Bb5");
+  control().handle_engine_output("info depth 9 line 2 score cp -20 nodes 9 time 90 pv Qh5 Nc6");
+  corvane::review_view::AnalysisLines& shown = *coach().panel()->lines();
+  EXPECT_TRUE(shown.isVisible());
+  EXPECT_EQ(shown.heading(), "Depth 9");
+  ASSERT_EQ(shown.rows().size(), 2u);
+  EXPECT_EQ(shown.rows()[0].score, "+0.35");
+  EXPECT_EQ(shown.rows()[0].moves, "2. Nf3 Nc6 3. Bb5");
+  EXPECT_EQ(shown.rows()[1].score, "-0.20");
+  EXPECT_TRUE(window_->move_now_action()->isEnabled()) << "any command may end it";
+
+  window_->back_one_move_action()->trigger();
+  EXPECT_EQ(take_queued(engine()), std::vector<std::string>{"stop"});
+  EXPECT_FALSE(shown.isVisible()) << "the lines were of the position left";
+}
+
+TEST_F(ReviewWindowTest, TheBarDuringPlayOnlyWhenChosen) {
+  play_moves(control(), {"e4"});
+  take_queued(engine());
+  QTest::qWait(300);
+  EXPECT_TRUE(queued(engine()).empty()) << "off at first: nothing analysed";
+  EXPECT_FALSE(coach().bar()->isVisible());
+
+  coach().evaluation_bar_action()->trigger();
+  EXPECT_TRUE(coach().bar()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !queued(engine()).empty(); }, 2000));
+  const auto lines = take_queued(engine());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("analyze lines 1 time 400 ", 0), 0u) << lines[0];
+  // Black to move: -0.50 for Black is +0.50 for White.
+  control().handle_engine_output("info depth 9 line 1 score cp -50 nodes 9 time 90 pv e5");
+  control().handle_engine_output("analysis done bestmove e5");
+  EXPECT_EQ(coach().bar()->score(), "+0.5");
+  EXPECT_GT(coach().bar()->white_chance().value_or(0), 50);
+  QTest::qWait(300);
+  EXPECT_TRUE(queued(engine()).empty()) << "each position once";
+
+  coach().evaluation_bar_action()->trigger();
+  EXPECT_FALSE(coach().bar()->isVisible());
+}
+
+TEST_F(ReviewWindowTest, AGameThatHasEndedOffersItsReview) {
+  EXPECT_FALSE(coach().panel()->review_button()->isVisible());
+  play_moves(control(), {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6"});
+  take_queued(engine());
+  EXPECT_FALSE(coach().panel()->review_button()->isVisible()) << "not while it goes on";
+  play_moves(control(), {"Qxf7#"});
+  control().report_checkmate();
+  ASSERT_TRUE(game().over);
+  ASSERT_TRUE(coach().panel()->review_button()->isVisible());
+  click_on(coach().panel()->review_button());
+  EXPECT_TRUE(coach().review().running());
+  EXPECT_FALSE(coach().panel()->review_button()->isVisible());
 }
 
 }  // namespace
