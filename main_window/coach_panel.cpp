@@ -224,6 +224,7 @@ void CoachPanel::review_game() {
   lines_shown_ = false;
   note_followed_record();
   if (!review_.start(budget())) return;
+  if (!window_.move_list.wanted()) window_.show_move_list();
   update_visibility();
 }
 
@@ -231,7 +232,10 @@ void CoachPanel::cancel_review() { review_.cancel(); }
 
 void CoachPanel::analyse_position() {
   stop_analyses();
-  if (live_.start(threads())) lines_shown_ = true;
+  if (live_.start(threads())) {
+    lines_shown_ = true;
+    if (!window_.move_list.wanted()) window_.show_move_list();
+  }
   update_visibility();
 }
 

@@ -62,6 +62,8 @@ class CoachPanel final : public QObject, public game::CoachWindow {
     MoveListWindow& move_list;
     board_view::BoardView& board;
     std::function<void(int ply)> step_to_ply;
+    // Shows the move list (and keeps that choice), where the coach's parts stand.
+    std::function<void()> show_move_list;
   };
   explicit CoachPanel(WindowParts parts);
   ~CoachPanel() override;

@@ -90,7 +90,7 @@ MainWindow::MainWindow(game::GameControl& control, std::unique_ptr<platform::Sou
   coach_panel_ =
       new CoachPanel({*this, control_, *game_menu_, *quit_action_, *moves_menu_, *options_menu_,
                       *options_menu_->actions().back(), *move_list_window_, *board_view_,
-                      [this](int ply) { step_to_ply(ply); }});
+                      [this](int ply) { step_to_ply(ply); }, [this] { show_move_list(true); }});
 }
 
 void MainWindow::create_parts() {

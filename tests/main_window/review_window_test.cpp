@@ -140,6 +140,15 @@ TEST_F(ReviewWindowTest, AClickOnTheGraphStepsAndTheShownMoveIsExplained) {
   EXPECT_GT(coach().bar()->white_chance().value_or(0), 90);
 }
 
+TEST_F(ReviewWindowTest, AReviewShowsAHiddenMoveList) {
+  window_->move_list_action()->trigger();
+  ASSERT_FALSE(window_->move_list_window()->wanted());
+  play_moves(control(), kScholarsMate);
+  coach().review_game_action()->trigger();
+  EXPECT_TRUE(window_->move_list_window()->wanted());
+  EXPECT_TRUE(window_->move_list_action()->isChecked());
+}
+
 TEST_F(ReviewWindowTest, CancelEndsTheReviewAtOnce) {
   play_moves(control(), kScholarsMate);
   take_queued(engine());
