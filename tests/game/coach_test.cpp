@@ -164,6 +164,37 @@ TEST_F(CoachTest, CancelStopsTheEngineOnceAndKeepsWhatWasFound) {
   EXPECT_EQ(coach.review.moves.size(), 1u);
 }
 
+// A set-up position with Black to move: the record begins with White's
+// missing move, which the review leaves out; the positions are the
+// set-up's with the moves played from it.
+TEST_F(CoachTest, AGameFromASetUpPositionWithBlackToMove) {
+  const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 40";
+  fill_record(game(), {"-"});
+  game().start_fen = fen;
+  game().shown_ply = 1;
+  game().position = game().replay(1, false).position;
+  play_moves(control(), {"Kd7", "e4"});
+  take_queued(engine());
+  ASSERT_TRUE(review.start({100, 2}));
+  EXPECT_EQ(review.record().first_ply, 2);
+  EXPECT_EQ(review.record().moves, (std::vector<std::string>{"Kd7", "e4"}));
+  const auto first = take_queued(engine());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NE(first[0].find("fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 40"), std::string::npos) << first[0];
+  control().handle_engine_output("info depth 5 line 1 score cp -100 nodes 5 time 1 pv Kd7");
+  control().handle_engine_output("analysis done bestmove Kd7");
+  const auto second = take_queued(engine());
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NE(second[0].find(" moves Kd7"), std::string::npos) << second[0];
+  EXPECT_EQ(review.record().ply_of_position(1), 2) << "the position after Kd7 is half-move 2";
+  EXPECT_EQ(review.record().position_of_ply(3), 2);
+  EXPECT_EQ(review.evaluation_at(0), std::nullopt) << "Kd7 is not reviewed before its after";
+  control().handle_engine_output("info depth 5 line 1 score cp 100 nodes 5 time 1 pv e4");
+  control().handle_engine_output("analysis done bestmove e4");
+  EXPECT_EQ(review.evaluation_at(0), review::Evaluation::of_centipawns(100))
+      << "Black to move at -1.00 is White's +1.00";
+}
+
 TEST_F(CoachTest, NothingToReviewOrNoEngineStartsNothing) {
   EXPECT_FALSE(review.start({300, 4})) << "no move";
   play_moves(control(), {"e4"});
