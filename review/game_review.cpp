@@ -32,10 +32,13 @@ GameReview review_game(const std::vector<std::string>& moves,
     move.after = positions[i + 1].evaluation;
     move.best_line = before.best_line;
     move.forced = before.forced;
-    move.move_class = classify_move(move.best, move.after, move.white, move.forced);
-    move.centipawn_loss = centipawn_loss(move.best, move.after, move.white);
-    move.accuracy = move_accuracy(winning_chance(move.best, move.white),
-                                  winning_chance(move.after, move.white));
+    // The engine's own choice loses nothing against itself, whatever the
+    // search of the position after it says.
+    const Evaluation& played = move.best_move() == move.san ? move.best : move.after;
+    move.move_class = classify_move(move.best, played, move.white, move.forced);
+    move.centipawn_loss = centipawn_loss(move.best, played, move.white);
+    move.accuracy =
+        move_accuracy(winning_chance(move.best, move.white), winning_chance(played, move.white));
     review.moves.push_back(std::move(move));
   }
   summarise(review);

@@ -54,6 +54,9 @@ struct GameReview {
 // the start position's first: positions[i] is the position before moves[i].
 // Only the moves with an analysis of the positions before and after them are
 // reviewed, so a review in progress reviews what has been analysed so far.
+// A move that is the best line's first loses nothing: a search of the
+// position after it that scores it lower is the search's noise, not the
+// move's fault.
 GameReview review_game(const std::vector<std::string>& moves,
                        const std::vector<PositionAnalysis>& positions, bool black_moves_first);
 

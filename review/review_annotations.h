@@ -24,7 +24,9 @@ void annotate_game(const GameReview& review, notation::PgnGame& game);
 // The review the annotations hold, when the start position and every move
 // have an evaluation. The classes are the moves' NAGs (the file does not
 // say which moves were forced); the losses and accuracies follow from the
-// evaluations, and a marked move's best line is its variation.
+// evaluations, and a marked move's best line is its variation. A move not
+// marked has no best line in the file, so one that was the engine's own
+// choice may show a small loss that the review had not.
 std::optional<GameReview> review_of_annotations(const notation::PgnGame& game);
 
 }  // namespace corvane::review

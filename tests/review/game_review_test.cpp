@@ -19,15 +19,15 @@ PositionAnalysis At(Evaluation evaluation, std::vector<std::string> line = {},
 Evaluation Cp(int centipawns) { return Evaluation::of_centipawns(centipawns); }
 
 // Seven half-moves: White's inaccuracy, Black's mistake, White's blunder, a
-// forced reply of Black's that loses much but is not marked, and White
-// walking into a mate.
+// forced reply of Black's that loses much but is not marked (its search gave
+// no line), and White walking into a mate.
 class GameReviewTest : public ::testing::Test {
  protected:
   const std::vector<std::string> moves_ = {"e4", "e5", "Nf3", "Nc6", "Bc4", "Ke7", "Qh5"};
   const std::vector<PositionAnalysis> positions_ = {
       At(Cp(20), {"e4", "e5"}), At(Cp(20), {"e5"}),
       At(Cp(20), {"d4"}),       At(Cp(-100), {"d5", "exd5"}),
-      At(Cp(150), {"d4"}),      At(Cp(-400), {"Ke7"}, true),
+      At(Cp(150), {"d4"}),      At(Cp(-400), {}, true),
       At(Cp(500), {"Nc3"}),     At(Evaluation::of_mate(2, false)),
   };
 };
@@ -114,6 +114,19 @@ TEST_F(GameReviewTest, ReviewsOnlyWhatHasBeenAnalysed) {
   EXPECT_TRUE(review_game(moves_, {}, false).moves.empty());
   // More analyses than moves: the moves there are.
   EXPECT_EQ(review_game({"e4"}, positions_, false).moves.size(), 1u);
+}
+
+// The search after the engine's own choice may score it lower than the
+// search before it did; the move is still not marked.
+TEST_F(GameReviewTest, TheEnginesOwnChoiceLosesNothing) {
+  std::vector<PositionAnalysis> positions = positions_;
+  positions[4].best_line = {"Bc4", "Nf6"};  // Bc4 drops 44.8 points by the search after it
+  const GameReview review = review_game(moves_, positions, false);
+  EXPECT_EQ(review.moves[4].move_class, MoveClass::kNone);
+  EXPECT_EQ(review.moves[4].centipawn_loss, 0);
+  EXPECT_DOUBLE_EQ(review.moves[4].accuracy, 100);
+  EXPECT_EQ(review.moves[4].after, positions[5].evaluation);  // the graph keeps the search's
+  EXPECT_EQ(review.white.blunders, 1);
 }
 
 TEST_F(GameReviewTest, SummariseFollowsChangedClasses) {

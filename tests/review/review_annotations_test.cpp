@@ -31,6 +31,9 @@ class ReviewAnnotationsOfAGame : public ::testing::Test {
     ASSERT_TRUE(core::engine_library::available()) << core::engine_library::library_path();
     game_.moves = {"e4", "e5", "Nf3", "Nc6", "Bc4", "Nd4", "Nxe5"};
     game_.annotations.resize(game_.moves.size());
+    // The engine chose none of the moves played: the file keeps the best
+    // lines of marked moves only, so the losses of the others follow from
+    // the evaluations alone.
     game_.annotations[1].clock_ms = 295'000;  // the clocks and comments stay
     game_.annotations[4].comment = "natural";
     const auto at = [](int cp, std::vector<std::string> line) {
@@ -40,7 +43,7 @@ class ReviewAnnotationsOfAGame : public ::testing::Test {
       return position;
     };
     const std::vector<PositionAnalysis> positions = {
-        at(25, {"e4"}),  at(30, {"e5"}),        at(35, {"Nf3"}), at(30, {"Nc6"}),
+        at(25, {"d4"}),  at(30, {"c5"}),        at(35, {"Nc3"}), at(30, {"Nf6"}),
         at(40, {"Bb5"}), at(45, {"Nf6", "d3"}), at(50, {"O-O"}), at(-350, {}),
     };
     review_ = review_game(game_.moves, positions, false);
