@@ -33,6 +33,8 @@ bool play_user_move(GameControl& control, MoveRec move) {
     move.promo =
         black_moves ? static_cast<uint8_t>(game.promotion_piece + 6) : game.promotion_piece;
   }
+  // The exercise over the user's mistakes judges the move instead.
+  if (control.move_taker()) return control.move_taker()(move);
   const std::string text = notation::move_to_coord(game.position, move);
   control.sync_engine_clock();
   if (engine.take_stale_position()) control.send_position(game.position);

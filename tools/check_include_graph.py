@@ -14,7 +14,8 @@ import re
 import sys
 from pathlib import Path
 
-PRODUCT_FOLDERS = ("platform", "core", "notation", "rating", "archive", "game", "dialogs", "board_view",
+PRODUCT_FOLDERS = ("platform", "core", "notation", "review", "rating", "archive", "game", "dialogs",
+                   "board_view", "review_view",
                    "main_window", "engine")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
