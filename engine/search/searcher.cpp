@@ -180,7 +180,7 @@ struct Searcher::Impl {
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
-  std::vector<RootMove> take_first_look();
+  void take_first_look();
 };
 
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
@@ -195,8 +195,7 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
-  std::vector<RootMove> first_look;
-  if (!skill.full_strength()) first_look = take_first_look();
+  if (!skill.full_strength()) take_first_look();
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
 
@@ -206,6 +205,12 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
     wake.wait(lock, [this] {
       return shared.stop.load() || (!shared.pondering.load() && !shared.limits.infinite);
     });
+    // A weakened level's shallow search ends early; it still takes its time.
+    // Short waits, so that a test's clock that moves when read gets read.
+    while (!skill.full_strength() && !shared.stop.load() &&
+           shared.elapsed() < shared.limits.min_time_ms)
+      wake.wait_for(lock, std::chrono::milliseconds(std::clamp<int64_t>(
+                              shared.limits.min_time_ms - shared.elapsed(), 1, 10)));
   }
   shared.stop = true;
 
@@ -215,7 +220,7 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   const std::vector<RootMove> moves =
       skill.full_strength() ? chosen.root_moves() : scored_candidates(chosen);
   if (!moves.empty()) {
-    best = skill.pick(moves, first_look, rng);
+    best = skill.pick(moves, rng);
     const RootMove& line = *std::find_if(moves.begin(), moves.end(),
                                          [best](const RootMove& rm) { return rm.move == best; });
     if (line.pv.size() >= 2) ponder = line.pv[1];
@@ -227,7 +232,7 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   pool.join_helpers();
 }
 
-std::vector<RootMove> Searcher::Impl::take_first_look() {
+void Searcher::Impl::take_first_look() {
   // Every move, scored to the level's sight depth, on the move's own time.
   const SearchLimits limits = shared.limits;
   shared.limits = SearchLimits{};
@@ -236,11 +241,10 @@ std::vector<RootMove> Searcher::Impl::take_first_look() {
   shared.multi_pv = kMaxMoves;
   Worker& main = pool.main();
   main.search_root(shared, nullptr);
-  std::vector<RootMove> first_look = main.completed_root_moves();
   shared.limits = limits;
-  shared.limits.search_moves = skill.candidates(main.root(), first_look);
-  shared.multi_pv = std::min(skill.lines(), int(shared.limits.search_moves.size()));
-  return first_look;
+  shared.limits.search_moves = skill.candidates(main.root(), main.completed_root_moves());
+  shared.limits.depth = limits.depth > 0 ? std::min(limits.depth, skill.depth()) : skill.depth();
+  shared.multi_pv = int(shared.limits.search_moves.size());
 }
 
 Searcher::Searcher(Priority priority, ShortfallCallback on_shortfall)
@@ -309,6 +313,7 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
     SearchShared& shared = s.shared;
     shared.limits = limits;
     shared.multi_pv = std::clamp(limits.lines, 1, kMaxMoves);
+    shared.full_width = !s.skill.full_strength();
     shared.time.init(limits, s.pool.main().root().side_to_move());
     shared.clock = s.clock;
     shared.total_nodes = [&s, active] { return s.pool.nodes(active); };

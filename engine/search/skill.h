@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strength levels below full strength, played the way a person of that
-// strength plays. A first look at every move, a few plies deep, picks the
-// handful of moves such a player would consider (the best-looking ones,
-// captures and checks first); the rest of the time goes into a real search
-// of those candidates. The level plays the best of them as that search sees
-// it, give or take a little doubt between moves of about equal worth, and
-// now and then has a lapse: it plays a candidate that looks good at first
-// sight and that the search finds clearly worse, walking into a refutation
-// it did not see. So a weak level plays sensible moves and loses by real
-// oversights, never by aimless ones; it misses what lies outside the moves
-// it considers, and never a mate it has found.
+// strength plays: a level errs where its own look cannot see, never by
+// choosing a move it sees to be bad. A first look at every move, a ply or
+// a few deep, picks the handful of moves such a player would consider (the
+// best-looking ones, captures and checks first); a search of those to the
+// level's depth decides, with captures followed to the end but quiet
+// threats only as far as that depth reaches. The level judges what it sees
+// with a little noise, never so much that a move it sees to be clearly
+// better (a free piece, say) loses out, and it never passes a mate it has
+// found. So a weak level takes what is offered and misses what lies beyond
+// its horizon or outside the moves it considers.
 #pragma once
 
 #include <random>
@@ -32,23 +32,14 @@ class Skill {
   // The moves worth a real search, best-looking first, from the first
   // look's root moves (sorted best first, every one scored).
   std::vector<Move> candidates(const Position& pos, const std::vector<RootMove>& first_look) const;
-  // How many of the candidates the search scores exactly; the others it
-  // only finds worse, so a higher level spends its time on depth instead.
-  int lines() const;
+  // Depth of the real search of the candidates: the level's horizon. At
+  // full strength 0: no limit.
+  int depth() const;
   // The move to play from the searched candidates (sorted best first,
-  // every one scored) and the first look. At full strength: the best.
-  Move pick(const std::vector<RootMove>& searched, const std::vector<RootMove>& first_look,
-            std::mt19937_64& rng) const;
+  // every one scored). At full strength: the best.
+  Move pick(const std::vector<RootMove>& searched, std::mt19937_64& rng) const;
 
  private:
-  struct Traits {
-    double candidates;
-    double lapse;    // chance per move to play a mistake that looks good
-    double noise;    // centipawns of doubt between moves of about equal worth
-    double mistake;  // centipawns worse than the best that a lapse gives away at least
-  };
-  Traits traits() const;
-
   int percent_ = 100;
 };
 

@@ -40,12 +40,11 @@ std::vector<RootMove> root_moves(std::initializer_list<Value> scores) {
 
 Move nth_move(int i) { return Move(Square(kA2 + i), Square(kA3 + i)); }
 
-double share_played(const Skill& skill, const std::vector<RootMove>& searched,
-                    const std::vector<RootMove>& first_look, Move move) {
+double share_played(const Skill& skill, const std::vector<RootMove>& searched, Move move) {
   std::mt19937_64 rng(11);
   constexpr int kPicks = 4000;
   int played = 0;
-  for (int i = 0; i < kPicks; ++i) played += skill.pick(searched, first_look, rng) == move;
+  for (int i = 0; i < kPicks; ++i) played += skill.pick(searched, rng) == move;
   return double(played) / kPicks;
 }
 
@@ -53,53 +52,39 @@ TEST(SkillTest, FullStrengthPlaysTheBestMove) {
   const Skill skill(100);
   std::mt19937_64 rng(1);
   const auto searched = root_moves({50, 45, 40, -300});
-  const auto first_look = root_moves({0, 0, 0, 900});
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(skill.pick(searched, first_look, rng), nth_move(0));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(skill.pick(searched, rng), nth_move(0));
 }
 
-TEST(SkillTest, WeakerLevelsLapseIntoAGoodLookingMistakeMoreOften) {
-  // The third move looks best at first sight, but the search finds it loses
-  // a piece. Every level below full strength falls for it now and then, a
-  // weaker one more often; none plays the clearly worse move that does not
-  // even look good.
-  const auto searched = root_moves({50, 40, -250, -260});
-  const auto first_look = root_moves({20, 10, 90, -400});
-  double previous = 1.0;
-  for (int percent : kLevels) {
-    const Skill skill(percent);
-    const double trap = share_played(skill, searched, first_look, nth_move(2));
-    EXPECT_LT(share_played(skill, searched, first_look, nth_move(3)), 0.001) << percent;
-    if (skill.full_strength()) {
-      EXPECT_EQ(trap, 0.0);
-    } else {
-      EXPECT_GT(trap, 0.005) << percent;
-      EXPECT_LT(trap, 0.6) << percent;
-    }
-    EXPECT_LT(trap, previous) << percent;
-    previous = trap;
-  }
-}
-
-TEST(SkillTest, AmongSoundMovesTheBestIsPlayedMostAndMoreSoHigherUp) {
+TEST(SkillTest, AmongMovesOfAboutEqualWorthTheBestIsPlayedMostAndMoreSoHigherUp) {
   const auto searched = root_moves({30, 20, 5});
-  const auto first_look = root_moves({30, 20, 5});
   double previous = 0.0;
   for (int percent : kLevels) {
-    const double best = share_played(Skill(percent), searched, first_look, nth_move(0));
-    EXPECT_GT(best, 0.4) << percent;
+    const double best = share_played(Skill(percent), searched, nth_move(0));
+    EXPECT_GT(best, 0.34) << percent;  // more than an even share
+    EXPECT_LT(best, percent < 100 ? 0.95 : 1.01) << percent;  // the doubt is real
     EXPECT_GE(best, previous) << percent;
     previous = best;
   }
   EXPECT_EQ(previous, 1.0);
 }
 
+TEST(SkillTest, AMoveTheLevelSeesToBeClearlyWorseIsNeverPlayed) {
+  // The second move gives away a piece as the level's own search sees it;
+  // the first wins one.
+  const auto searched = root_moves({20, -280, -300});
+  const auto free_piece = root_moves({330, 20, 0});
+  for (int percent : kLevels) {
+    EXPECT_EQ(share_played(Skill(percent), searched, nth_move(0)), 1.0) << percent;
+    EXPECT_EQ(share_played(Skill(percent), free_piece, nth_move(0)), 1.0) << percent;
+  }
+}
+
 TEST(SkillTest, AFoundMateIsNeverThrownAway) {
-  const auto searched = root_moves({mate_in(3), 200, -500});
-  const auto first_look = root_moves({0, 300, 900});
+  const auto searched = root_moves({mate_in(3), mate_in(3) - 2, 200});
   for (int percent : kLevels) {
     std::mt19937_64 rng(5);
     const Skill skill(percent);
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(skill.pick(searched, first_look, rng), nth_move(0));
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(skill.pick(searched, rng), nth_move(0));
   }
 }
 
@@ -107,7 +92,7 @@ TEST(SkillTest, ASearchStoppedBeforeScoringAnythingStillGivesAMove) {
   const auto searched = root_moves({-kValueInfinite, -kValueInfinite});
   for (int percent : kLevels) {
     std::mt19937_64 rng(2);
-    EXPECT_EQ(Skill(percent).pick(searched, {}, rng), nth_move(0)) << percent;
+    EXPECT_EQ(Skill(percent).pick(searched, rng), nth_move(0)) << percent;
   }
 }
 
@@ -135,14 +120,22 @@ TEST(SkillTest, CandidatesAreTheBestLookingMovesCapturesAndChecksFirst) {
   }
 }
 
-TEST(SkillTest, HigherLevelsLookDeeperAtFirstSight) {
-  int previous = 0;
+TEST(SkillTest, HigherLevelsLookDeeperAndFullStrengthHasNoHorizon) {
+  int previous_sight = 0, previous_depth = 0;
   for (int percent : kLevels) {
-    EXPECT_GE(Skill(percent).sight_depth(), previous) << percent;
-    previous = Skill(percent).sight_depth();
+    const Skill skill(percent);
+    if (skill.full_strength()) {
+      EXPECT_EQ(skill.depth(), 0);
+      continue;
+    }
+    EXPECT_GE(skill.sight_depth(), previous_sight) << percent;
+    EXPECT_GT(skill.depth(), previous_depth) << percent;
+    EXPECT_GE(skill.depth(), skill.sight_depth()) << percent;
+    previous_sight = skill.sight_depth();
+    previous_depth = skill.depth();
   }
-  EXPECT_EQ(Skill(kLevels[0]).sight_depth(), 1);
-  EXPECT_GE(Skill(50).sight_depth(), 3);  // far enough to see a mate in two
+  EXPECT_EQ(Skill(kLevels[0]).depth(), 1);  // a mate in one and a free piece, no more
+  EXPECT_GE(Skill(50).depth(), 3);          // far enough to see a mate in two
 }
 
 struct MateCase {
@@ -153,8 +146,8 @@ struct MateCase {
 };
 
 // Mates every level must find: a mate in one always; a mate in two from
-// Level 4 up, which sees that far at first sight. The lower levels may miss
-// a mate in two whose first move they do not consider.
+// Level 4 up, whose horizon reaches that far. The lower levels may miss a
+// mate in two: it lies beyond their horizon.
 const MateCase kMates[] = {
     {"BackRank", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "d1d8", 1},
     {"BackRankBesideAFreeKnight", "6k1/5ppp/8/8/8/8/5PPP/n2R2K1 w - - 0 1", "d1d8", 1},
@@ -185,9 +178,36 @@ TEST(SkillTest, EveryLevelFindsTheMatesItIsMeantToSee) {
   }
 }
 
-TEST(SkillTest, AWeakenedLevelPlaysALegalMoveFromItsCandidates) {
+struct FreePieceCase {
+  const char* name;
+  const char* fen;
+  const char* capture;
+};
+
+// Material left en prise, which every level sees and takes.
+const FreePieceCase kFreePieces[] = {
+    {"QueenLeftEnPrise", "rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 4",
+     "f3d4"},
+    {"RookOnTheOpenFile", "r3k3/1pp5/8/8/8/8/5PPP/R5K1 w - - 0 1", "a1a8"},
+    {"PawnTakesAKnight", "4k3/pp6/3p4/4N3/8/8/5PPP/6K1 b - - 0 1", "d6e5"},
+};
+
+TEST(SkillTest, EveryLevelTakesAFreePiece) {
+  for (int percent : kLevels) {
+    for (const FreePieceCase& c : kFreePieces) {
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        Searcher searcher;
+        searcher.set_skill(percent);
+        const SearchResult r = search_to_depth(searcher, c.fen, 6);
+        EXPECT_EQ(move_to_uci(r.best), c.capture) << c.name << " at " << percent;
+      }
+    }
+  }
+}
+
+TEST(SkillTest, AWeakenedLevelPlaysALegalMoveToItsOwnDepth) {
   // A quiet middlegame: whatever the level chooses is legal, and its
-  // report shows the search it ran.
+  // report shows the search it ran, no deeper than its horizon.
   const std::string fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R1BQ1RK1 w - - 0 9";
   std::deque<StateInfo> states(1);
   Position pos;
@@ -199,7 +219,8 @@ TEST(SkillTest, AWeakenedLevelPlaysALegalMoveFromItsCandidates) {
     EXPECT_EQ(r.done_calls, 1);
     EXPECT_TRUE(MoveList<kLegal>(pos).contains(r.best)) << percent;
     ASSERT_FALSE(r.infos.empty()) << percent;
-    EXPECT_EQ(r.infos.back().depth, 5) << percent;
+    const int horizon = Skill(percent).depth();
+    EXPECT_EQ(r.infos.back().depth, horizon > 0 ? std::min(horizon, 5) : 5) << percent;
   }
 }
 
