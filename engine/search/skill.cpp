@@ -29,8 +29,8 @@ struct Anchor {
 // Between these the traits change linearly with the level; full strength
 // has no depth limit, its anchor only sets the slope of the levels below.
 constexpr Anchor kAnchors[] = {
-    {1, 1, 5, 1, 100},   {10, 1, 6, 1, 90},   {20, 1, 7, 2, 50}, {30, 1, 8, 3, 40},
-    {50, 2, 10, 4, 30},  {75, 3, 12, 6, 20},  {100, 5, 12, 10, 0},
+    {1, 1, 5, 1, 100},  {10, 1, 6, 1, 90},  {20, 1, 7, 2, 50},   {30, 1, 8, 3, 40},
+    {50, 2, 10, 4, 30}, {75, 3, 12, 6, 20}, {100, 5, 12, 10, 0},
 };
 
 Anchor interpolated(int percent) {
@@ -72,8 +72,7 @@ std::vector<Move> Skill::candidates(const Position& pos,
   }
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
-  const size_t count =
-      std::max<size_t>(1, size_t(std::lround(interpolated(percent_).candidates)));
+  const size_t count = std::max<size_t>(1, size_t(std::lround(interpolated(percent_).candidates)));
   std::vector<Move> moves;
   for (size_t i = 0; i < ranked.size() && i < count; ++i) moves.push_back(ranked[i].move);
   return moves;

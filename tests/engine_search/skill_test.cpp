@@ -60,8 +60,9 @@ TEST(SkillTest, AmongMovesOfAboutEqualWorthTheBestIsPlayedMostAndMoreSoHigherUp)
   double previous = 0.0;
   for (int percent : kLevels) {
     const double best = share_played(Skill(percent), searched, nth_move(0));
-    EXPECT_GT(best, 0.34) << percent;  // more than an even share
-    EXPECT_LT(best, percent < 100 ? 0.95 : 1.01) << percent;  // the doubt is real
+    // More than an even share; below full strength, less than all.
+    EXPECT_GT(best, 0.34) << percent;
+    EXPECT_LT(best, percent < 100 ? 0.95 : 1.01) << percent;
     EXPECT_GE(best, previous) << percent;
     previous = best;
   }
@@ -186,8 +187,7 @@ struct FreePieceCase {
 
 // Material left en prise, which every level sees and takes.
 const FreePieceCase kFreePieces[] = {
-    {"QueenLeftEnPrise", "rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 4",
-     "f3d4"},
+    {"QueenLeftEnPrise", "rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 4", "f3d4"},
     {"RookOnTheOpenFile", "r3k3/1pp5/8/8/8/8/5PPP/R5K1 w - - 0 1", "a1a8"},
     {"PawnTakesAKnight", "4k3/pp6/3p4/4N3/8/8/5PPP/6K1 b - - 0 1", "d6e5"},
 };
