@@ -30,7 +30,7 @@ struct Anchor {
 // has no depth limit, its anchor only sets the slope of the levels below.
 constexpr Anchor kAnchors[] = {
     {1, 1, 5, 1, 100},  {10, 1, 6, 1, 90},  {20, 1, 5, 2, 90},   {30, 1, 8, 3, 40},
-    {50, 2, 10, 4, 30}, {75, 3, 12, 6, 20}, {100, 5, 12, 10, 0},
+    {50, 2, 10, 4, 30}, {75, 3, 10, 5, 30}, {100, 5, 12, 10, 0},
 };
 
 Anchor interpolated(int percent) {
