@@ -44,12 +44,17 @@ std::vector<RootMove> scored_candidates(const Worker& worker) {
 
 }  // namespace
 
+// From this horizon on a weakened level's search prunes as full strength's.
+constexpr int kPrunedHorizon = 8;
+
 struct Searcher::Impl {
   TranspositionTable tt;
   std::mutex tt_mutex;  // held while the table is resized or cleared
   ThreadPool pool;
   std::atomic<int> skill_percent{100};
-  Skill skill;  // the level of the running search, fixed at its start
+  std::atomic<int> skill_rating{0};  // 0: by skill_percent
+  Skill skill;                       // the level of the running search, fixed at its start
+  Move glance;                       // the move a weakened level plays at a glance, if it does
   std::mt19937_64 rng{std::random_device{}()};
   SearchShared shared;
   SearchClock clock = steady_ms;
@@ -195,6 +200,7 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
+  glance = Move::none();
   if (!skill.full_strength()) take_first_look();
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
@@ -220,10 +226,10 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   const std::vector<RootMove> moves =
       skill.full_strength() ? chosen.root_moves() : scored_candidates(chosen);
   if (!moves.empty()) {
-    best = skill.pick(moves, rng);
-    const RootMove& line = *std::find_if(moves.begin(), moves.end(),
-                                         [best](const RootMove& rm) { return rm.move == best; });
-    if (line.pv.size() >= 2) ponder = line.pv[1];
+    best = glance ? glance : skill.pick(moves, rng);
+    const auto line = std::find_if(moves.begin(), moves.end(),
+                                   [best](const RootMove& rm) { return rm.move == best; });
+    if (line != moves.end() && line->pv.size() >= 2) ponder = line->pv[1];
   }
   last_reported = id;
   if (on_done) on_done(best, ponder);
@@ -243,8 +249,14 @@ void Searcher::Impl::take_first_look() {
   main.search_root(shared, nullptr);
   shared.limits = limits;
   shared.limits.search_moves = skill.candidates(main.root(), main.completed_root_moves());
-  shared.limits.depth = limits.depth > 0 ? std::min(limits.depth, skill.depth()) : skill.depth();
-  shared.multi_pv = int(shared.limits.search_moves.size());
+  if (skill.glances(rng))
+    glance = skill.pick_at_a_glance(main.root(), main.completed_root_moves(), rng);
+  const int horizon = glance ? 1 : skill.depth(rng);
+  shared.limits.depth = limits.depth > 0 ? std::min(limits.depth, horizon) : horizon;
+  // A shallow look sees every move; a deep one prunes as full strength does.
+  shared.full_width = horizon < kPrunedHorizon;
+  // Without noise the level plays its best candidate: one line is enough.
+  shared.multi_pv = skill.noise() > 0 ? int(shared.limits.search_moves.size()) : 1;
 }
 
 Searcher::Searcher(Priority priority, ShortfallCallback on_shortfall)
@@ -278,6 +290,10 @@ void Searcher::set_pawn_hash_mb(int mb) {
 
 void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
 
+void Searcher::set_rating(int rating) {
+  impl_->skill_rating = rating == 0 ? 0 : std::clamp(rating, Skill::kMinRating, Skill::kMaxRating);
+}
+
 void Searcher::new_game() {
   stop();
   Impl& s = *impl_;
@@ -303,7 +319,12 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
   const int64_t posted_ms = s.clock();
   s.post([&s, id, posted_ms, start_fen, moves, limits, on_info = std::move(on_info),
           on_done = std::move(on_done)]() mutable {
-    s.skill.set(limits.full_strength ? 100 : s.skill_percent.load());
+    if (limits.full_strength)
+      s.skill.set(100);
+    else if (const int rating = s.skill_rating)
+      s.skill.set_rating(rating);
+    else
+      s.skill.set(s.skill_percent);
     // A weakened level's choice needs the scores of one worker's search.
     const int active = !s.skill.full_strength() ? 1
                        : limits.threads > 0     ? s.workers_for(limits.threads)
