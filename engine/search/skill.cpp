@@ -74,10 +74,11 @@ struct RatingAnchor {
 // Ratings and the strength percent that plays at them, half a second a
 // move, on the scale of Stockfish's UCI_Elo: 1400, 1800 and 2200 are
 // calibrated against it, the Level 1 and 2 points are those levels'
-// ratings; below Level 1 the line is drawn on to the weakest traits,
-// unmeasured, and the top is full strength.
+// measured ratings; below Level 1 the line is drawn on to the weakest
+// traits, unmeasured, and from about full strength's rating at that time
+// on a rating plays at full strength.
 constexpr RatingAnchor kRatings[] = {
-    {800, 1}, {1120, 10}, {1300, 20}, {1400, 23.4}, {1800, 44.5}, {2200, 90}, {2340, 100},
+    {800, 1}, {1060, 10}, {1210, 20}, {1400, 23.4}, {1800, 44.5}, {2200, 90}, {2250, 100},
 };
 
 double percent_for_rating(int rating) {
