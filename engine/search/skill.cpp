@@ -78,7 +78,7 @@ struct RatingAnchor {
 // traits, unmeasured, and from about full strength's rating at that time
 // on a rating plays at full strength.
 constexpr RatingAnchor kRatings[] = {
-    {800, 1}, {1060, 10}, {1210, 20}, {1400, 23.4}, {1800, 44.5}, {2200, 90}, {2250, 100},
+    {800, 1}, {1060, 10}, {1230, 20}, {1400, 23.4}, {1800, 44.5}, {2200, 90}, {2250, 100},
 };
 
 double percent_for_rating(int rating) {
