@@ -96,7 +96,11 @@ void EngineLoop::handle(const Command& command) {
       break;
     case CommandKind::kSkill:
       skill_percent_ = command.first;
+      rating_ = 0;
       if (command.second > 0) move_time_tenths_ = command.second;
+      break;
+    case CommandKind::kRating:
+      rating_ = command.first;
       break;
     case CommandKind::kPonder:
       ponder_enabled_ = command.first != 0;
@@ -251,6 +255,8 @@ void EngineLoop::apply_settings() {
   // The level's weakening is for the engine's own moves, not for its advice.
   const int skill = activity_ == Activity::kHinting ? kHintSkill : skill_percent_;
   if (skill != applied_skill_) searcher_.set_skill(applied_skill_ = skill);
+  const int rating = activity_ == Activity::kHinting ? 0 : rating_;
+  if (rating != applied_rating_) searcher_.set_rating(applied_rating_ = rating);
 }
 
 void EngineLoop::await_settings() {

@@ -104,12 +104,14 @@ class EngineLoop {
   bool plays_white_ = false, plays_black_ = true;
   bool game_over_ = false;
   int skill_percent_ = 100;
+  int rating_ = 0;  // 0: the strength is skill_percent_
   int move_time_tenths_ = 10;
   MoveTiming timing_;  // a clock told for the next own search
   bool ponder_enabled_ = false;
   int threads_ = 1, hash_mb_ = 48, pawn_hash_mb_ = 8;
   // What the searcher was last given; settings reach it only between searches.
-  int applied_threads_ = 0, applied_hash_mb_ = 0, applied_pawn_hash_mb_ = 0, applied_skill_ = 0;
+  int applied_threads_ = 0, applied_hash_mb_ = 0, applied_pawn_hash_mb_ = 0, applied_skill_ = 0,
+      applied_rating_ = 0;
 
   Activity activity_ = Activity::kIdle;
   Move expected_;                         // the reply being pondered on

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/search/skill.h"
+
 namespace corvane::engine {
 namespace {
 
@@ -157,6 +159,13 @@ Command parse_command(std::string_view raw) {
     if (!percent || !tenths) return {};
     return command(CommandKind::kSkill, clamp_int(*percent, 1, 100),
                    *tenths < 0 ? -1 : clamp_int(*tenths, 1, 36000));
+  }
+  if (w[0] == "rating" && w.size() == 2) {
+    if (w[1] == "off") return command(CommandKind::kRating, 0);
+    if (const auto rating = integer(w[1]))
+      return command(CommandKind::kRating,
+                     clamp_int(*rating, Skill::kMinRating, Skill::kMaxRating));
+    return {};
   }
   if (w[0] == "evaluation" && w.size() == 2) {
     if (w[1] == "network") return command(CommandKind::kEvaluation, 1);

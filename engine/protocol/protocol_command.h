@@ -20,6 +20,7 @@ enum class CommandKind {
   kBlack,
   kMoveNumber,  // first: the ply
   kSkill,       // first: percent 1..100; second: tenths 1..36000, or -1 to keep
+  kRating,      // first: the rating 800..2400, or 0 for off
   kPonder,      // first: 1 on, 0 off
   kThreads,     // first: 1..64
   kHash,        // first: MiB

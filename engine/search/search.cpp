@@ -363,7 +363,8 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
     const int history_score = capture ? 0 : quiet_history(ss, m);
 
     // 10. Shallow-depth pruning, once a move has kept us from being mated.
-    if (!kIsRoot && best_value > -kValueMateInMaxPly && pos_.non_pawn_material(us) > 0) {
+    if (!kIsRoot && !shared_->full_width && best_value > -kValueMateInMaxPly &&
+        pos_.non_pawn_material(us) > 0) {
       const int lmr_depth = std::max(0, depth - 1 - reduction(depth, move_count));
       if (!capture && !gives_check) {
         if (move_count >= (params.late_move_base + depth * depth) / (2 - improving)) {

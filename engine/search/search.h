@@ -43,6 +43,10 @@ struct SearchShared {
   // soft deadline, so that the search of its candidates has time left.
   std::atomic<bool> first_look{false};
   int multi_pv = 1;
+  // A weakened level's shallow search looks at every move: pruning by move
+  // count and futility, which relies on deeper iterations to come, would
+  // hide a queen's retreat from it.
+  bool full_width = false;
   SearchParams params;
   // Filled by the threads, read by the main worker.
   std::function<uint64_t()> total_nodes;

@@ -45,12 +45,17 @@ std::vector<RootMove> scored_candidates(const Worker& worker) {
 
 }  // namespace
 
+// From this horizon on a weakened level's search prunes as full strength's.
+constexpr int kPrunedHorizon = 8;
+
 struct Searcher::Impl {
   TranspositionTable tt;
   std::mutex tt_mutex;  // held while the table is resized or cleared
   ThreadPool pool;
   std::atomic<int> skill_percent{100};
-  Skill skill;  // the level of the running search, fixed at its start
+  std::atomic<int> skill_rating{0};  // 0: by skill_percent
+  Skill skill;                       // the level of the running search, fixed at its start
+  Move glance;                       // the move a weakened level plays at a glance, if it does
   std::mt19937_64 rng{std::random_device{}()};
   SearchShared shared;
   SearchClock clock = steady_ms;
@@ -185,7 +190,7 @@ struct Searcher::Impl {
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
-  std::vector<RootMove> take_first_look(unsigned id);
+  void take_first_look(unsigned id);
 };
 
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
@@ -200,8 +205,8 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
-  std::vector<RootMove> first_look;
-  if (!skill.full_strength()) first_look = take_first_look(id);
+  glance = Move::none();
+  if (!skill.full_strength()) take_first_look(id);
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
 
@@ -211,6 +216,12 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
     wake.wait(lock, [this] {
       return shared.stop.load() || (!shared.pondering.load() && !shared.limits.infinite);
     });
+    // A weakened level's shallow search ends early; it still takes its time.
+    // Short waits, so that a test's clock that moves when read gets read.
+    while (!skill.full_strength() && !shared.stop.load() &&
+           shared.elapsed() < shared.limits.min_time_ms)
+      wake.wait_for(lock, std::chrono::milliseconds(std::clamp<int64_t>(
+                              shared.limits.min_time_ms - shared.elapsed(), 1, 10)));
   }
   shared.stop = true;
 
@@ -220,10 +231,10 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   const std::vector<RootMove> moves =
       skill.full_strength() ? chosen.root_moves() : scored_candidates(chosen);
   if (!moves.empty()) {
-    best = skill.pick(moves, first_look, rng);
-    const RootMove& line = *std::find_if(moves.begin(), moves.end(),
-                                         [best](const RootMove& rm) { return rm.move == best; });
-    if (line.pv.size() >= 2) ponder = line.pv[1];
+    best = glance ? glance : skill.pick(moves, rng);
+    const auto line = std::find_if(moves.begin(), moves.end(),
+                                   [best](const RootMove& rm) { return rm.move == best; });
+    if (line != moves.end() && line->pv.size() >= 2) ponder = line->pv[1];
   }
   last_reported = id;
   if (on_done) on_done(best, ponder);
@@ -232,7 +243,7 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   pool.join_helpers();
 }
 
-std::vector<RootMove> Searcher::Impl::take_first_look(unsigned id) {
+void Searcher::Impl::take_first_look(unsigned id) {
   // Every move, scored to the level's sight depth, on the move's own time.
   const SearchLimits limits = shared.limits;
   shared.limits = SearchLimits{};
@@ -249,11 +260,16 @@ std::vector<RootMove> Searcher::Impl::take_first_look(unsigned id) {
     std::lock_guard lock(wake_mutex);
     if (last_stopped < id) shared.stop = false;
   }
-  std::vector<RootMove> first_look = main.completed_root_moves();
   shared.limits = limits;
-  shared.limits.search_moves = skill.candidates(main.root(), first_look);
-  shared.multi_pv = std::min(skill.lines(), int(shared.limits.search_moves.size()));
-  return first_look;
+  shared.limits.search_moves = skill.candidates(main.root(), main.completed_root_moves());
+  if (skill.glances(rng))
+    glance = skill.pick_at_a_glance(main.root(), main.completed_root_moves(), rng);
+  const int horizon = glance ? 1 : skill.depth(rng);
+  shared.limits.depth = limits.depth > 0 ? std::min(limits.depth, horizon) : horizon;
+  // A shallow look sees every move; a deep one prunes as full strength does.
+  shared.full_width = horizon < kPrunedHorizon;
+  // Without noise the level plays its best candidate: one line is enough.
+  shared.multi_pv = skill.noise() > 0 ? int(shared.limits.search_moves.size()) : 1;
 }
 
 Searcher::Searcher(Priority priority, ShortfallCallback on_shortfall)
@@ -287,6 +303,10 @@ void Searcher::set_pawn_hash_mb(int mb) {
 
 void Searcher::set_skill(int percent) { impl_->skill_percent = std::clamp(percent, 1, 100); }
 
+void Searcher::set_rating(int rating) {
+  impl_->skill_rating = rating == 0 ? 0 : std::clamp(rating, Skill::kMinRating, Skill::kMaxRating);
+}
+
 void Searcher::new_game() {
   stop();
   Impl& s = *impl_;
@@ -312,7 +332,12 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
   const int64_t posted_ms = s.clock();
   s.post([&s, id, posted_ms, start_fen, moves, limits, on_info = std::move(on_info),
           on_done = std::move(on_done)]() mutable {
-    s.skill.set(limits.full_strength ? 100 : s.skill_percent.load());
+    if (limits.full_strength)
+      s.skill.set(100);
+    else if (const int rating = s.skill_rating)
+      s.skill.set_rating(rating);
+    else
+      s.skill.set(s.skill_percent);
     // A weakened level's choice needs the scores of one worker's search.
     const int active = !s.skill.full_strength() ? 1
                        : limits.threads > 0     ? s.workers_for(limits.threads)
@@ -322,6 +347,7 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
     SearchShared& shared = s.shared;
     shared.limits = limits;
     shared.multi_pv = std::clamp(limits.lines, 1, kMaxMoves);
+    shared.full_width = !s.skill.full_strength();
     s.root_side = s.pool.main().root().side_to_move();
     shared.time.init(limits, s.root_side, s.skill.percent());
     shared.clock = s.clock;

@@ -62,6 +62,9 @@ class Searcher {
   // 1..100 (clamped); 100 is full strength. Leaves a running search alone;
   // a search whose limits ask for full strength is not weakened.
   void set_skill(int percent);
+  // A playing rating in place of the percent (clamped, see Skill); 0 goes
+  // back to the percent.
+  void set_rating(int rating);
 
   // Starts searching on the worker threads and returns at once. The root is
   // the game since its last "new" or "setboard": start_fen and the moves

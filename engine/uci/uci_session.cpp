@@ -8,6 +8,7 @@
 #include "engine/rules/uci_move.h"
 #include "engine/search/evaluate.h"
 #include "engine/search/score.h"
+#include "engine/search/skill.h"
 
 namespace corvane::engine {
 namespace {
@@ -78,6 +79,9 @@ bool UciSession::handle(std::string_view line) {
     write("option name Ponder type check default false");
     write("option name Skill type spin default 100 min 1 max 100");
     write("option name MultiPV type spin default 1 min 1 max " + std::to_string(kMaxMultiPv));
+    write("option name UCI_LimitStrength type check default false");
+    write("option name UCI_Elo type spin default " + std::to_string(kDefaultElo) + " min " +
+          std::to_string(Skill::kMinRating) + " max " + std::to_string(Skill::kMaxRating));
     write("option name Evaluation type combo default HandWritten var Network var HandWritten");
     write("uciok");
   } else if (command == "isready") {
@@ -128,7 +132,13 @@ void UciSession::set_option(std::string_view line) {
     multi_pv_ = std::clamp(to_int(value, 1), 1, kMaxMultiPv);
   else if (name == "skill")
     searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
-  else if (name == "evaluation")
+  else if (name == "uci_limitstrength" || name == "uci_elo") {
+    if (name == "uci_elo")
+      elo_ = std::clamp(to_int(value, kDefaultElo), Skill::kMinRating, Skill::kMaxRating);
+    else
+      limit_strength_ = value == "true";
+    searcher_.set_rating(limit_strength_ ? elo_ : 0);
+  } else if (name == "evaluation")
     set_evaluation(value == "Network" || value == "network" ? Evaluation::kNetwork
                                                             : Evaluation::kHandWritten);
   // "Ponder" only tells that "go ponder" may come; nothing to set.
@@ -162,7 +172,7 @@ void UciSession::go(std::string_view line) {
   limits.lines = multi_pv_;
   std::istringstream in{std::string(line)};
   std::string word;
-  in >> word;  // "go"
+  in >> word;                 // "go"
   bool word_pending = false;  // a word that ended a list of moves, still to be read
   while (word_pending || in >> word) {
     word_pending = false;

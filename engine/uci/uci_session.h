@@ -39,6 +39,11 @@ class UciSession {
   Searcher searcher_;
   EngineGame game_;
   int multi_pv_ = 1;  // the lines each search reports, best first
+  // UCI_LimitStrength and UCI_Elo: the rating, when limited, in place of
+  // the Skill percent.
+  bool limit_strength_ = false;
+  int elo_ = kDefaultElo;
+  static constexpr int kDefaultElo = 1500;
 
   // A ponder or infinite search must not answer before "stop" or
   // "ponderhit", even when it ends by itself: its answer waits here.

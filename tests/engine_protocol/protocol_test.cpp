@@ -534,6 +534,38 @@ TEST_F(ProtocolTest, HintNamesTheBestMoveEvenAtTheWeakestLevelAndPlaysNothing) {
   EXPECT_THAT(play({"sync", "go"}), ElementsAre("White(1): Kf7 "));
 }
 
+TEST_F(ProtocolTest, RatingWeakensTheEngineUntilRatingOffOrASkillLine) {
+  // Only Qg8+ mates in two (Rxg8 Nf7#). It gives the queen away to a look
+  // one move deep and puts her where she is taken, so the lowest rating
+  // never plays it; full strength always does.
+  const auto engine_move = [this] {
+    return play({"setboard 3r3k/p5pp/8/6N1/2Q5/1B6/5PPP/6K1 w - - 0 1", "go"});
+  };
+  const std::vector<std::string> mate = {"White(1): Qg8+ "};
+  play({"skill 100 3", "rating 800"});
+  for (int i = 0; i < 3; ++i) EXPECT_NE(engine_move(), mate) << "rating 800, try " << i;
+  // The advice is at full strength, the rating or not.
+  EXPECT_THAT(play({"setboard 3r3k/p5pp/8/6N1/2Q5/1B6/5PPP/6K1 w - - 0 1", "hint"}),
+              ElementsAre("Hint: Qg8+"));
+  EXPECT_EQ(play({"rating off"}), std::vector<std::string>{});
+  EXPECT_EQ(engine_move(), mate) << "rating off: skill 100 again";
+
+  play({"rating 800", "skill 100 3"});
+  EXPECT_EQ(engine_move(), mate) << "a skill line ends the rating";
+
+  // A malformed rating line changes nothing: the rating holds.
+  play({"rating 800"});
+  for (const char* line : {"rating", "rating high", "rating 2400 1"})
+    EXPECT_THAT(play({line}), ElementsAre("Error: unknown command")) << line;
+  EXPECT_NE(engine_move(), mate) << "rating 800 after malformed lines";
+
+  // The top of the scale, and above it, is full strength.
+  for (const char* line : {"rating 2400", "rating 99999"}) {
+    play({line});
+    EXPECT_EQ(engine_move(), mate) << line;
+  }
+}
+
 TEST_F(ProtocolTest, HintKeepsTheSideTheEnginePlays) {
   EngineGame referee;
   const std::vector<std::string> hint = play({"hint"});

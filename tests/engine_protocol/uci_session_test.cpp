@@ -13,6 +13,7 @@
 #include <mutex>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <thread>
@@ -198,6 +199,41 @@ TEST_F(UciSessionTest, MultiPvGivesEachIterationItsBestLinesInOrder) {
   };
   EXPECT_EQ(has(" multipv 1 "), 3);
   EXPECT_EQ(has(" multipv 2 "), 0);
+}
+
+TEST_F(UciSessionTest, LimitStrengthPlaysByTheEloAndOnlyWhenOn) {
+  session.handle("uci");
+  sink.wait_for("uciok");
+  EXPECT_EQ(sink.count("option name UCI_LimitStrength type check default false"), 1);
+  EXPECT_EQ(sink.count("option name UCI_Elo type spin default 1500 min 800 max 2400"), 1);
+  // The deepest report of a search to depth 6: at the lowest Elo one ply,
+  // the weakened levels' horizon at its nearest; otherwise six.
+  const auto deepest = [this] {
+    session.handle("ucinewgame");
+    session.handle("position startpos moves e2e4");
+    const size_t from = sink.lines().size();
+    session.handle("go depth 6");
+    const int at = sink.wait_for("bestmove", from);
+    int depth = 0;
+    for (int i = int(from); i < at; ++i) {
+      std::istringstream info(sink.lines()[i]);
+      std::string word;
+      info >> word >> word;
+      if (word == "depth") info >> depth;
+    }
+    return depth;
+  };
+  struct Step {
+    const char* option;
+    int depth;
+  };
+  for (const Step& step : {Step{"UCI_Elo value 800", 6}, Step{"UCI_LimitStrength value true", 1},
+                           Step{"UCI_Elo value 2400", 6}, Step{"UCI_Elo value 100", 1},
+                           Step{"UCI_Elo value 5000", 6}, Step{"UCI_Elo value 800", 1},
+                           Step{"Skill value 100", 1}, Step{"UCI_LimitStrength value false", 6}}) {
+    session.handle(std::string("setoption name ") + step.option);
+    EXPECT_EQ(deepest(), step.depth) << step.option;
+  }
 }
 
 TEST_F(UciSessionTest, InfiniteSearchAnswersOnceOnStop) {

@@ -40,12 +40,11 @@ std::vector<RootMove> root_moves(std::initializer_list<Value> scores) {
 
 Move nth_move(int i) { return Move(Square(kA2 + i), Square(kA3 + i)); }
 
-double share_played(const Skill& skill, const std::vector<RootMove>& searched,
-                    const std::vector<RootMove>& first_look, Move move) {
+double share_played(const Skill& skill, const std::vector<RootMove>& searched, Move move) {
   std::mt19937_64 rng(11);
   constexpr int kPicks = 4000;
   int played = 0;
-  for (int i = 0; i < kPicks; ++i) played += skill.pick(searched, first_look, rng) == move;
+  for (int i = 0; i < kPicks; ++i) played += skill.pick(searched, rng) == move;
   return double(played) / kPicks;
 }
 
@@ -53,53 +52,40 @@ TEST(SkillTest, FullStrengthPlaysTheBestMove) {
   const Skill skill(100);
   std::mt19937_64 rng(1);
   const auto searched = root_moves({50, 45, 40, -300});
-  const auto first_look = root_moves({0, 0, 0, 900});
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(skill.pick(searched, first_look, rng), nth_move(0));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(skill.pick(searched, rng), nth_move(0));
 }
 
-TEST(SkillTest, WeakerLevelsLapseIntoAGoodLookingMistakeMoreOften) {
-  // The third move looks best at first sight, but the search finds it loses
-  // a piece. Every level below full strength falls for it now and then, a
-  // weaker one more often; none plays the clearly worse move that does not
-  // even look good.
-  const auto searched = root_moves({50, 40, -250, -260});
-  const auto first_look = root_moves({20, 10, 90, -400});
-  double previous = 1.0;
-  for (int percent : kLevels) {
-    const Skill skill(percent);
-    const double trap = share_played(skill, searched, first_look, nth_move(2));
-    EXPECT_LT(share_played(skill, searched, first_look, nth_move(3)), 0.001) << percent;
-    if (skill.full_strength()) {
-      EXPECT_EQ(trap, 0.0);
-    } else {
-      EXPECT_GT(trap, 0.005) << percent;
-      EXPECT_LT(trap, 0.6) << percent;
-    }
-    EXPECT_LT(trap, previous) << percent;
-    previous = trap;
-  }
-}
-
-TEST(SkillTest, AmongSoundMovesTheBestIsPlayedMostAndMoreSoHigherUp) {
+TEST(SkillTest, AmongMovesOfAboutEqualWorthTheBestIsPlayedMostAndMoreSoHigherUp) {
   const auto searched = root_moves({30, 20, 5});
-  const auto first_look = root_moves({30, 20, 5});
   double previous = 0.0;
   for (int percent : kLevels) {
-    const double best = share_played(Skill(percent), searched, first_look, nth_move(0));
-    EXPECT_GT(best, 0.4) << percent;
+    const double best = share_played(Skill(percent), searched, nth_move(0));
+    // More than an even share; with noise in the judgement, less than all.
+    EXPECT_GT(best, 0.34) << percent;
+    EXPECT_LT(best, Skill(percent).noise() > 0 ? 0.95 : 1.01) << percent;
     EXPECT_GE(best, previous) << percent;
     previous = best;
   }
   EXPECT_EQ(previous, 1.0);
 }
 
+TEST(SkillTest, AMoveTheLevelSeesToBeClearlyWorseIsNeverPlayed) {
+  // The second move gives away a piece as the level's own search sees it;
+  // the first wins one.
+  const auto searched = root_moves({20, -280, -300});
+  const auto free_piece = root_moves({330, 20, 0});
+  for (int percent : kLevels) {
+    EXPECT_EQ(share_played(Skill(percent), searched, nth_move(0)), 1.0) << percent;
+    EXPECT_EQ(share_played(Skill(percent), free_piece, nth_move(0)), 1.0) << percent;
+  }
+}
+
 TEST(SkillTest, AFoundMateIsNeverThrownAway) {
-  const auto searched = root_moves({mate_in(3), 200, -500});
-  const auto first_look = root_moves({0, 300, 900});
+  const auto searched = root_moves({mate_in(3), mate_in(3) - 2, 200});
   for (int percent : kLevels) {
     std::mt19937_64 rng(5);
     const Skill skill(percent);
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(skill.pick(searched, first_look, rng), nth_move(0));
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(skill.pick(searched, rng), nth_move(0));
   }
 }
 
@@ -107,8 +93,20 @@ TEST(SkillTest, ASearchStoppedBeforeScoringAnythingStillGivesAMove) {
   const auto searched = root_moves({-kValueInfinite, -kValueInfinite});
   for (int percent : kLevels) {
     std::mt19937_64 rng(2);
-    EXPECT_EQ(Skill(percent).pick(searched, {}, rng), nth_move(0)) << percent;
+    EXPECT_EQ(Skill(percent).pick(searched, rng), nth_move(0)) << percent;
   }
+}
+
+// Every legal move of pos as a first look's root moves, all scored alike.
+std::vector<RootMove> every_move(const Position& pos) {
+  std::vector<RootMove> moves;
+  for (const ExtMove& e : MoveList<kLegal>(pos)) {
+    RootMove rm;
+    rm.move = e.move;
+    rm.score = 0;
+    moves.push_back(rm);
+  }
+  return moves;
 }
 
 TEST(SkillTest, CandidatesAreTheBestLookingMovesCapturesAndChecksFirst) {
@@ -117,13 +115,7 @@ TEST(SkillTest, CandidatesAreTheBestLookingMovesCapturesAndChecksFirst) {
   std::deque<StateInfo> states(1);
   Position pos;
   ASSERT_TRUE(pos.set_fen("4k3/8/8/8/1N6/3q4/8/R3K3 w - - 0 1", states.back()));
-  std::vector<RootMove> first_look;
-  for (const ExtMove& e : MoveList<kLegal>(pos)) {
-    RootMove rm;
-    rm.move = e.move;
-    rm.score = 0;
-    first_look.push_back(rm);
-  }
+  const std::vector<RootMove> first_look = every_move(pos);
   const Move capture = move_from_uci(pos, "b4d3"), check = move_from_uci(pos, "a1a8");
   for (int percent : kLevels) {
     const std::vector<Move> moves = Skill(percent).candidates(pos, first_look);
@@ -135,14 +127,119 @@ TEST(SkillTest, CandidatesAreTheBestLookingMovesCapturesAndChecksFirst) {
   }
 }
 
-TEST(SkillTest, HigherLevelsLookDeeperAtFirstSight) {
-  int previous = 0;
-  for (int percent : kLevels) {
-    EXPECT_GE(Skill(percent).sight_depth(), previous) << percent;
-    previous = Skill(percent).sight_depth();
+// The traits a strength shows, to compare strengths by.
+struct Traits {
+  int sight, min_depth, max_depth;
+  double noise, glance;
+};
+Traits traits(const Skill& skill) {
+  const auto horizon = [](int depth) { return depth == 0 ? 1000 : depth; };  // 0: none
+  return {skill.sight_depth(), horizon(skill.min_depth()), horizon(skill.max_depth()),
+          skill.noise(), skill.glance_share()};
+}
+
+// Each trait of b is at least as strong as a's.
+void expect_no_weaker(const Traits& a, const Traits& b, const std::string& what) {
+  EXPECT_GE(b.sight, a.sight) << what;
+  EXPECT_GE(b.min_depth, a.min_depth) << what;
+  EXPECT_GE(b.max_depth, a.max_depth) << what;
+  EXPECT_LE(b.noise, a.noise) << what;
+  EXPECT_LE(b.glance, a.glance) << what;
+}
+
+TEST(SkillTest, HigherLevelsLookDeeperAndFullStrengthHasNoHorizon) {
+  for (size_t i = 0; i + 1 < std::size(kLevels); ++i) {
+    const Skill lower(kLevels[i]), higher(kLevels[i + 1]);
+    if (higher.full_strength()) break;
+    expect_no_weaker(traits(lower), traits(higher), "level " + std::to_string(i + 2));
+    // One of the horizons reaches further.
+    EXPECT_TRUE(higher.max_depth() > lower.max_depth() || higher.min_depth() > lower.min_depth())
+        << kLevels[i + 1];
+    EXPECT_GE(higher.min_depth(), higher.sight_depth()) << kLevels[i + 1];
   }
-  EXPECT_EQ(Skill(kLevels[0]).sight_depth(), 1);
-  EXPECT_GE(Skill(50).sight_depth(), 3);  // far enough to see a mate in two
+  std::mt19937_64 rng(3);
+  EXPECT_EQ(Skill(100).depth(rng), 0);
+  EXPECT_EQ(Skill(100).glances(rng), false);
+  EXPECT_EQ(Skill(kLevels[0]).max_depth(), 1);  // a mate in one and a free piece, no more
+  EXPECT_GE(Skill(50).min_depth(), 3);          // far enough to see a mate in two
+}
+
+TEST(SkillTest, AHorizonIsTheUsualOneOrThatOfACloserLook) {
+  for (int percent : kLevels) {
+    const Skill skill(percent);
+    if (skill.full_strength()) continue;
+    std::mt19937_64 rng(percent);
+    int usual = 0, closer = 0;
+    for (int i = 0; i < 400; ++i) {
+      const int depth = skill.depth(rng);
+      usual += depth == skill.min_depth();
+      closer += depth == skill.max_depth();
+      ASSERT_TRUE(depth == skill.min_depth() || depth == skill.max_depth()) << percent;
+    }
+    if (skill.min_depth() < skill.max_depth()) {
+      EXPECT_GT(usual, 0) << percent;
+      EXPECT_GT(closer, 0) << percent;
+    }
+  }
+}
+
+TEST(SkillTest, AHigherRatingIsNeverWeakerAndTheEndsAreClamped) {
+  Skill previous;
+  previous.set_rating(Skill::kMinRating);
+  EXPECT_FALSE(previous.full_strength());
+  for (int rating = Skill::kMinRating + 50; rating <= Skill::kMaxRating; rating += 50) {
+    Skill skill;
+    skill.set_rating(rating);
+    expect_no_weaker(traits(previous), traits(skill), "rating " + std::to_string(rating));
+    previous = skill;
+  }
+  EXPECT_TRUE(previous.full_strength());  // the top of the scale plays at full strength
+
+  Skill below, bottom, above, top;
+  below.set_rating(100);
+  bottom.set_rating(Skill::kMinRating);
+  above.set_rating(5000);
+  top.set_rating(Skill::kMaxRating);
+  expect_no_weaker(traits(below), traits(bottom), "800 against 100");
+  expect_no_weaker(traits(bottom), traits(below), "100 against 800");
+  EXPECT_TRUE(above.full_strength());
+  EXPECT_TRUE(top.full_strength());
+}
+
+TEST(SkillTest, AGlanceMissesAThreatButNeverPutsThePieceWhereItIsTaken) {
+  // The pawn on d6 attacks the knight on e5. The first look sees that
+  // every move but the knight's loses it; a glance does not look at the
+  // other side's threats, only at where its own piece lands.
+  std::deque<StateInfo> states(1);
+  Position pos;
+  ASSERT_TRUE(pos.set_fen("4k3/8/3p4/4N3/8/8/PPP5/4K3 w - - 0 1", states.back()));
+  std::vector<RootMove> first_look = every_move(pos);
+  for (RootMove& rm : first_look) rm.score = rm.move.from() == kE5 ? 0 : -300;
+  std::stable_sort(first_look.begin(), first_look.end(),
+                   [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+  std::mt19937_64 rng(7);
+  int knight_left = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Move m = Skill(kLevels[0]).pick_at_a_glance(pos, first_look, rng);
+    ASSERT_TRUE(MoveList<kLegal>(pos).contains(m));
+    EXPECT_TRUE(pos.see_ge(m, 0)) << move_to_uci(m);  // not Nc6, Nd7 or Nf7
+    knight_left += m.from() != kE5;
+  }
+  EXPECT_GT(knight_left, 0);
+}
+
+TEST(SkillTest, EveryLevelBelowFullStrengthGlancesNowAndThen) {
+  for (int percent : kLevels) {
+    std::mt19937_64 rng(4);
+    int glances = 0;
+    for (int i = 0; i < 1000; ++i) glances += Skill(percent).glances(rng);
+    if (percent == 100) {
+      EXPECT_EQ(glances, 0);
+    } else {
+      EXPECT_GT(glances, 0) << percent;
+      EXPECT_LT(glances, 500) << percent;  // most moves are searched
+    }
+  }
 }
 
 struct MateCase {
@@ -152,9 +249,9 @@ struct MateCase {
   int moves;         // mate in this many
 };
 
-// Mates every level must find: a mate in one always; a mate in two from
-// Level 4 up, which sees that far at first sight. The lower levels may miss
-// a mate in two whose first move they do not consider.
+// Mates every level must find: a mate in one always (a glance sees it too);
+// a mate in two at full strength. A level may miss a mate in two: beyond
+// its horizon or at a glance.
 const MateCase kMates[] = {
     {"BackRank", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "d1d8", 1},
     {"BackRankBesideAFreeKnight", "6k1/5ppp/8/8/8/8/5PPP/n2R2K1 w - - 0 1", "d1d8", 1},
@@ -172,7 +269,8 @@ const MateCase kMates[] = {
 TEST(SkillTest, EveryLevelFindsTheMatesItIsMeantToSee) {
   for (int percent : kLevels) {
     for (const MateCase& c : kMates) {
-      if (c.moves == 2 && percent < 50) continue;
+      // A level may play any move at a glance, which sees no mate in two.
+      if (c.moves == 2 && percent < 100) continue;
       // Several tries: the levels' choices are random, their mates must not be.
       for (int attempt = 0; attempt < 3; ++attempt) {
         Searcher searcher;
@@ -185,9 +283,55 @@ TEST(SkillTest, EveryLevelFindsTheMatesItIsMeantToSee) {
   }
 }
 
-TEST(SkillTest, AWeakenedLevelPlaysALegalMoveFromItsCandidates) {
+struct FreePieceCase {
+  const char* name;
+  const char* fen;
+  const char* capture;
+};
+
+// Material left en prise, which every level sees and takes.
+const FreePieceCase kFreePieces[] = {
+    {"QueenLeftEnPrise", "rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 4", "f3d4"},
+    {"RookOnTheOpenFile", "r3k3/1pp5/8/8/8/8/5PPP/R5K1 w - - 0 1", "a1a8"},
+    {"PawnTakesAKnight", "4k3/pp6/3p4/4N3/8/8/5PPP/6K1 b - - 0 1", "d6e5"},
+};
+
+TEST(SkillTest, EveryLevelTakesAFreePiece) {
+  for (int percent : kLevels) {
+    for (const FreePieceCase& c : kFreePieces) {
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        Searcher searcher;
+        searcher.set_skill(percent);
+        const SearchResult r = search_to_depth(searcher, c.fen, 6);
+        EXPECT_EQ(move_to_uci(r.best), c.capture) << c.name << " at " << percent;
+      }
+    }
+  }
+}
+
+// A glance sees what a move takes and a mate it gives.
+TEST(SkillTest, AGlanceTakesAFreePieceAndGivesAMateInOne) {
+  std::vector<std::pair<const char*, const char*>> cases;  // the position, the move
+  for (const MateCase& c : kMates)
+    if (c.moves == 1) cases.emplace_back(c.fen, c.mate);
+  for (const FreePieceCase& c : kFreePieces) cases.emplace_back(c.fen, c.capture);
+  for (int percent : kLevels) {
+    for (const auto& [fen, move] : cases) {
+      std::deque<StateInfo> states(1);
+      Position pos;
+      ASSERT_TRUE(pos.set_fen(fen, states.back())) << fen;
+      const std::vector<RootMove> first_look = every_move(pos);
+      std::mt19937_64 rng(9);
+      for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(move_to_uci(Skill(percent).pick_at_a_glance(pos, first_look, rng)), move)
+            << fen << " at " << percent;
+    }
+  }
+}
+
+TEST(SkillTest, AWeakenedLevelPlaysALegalMoveToItsOwnDepth) {
   // A quiet middlegame: whatever the level chooses is legal, and its
-  // report shows the search it ran.
+  // report shows the search it ran, no deeper than its horizon.
   const std::string fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R1BQ1RK1 w - - 0 9";
   std::deque<StateInfo> states(1);
   Position pos;
@@ -199,7 +343,15 @@ TEST(SkillTest, AWeakenedLevelPlaysALegalMoveFromItsCandidates) {
     EXPECT_EQ(r.done_calls, 1);
     EXPECT_TRUE(MoveList<kLegal>(pos).contains(r.best)) << percent;
     ASSERT_FALSE(r.infos.empty()) << percent;
-    EXPECT_EQ(r.infos.back().depth, 5) << percent;
+    const Skill skill(percent);
+    const int depth = r.infos.back().depth;
+    if (skill.full_strength()) {
+      EXPECT_EQ(depth, 5);
+    } else {
+      // A glance searches one ply only to have the moves scored.
+      EXPECT_TRUE(depth == 1 || depth >= std::min(skill.min_depth(), 5)) << percent;
+      EXPECT_LE(depth, std::min(skill.max_depth(), 5)) << percent;
+    }
   }
 }
 
