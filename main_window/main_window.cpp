@@ -242,8 +242,8 @@ void MainWindow::create_actions() {
   // Each level's rating as the strength bench measured it against
   // Stockfish's UCI_Elo levels (README, "Strength levels").
   const std::array<const char*, 10> ratings = {
-      "about 1220 Elo", "about 1420 Elo", "about 1660 Elo", "about 1890 Elo", "about 2120 Elo",
-      "about 2340 Elo", "about 2400 Elo", "about 2490 Elo", "about 2540 Elo", "about 2600 Elo"};
+      "about 1060 Elo", "about 1230 Elo", "about 1430 Elo", "about 1910 Elo", "about 2090 Elo",
+      "about 2240 Elo", "about 2400 Elo", "about 2490 Elo", "about 2540 Elo", "about 2600 Elo"};
   auto* level_group = new QActionGroup(this);
   for (int i = 0; i < 10; ++i) {
     level_actions_[i] = checkable_action(levels[i], i == 6);
