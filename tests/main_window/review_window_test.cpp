@@ -169,8 +169,7 @@ TEST_F(ReviewWindowTest, TheReviewIsSavedAsPgnAnnotationsAndReadBackWithoutTheEn
   std::string pgn;
   for (const std::string& line : *lines) pgn += line + "\n";
   EXPECT_NE(pgn.find("{ [%eval 0.30] } 1. e4 { [%eval 0.30] }"), std::string::npos) << pgn;
-  EXPECT_TRUE(pgn.find("Nf6 $4") != std::string::npos)
-      << pgn;
+  EXPECT_NE(pgn.find("Nf6 $4"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("( 3... g6 4. Qf3 )"), std::string::npos) << "the best line as a variation";
   EXPECT_NE(pgn.find("Qxf7# { [%eval #0] }"), std::string::npos) << pgn;
 
