@@ -14,7 +14,7 @@ import re
 import sys
 from pathlib import Path
 
-PRODUCT_FOLDERS = ("platform", "core", "notation", "game", "dialogs", "board_view",
+PRODUCT_FOLDERS = ("platform", "core", "notation", "game", "dialogs", "board_view", "games_view",
                    "main_window", "engine")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
