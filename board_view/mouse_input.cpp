@@ -6,6 +6,7 @@
 #include "board_view/board_geometry.h"
 #include "core/rules.h"
 #include "game/game_control.h"
+#include "game/move_commit.h"
 
 namespace corvane::board_view {
 
@@ -158,7 +159,7 @@ void MouseInput::commit_user_move(MoveRec move, ClickKind kind) {
   game::Game& g = control_.game();
   if (committing_) return;
   committing_ = true;
-  if (!control_.play_user_move(move)) {
+  if (!game::play_user_move(control_, move)) {
     committing_ = false;
     return;
   }

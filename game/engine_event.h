@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a line of the engine's output says, as typed events: the engine
-// player turns protocol text into these, and the control reacts to them
-// without reading protocol text itself.
+// player turns protocol text into these, and EngineReactions
+// (engine_reactions.h) reacts to them without reading protocol text itself.
 #pragma once
 
 #include <string>

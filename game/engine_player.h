@@ -3,8 +3,8 @@
 // queue and the link to the library, every line the program sends, and the
 // reading of every line the engine writes into typed events (engine_event.h).
 // Its state (engine_state.h) changes only through its commands and the
-// answers it takes; the control reacts to the events and asks its state
-// through the queries.
+// answers it takes; EngineReactions reacts to the events and asks its
+// state through the queries.
 #pragma once
 
 #include <cstdint>

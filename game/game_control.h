@@ -2,12 +2,15 @@
 // The game's control: the session that owns the game and the engine
 // player, talks to the window through GameWindow, and carries out the
 // game's commands: new games, the computer's move, stopping the engine,
-// re-sending the position, strength levels, pondering, the steps through
-// the game, the moves played (the user's and the engine's) and the hint.
-// Its methods are defined in the files of their concept: game_control.cpp
-// (the commands), navigation.cpp, move_commit.cpp, engine_output.cpp and
-// hint.cpp. Start-up and saving and loading games are free functions over
-// it (startup.h, save_and_load.h, pgn_game_file.h, pgn_record.h).
+// re-sending the position, strength levels and pondering.
+//
+// The rest of the game's work sits above it, as free functions or small
+// classes over the control that use its public methods: the steps through
+// the game (navigation.h), the moves played (move_commit.h), the hint
+// (hint.h), the reactions to the engine's output (EngineReactions,
+// engine_reactions.h), start-up (startup.h) and saving and loading games
+// (save_and_load.h, pgn_game_file.h, pgn_record.h). The control knows none
+// of them: it is built with the handler of the engine's output lines.
 //
 // The engine's state (game/engine_state.h) decides the commands offered
 // (commands_offered in game/command_state.h), which the window is shown
@@ -15,27 +18,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/records.h"
 #include "game/command_state.h"
-#include "game/engine_event.h"
 #include "game/engine_player.h"
 #include "game/game.h"
 #include "game/game_window.h"
 
 namespace corvane::game {
 
-// Shown when the engine refuses the position it is told, so that it
-// cannot play on from the board.
-inline constexpr const char* kPositionRefusedMessage =
-    "The engine cannot take the position on the board, so it cannot play on from it. "
-    "Step back to an earlier move or start a new game.";
+class GameControl;
+
+// What the control does with one line of the engine's output.
+using EngineOutputHandler = std::function<void(GameControl& control, std::string_view line)>;
 
 class GameControl {
  public:
-  GameControl() = default;
+  // react_to_output reacts to each line the engine writes; the program
+  // and the tests give it react_to_engine_output (engine_reactions.h).
+  explicit GameControl(EngineOutputHandler react_to_output)
+      : react_to_output_(std::move(react_to_output)) {}
   GameControl(const GameControl&) = delete;
   GameControl& operator=(const GameControl&) = delete;
 
@@ -51,7 +57,7 @@ class GameControl {
   EnginePlayer& engine() { return engine_; }
   const EnginePlayer& engine() const { return engine_; }
 
-  // --- The game's commands (game_control.cpp) -------------------------------
+  // --- The game's commands ----------------------------------------------------
   // Ticks the strength menu's level alone and queues the strength line
   // (EnginePlayer::set_level).
   void set_level(int level);
@@ -101,112 +107,35 @@ class GameControl {
   // again, the indicator ends and a pending ponder change is sent.
   void show_engine_idle();
 
-  // --- Stepping through the game (navigation.cpp) ----------------------------
-  // The board shows the position after the first game().shown_ply
-  // half-moves of the record, rebuilt by replaying the record.
-  //
-  // The position after target_ply half-moves (Game::replay). Shows the
-  // last half-move read on the status line, sets game().last_replayed_move,
-  // stops the engine for a new position when stop_engine is set, and
-  // clears the game-over flag.
-  BoardPosition replay_to_ply(int target_ply, bool stop_engine, bool step_only);
-  // The Moves menu and toolbar commands: back to the start, back one
-  // half-move, forward one, forward to the end, "Move now" and "Stop
-  // thinking" (the hint is request_hint). A call made while another runs
-  // (from the animation's or a redraw's message processing) returns
-  // without effect. With silent false, forward one does not step onto a
-  // result token at the record's end.
-  void run_move_command(GameCommand command, bool silent);
-  // Shows the position after the record's last move (not a result token
-  // closing it), as "Forward to end" does, but also while a step runs: a
-  // loaded game replaces whatever a step's slide was showing.
-  void show_record_end();
-  // Steps to the position after ply half-moves, as the commands step:
-  // within the record, not before White's missing first move and not onto
-  // a result token closing the record. Like run_move_command it does
-  // nothing while another step runs, and nothing when the board already
-  // shows that position.
-  void move_to_ply(int ply);
+  // The status line names the move (move_text, "" for none) and the game
+  // takes its sign as that of the position shown.
+  void show_last_move(const std::string& move_text);
 
-  // --- Moves played (move_commit.cpp) ----------------------------------------
-  // Records the move given as coordinate text (as move_to_coord writes it)
-  // made in game().position by its side to move (Game::record_move) and
-  // names it on the status line. The caller applies the move to the
-  // position afterwards.
-  void commit_move(const std::string& text);
-  // The user's legal move: the promotion piece,
-  // the engine's commands (the clock, the position when it must be
-  // re-sent, the move), the record, then the position, whose side to move
-  // flips at once unless the game is over. A promotion sets the promotion
-  // piece back to the queen. Refused, changing nothing, when a pawn would
-  // promote to anything but a knight, bishop, rook or queen, and with
-  // kRecordFullMessage when the record is full. Returns whether the move
-  // was played.
-  bool play_user_move(MoveRec move);
+  // Whether a step through the game runs (navigation.h): the animation and
+  // redraws process window messages, which may ask for another.
+  bool step_running() const { return step_running_; }
+  void set_step_running(bool running) { step_running_ = running; }
 
-  // --- The engine's output (engine_output.cpp) -------------------------------
-  // Reacts to the events of one line of engine output, as the engine
-  // player reads them (EnginePlayer::read_output): the hint's answer, the
-  // game-end reports, a draw offer or resignation, "analyze complete", the
-  // move line and the engine's refusals. The engine's move is played only
-  // when its number is the one due and it is a legal move of the position
-  // and the record has room for it; any other move line is dropped, the
-  // commands return to idle and the position is marked for re-sending.
-  void handle_engine_output(std::string_view line);
-
-  // --- The hint (hint.cpp) ---------------------------------------------------
-  // The engine is asked for the best move of the user's side in the
-  // position shown, and the board marks it without playing it. The engine
-  // searches at the level's time and answers "Hint: <SAN>", or "Error: ..."
-  // when it has no move to give or is busy thinking.
-  //
-  // Queues "hint", preceded by the position when the engine must be told
-  // it again. Refused, queuing nothing, while the engine thinks, on the
-  // computer's turn, without the engine library, and while an earlier hint
-  // is still unanswered (the engine answers each once). Returns whether the
-  // hint was asked for.
-  bool request_hint();
-
- private:
   // A thinking engine is told to stop, and its answer to that is dropped.
   void stop_thinking_engine();
   // The window is shown the commands offered now.
   void show_commands();
-  // The status line names the move (move_text, "" for none) and the game
-  // takes its sign as that of the position shown.
-  void show_last_move(const std::string& move_text);
-  // Replays the record to the shown half-move, drops the board's selection
-  // and last-move mark, and redraws.
-  void rebuild();
   // The game over and the commands idle, then the box with message.
   void end_game(const std::string& message);
-  // The reactions to the engine's events (engine_output.cpp, hint.cpp).
-  // The hint is marked on the board when the position is still the one
-  // asked about and the move is legal there.
-  void react_to(const HintAnswer& hint);
-  void react_to(const HintRefused& refusal);
-  void react_to(const AnalyzeComplete&);
-  // The engine is stopped, and it does not go on with the game.
-  void react_to(const DrawOfferOrResignation&);
-  // The game over, the commands idle, then "Draw!", "Stalemate!" or "Checkmate!".
-  void react_to(const GameEndReport& report);
-  // The engine's board is not the one shown. It is stopped, told the
-  // position before it plays again, and for a refused position the user
-  // is told.
-  void react_to(const EngineRefusal& refusal);
-  void react_to(const EngineMoveLine& line);
-  // A move line that cannot be played: the engine has moved on its own
-  // board all the same, so it must be told the position again, and its
-  // turn is over.
-  void refuse_engine_move();
 
+  // --- The engine's output ---------------------------------------------------
+  // One line the engine wrote, handed to the reactions the control was
+  // built with (EngineReactions, engine_reactions.h). The engine player
+  // calls it for every line it takes.
+  void handle_engine_output(std::string_view line) { react_to_output_(*this, line); }
+
+ private:
+  EngineOutputHandler react_to_output_;
   Game game_;
   EnginePlayer engine_{[this](std::string_view line) { handle_engine_output(line); }};
   SilentWindow no_window_;
   GameWindow* window_ = &no_window_;
-  // Set while a step through the game runs; the animation and redraws
-  // process window messages, which may ask for another.
-  bool move_command_running_ = false;
+  bool step_running_ = false;
 };
 
 }  // namespace corvane::game

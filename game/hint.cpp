@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hint: the engine's best move for the user, marked on the board.
+#include "game/hint.h"
+
 #include <cstring>
 #include <optional>
-#include <string>
 
-#include "game/game_control.h"
 #include "notation/checked_move.h"
 
 namespace corvane::game {
@@ -21,25 +20,28 @@ bool computers_turn(const Game& game) {
 
 }  // namespace
 
-bool GameControl::request_hint() {
-  if (computers_turn(game_) || !engine_.may_ask_hint()) return false;
-  if (engine_.take_stale_position()) send_position(game_.position);
-  engine_.ask_hint(game_.position);
+bool request_hint(GameControl& control) {
+  Game& game = control.game();
+  EnginePlayer& engine = control.engine();
+  if (computers_turn(game) || !engine.may_ask_hint()) return false;
+  if (engine.take_stale_position()) control.send_position(game.position);
+  engine.ask_hint(game.position);
   return true;
 }
 
-void GameControl::react_to(const HintRefused& refusal) {
-  window_->show_message(refusal.reason == HintRefused::Reason::kNoMove
-                            ? "No hint: there is no move to make."
-                            : "No hint: the engine is busy thinking.");
+void show_hint_refusal(GameControl& control, const HintRefused& refusal) {
+  control.window().show_message(refusal.reason == HintRefused::Reason::kNoMove
+                                    ? "No hint: there is no move to make."
+                                    : "No hint: the engine is busy thinking.");
 }
 
-void GameControl::react_to(const HintAnswer& hint) {
+void show_hint(GameControl& control, const HintAnswer& hint) {
+  const Game& game = control.game();
   // The user may have moved or stepped meanwhile: the hint is then for a
   // position no longer shown.
-  if (!same_position(hint.asked_for, game_.position)) return;
-  if (const std::optional<MoveRec> move = notation::legal_move_of_text(game_.position, hint.san))
-    window_->show_hint(*move);
+  if (!same_position(hint.asked_for, game.position)) return;
+  if (const std::optional<MoveRec> move = notation::legal_move_of_text(game.position, hint.san))
+    control.window().show_hint(*move);
 }
 
 }  // namespace corvane::game

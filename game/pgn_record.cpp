@@ -5,6 +5,7 @@
 
 #include "core/rules.h"
 #include "game/game_control.h"
+#include "game/navigation.h"
 #include "game/recorded_move.h"
 #include "notation/checked_move.h"
 #include "notation/fen_check.h"
@@ -192,7 +193,7 @@ void show_pgn_game(GameControl& control, const notation::PgnGame& game, bool use
   // The board shows the last move; a closing result is not stepped onto.
   const bool closed = game.result != "*";
   shown.shown_ply = record.ply_count - (closed ? 1 : 0);
-  shown.position = control.replay_to_ply(shown.shown_ply, true, false);
+  shown.position = replay_to_ply(control, shown.shown_ply, true, false);
   control.window().redraw_board();
   control.report_end_on_board();
 }

@@ -6,6 +6,7 @@
 
 #include "core/engine_library.h"
 #include "game/game_control.h"
+#include "game/navigation.h"
 #include "game/pgn_game_file.h"
 #include "notation/game_file.h"
 #include "notation/position_text.h"
@@ -96,7 +97,7 @@ void load_game(GameControl& control, const FileNameQuestion& ask_file_name) {
       if (!loaded.rows[row][2].empty()) game.set_record_cell(row, 2, loaded.rows[row][2]);
     }
     game.stored_plies = loaded.ply_count;
-    control.show_record_end();
+    show_record_end(control);
     control.report_end_on_board();
   } catch (const std::bad_alloc&) {
     window.show_message(kOutOfMemoryMessage);

@@ -11,6 +11,8 @@
 
 #include "board_view/board_view.h"
 #include "game/game_control.h"
+#include "game/hint.h"
+#include "game/navigation.h"
 #include "game/save_and_load.h"
 #include "main_window/documentation_page.h"
 #include "main_window/file_name_dialog.h"
@@ -45,9 +47,8 @@ void MainWindow::load_game_file(const std::string& path) {
 void MainWindow::open_file_named_at_start() {
   if (file_to_open_.empty()) return;
   // Posted, so that the load runs once start-up has handed the thread on.
-  QTimer::singleShot(0, this, [this, path = std::exchange(file_to_open_, {})] {
-    load_game_file(path);
-  });
+  QTimer::singleShot(0, this,
+                     [this, path = std::exchange(file_to_open_, {})] { load_game_file(path); });
 }
 
 void MainWindow::step_back() { run_move_command(GameCommand::kBackOneMove); }
@@ -97,10 +98,10 @@ void MainWindow::run_move_command(GameCommand command) {
   entry->setCheckable(true);
   entry->setChecked(true);
   if (command != GameCommand::kMoveNow && command != GameCommand::kStopThinking) cancel_drag();
-  control_.run_move_command(command, false);
+  game::run_move_command(control_, command, false);
 }
 
-void MainWindow::ask_for_hint() { control_.request_hint(); }
+void MainWindow::ask_for_hint() { game::request_hint(control_); }
 // A step through the game ends a drag: the dragged piece and the drag's copy
 // of the board belong to the position left behind.
 void MainWindow::cancel_drag() {
@@ -110,7 +111,7 @@ void MainWindow::cancel_drag() {
 void MainWindow::step_to_ply(int ply) {
   if (!control_.command_state().offers(GameCommand::kBackOneMove)) return;
   cancel_drag();
-  control_.move_to_ply(ply);
+  game::move_to_ply(control_, ply);
 }
 
 void MainWindow::show_move_list(bool shown) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/startup.h"
 #include "main_window/main_window.h"
@@ -14,14 +15,15 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setDesktopFileName("corvane-chess");
-  corvane::game::GameControl control;
+  corvane::game::GameControl control{corvane::game::react_to_engine_output};
   corvane::main_window::MainWindow window(control, corvane::platform::make_sound_output());
   corvane::main_window::WindowBridge bridge(window);
   control.set_window(bridge);
   // A game file named on the command line (as a file manager passes it)
   // opens as Load Game would open it.
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.open_when_shown(QFile::encodeName(arguments.at(1)).toStdString());
+  if (arguments.size() > 1)
+    window.open_when_shown(QFile::encodeName(arguments.at(1)).toStdString());
 
   // With the engine library present the program lives inside the engine's
   // callbacks from here on and this call does not return.

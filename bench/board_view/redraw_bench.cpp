@@ -10,6 +10,7 @@
 
 #include "board_view/board_view.h"
 #include "board_view/zoom.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "notation/position_text.h"
 #include "platform/tick_count.h"
@@ -23,7 +24,7 @@ using corvane::board_view::BoardView;
 
 // A window with just the board view.
 struct BoardWindowFixture {
-  GameControl control;
+  GameControl control{react_to_engine_output};
   std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
   BoardView* view = nullptr;
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "board_view/board_view.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 
 class BoardViewTest : public ::testing::Test {
@@ -57,7 +58,7 @@ class BoardViewTest : public ::testing::Test {
     }
   };
 
-  corvane::game::GameControl control_;
+  corvane::game::GameControl control_{corvane::game::react_to_engine_output};
   BoardOnlyWindow board_only_window_;
 
   std::unique_ptr<QMainWindow> window_;

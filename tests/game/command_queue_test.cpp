@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "core/engine_library.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/game_window.h"
 #include "platform/message_pump.h"
@@ -52,7 +53,7 @@ class CommandQueue : public ::testing::Test {
     return reinterpret_cast<const char* (*)()>(dlsym(handle_, "double_Received"))();
   }
   EnginePlayer& engine() { return control_.engine(); }
-  GameControl control_;
+  GameControl control_{react_to_engine_output};
   PumpWindow window_;
   void* handle_ = nullptr;
 };

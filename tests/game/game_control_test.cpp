@@ -2,11 +2,13 @@
 // Game control: the engine command lines and the Moves menu states of new
 // games, "Move now", "Stop thinking", levels and pondering.
 #include "game/game_control.h"
-#include "game/pgn_record.h"
 
 #include <gtest/gtest.h>
 
 #include "game/engine_position.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
+#include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
 #include "notation/position_text.h"
@@ -70,12 +72,12 @@ TEST_F(GameControlTest, NewGameResetsBoardAndRecord) {
 
 TEST_F(GameControlTest, MoveNowThinksAndStopThinkingForcesOnce) {
   control().show_engine_idle();
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()), (Lines{"sync", "go"}));
   EXPECT_TRUE(window.only_stop_thinking_offered());
 
-  control().run_move_command(GameCommand::kStopThinking, false);
-  control().run_move_command(GameCommand::kStopThinking, false);
+  run_move_command(control(), GameCommand::kStopThinking, false);
+  run_move_command(control(), GameCommand::kStopThinking, false);
   EXPECT_EQ(take_queued(engine()), Lines{"force"});
   EXPECT_TRUE(engine().thinking()) << "locked until the engine answers";
   EXPECT_EQ(window.commands, CommandState()) << "nothing offered until then";
@@ -106,10 +108,10 @@ TEST_F(GameControlTest, MoveNowAfterSteppingBackSendsTheShownPosition) {
   play_moves(control(), {"e4", "e5", "Nf3", "Nc6"});
   control().show_engine_idle();
   take_queued(engine());
-  control().run_move_command(GameCommand::kBackOneMove, false);
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_TRUE(queued(engine()).empty()) << "an idle engine needs no force";
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()),
             (Lines{"setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves e4 e5",
                    "white", "movenumber 2", "sync", "go"}));
@@ -207,7 +209,7 @@ TEST_F(GameControlTest, CaptureEnPassantFromAPastedPositionIsToldWithItsSquare) 
   take_queued(engine());
   const auto capture = legal_move_of_text(game().position, "dxe3");
   ASSERT_TRUE(capture);
-  ASSERT_TRUE(control().play_user_move(*capture));
+  ASSERT_TRUE(play_user_move(control(), *capture));
   EXPECT_EQ(take_queued(engine()),
             (Lines{"sync", std::string("setboard ") + kPasted, "black", "movenumber 1", "dxe3"}));
 }
@@ -224,7 +226,7 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
   const Case cases[] = {
       {"the user's move", kMaxRecordPlies,
        [](GameControl& control) {
-         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+         play_user_move(control, *legal_move_of_text(control.game().position, "e4"));
        },
        false},
       {"Move now", kMaxRecordPlies, [](GameControl& control) { control.move_now(); }, false},
@@ -238,7 +240,7 @@ TEST_F(GameControlTest, PlayStopsWhenTheRecordIsFull) {
        false},
       {"the last half-move that fits", kMaxRecordPlies - 1,
        [](GameControl& control) {
-         control.play_user_move(*legal_move_of_text(control.game().position, "e4"));
+         play_user_move(control, *legal_move_of_text(control.game().position, "e4"));
        },
        true},
   };

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "core/engine_library.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "game/save_and_load.h"
 #include "notation/move_text.h"
 #include "notation/position_text.h"
@@ -59,7 +61,7 @@ void play_moves(GameControl& control, const std::vector<std::string>& sanMoves) 
     BoardPosition& p = control.game().position;
     const std::string coord = read_move_text(p, san, p.black_to_move()).coord;
     MoveRec move = coord_to_move(p, coord);
-    control.commit_move(coord);
+    commit_move(control, coord);
     engine_library::make_move(&p, &move);
     p.flip_side_to_move();
   }
@@ -77,7 +79,7 @@ void fill_record(Game& game, const std::vector<std::string>& cells) {
 
 void show_ply(GameControl& control, int plies) {
   control.game().shown_ply = static_cast<int16_t>(plies);
-  control.game().position = control.replay_to_ply(plies, false, false);
+  control.game().position = replay_to_ply(control, plies, false, false);
 }
 
 void load_game_file(GameControl& control, const std::string& bytes) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "tests/game/recording_window.h"
 
@@ -20,7 +21,7 @@ class GameCoreTest : public ::testing::Test {
   corvane::game::Game& game() { return control_.game(); }
   corvane::game::EnginePlayer& engine() { return control_.engine(); }
 
-  corvane::game::GameControl control_;
+  corvane::game::GameControl control_{corvane::game::react_to_engine_output};
   RecordingWindow window{control_};
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_control.h"
+#include "game/move_commit.h"
 #include "notation/position_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -49,7 +50,7 @@ TEST_F(GameRecordTest, TableGrowsAndShrinksByRows) {
 }
 
 TEST_F(GameRecordTest, FirstMoveOpensRowOne) {
-  control().commit_move("e2-e4");
+  commit_move(control(), "e2-e4");
   EXPECT_EQ(game().record_cell(1, 0), "1.");
   EXPECT_EQ(game().record_cell(1, 1), "e4");
   EXPECT_EQ(game().shown_ply, 1);
@@ -76,7 +77,7 @@ TEST_P(CommitFromEarlierPosition, FollowsOrCutsTheRecord) {
   const BranchCase& c = GetParam();
   fill_record(game(), c.record);
   show_ply(control(), c.shownPly);
-  control().commit_move(c.move);
+  commit_move(control(), c.move);
   std::vector<MoveRow> expected{MoveRow{}};
   expected.insert(expected.end(), c.table.begin(), c.table.end());
   EXPECT_EQ(game().record, expected);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_control.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "game/pgn_record.h"
 #include "notation/move_text.h"
 #include "notation/pgn_game.h"
@@ -38,7 +40,7 @@ TEST_P(MoveSound, FollowsTheMoveAndTheEnd) {
     const BoardPosition& position = game().position;
     const std::string coord = read_move_text(position, c.user_move, position.black_to_move()).coord;
     ASSERT_FALSE(coord.empty()) << c.user_move;
-    ASSERT_TRUE(control().play_user_move(coord_to_move(position, coord)));
+    ASSERT_TRUE(play_user_move(control(), coord_to_move(position, coord)));
   }
   std::string_view lines = c.engine_lines;
   for (size_t end; (end = lines.find('\n')) != std::string_view::npos; lines.remove_prefix(end + 1))
@@ -128,10 +130,10 @@ TEST_F(GameSoundTest, SteppingMakesNoSoundButPlayingTheRecordedMoveDoes) {
   for (const GameCommand command :
        {GameCommand::kBackOneMove, GameCommand::kBackToStart, GameCommand::kForwardOneMove,
         GameCommand::kForwardToEnd, GameCommand::kBackOneMove, GameCommand::kBackOneMove}) {
-    control().run_move_command(command, false);
+    run_move_command(control(), command, false);
   }
-  control().move_to_ply(1);
-  control().move_to_ply(4);
+  move_to_ply(control(), 1);
+  move_to_ply(control(), 4);
   EXPECT_TRUE(window.sounds.empty());
   EXPECT_EQ(game().shown_ply, 4);
 
@@ -143,7 +145,7 @@ TEST_F(GameSoundTest, SteppingMakesNoSoundButPlayingTheRecordedMoveDoes) {
 
 TEST_F(GameSoundTest, LoadingAndPastingReplayTheirMovesSilently) {
   load_game_file(control(),
-               "\tWhite(You)\tBlack\r\n1.\te4\td5\r\n2.\texd5\tQxd5\r\n3.\tNc3\tQe5+\r\n");
+                 "\tWhite(You)\tBlack\r\n1.\te4\td5\r\n2.\texd5\tQxd5\r\n3.\tNc3\tQe5+\r\n");
   ASSERT_EQ(game().stored_plies, 6);
   EXPECT_TRUE(window.sounds.empty());
 

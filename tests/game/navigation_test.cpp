@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping through the game record: the replayed positions, the stops at
 // "-" and at a closing result token, and the guard against nested calls.
+#include "game/navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,18 +24,18 @@ constexpr const char* kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQ
 
 TEST_F(NavigationTest, RecordStartingWithBlackBeginsAfterTheDash) {
   fill_record(game(), {"-", "e5", "Nf3"});
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 0 1");
 
-  control().run_move_command(GameCommand::kBackToStart, false);
+  run_move_command(control(), GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
 
-  control().run_move_command(GameCommand::kForwardOneMove, false);
-  control().run_move_command(GameCommand::kBackOneMove, false);
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kForwardOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 1) << "back one stops after the dash";
 }
 
@@ -49,10 +51,10 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
   control().show_engine_idle();
   take_queued(engine());
 
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 1);
   EXPECT_EQ(write_fen(game().position), kSetUp);
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()),
             (std::vector<std::string>{std::string("setboard ") + kSetUp, "black", "movenumber 1",
                                       "sync", "go"}));
@@ -60,18 +62,18 @@ TEST_F(NavigationTest, ForwardToEndOfARecordOfTheDashAloneStaysWithBlackToMove) 
 
 TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   fill_record(game(), {"f3", "e5", "g4", "Qh4#", "0-1"});
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
 
-  control().run_move_command(GameCommand::kForwardOneMove, false);
+  run_move_command(control(), GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   // The refused step must not leave the guard set.
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().shown_ply, 3);
 
   game().over = true;
-  control().run_move_command(GameCommand::kForwardOneMove, false);
+  run_move_command(control(), GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().shown_ply, 4);
   EXPECT_EQ(write_fen(game().position), kFoolsMate);
   EXPECT_FALSE(game().over);
@@ -79,7 +81,7 @@ TEST_F(NavigationTest, ClosingResultTokenIsNotSteppedOnto) {
   EXPECT_EQ(window.count("animate_move mark"), 1);
   EXPECT_EQ(window.status_text, "Move: Qh4#");
 
-  control().run_move_command(GameCommand::kForwardOneMove, true);
+  run_move_command(control(), GameCommand::kForwardOneMove, true);
   EXPECT_EQ(game().shown_ply, 5) << "silent steps onto the token";
   EXPECT_EQ(write_fen(game().position), kFoolsMate) << "a token changes nothing";
 }
@@ -91,19 +93,19 @@ TEST_F(NavigationTest, ResultTokenIsNeverReplayedAsAMove) {
        {std::string("*"), std::string("1-0"), std::string("0-1"), std::string("1/2-1/2"),
         std::string("1/2"), std::string(kDrawToken)}) {
     fill_record(game(), {"e4", "e5", token});
-    control().run_move_command(GameCommand::kForwardToEnd, false);
+    run_move_command(control(), GameCommand::kForwardToEnd, false);
     ASSERT_EQ(game().shown_ply, 2) << token;
-    control().run_move_command(GameCommand::kForwardOneMove, true);
+    run_move_command(control(), GameCommand::kForwardOneMove, true);
     EXPECT_EQ(game().shown_ply, 3) << token;
     EXPECT_EQ(write_fen(game().position), kAfterE5) << token << ", step";
-    EXPECT_EQ(write_fen(control().replay_to_ply(3, false, false)), kAfterE5)
+    EXPECT_EQ(write_fen(replay_to_ply(control(), 3, false, false)), kAfterE5)
         << token << ", full replay";
   }
 }
 
 TEST_F(NavigationTest, UnreadableCellStillChangesTheSide) {
   fill_record(game(), {"e4", "!", "d4"});
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR b KQkq d3 0 1");
 }
@@ -114,17 +116,17 @@ TEST_F(NavigationTest, NestedCallDuringTheStepHasNoEffect) {
   int nested = 0;
   window.on_animate = [&] {
     ++nested;
-    control().run_move_command(GameCommand::kBackToStart, false);
-    control().run_move_command(GameCommand::kForwardOneMove, false);
+    run_move_command(control(), GameCommand::kBackToStart, false);
+    run_move_command(control(), GameCommand::kForwardOneMove, false);
   };
-  control().run_move_command(GameCommand::kForwardOneMove, false);
+  run_move_command(control(), GameCommand::kForwardOneMove, false);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(game().shown_ply, 2);
   EXPECT_EQ(write_fen(game().position),
             "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 
   window.on_animate = nullptr;
-  control().run_move_command(GameCommand::kBackToStart, false);
+  run_move_command(control(), GameCommand::kBackToStart, false);
   EXPECT_EQ(game().shown_ply, 0) << "the guard is cleared afterwards";
 }
 
@@ -137,7 +139,7 @@ TEST_F(NavigationTest, GameLoadedDuringTheStepIsShownAtItsEnd) {
     window.on_animate = nullptr;
     load_game_file(control(), "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBb5\t\r\n");
   };
-  control().run_move_command(GameCommand::kForwardOneMove, false);
+  run_move_command(control(), GameCommand::kForwardOneMove, false);
   EXPECT_EQ(game().stored_plies, 5);
   EXPECT_EQ(game().shown_ply, 5);
   EXPECT_EQ(write_fen(game().position),
@@ -148,17 +150,17 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
   fill_record(game(), {"e4"});
   show_ply(control(), 0);
   window.calls.clear();
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_TRUE(window.calls.empty());
 
   fill_record(game(), {});
   game().stored_plies = 0;
   for (GameCommand step : {GameCommand::kBackToStart, GameCommand::kBackOneMove,
                            GameCommand::kForwardOneMove, GameCommand::kForwardToEnd})
-    control().run_move_command(step, false);
+    run_move_command(control(), step, false);
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game().shown_ply, 0);
-  control().run_move_command(GameCommand::kMoveNow, false);
+  run_move_command(control(), GameCommand::kMoveNow, false);
   EXPECT_EQ(take_queued(engine()), (std::vector<std::string>{"sync", "go"}))
       << "Move now still acts on an empty record";
 }
@@ -166,7 +168,7 @@ TEST_F(NavigationTest, NothingToDoMeansNoRedraw) {
 TEST_F(NavigationTest, RebuildClearsMarksAndLeavesTheRecord) {
   play_moves(control(), {"e4", "e5", "Nf3"});
   const auto table = game().record;
-  control().run_move_command(GameCommand::kBackOneMove, false);
+  run_move_command(control(), GameCommand::kBackOneMove, false);
   EXPECT_EQ(game().record, table);
   EXPECT_EQ(game().stored_plies, 3);
   EXPECT_EQ(window.marks, std::vector<std::string>{"clear"});
@@ -188,9 +190,9 @@ TEST_F(NavigationTest, TheShownSignFollowsThePositionShown) {
          play_moves(control(), {"f3", "e5", "g4", "Qh4"});
        },
        CheckSign::kMate},
-      {"back one", [this] { control().run_move_command(GameCommand::kBackOneMove, false); },
+      {"back one", [this] { run_move_command(control(), GameCommand::kBackOneMove, false); },
        CheckSign::kNone},
-      {"forward one", [this] { control().run_move_command(GameCommand::kForwardOneMove, false); },
+      {"forward one", [this] { run_move_command(control(), GameCommand::kForwardOneMove, false); },
        CheckSign::kMate},
       {"back to the start", [this] { show_ply(control(), 0); }, CheckSign::kNone},
       {"a new game", [this] { control().new_game_as(true); }, CheckSign::kNone},

@@ -12,7 +12,9 @@
 #include <functional>
 #include <string>
 
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
+#include "game/move_commit.h"
 #include "game/pgn_record.h"
 #include "game/startup.h"
 #include "notation/checked_move.h"
@@ -43,7 +45,7 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
                               const char* user_move,
                               const std::function<bool(GameControl&, RecordingWindow&)>& verdict) {
   prepare_real_engine_run("game_core_position", 60, "0");
-  GameControl control;
+  GameControl control{react_to_engine_output};
   RecordingWindow window{control};
   control.set_window(window);
   bool started = false, moved = false;
@@ -58,7 +60,7 @@ constexpr uint32_t kAnswerMilliseconds = 20000;
     if (!moved) {
       moved = true;
       const auto move = legal_move_of_text(control.game().position, user_move);
-      if (!move || !control.play_user_move(*move)) EndRun(2, std::string("no move ") + user_move);
+      if (!move || !play_user_move(control, *move)) EndRun(2, std::string("no move ") + user_move);
       return;
     }
     if (verdict(control, window)) EndRun(0, "as it must be");

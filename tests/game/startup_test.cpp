@@ -12,6 +12,7 @@
 
 #include "core/engine_library.h"
 #include "game/engine_player.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/game_files.h"
 #include "game/save_and_load.h"
@@ -57,7 +58,7 @@ class WithoutLibrary {
     std::filesystem::remove(corvane::platform::settings_file_path());
   }
 
-  GameControl control_;
+  GameControl control_{react_to_engine_output};
   RecordingWindow window{control_};
 };
 

@@ -19,7 +19,10 @@
 #include "core/engine_library.h"
 #include "core/rules.h"
 #include "game/engine_player.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "game/startup.h"
 #include "notation/move_text.h"
 #include "tests/game/real_engine_run.h"
@@ -132,7 +135,7 @@ struct UserAtTheBoard {
     if (engine().take_stale_position()) control().send_position(p);
     engine().answer_move(coord_to_san(p, text, p.black_to_move()));
     control().show_engine_thinking();
-    control().commit_move(text);
+    commit_move(control(), text);
     game().previous_position = p;
     engine_library::make_move(&p, &move);
     control().window().redraw_board();
@@ -158,17 +161,17 @@ struct UserAtTheBoard {
 
   void StepBackAndLetTheEngineMove() {
     const int ply = shadow.Ply();
-    control().run_move_command(GameCommand::kBackOneMove, false);
-    control().run_move_command(GameCommand::kBackOneMove, false);
+    run_move_command(control(), GameCommand::kBackOneMove, false);
+    run_move_command(control(), GameCommand::kBackOneMove, false);
     shadow.StepBackTo(ply - 2);
     CheckAgreement("stepping back two half-moves");
     Check(game().stored_plies == ply, "stepping back keeps the record");
     Check(engine().position_stale(), "stepping back marks the position for re-sending");
 
-    control().run_move_command(GameCommand::kForwardOneMove, false);
+    run_move_command(control(), GameCommand::kForwardOneMove, false);
     FollowNewMoves("stepping forward one half-move");
     // The engine moves from here; it may follow the record or not.
-    control().run_move_command(GameCommand::kMoveNow, false);
+    run_move_command(control(), GameCommand::kMoveNow, false);
     Check(engine().command_queue().text().find("setboard ") == 0,
           "Move now sends the shown position first");
   }
@@ -241,7 +244,7 @@ struct UserAtTheBoard {
 void PlayWholeGame(Scenario scenario) {
   prepare_real_engine_run("game_core_whole", 300, "5");  // full strength, 0.5 s
 
-  GameControl control;
+  GameControl control{react_to_engine_output};
   RecordingWindow window{control};
   control.set_window(window);
   UserAtTheBoard user{control, window, scenario};

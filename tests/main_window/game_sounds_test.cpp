@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "platform/message_pump.h"
 #include "platform/sound_output.h"
@@ -170,7 +171,7 @@ TEST_F(GameSoundsTest, AStoredValueOtherThanOffLeavesTheSoundOn) {
 // audio device and no sound server): every sound starts at once and the
 // window's messages keep flowing while they would sound.
 TEST_F(GameSoundsTest, TheRealOutputNeverHoldsUpTheWindow) {
-  corvane::game::GameControl control;
+  corvane::game::GameControl control{corvane::game::react_to_engine_output};
   corvane::main_window::MainWindow window(control, corvane::platform::make_sound_output());
   window.show();
   int ticks = 0;

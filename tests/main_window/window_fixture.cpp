@@ -12,6 +12,7 @@
 
 #include "board_view/board_view.h"
 #include "core/engine_library.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/game_window.h"
 #include "platform/file_dialog.h"
@@ -37,7 +38,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::create_window() {
-  control_ = std::make_unique<corvane::game::GameControl>();
+  control_ = std::make_unique<corvane::game::GameControl>(corvane::game::react_to_engine_output);
   window_ = std::make_unique<corvane::main_window::MainWindow>(
       *control_, std::make_unique<FakeSoundSink>(sound_sink_));
   bridge_ = std::make_unique<RecordingBridge>(*window_);

@@ -21,6 +21,7 @@
 #include "dialogs/message_window.h"
 #include "dialogs/skinned_button.h"
 #include "game/engine_player.h"
+#include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/game_window.h"
 #include "game/startup.h"
@@ -486,7 +487,7 @@ void run_monkey(int argc, char** argv, const MonkeyOptions& options) {
 
   qInstallMessageHandler(show_messages_of_note);
   WatchedApplication app(argc, argv);
-  game::GameControl control;
+  game::GameControl control{game::react_to_engine_output};
   // The real sound output: with no audio device the program must go on.
   corvane::main_window::MainWindow frm(control, platform::make_sound_output());
   WatchedBridge bridge(frm);

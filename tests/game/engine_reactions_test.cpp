@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's output lines: which move lines are played, which are dropped,
 // the game-end phrases, and the command state they leave.
+#include "game/engine_reactions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "game/engine_player.h"
 #include "game/game_control.h"
+#include "game/hint.h"
+#include "game/move_commit.h"
+#include "game/navigation.h"
 #include "game/pgn_record.h"
 #include "notation/checked_move.h"
 #include "notation/pgn_game.h"
@@ -203,7 +208,7 @@ const ReplacedGameCase kReplacements[] = {
        show_pgn_game(control, pasted, white_to_move_after(pasted));
      }},
     {"StepBack",
-     [](GameControl& control) { control.run_move_command(GameCommand::kBackOneMove, false); }},
+     [](GameControl& control) { run_move_command(control, GameCommand::kBackOneMove, false); }},
 };
 
 const char* const kEndReports[] = {"0-1 {Black mates}", "1-0 {White mates}", "1/2-1/2 {stalemate}",
@@ -225,7 +230,7 @@ TEST_P(EndReportOfAReplacedGame, IsNotShown) {
     play_moves(control(), {"e4", "f6", "d4", "g5"});
     const auto mate = legal_move_of_text(game().position, "Qh5");
     ASSERT_TRUE(mate);
-    ASSERT_TRUE(control().play_user_move(*mate));
+    ASSERT_TRUE(play_user_move(control(), *mate));
     c.replace(control());  // during the board's slide of the user's move
   }
   ASSERT_TRUE(engine().dropping());
@@ -310,7 +315,7 @@ TEST_F(EngineOutputTest, RefusalStopsTheEngineUntilItIsToldThePositionAgain) {
     take_queued(engine());
     const auto e4 = legal_move_of_text(game().position, "e4");
     ASSERT_TRUE(e4);
-    ASSERT_TRUE(control().play_user_move(*e4));
+    ASSERT_TRUE(play_user_move(control(), *e4));
     DeliverThrough(engine(), c.refused);
     control().handle_engine_output(c.refusal);
     if (c.move_answer) {
@@ -348,7 +353,7 @@ TEST_F(EngineOutputTest, OtherErrorLinesAreNoRefusalOfThePosition) {
   engine().set_library_found(true);
   engine().mark_position_stale();
   game().user_plays_white = false;
-  ASSERT_TRUE(control().request_hint());
+  ASSERT_TRUE(request_hint(control()));
   DeliverThrough(engine(), "hint");
   control().handle_engine_output("Error: no move to hint");
   EXPECT_EQ(window.calls.back(), "show_message No hint: there is no move to make.");
@@ -410,7 +415,7 @@ TEST_F(EngineOutputTest, AnswerToForceOfLoadedGameAsBlackLeavesTheEngineIdle) {
   game().user_plays_white = false;
   control().new_game();
   fill_record(game(), {"d4", "d5", "c4"});
-  control().run_move_command(GameCommand::kForwardToEnd, false);
+  run_move_command(control(), GameCommand::kForwardToEnd, false);
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(game().shown_ply, 3);
   EXPECT_TRUE(window.navigation_offered()) << "no go follows, so nothing may stay locked";
@@ -480,7 +485,7 @@ TEST_F(EngineOutputTest, GameReplacedDuringTheEngineMoveAnimationKeepsTheCommand
        [this] {
          control().new_game();
          fill_record(game(), {"d4", "d5", "c4"});
-         control().run_move_command(GameCommand::kForwardToEnd, false);
+         run_move_command(control(), GameCommand::kForwardToEnd, false);
        },
        false},
   };
@@ -509,7 +514,7 @@ TEST_F(EngineOutputTest, StopThinkingDuringTheEngineMoveAnimationWaitsForItsAnsw
   play_moves(control(), {"e4"});
   engine_thinks(control());
   take_queued(engine());
-  window.on_animate = [this] { control().run_move_command(GameCommand::kStopThinking, false); };
+  window.on_animate = [this] { run_move_command(control(), GameCommand::kStopThinking, false); };
   control().handle_engine_output("Black(1): e5 ");
   EXPECT_EQ(take_queued(engine()), std::vector<std::string>{"force"});
   EXPECT_FALSE(window.navigation_offered());
