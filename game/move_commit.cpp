@@ -14,11 +14,13 @@ void commit_move(GameControl& control, const std::string& text) {
   control.window().play_sound(move_sound(game.position, text, game.move_check_sign(text)));
   // After the counters, so that the turn markers show the side now to move.
   control.show_last_move(game.record_move(text));
+  control.play_hooks().move_committed();
 }
 
 bool play_user_move(GameControl& control, MoveRec move) {
   Game& game = control.game();
   EnginePlayer& engine = control.engine();
+  if (!control.play_hooks().user_may_move()) return false;
   if (!game.has_room_for_move()) {
     control.window().show_message(kRecordFullMessage);
     return false;

@@ -24,7 +24,8 @@ void commit_move(GameControl& control, const std::string& text);
 // A promotion sets the promotion piece back to the queen. Refused,
 // changing nothing, when a pawn would promote to anything but a knight,
 // bishop, rook or queen, and with kRecordFullMessage when the record is
-// full. Returns whether the move was played.
+// full, and while the play's hooks refuse it (PlayHooks::user_may_move:
+// paused clocks, a fallen flag). Returns whether the move was played.
 bool play_user_move(GameControl& control, MoveRec move);
 
 }  // namespace corvane::game
