@@ -43,7 +43,10 @@ bool black_starts(const std::string& start_fen) {
 PlaySession::PlaySession(GameControl& control) : control_(control), now_(steady_now_ms) {}
 
 void PlaySession::game_begins() {
-  if (!restoring_ && archive_) archive_->abandon_current_game();
+  // The game in progress that the last run left is given up only once the
+  // session has had the chance to restore it (start-up's first new game
+  // comes before that).
+  if (!restoring_ && archive_ && may_give_up_) archive_->abandon_current_game();
   setup_ = pending_.value_or(GameSetup{});
   pending_.reset();
   EnginePlayer& engine = control_.engine();
@@ -157,6 +160,31 @@ void PlaySession::agree_draw() {
   end_with(SessionEnd::kAgreedDraw, "1/2-1/2", "Draw by agreement");
 }
 
+bool engine_accepts_draw(int engine_score_cp) {
+  return engine_score_cp <= kDrawAcceptedUpToCentipawns;
+}
+
+void PlaySession::offer_draw() {
+  if (!may_offer_draw()) return;
+  if (!evaluator_) {
+    control_.window().show_message(kDrawDeclinedMessage);
+    return;
+  }
+  draw_offered_ = true;
+  const int ply = control_.game().shown_ply;
+  const bool engine_to_move =
+      control_.game().position.black_to_move() == control_.game().user_plays_white;
+  evaluator_([this, ply, engine_to_move](std::optional<int> score) {
+    draw_offered_ = false;
+    // An answer about a position the game has left counts for nothing.
+    if (!in_play() || control_.game().shown_ply != ply) return;
+    if (score && engine_accepts_draw(engine_to_move ? *score : -*score))
+      agree_draw();
+    else
+      control_.window().show_message(kDrawDeclinedMessage);
+  });
+}
+
 void PlaySession::end_with(SessionEnd end, const std::string& result, const std::string& message) {
   end_ = end;
   control_.stop_thinking_engine();
@@ -207,11 +235,13 @@ std::optional<notation::PgnGame> PlaySession::kept_game() const {
 
 void PlaySession::save() {
   if (!archive_) return;
+  may_give_up_ = true;
   if (std::optional<notation::PgnGame> pgn = kept_game()) archive_->save_current_game(*pgn);
 }
 
 bool PlaySession::restore_game_in_progress(const std::function<void(int level)>& choose_level) {
   if (!archive_) return false;
+  may_give_up_ = true;
   const std::optional<int> index = archive_->in_progress();
   if (!index) return false;
   const notation::PgnGame kept = archive_->games().at(*index);

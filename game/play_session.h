@@ -51,6 +51,18 @@ struct GameSetup {
 
 // The message a restored game is shown with.
 inline constexpr const char* kGameRestoredMessage = "Your last game was restored";
+inline constexpr const char* kDrawDeclinedMessage = "The computer declines the draw.";
+
+// The engine takes a draw only when its own evaluation says it is not
+// better: at most this many centipawns for its side.
+inline constexpr int kDrawAcceptedUpToCentipawns = 30;
+bool engine_accepts_draw(int engine_score_cp);
+
+// The engine's evaluation of the position shown, asked for: it calls done
+// with the score from the side to move's view in centipawns (a mate as a
+// large score), or none when it cannot say.
+using PositionEvaluator =
+    std::function<void(std::function<void(std::optional<int> score_cp)> done)>;
 
 // How a game of the session ended, when it did not end on the board.
 enum class SessionEnd { kNone, kOnTime, kResigned, kAgreedDraw };
@@ -78,7 +90,8 @@ class PlaySession final : public PlayHooks {
   // --- The control's steps (PlayHooks) ----------------------------------------
   // A new game begins (before the engine is told): the prepared setup or
   // none, the engine's rating, fresh clocks; the game in progress in the
-  // games file is given up.
+  // games file is given up (not before the session has saved a game or
+  // looked for one to restore: start-up's first new game keeps it).
   void game_begins() override;
   // The engine is about to be sent the user's move or "go": the clocks are
   // taken back to the half-move shown and run, and the engine is told them.
@@ -110,6 +123,14 @@ class PlaySession final : public PlayHooks {
   bool in_play() const;
   // The end of the game by agreement, "Draw by agreement".
   void agree_draw();
+  // Where the engine's evaluation of a draw offer comes from; without one
+  // every offer is declined.
+  void set_evaluator(PositionEvaluator evaluator) { evaluator_ = std::move(evaluator); }
+  // The user offers a draw: the engine evaluates the position and agrees
+  // (agree_draw) or declines (kDrawDeclinedMessage). One offer at a time,
+  // in a game in play.
+  void offer_draw();
+  bool may_offer_draw() const { return in_play() && !draw_offered_; }
   SessionEnd end() const { return end_; }
 
   // --- What the window shows -------------------------------------------------
@@ -154,8 +175,11 @@ class PlaySession final : public PlayHooks {
   std::string start_date_, start_time_;
   // Set while a game is restored: its new game gives up nothing.
   bool restoring_ = false;
-  // Set while the session ends the game itself (the end's hook is its own).
-  bool ending_ = false;
+  // Whether a new game gives up the game in progress in the games file:
+  // once this session has saved a game or tried to restore one.
+  bool may_give_up_ = false;
+  PositionEvaluator evaluator_;
+  bool draw_offered_ = false;  // until the engine has answered
 };
 
 }  // namespace corvane::game

@@ -85,6 +85,10 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
   attach_to_main_window();
 }
 
+void MoveListWindow::add_above_list(QWidget* part) {
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, part);
+}
+
 void MoveListWindow::set_wanted(bool wanted) {
   wanted_ = wanted;
   update_visibility();

@@ -42,6 +42,9 @@ class MoveListWindow : public QWidget {
   // half-move. Cheap when nothing changed, so it may follow every redraw.
   void follow_game();
 
+  // Puts a part above the list (the clocks of a timed game).
+  void add_above_list(QWidget* part);
+
   QTableWidget* table() const { return table_; }
   ThinkingLabel* thinking_label() const { return thinking_label_; }
   // The half-move a cell holds: 0 for the number column, an empty cell,

@@ -336,6 +336,8 @@ TEST_F(KeptGameTest, TheGameInProgressComesBackAsItWas) {
   next_control.set_play_hooks(next);
   GamesArchive file = reread();
   next.attach_archive(&file);
+  // Start-up's first new game comes before the restore and gives up nothing.
+  next_control.new_game_as(true);
   int level_chosen = -1;
   ASSERT_TRUE(next.restore_game_in_progress([&](int level) { level_chosen = level; }));
 
@@ -356,6 +358,67 @@ TEST_F(KeptGameTest, TheGameInProgressComesBackAsItWas) {
 TEST_F(KeptGameTest, WithoutAGameInProgressNothingIsRestored) {
   EXPECT_FALSE(session.restore_game_in_progress([](int) {}));
   EXPECT_EQ(window.count("show_message"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct DrawCase {
+  const char* name;
+  std::optional<int> score;  // the side to move's, the user's here
+  bool agreed;
+};
+
+class DrawOfferTest : public PlaySessionTest, public ::testing::WithParamInterface<DrawCase> {};
+
+// The engine, not to move, sees the score from the other side: it agrees
+// only when it is not better by more than a trace.
+TEST_P(DrawOfferTest, TheEngineAgreesOnlyWhenItIsNotBetter) {
+  std::function<void(std::optional<int>)> answer;
+  session.set_evaluator([&](std::function<void(std::optional<int>)> done) { answer = done; });
+  control_.new_game_as(true);
+  session.offer_draw();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(session.may_offer_draw()) << "one offer at a time";
+  answer(GetParam().score);
+  EXPECT_EQ(game().over, GetParam().agreed);
+  if (GetParam().agreed) {
+    EXPECT_EQ(last_cell(), "1/2-1/2");
+    EXPECT_EQ(window.calls.back(), "show_message Draw by agreement");
+    EXPECT_EQ(session.end(), SessionEnd::kAgreedDraw);
+  } else {
+    EXPECT_EQ(window.calls.back(), std::string("show_message ") + kDrawDeclinedMessage);
+    EXPECT_TRUE(session.may_offer_draw());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, DrawOfferTest,
+                         ::testing::Values(DrawCase{"UserClearlyBetter", 250, true},
+                                           DrawCase{"Level", 0, true},
+                                           DrawCase{"EngineATraceBetter", -30, true},
+                                           DrawCase{"EngineBetter", -31, false},
+                                           DrawCase{"EngineWinning", -900, false},
+                                           DrawCase{"NoEvaluation", std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlaySessionTest, AnAnswerAboutAPositionLeftBehindCountsForNothing) {
+  std::function<void(std::optional<int>)> answer;
+  session.set_evaluator([&](std::function<void(std::optional<int>)> done) { answer = done; });
+  control_.new_game_as(true);
+  session.offer_draw();
+  ASSERT_TRUE(user_plays("e4"));
+  engine_plays("e5");
+  answer(0);
+  EXPECT_FALSE(game().over);
+  EXPECT_EQ(window.count("show_message"), 0);
+}
+
+TEST_F(PlaySessionTest, WithoutAnEvaluationEveryOfferIsDeclined) {
+  control_.new_game_as(true);
+  session.offer_draw();
+  EXPECT_FALSE(game().over);
+  EXPECT_EQ(window.calls.back(), std::string("show_message ") + kDrawDeclinedMessage);
 }
 
 }  // namespace
