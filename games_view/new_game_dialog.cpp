@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -124,6 +125,14 @@ NewGameDialog::NewGameDialog(QWidget* parent, const game::NewGameChoice& choice,
   for (QSpinBox* box : {minutes_box_, increment_box_})
     connect(box, &QSpinBox::valueChanged, this, &NewGameDialog::follow_inputs);
   follow_inputs();
+}
+
+void NewGameDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (ok_button_->button_enabled()) accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 QRadioButton* NewGameDialog::side_button(game::SideChoice side) const {

@@ -46,6 +46,10 @@ class NewGameDialog : public QDialog {
   dialogs::SkinnedButton* ok_button() const { return ok_button_; }
   dialogs::SkinnedButton* cancel_button() const { return cancel_button_; }
 
+ protected:
+  // Return and Enter choose OK (when it may be chosen), Escape Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void show_choice(const game::NewGameChoice& choice);
   game::ClockChoice clock_choice() const;

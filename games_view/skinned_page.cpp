@@ -13,7 +13,6 @@ namespace corvane::games_view {
 void dress_in_skin(QWidget& widget) {
   QPalette palette = widget.palette();
   palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(board_view::paper_texture())));
-  palette.setColor(QPalette::WindowText, Qt::black);
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
   widget.setFont(platform::design_font(platform::FontFace::kTahoma, 8.25));

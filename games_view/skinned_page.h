@@ -15,7 +15,9 @@ class SkinnedButton;
 
 namespace corvane::games_view {
 
-// The paper texture tiled behind the widget and the design font on it.
+// The paper texture tiled behind the widget and the design font on it (the
+// palette's own text colours kept, so that a disabled skinned button's
+// caption is greyed as in the message boxes).
 void dress_in_skin(QWidget& widget);
 
 // A skinned button with the caption, at the help panel's button size.

@@ -178,24 +178,33 @@ void PlayCommands::offer_draw() {
 
 void PlayCommands::follow_game() {
   if (!session_) return;
+  // Shown before the flag is checked: a clock that has run out shows
+  // 0:00.0 while the message says so.
+  show_clocks();
   session_->tick();
-  const bool timed = session_->timed();
-  clocks_->setVisible(timed);
-  if (timed) {
-    const game::ClockTimes times = session_->shown_times();
-    using Mover = games_view::ClockDisplay::Mover;
-    const Mover mover = !session_->clock_running()     ? Mover::kNone
-                        : session_->black_clock_runs() ? Mover::kBlack
-                                                       : Mover::kWhite;
-    clocks_->show_times(times.white_ms, times.black_ms, mover);
-    clocks_->set_black_on_top(!window_.board_view()->flipped());
-    clocks_->set_paused(session_->paused());
-  }
+  show_clocks();
   const bool in_play = session_->in_play();
+  const bool timed = session_->timed();
   pause_action_->setEnabled(timed && (in_play || session_->paused()));
   pause_action_->setChecked(session_->paused());
   resign_action_->setEnabled(in_play);
-  offer_draw_action_->setEnabled(in_play && session_->may_offer_draw());
+  offer_draw_action_->setEnabled(session_->may_offer_draw());
+}
+
+void PlayCommands::show_clocks() {
+  const bool timed = session_->timed();
+  clocks_->setVisible(timed);
+  if (!timed) return;
+  const game::ClockTimes times = session_->shown_times();
+  using Mover = games_view::ClockDisplay::Mover;
+  const Mover mover = !session_->clock_running()     ? Mover::kNone
+                      : session_->black_clock_runs() ? Mover::kBlack
+                                                     : Mover::kWhite;
+  clocks_->show_times(times.white_ms, times.black_ms, mover);
+  clocks_->set_black_on_top(!window_.board_view()->flipped());
+  clocks_->set_paused(session_->paused());
+  // Painted now: the message box that a flag fall opens stops the loop.
+  clocks_->repaint();
 }
 
 std::vector<games_view::GameRow> PlayCommands::game_rows(const archive::GamesArchive& archive) {

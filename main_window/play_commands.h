@@ -83,6 +83,7 @@ class PlayCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void show_clocks();
   void fill_games_window();
 
   MainWindow& window_;

@@ -114,6 +114,18 @@ TEST_F(NewGameDialogTest, OkIsRefusedForACustomControlWithoutTime) {
   EXPECT_EQ(dialog.choice().clock, (ClockChoice{true, 0, 2}));
 }
 
+TEST_F(NewGameDialogTest, ReturnChoosesOkWhenItMayBeChosen) {
+  dialog.clock_box()->setCurrentIndex(7);
+  dialog.minutes_box()->setValue(0);
+  dialog.increment_box()->setValue(0);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.clock_box()->setCurrentIndex(1);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(NewGameDialogTest, CancelClosesWithoutAccepting) {
   click_on(dialog.cancel_button());
   EXPECT_FALSE(dialog.isVisible());
