@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
 
 namespace corvane::engine {
@@ -86,6 +87,15 @@ void EngineGame::play(Move m) {
   moves_.push_back(m);
   keys_.push_back(position_->key());
   ++ply_;
+}
+
+bool EngineGame::play_moves(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    const Move m = move_from_san(*position_, text);
+    if (!m) return false;
+    play(m);
+  }
+  return true;
 }
 
 bool EngineGame::is_threefold() const {

@@ -42,6 +42,9 @@ class EngineGame {
 
   // Plays a legal move; ply + 1.
   void play(Move m);
+  // Plays moves given as text (SAN or coordinates) in order; false at the
+  // first that is not legal, the ones before it played.
+  bool play_moves(const std::vector<std::string>& texts);
 
   // The game's end in the current position, judged over the whole history.
   GameEnd end() const;

@@ -66,6 +66,8 @@ void EngineLoop::handle(const Command& command) {
   // Any other line ends a hint search first, so that every line keeps its
   // meaning; a repeated "hint" is answered by the running search.
   if (activity_ == Activity::kHinting && command.kind != CommandKind::kHint) end_hint_early();
+  // Every line ends an analysis first; "stop" does nothing else.
+  if (activity_ == Activity::kAnalysing) end_analysis();
   switch (command.kind) {
     case CommandKind::kNew:
       stop_search_silently();
@@ -126,6 +128,11 @@ void EngineLoop::handle(const Command& command) {
     case CommandKind::kMove:
       handle_move(command.text);
       break;
+    case CommandKind::kAnalyze:
+      handle_analyze(command);
+      break;
+    case CommandKind::kStop:
+      break;
     case CommandKind::kUnknown:
       emit(error_line("unknown command"));
       break;
@@ -142,13 +149,9 @@ void EngineLoop::set_board(const Command& command) {
   }
   // The moves make the history; the move number stays the FEN's.
   const int ply = next.ply();
-  for (const std::string& text : command.moves) {
-    const Move move = move_from_san(next.position(), text);
-    if (!move) {
-      emit(error_line("illegal move after the position"));
-      return;
-    }
-    next.play(move);
+  if (!next.play_moves(command.moves)) {
+    emit(error_line("illegal move after the position"));
+    return;
   }
   next.set_ply(ply);
   game_ = std::move(next);
@@ -328,6 +331,7 @@ void EngineLoop::wait_for_search(Clock::time_point until) {
 }
 
 void EngineLoop::poll_search() {
+  if (activity_ == Activity::kAnalysing) return poll_analysis();
   if (!awaits_result()) return;  // a finished ponder waits for the reply
   SearchResult result;
   if (take_result(result)) {

@@ -37,8 +37,9 @@ class EngineLoop {
  private:
   using Clock = std::chrono::steady_clock;
   // Hinting: searching the position for the side to move's best move, to
-  // be answered as a hint line and not played.
-  enum class Activity { kIdle, kThinking, kPondering, kHinting };
+  // be answered as a hint line and not played. Analysing: searching a
+  // position given in an "analyze" line, reported line by line.
+  enum class Activity { kIdle, kThinking, kPondering, kHinting, kAnalysing };
   struct SearchResult {
     unsigned search_id = 0;  // 0: none yet
     Move best, ponder;
@@ -56,9 +57,19 @@ class EngineLoop {
   void handle_hint();
   void end_hint_early();
   void answer_hint(Move best);
-  // A search whose result is awaited and answered: thinking or hinting.
+  // The analysis (engine_loop_analysis.cpp).
+  void handle_analyze(const Command& command);
+  // Gives out the lines of the iterations completed so far, and ends the
+  // analysis once its search has finished, or stops one past its time.
+  void poll_analysis();
+  // Ends the analysis at once: a line has come during it.
+  void end_analysis();
+  void give_out_analysis_lines();
+  void finish_analysis();
+  // A search whose result is awaited and answered: thinking, hinting or analysing.
   bool awaits_result() const {
-    return activity_ == Activity::kThinking || activity_ == Activity::kHinting;
+    return activity_ == Activity::kThinking || activity_ == Activity::kHinting ||
+           activity_ == Activity::kAnalysing;
   }
 
   void start_thinking();
@@ -102,6 +113,16 @@ class EngineLoop {
   Move expected_;                         // the reply being pondered on
   bool ponder_after_hint_ = false;        // a hint interrupted pondering on expected_
   static constexpr int kHintSkill = 100;  // a hint is searched at full strength
+  // The analysis running: its position, whether it interrupted pondering
+  // on expected_, the first move of the best line given out, and the
+  // reports its search has handed back (under result_mutex_).
+  struct Analysis {
+    EngineGame game;
+    bool ponder_after = false;
+    Move best;
+    std::vector<SearchInfo> reports;
+  };
+  Analysis analysis_;
   Clock::time_point deadline_;
   bool stop_sent_ = false;
   unsigned search_id_ = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/protocol/output_lines.h"
 
+#include "engine/search/score.h"
+
 namespace corvane::engine {
 
 std::string move_line(Color mover, int ply_before, std::string_view san) {
@@ -33,6 +35,19 @@ std::string illegal_move_line(std::string_view move) {
 }
 
 std::string hint_line(std::string_view san) { return "Hint: " + std::string(san); }
+
+std::string analysis_info_line(const SearchInfo& info, std::string_view san_moves) {
+  const std::string score = is_mate_value(info.score)
+                                ? "mate " + std::to_string(mate_moves(info.score))
+                                : "cp " + std::to_string(info.score);
+  return "info depth " + std::to_string(info.depth) + " line " + std::to_string(info.line) +
+         " score " + score + " nodes " + std::to_string(info.nodes) + " time " +
+         std::to_string(info.time_ms) + " pv " + std::string(san_moves);
+}
+
+std::string analysis_done_line(std::string_view best_san) {
+  return best_san.empty() ? "analysis done" : "analysis done bestmove " + std::string(best_san);
+}
 
 std::string error_line(std::string_view reason) { return "Error: " + std::string(reason); }
 

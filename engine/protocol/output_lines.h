@@ -30,6 +30,15 @@ std::string illegal_move_line(std::string_view move);
 // "Hint: <san>": the move the engine suggests for the side to move.
 std::string hint_line(std::string_view san);
 
+// "info depth D line K score cp X nodes N time MS pv <san> ...", or with
+// "score mate M": one line of an analysis after an iteration, its moves in
+// SAN from the analysed position.
+std::string analysis_info_line(const SearchInfo& info, std::string_view san_moves);
+
+// "analysis done bestmove <san>", or "analysis done" when the analysed
+// position has no legal move (best_san empty).
+std::string analysis_done_line(std::string_view best_san);
+
 // "Error: <reason>" for reasons of the engine's own wording, never an echo.
 std::string error_line(std::string_view reason);
 

@@ -94,6 +94,37 @@ Command setboard_command(const std::vector<std::string_view>& w) {
   return c;
 }
 
+// "analyze [lines N] [depth D] [time MS] [threads T] fen FEN [moves ...]":
+// each word before "fen" at most once, with a number; its FEN and moves as
+// "setboard" reads them. Anything else is no analyze line.
+Command analyze_command(const std::vector<std::string_view>& w) {
+  const auto fen = std::find(w.begin() + 1, w.end(), "fen");
+  if (fen == w.end() || (fen - w.begin()) % 2 == 0) return {};
+  AnalysisRequest request;
+  std::vector<std::string_view> seen;
+  for (auto word = w.begin() + 1; word != fen; word += 2) {
+    const auto n = integer(*(word + 1));
+    if (!n || std::find(seen.begin(), seen.end(), *word) != seen.end()) return {};
+    seen.push_back(*word);
+    if (*word == "lines")
+      request.lines = clamp_int(*n, 1, 8);
+    else if (*word == "depth")
+      request.depth = clamp_int(*n, 1, AnalysisRequest::kMaxDepth);
+    else if (*word == "time")
+      request.time_ms = clamp_int(*n, 1, 86'400'000);
+    else if (*word == "threads")
+      request.threads = clamp_int(*n, 1, 64);
+    else
+      return {};
+  }
+  const std::vector<std::string_view> position(fen, w.end());
+  Command c = setboard_command(position);
+  if (c.kind != CommandKind::kSetboard) return {};
+  c.kind = CommandKind::kAnalyze;
+  c.analysis = request;
+  return c;
+}
+
 }  // namespace
 
 Command parse_command(std::string_view raw) {
@@ -110,7 +141,9 @@ Command parse_command(std::string_view raw) {
     if (line == "black") return command(CommandKind::kBlack);
     if (line == "computer") return command(CommandKind::kComputer);
     if (line == "hint") return command(CommandKind::kHint);
+    if (line == "stop") return command(CommandKind::kStop);
   }
+  if (w[0] == "analyze") return analyze_command(w);
   if (w[0] == "setboard" && w.size() > 1) return setboard_command(w);
   if (w[0] == "movenumber" && w.size() == 2) {
     if (const auto n = integer(w[1]); n && *n >= 0)

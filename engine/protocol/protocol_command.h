@@ -28,7 +28,19 @@ enum class CommandKind {
   kHint,
   kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
   kMove,        // text: the move as sent
+  kAnalyze,     // text: the FEN; moves: played from it; analysis: the rest
+  kStop,        // ends an analysis
   kUnknown,     // unknown or malformed: changes nothing
+};
+
+// What "analyze" asks for besides its position; 0 where it asks nothing.
+struct AnalysisRequest {
+  static constexpr int kMaxDepth = 99;
+  int lines = 1;    // 1..8
+  int depth = 0;    // 1..kMaxDepth
+  int time_ms = 0;  // 1..86400000
+  int threads = 0;  // 1..64
+  bool operator==(const AnalysisRequest&) const = default;
 };
 
 struct Command {
@@ -37,6 +49,7 @@ struct Command {
   int second = 0;
   std::string text;
   std::vector<std::string> moves;
+  AnalysisRequest analysis = {};
 };
 
 // Surrounding blanks are ignored. A line is a move when it is made only of

@@ -20,6 +20,11 @@ inline constexpr Value kValueMateInMaxPly = kValueMate - 2 * kMaxPly;
 constexpr Value mate_in(int ply) { return kValueMate - ply; }
 constexpr Value mated_in(int ply) { return -kValueMate + ply; }
 constexpr bool is_mate_value(Value v) { return v >= kValueMateInMaxPly || v <= -kValueMateInMaxPly; }
+// The moves to the mate a mate value says: above zero when the side to
+// move mates, below zero when it is mated.
+constexpr int mate_moves(Value v) {
+  return v > 0 ? (kValueMate - v + 1) / 2 : -((kValueMate + v + 1) / 2);
+}
 
 // The fifty-move count at which the game is drawn, unless the move that
 // reached it mates.

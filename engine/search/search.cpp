@@ -532,10 +532,11 @@ int64_t Worker::soft_limit(int depth) {
   return soft;
 }
 
-SearchInfo Worker::make_info(int depth, Value score, Bound bound) const {
+SearchInfo Worker::make_info(int index, int depth, Value score, Bound bound) const {
   SearchInfo info;
+  info.line = index + 1;
   info.depth = depth;
-  info.sel_depth = root_moves_[0].sel_depth;
+  info.sel_depth = root_moves_[size_t(index)].sel_depth;
   info.score = score;
   info.lower_bound = bound == kBoundLower;
   info.upper_bound = bound == kBoundUpper;
@@ -543,7 +544,7 @@ SearchInfo Worker::make_info(int depth, Value score, Bound bound) const {
   info.time_ms = shared_->elapsed();
   info.nps = info.time_ms > 0 ? info.nodes * 1000 / uint64_t(info.time_ms) : 0;
   info.hash_full = shared_->tt->hashfull();
-  info.pv = root_moves_[0].pv;
+  info.pv = root_moves_[size_t(index)].pv;
   return info;
 }
 
@@ -576,6 +577,8 @@ void Worker::search_root(SearchShared& shared,
   Stack* ss = stack + 4;
   for (int i = 0; i < kMaxPly + 6; ++i) (ss + i)->ply = i;
   const int multi_pv = std::min<int>(shared.multi_pv, int(root_moves_.size()));
+  // A weakened level may search more lines than it was asked to report.
+  const int reported = std::min(multi_pv, std::max(1, shared.limits.lines));
   const int max_depth =
       shared.limits.depth > 0 ? std::min(shared.limits.depth, kMaxPly - 1) : kMaxPly - 1;
 
@@ -601,7 +604,7 @@ void Worker::search_root(SearchShared& shared,
         // A score outside the window is only a bound; the main line's is
         // reported as such before the window widens.
         if (on_info && is_main() && pv_index_ == 0 && (score <= alpha || score >= beta))
-          on_info(make_info(depth, score, score <= alpha ? kBoundUpper : kBoundLower));
+          on_info(make_info(0, depth, score, score <= alpha ? kBoundUpper : kBoundLower));
         if (score <= alpha) {
           beta = (alpha + beta) / 2;
           alpha = std::max(score - delta, -kValueInfinite);
@@ -621,7 +624,9 @@ void Worker::search_root(SearchShared& shared,
     if (multi_pv > 1) completed_root_moves_ = root_moves_;
 
     if (!is_main()) continue;
-    if (on_info) on_info(make_info(depth, root_moves_[0].score, kBoundExact));
+    if (on_info)
+      for (int i = 0; i < reported; ++i)
+        on_info(make_info(i, depth, root_moves_[size_t(i)].score, kBoundExact));
 
     // Reasons to stop before the time is up: the move is forced or the mate
     // is certain; and the time itself, from the first iteration that may be stopped.

@@ -117,8 +117,9 @@ class Worker {
   // The time after which no new iteration starts, by how settled the best
   // move is when the clock allows.
   int64_t soft_limit(int depth);
-  // bound says whether score is the root's value or only a bound on it.
-  SearchInfo make_info(int depth, Value score, Bound bound) const;
+  // The report of line index + 1; bound says whether score is its value
+  // or only a bound on it.
+  SearchInfo make_info(int index, int depth, Value score, Bound bound) const;
 
   int id_;
   bool is_main() const { return id_ == 0; }

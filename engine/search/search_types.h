@@ -29,6 +29,13 @@ struct SearchLimits {
   std::vector<Move> search_moves;
   // A forced move or a certain mate ends a timed search no sooner than this.
   int min_time_ms = 0;
+  // The best this many root moves each get a line and a report of their
+  // own (multi-PV); at most the root moves there are.
+  int lines = 1;
+  // Searched with this many threads instead of the count set (0: that count).
+  int threads = 0;
+  // The strength set is not applied to this search.
+  bool full_strength = false;
 };
 
 // The margins and limits of the search's pruning, reductions and
@@ -115,10 +122,12 @@ struct SearchParams {
 };
 
 // One progress report of the main thread, sent after each completed
-// iteration, and also, with lower_bound or upper_bound set, whenever the
-// main line's score falls outside the aspiration window; the iteration's
-// own report follows then, unless the search is stopped first.
+// iteration for each of its lines, best first, and also, with lower_bound
+// or upper_bound set, whenever the main line's score falls outside the
+// aspiration window; the iteration's own report follows then, unless the
+// search is stopped first.
 struct SearchInfo {
+  int line = 1;  // which of the limits' lines, from 1
   int depth = 0;
   int sel_depth = 0;
   Value score = 0;           // from the side to move; mates as kValueMate - plies

@@ -156,6 +156,15 @@ struct Searcher::Impl {
     tell_shortfall(SettingShortfall::Setting::kThreads, size_t(count), size_t(had.threads));
     tell_shortfall(SettingShortfall::Setting::kPawnHashMb, pawn_mb, had.pawn_hash_mb);
   }
+  // The workers there are for a search that asks for its own thread
+  // count: the pool grows for it (and stays so until the count is set
+  // again), but never shrinks, so that the workers of the count set keep
+  // what they learnt.
+  int workers_for(int count) {
+    count = std::clamp(count, 1, 64);
+    if (count > pool.size()) pool.resize(count, pawn_mb);
+    return std::min(count, pool.size());
+  }
   void tell_shortfall(SettingShortfall::Setting setting, size_t asked, size_t had) {
     if (had < asked && on_shortfall) on_shortfall(SettingShortfall{setting, asked, had});
   }
@@ -290,14 +299,16 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
   const int64_t posted_ms = s.clock();
   s.post([&s, id, posted_ms, start_fen, moves, limits, on_info = std::move(on_info),
           on_done = std::move(on_done)]() mutable {
-    s.skill.set(s.skill_percent);
+    s.skill.set(limits.full_strength ? 100 : s.skill_percent.load());
     // A weakened level's choice needs the scores of one worker's search.
-    const int active = s.skill.full_strength() ? s.threads : 1;
+    const int active = !s.skill.full_strength() ? 1
+                       : limits.threads > 0     ? s.workers_for(limits.threads)
+                                                : s.threads;
     s.pool.set_root(active, start_fen, moves);
 
     SearchShared& shared = s.shared;
     shared.limits = limits;
-    shared.multi_pv = 1;
+    shared.multi_pv = std::clamp(limits.lines, 1, kMaxMoves);
     shared.time.init(limits, s.pool.main().root().side_to_move());
     shared.clock = s.clock;
     shared.total_nodes = [&s, active] { return s.pool.nodes(active); };

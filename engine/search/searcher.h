@@ -58,7 +58,8 @@ class Searcher {
   void set_pawn_hash_mb(int mb);  // pawn table of each thread, clamped to 1..1024 MiB
   // Forgets what earlier searches learnt (tables, history).
   void new_game();
-  // 1..100 (clamped); 100 is full strength. Leaves a running search alone.
+  // 1..100 (clamped); 100 is full strength. Leaves a running search alone;
+  // a search whose limits ask for full strength is not weakened.
   void set_skill(int percent);
 
   // Starts searching on the worker threads and returns at once. The root is

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kDefaultHashMb = 48;
 constexpr int kMaxHashMb = 16384;
+constexpr int kMaxMultiPv = 8;
 
 std::string_view after_word(std::string_view line, std::string_view word) {
   const size_t at = line.find(word);
@@ -26,10 +27,8 @@ std::string_view after_word(std::string_view line, std::string_view word) {
 std::string score_text(const SearchInfo& info) {
   std::string text;
   if (is_mate_value(info.score)) {
-    const int plies = info.score > 0 ? kValueMate - info.score : kValueMate + info.score;
-    const int moves = (plies + 1) / 2;
     text = "mate ";
-    text += std::to_string(info.score > 0 ? moves : -moves);
+    text += std::to_string(mate_moves(info.score));
   } else {
     text = "cp ";
     text += std::to_string(info.score);
@@ -78,6 +77,7 @@ bool UciSession::handle(std::string_view line) {
     write("option name Threads type spin default 1 min 1 max 64");
     write("option name Ponder type check default false");
     write("option name Skill type spin default 100 min 1 max 100");
+    write("option name MultiPV type spin default 1 min 1 max " + std::to_string(kMaxMultiPv));
     write("option name Evaluation type combo default HandWritten var Network var HandWritten");
     write("uciok");
   } else if (command == "isready") {
@@ -124,6 +124,8 @@ void UciSession::set_option(std::string_view line) {
     searcher_.set_hash_mb(std::clamp(to_int(value, kDefaultHashMb), 1, kMaxHashMb));
   else if (name == "threads")
     searcher_.set_threads(std::clamp(to_int(value, 1), 1, 64));
+  else if (name == "multipv")
+    multi_pv_ = std::clamp(to_int(value, 1), 1, kMaxMultiPv);
   else if (name == "skill")
     searcher_.set_skill(std::clamp(to_int(value, 100), 1, 100));
   else if (name == "evaluation")
@@ -157,6 +159,7 @@ void UciSession::set_position(std::string_view line) {
 
 void UciSession::go(std::string_view line) {
   SearchLimits limits;
+  limits.lines = multi_pv_;
   std::istringstream in{std::string(line)};
   std::string word;
   in >> word;  // "go"
@@ -246,9 +249,9 @@ void UciSession::write_best_move(Move best, Move ponder) {
 
 void UciSession::report(const SearchInfo& info) {
   std::ostringstream line;
-  line << "info depth " << info.depth << " seldepth " << info.sel_depth << " score "
-       << score_text(info) << " nodes " << info.nodes << " nps " << info.nps << " time "
-       << info.time_ms << " hashfull " << info.hash_full;
+  line << "info depth " << info.depth << " seldepth " << info.sel_depth << " multipv " << info.line
+       << " score " << score_text(info) << " nodes " << info.nodes << " nps " << info.nps
+       << " time " << info.time_ms << " hashfull " << info.hash_full;
   if (!info.pv.empty()) line << " pv";
   for (Move m : info.pv) line << ' ' << move_to_uci(m);
   write(line.str());

@@ -38,6 +38,7 @@ class UciSession {
   std::mutex out_mutex_;
   Searcher searcher_;
   EngineGame game_;
+  int multi_pv_ = 1;  // the lines each search reports, best first
 
   // A ponder or infinite search must not answer before "stop" or
   // "ponderhit", even when it ends by itself: its answer waits here.

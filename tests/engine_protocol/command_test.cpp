@@ -93,5 +93,51 @@ TEST(ParseSetboardTest, SplitsThePositionFromTheMovesPlayedFromIt) {
   }
 }
 
+TEST(ParseAnalyzeTest, ReadsTheWordsInAnyOrderEachOnceAndThePosition) {
+  constexpr const char* kFen = "8/8/8/8/8/8/8/K1k5 w - - 0 1";
+  struct Case {
+    std::string line;
+    CommandKind kind;
+    AnalysisRequest request = {};
+    std::vector<std::string> moves = {};
+  };
+  const std::string fen = kFen;
+  for (const Case& c : {
+           Case{"analyze fen " + fen, CommandKind::kAnalyze},
+           Case{"analyze fen " + fen + " moves Kb1 Kd2", CommandKind::kAnalyze, {}, {"Kb1", "Kd2"}},
+           Case{"analyze lines 3 depth 12 time 500 threads 4 fen " + fen,
+                CommandKind::kAnalyze,
+                {3, 12, 500, 4}},
+           Case{" analyze threads 2 time 350 fen " + fen + " ",
+                CommandKind::kAnalyze,
+                {1, 0, 350, 2}},
+           Case{"analyze lines 0 depth 0 time 0 threads 0 fen " + fen,
+                CommandKind::kAnalyze,
+                {1, 1, 1, 1}},
+           Case{"analyze lines 9 depth 100 time 99999999999 threads 65 fen " + fen,
+                CommandKind::kAnalyze,
+                {8, 99, 86'400'000, 64}},
+           Case{"analyze", CommandKind::kUnknown},
+           Case{"analyze fen", CommandKind::kUnknown},
+           Case{"analyze fen moves e4", CommandKind::kUnknown},
+           Case{"analyze " + fen, CommandKind::kUnknown},
+           Case{"analyze depth 5", CommandKind::kUnknown},
+           Case{"analyze depth fen " + fen, CommandKind::kUnknown},
+           Case{"analyze depth five fen " + fen, CommandKind::kUnknown},
+           Case{"analyze depth 5 depth 6 fen " + fen, CommandKind::kUnknown},
+           Case{"analyze width 5 fen " + fen, CommandKind::kUnknown},
+           Case{"analyze depth 5 6 fen " + fen, CommandKind::kUnknown},
+       }) {
+    const Command command = parse_command(c.line);
+    EXPECT_EQ(command.kind, c.kind) << c.line;
+    if (c.kind != CommandKind::kAnalyze) continue;
+    EXPECT_EQ(command.text, kFen) << c.line;
+    EXPECT_EQ(command.moves, c.moves) << c.line;
+    EXPECT_EQ(command.analysis, c.request) << c.line;
+  }
+  EXPECT_EQ(parse_command(" stop ").kind, CommandKind::kStop);
+  EXPECT_EQ(parse_command("stop now").kind, CommandKind::kUnknown);
+}
+
 }  // namespace
 }  // namespace corvane::engine

@@ -11,6 +11,7 @@
 #include "engine/protocol/san.h"
 #include "engine/rules/movegen.h"
 #include "engine_driver.h"
+#include "engine_loop_test.h"
 
 namespace corvane::engine {
 namespace {
@@ -20,35 +21,8 @@ using testing::IsEmpty;
 
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-class ProtocolTest : public testing::Test {
+class ProtocolTest : public EngineLoopTest {
  protected:
-  void SetUp() override {
-    // Whatever the test before left running, "new" ends it silently; every
-    // test starts from the same settings.
-    play({"new", "ponder off", "skill 100 1", "mt = 1", "hash=48M", "hashp=8M"});
-    engine.take_faults();
-  }
-  void TearDown() override { EXPECT_THAT(engine.take_faults(), IsEmpty()); }
-
-  // Sends the lines, waits until the engine is idle, returns what it printed.
-  std::vector<std::string> play(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) engine.send(line);
-    engine.run_until_idle();
-    return take_output();
-  }
-
-  // What the engine did, and the lines it printed, since the last take.
-  std::vector<EngineEvent> take_events() {
-    std::vector<EngineEvent> events = engine.events();
-    engine.clear_events();
-    return events;
-  }
-  std::vector<std::string> take_output() {
-    std::vector<std::string> out = engine.output();
-    engine.clear_events();
-    return out;
-  }
-
   // A search for the engine's move that only "force" ends, running once this returns.
   void start_minute_long_search() {
     play({"skill 100 600"});
@@ -96,8 +70,6 @@ class ProtocolTest : public testing::Test {
     referee.play(m);
     return san;
   }
-
-  EngineDriver& engine = EngineDriver::instance();
 };
 
 std::vector<std::string> lines_in(const std::vector<EngineEvent>& events) {

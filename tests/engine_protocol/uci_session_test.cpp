@@ -83,7 +83,8 @@ TEST_F(UciSessionTest, IdentifiesItselfWithItsOptions) {
   const std::vector<std::string> lines = sink.lines();
   for (const char* option :
        {"option name Hash type spin", "option name Threads type spin",
-        "option name Ponder type check", "option name Skill type spin default 100 min 1 max 100"})
+        "option name Ponder type check", "option name Skill type spin default 100 min 1 max 100",
+        "option name MultiPV type spin default 1 min 1 max 8"})
     EXPECT_EQ(sink.count(option), 1) << option;
   EXPECT_EQ(lines.back(), "uciok");
   session.handle("isready");
@@ -151,6 +152,52 @@ TEST_F(UciSessionTest, SearchesOnlyTheMovesItIsGiven) {
           << "skill " << skill << ", " << go << ": " << best;
     }
   }
+}
+
+TEST_F(UciSessionTest, MultiPvGivesEachIterationItsBestLinesInOrder) {
+  // Nc7+ wins the rook; three lines, then one again.
+  session.handle("setoption name MultiPV value 3");
+  session.handle("position fen r3k3/8/8/1N6/8/8/4PP2/4K3 w - - 0 1");
+  session.handle("go depth 5");
+  const int answer = sink.wait_for("bestmove");
+  static const std::regex form(
+      R"(^info depth ([0-9]+) seldepth [0-9]+ multipv ([0-9]+) score cp (-?[0-9]+) .* pv ([a-h][1-8][a-h][1-8]).*)");
+  std::vector<std::string> first_moves;
+  int lines = 0, previous_score = 0;
+  std::string best_at_five;
+  for (int i = 0; i < answer; ++i) {
+    const std::string line = sink.lines()[size_t(i)];
+    std::smatch m;
+    if (line.find("bound") != std::string::npos || !std::regex_match(line, m, form)) continue;
+    const int depth = std::stoi(m[1]), k = std::stoi(m[2]), score = std::stoi(m[3]);
+    EXPECT_EQ(k, lines % 3 + 1) << line;
+    EXPECT_EQ(depth, lines / 3 + 1) << line;
+    if (k == 1) first_moves.clear();
+    if (k > 1) {
+      EXPECT_LE(score, previous_score) << line;
+    }
+    EXPECT_EQ(std::count(first_moves.begin(), first_moves.end(), m[4].str()), 0) << line;
+    first_moves.push_back(m[4]);
+    if (depth == 5 && k == 1) best_at_five = m[4];
+    previous_score = score;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 15);
+  EXPECT_EQ(best_at_five, "b5c7");
+  EXPECT_EQ(sink.lines()[size_t(answer)].substr(0, 13), "bestmove b5c7");
+
+  session.handle("setoption name MultiPV value 1");
+  const size_t from = sink.lines().size();
+  session.handle("go depth 3");
+  const int again = sink.wait_for("bestmove", from);
+  const std::vector<std::string> after = sink.lines();
+  const auto has = [&](const char* word) {
+    return std::count_if(after.begin() + from, after.begin() + again, [word](const std::string& l) {
+      return l.find(word) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(has(" multipv 1 "), 3);
+  EXPECT_EQ(has(" multipv 2 "), 0);
 }
 
 TEST_F(UciSessionTest, InfiniteSearchAnswersOnceOnStop) {
