@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/engine_player.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/leading_number.h"
@@ -80,15 +79,6 @@ void EnginePlayer::set_level(int level) {
   else if (level < 10)
     move_time_tenths_ = kTenths[level - 6];
   send_strength();
-}
-
-void EnginePlayer::send_clock(int64_t white_ms, int64_t black_ms, int64_t increment_ms) {
-  // The protocol takes 0..86400000 for each.
-  const auto clamped = [](int64_t ms) {
-    return std::to_string(std::clamp<int64_t>(ms, 0, 86'400'000));
-  };
-  queue_.append("clock " + clamped(white_ms) + " " + clamped(black_ms) + " " +
-                clamped(increment_ms));
 }
 
 void EnginePlayer::send_strength() {

@@ -66,9 +66,6 @@ class EnginePlayer {
   std::optional<int> rating() const { return rating_; }
   // "sync".
   void sync_clock();
-  // "clock W B I": both clocks and the increment in milliseconds, for the
-  // engine's next search of its own.
-  void send_clock(int64_t white_ms, int64_t black_ms, int64_t increment_ms);
   // "setboard ...", the side to move and "movenumber N".
   void tell_position(std::string_view setboard_line, bool black_to_move, int shown_ply);
   // "go": the engine plays the side to move.

@@ -193,15 +193,6 @@ TEST(EnginePlayerTest, RatingFollowsEveryStrengthLine) {
             (Lines{"skill 100 10", "rating 1650", "skill 100 10", "rating 1650", "skill 30 5"}));
 }
 
-// The protocol takes 0..86400000 ms for each number: a clock run below 0
-// is sent as 0.
-TEST(EnginePlayerTest, ClockLineCarriesBothClocksAndTheIncrement) {
-  EnginePlayer player([](std::string_view) {});
-  player.send_clock(61'500, 59'000, 2'000);
-  player.send_clock(-40, 90'000'000, 0);
-  EXPECT_EQ(take_lines(player), (Lines{"clock 61500 59000 2000", "clock 0 86400000 0"}));
-}
-
 TEST(EnginePlayerTest, StrengthAndPonderLines) {
   EnginePlayer player([](std::string_view) {});
   player.set_level(3);
