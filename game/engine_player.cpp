@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/engine_player.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/leading_number.h"
@@ -88,6 +89,14 @@ void EnginePlayer::send_strength() {
 }
 
 void EnginePlayer::sync_clock() { queue_.append("sync"); }
+
+void EnginePlayer::tell_clocks(int64_t white_ms, int64_t black_ms, int64_t increment_ms) {
+  const auto ms = [](int64_t value) {
+    // The most the engine reads: a day.
+    return std::to_string(std::clamp<int64_t>(value, 0, 86'400'000));
+  };
+  queue_.append("clock " + ms(white_ms) + " " + ms(black_ms) + " " + ms(increment_ms));
+}
 
 void EnginePlayer::tell_position(std::string_view setboard_line, bool black_to_move,
                                  int shown_ply) {

@@ -66,6 +66,10 @@ class EnginePlayer {
   std::optional<int> rating() const { return rating_; }
   // "sync".
   void sync_clock();
+  // "clock W B I": both clocks and the increment in milliseconds, each
+  // clamped to 0..86400000, which time the engine's next search for a move
+  // of its own (its answer to the user's move or a "go"); sent before each.
+  void tell_clocks(int64_t white_ms, int64_t black_ms, int64_t increment_ms);
   // "setboard ...", the side to move and "movenumber N".
   void tell_position(std::string_view setboard_line, bool black_to_move, int shown_ply);
   // "go": the engine plays the side to move.

@@ -116,6 +116,11 @@ TEST(EnginePlayerTest, EveryCommandInEveryState) {
        [](EnginePlayer& p) { p.take_analyze_complete(); },
        {},
        {S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kIdle, S::kThinking, S::kIdle, S::kThinking}},
+      // The clocks change no state: they only time the search that follows.
+      {"the clocks",
+       [](EnginePlayer& p) { p.tell_clocks(59'500, 60'000, 1'000); },
+       {"clock 59500 60000 1000"},
+       kStates},
       {"move line",
        [](EnginePlayer& p) { p.take_move_line(); },
        {},
@@ -210,6 +215,16 @@ TEST(EnginePlayerTest, StrengthAndPonderLines) {
   player.stop_ponder_without_reply();
   EXPECT_EQ(take_lines(player), (Lines{"ponder off", "ponder on"}));
   EXPECT_TRUE(player.ponders());
+}
+
+TEST(EnginePlayerTest, ClockLineKeepsEachTimeToWhatTheEngineReads) {
+  // A clock run out (a user who has lost on time) is 0, more than a day a day.
+  EnginePlayer player([](std::string_view) {});
+  player.tell_clocks(0, 180'000, 2'000);
+  player.tell_clocks(-250, 86'400'000, 0);
+  player.tell_clocks(90'000'000, 1, int64_t(1) << 40);
+  EXPECT_EQ(take_lines(player), (Lines{"clock 0 180000 2000", "clock 0 86400000 0",
+                                      "clock 86400000 1 86400000"}));
 }
 
 // The events as text, to compare a line's events with a row of the table.
