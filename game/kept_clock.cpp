@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/kept_clock.h"
+
+#include "archive/archive_tags.h"
+#include "archive/clock_history.h"
+#include "notation/position_text.h"
+
+namespace corvane::game {
+
+void keep_clock(notation::PgnGame& game, const GameClock& clock) {
+  archive::set_tag(game, archive::kTimeControlTag, pgn_time_control_tag(clock.control()));
+  std::vector<archive::ClockReading> readings;
+  if (clock.timed())
+    for (const ClockTimes& times : clock.history())
+      readings.push_back({times.white_ms, times.black_ms});
+  archive::write_clock_history(game, readings);
+}
+
+GameClock kept_clock(const notation::PgnGame& game) {
+  BoardPosition start{};
+  notation::read_fen(game.start_fen, start);
+  const auto control = read_pgn_time_control(notation::tag_value(game, archive::kTimeControlTag))
+                           .value_or(TimeControl{});
+  const int64_t starting = control.starting_ms();
+  std::vector<ClockTimes> history(game.moves.size() + 1, ClockTimes{starting, starting});
+  if (control.timed()) {
+    const auto readings = archive::read_clock_history(game, {starting, starting});
+    if (readings.size() == history.size())
+      for (size_t ply = 0; ply < readings.size(); ++ply)
+        history[ply] = {readings[ply].white_ms, readings[ply].black_ms};
+  }
+  return GameClock(control, start.black_to_move(), std::move(history));
+}
+
+}  // namespace corvane::game
