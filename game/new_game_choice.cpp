@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "game/stored_choices.h"
 #include "platform/program_title.h"
@@ -32,25 +31,6 @@ int opponent_rating_near(double rating) {
   return std::clamp(near, kLowestOpponentRating, kHighestOpponentRating);
 }
 
-bool ClockChoice::valid() const {
-  return !timed ||
-         (minutes >= 0 && minutes <= kMostClockMinutes && increment_seconds >= 0 &&
-          increment_seconds <= kMostIncrementSeconds && (minutes > 0 || increment_seconds > 0));
-}
-
-std::string ClockChoice::text() const {
-  if (!timed) return "none";
-  return std::to_string(minutes) + "+" + std::to_string(increment_seconds);
-}
-
-ClockChoice ClockChoice::from_text(const std::string& text) {
-  int minutes = -1, increment = -1;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%d+%d%c", &minutes, &increment, &end) != 2) return {};
-  const ClockChoice choice{true, minutes, increment};
-  return choice.valid() ? choice : ClockChoice{};
-}
-
 NewGameChoice stored_new_game_choice(double player_rating) {
   NewGameChoice choice;
   const std::string side = stored(kNewGameSideKey);
@@ -59,14 +39,15 @@ NewGameChoice stored_new_game_choice(double player_rating) {
   choice.rated_opponent = stored(kNewGameOpponentKey) == "rated";
   if (const int level = stored_level(); level >= 0) choice.level = level;
   choice.opponent_rating = opponent_rating_near(player_rating);
-  choice.clock = ClockChoice::from_text(stored(kNewGameClockKey));
+  choice.clock = parse_time_control_text(stored(kNewGameClockKey)).value_or(TimeControl{});
   return choice;
 }
 
 void store_new_game_choice(const NewGameChoice& choice) {
   store(kNewGameSideKey, kSideTexts[static_cast<size_t>(choice.side)]);
   store(kNewGameOpponentKey, choice.rated_opponent ? "rated" : "level");
-  store(kNewGameClockKey, choice.clock.text());
+  const std::string text = time_control_text(choice.clock);
+  store(kNewGameClockKey, parse_time_control_text(text) ? text : time_control_text({}));
 }
 
 }  // namespace corvane::game

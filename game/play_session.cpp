@@ -2,20 +2,52 @@
 #include "game/play_session.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <utility>
 
+#include "archive/archive_rating.h"
 #include "archive/archive_tags.h"
-#include "archive/clock_history.h"
 #include "archive/games_archive.h"
+#include "core/rules.h"
 #include "game/game_control.h"
+#include "game/kept_clock.h"
 #include "game/mating_material.h"
 #include "game/pgn_record.h"
 #include "game/stored_choices.h"
-#include "notation/position_text.h"
 
 namespace corvane::game {
 
 namespace {
+
+// The plies since the last capture or pawn move at the record's end, as
+// its SAN shows them: a capture has an "x", a pawn move begins with its
+// file.
+int quiet_plies_at_end(const Game& game) {
+  int quiet = 0;
+  for (int ply = game.stored_plies; ply >= 1; --ply) {
+    const std::string move = game.half_move_text(ply);
+    if (is_result_token(move)) continue;
+    if (move.find('x') != std::string::npos || (!move.empty() && move[0] >= 'a' && move[0] <= 'h'))
+      break;
+    ++quiet;
+  }
+  return quiet;
+}
+
+// How a game over on the board ended: a mate or stalemate, or the draw the
+// engine claimed, told apart by the material and the moves since the last
+// capture or pawn move.
+std::string end_on_board(const Game& game) {
+  const BoardPosition& position = game.position;
+  const bool mover = position.black_to_move();
+  if (core::legal_moves(position, mover).count == 0)
+    return core::king_in_check(position, mover) ? "Checkmate" : "Stalemate";
+  if (!has_mating_material(position, false) && !has_mating_material(position, true))
+    return "Draw: insufficient material";
+  if (quiet_plies_at_end(game) >= 100) return "Draw by the fifty-move rule";
+  return "Draw by repetition";
+}
 
 int64_t steady_now_ms() {
   using namespace std::chrono;
@@ -29,13 +61,6 @@ std::string time_now_text() {
   char text[16];
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;
-}
-
-// Whether the game's start position has Black to move.
-bool black_starts(const std::string& start_fen) {
-  BoardPosition start{};
-  notation::read_fen(start_fen, start);
-  return start.black_to_move();
 }
 
 }  // namespace
@@ -56,11 +81,18 @@ void PlaySession::game_begins() {
   // rating would have come.
   if (rating_changes && engine.thinking()) engine.send_strength();
   if (const int level = stored_level(); level >= 0) level_ = level;
+  // The user's rating as the game begins, for a rated game's Elo tag.
+  user_rating_.reset();
+  if (archive_ && setup_.opponent_rating)
+    user_rating_ = static_cast<int>(std::lround(archive::current_rating(archive_->games()).rating));
   clock_ = GameClock(setup_.time_control);
   paused_ = false;
   end_ = SessionEnd::kNone;
+  end_reason_.clear();
   start_date_ = pgn_date_today();
   start_time_ = time_now_text();
+  // The first replay after this shows a loaded game when it has one.
+  just_begun_ = true;
   // White's clock runs from the start.
   clock_.start(now());
 }
@@ -75,6 +107,7 @@ void PlaySession::take_clocks_back_to(int ply) {
     clock_.take_back_to(ply, now());
     // Play goes on from there: the game is on again.
     end_ = SessionEnd::kNone;
+    end_reason_.clear();
   }
 }
 
@@ -85,24 +118,56 @@ void PlaySession::run_clock() {
 }
 
 void PlaySession::engine_about_to_move() {
+  just_begun_ = false;
   take_clocks_back_to(control_.game().shown_ply);
   if (!clock_.timed()) return;
   run_clock();
   const ClockTimes times = clock_.times(now());
-  control_.engine().send_clock(times.white_ms, times.black_ms, setup_.time_control.increment_ms);
+  control_.engine().tell_clocks(times.white_ms, times.black_ms, setup_.time_control.increment_ms);
 }
 
 void PlaySession::move_committed() {
+  just_begun_ = false;
   const int ply_before = control_.game().shown_ply - 1;
   take_clocks_back_to(ply_before);
   // A clock that is behind the record (a game loaded without its clocks)
   // counts nothing. A flag that fell before the move was made is the
   // tick's to report; the move stays in the record.
   if (clock_.ply() == ply_before) clock_.move_made(now());
+  keep_clock_tags();
   save();
 }
 
+void PlaySession::keep_clock_tags() {
+  if (!clock_.timed()) return;
+  Game& game = control_.game();
+  notation::PgnGame tagged;
+  // A game begun here has no tags yet: its roster's come first.
+  if (game.pgn_tags.empty()) {
+    if (const auto roster = pgn_game_of_record(game, start_date_)) tagged.tags = roster->tags;
+  } else {
+    tagged.tags = game.pgn_tags;
+  }
+  keep_clock(tagged, clock_);
+  game.pgn_tags = std::move(tagged.tags);
+}
+
 void PlaySession::position_replayed(int ply) {
+  if (std::exchange(just_begun_, false) && !control_.game().pgn_tags.empty()) {
+    // A game loaded with its clock shows the clocks as they stood at its
+    // end, stopped (they run once play goes on).
+    const Game& game = control_.game();
+    notation::PgnGame kept;
+    kept.tags = game.pgn_tags;
+    kept.start_fen = game.start_fen;
+    kept.moves.resize(ply);
+    GameClock clock = kept_clock(kept);
+    if (clock.timed() && clock.ply() == ply) {
+      clock_ = std::move(clock);
+      setup_.time_control = clock_.control();
+    }
+    return;
+  }
   if (ply < clock_.ply())
     clock_.stop(now());
   else
@@ -111,6 +176,8 @@ void PlaySession::position_replayed(int ply) {
 
 void PlaySession::game_ended() {
   clock_.stop(now());
+  if (end_ == SessionEnd::kNone) end_reason_ = end_on_board(control_.game());
+  keep_clock_tags();
   save();
 }
 
@@ -187,6 +254,7 @@ void PlaySession::offer_draw() {
 
 void PlaySession::end_with(SessionEnd end, const std::string& result, const std::string& message) {
   end_ = end;
+  end_reason_ = message;
   control_.stop_thinking_engine();
   // The result closes the record after its last move, as a loaded game's
   // does: the move list shows it and the game's PGN carries it.
@@ -219,17 +287,16 @@ std::optional<notation::PgnGame> PlaySession::kept_game() const {
   if (setup_.opponent_rating)
     archive::set_tag(*pgn, game.user_plays_white ? archive::kBlackEloTag : archive::kWhiteEloTag,
                      std::to_string(*setup_.opponent_rating));
-  if (clock_.timed()) {
-    archive::set_tag(*pgn, archive::kTimeControlTag, pgn_time_control_tag(setup_.time_control));
-    std::vector<archive::ClockReading> readings;
-    for (const ClockTimes& times : clock_.history())
-      readings.push_back({times.white_ms, times.black_ms});
-    // The readings stand for the record's moves: the last one counts.
-    readings.resize(std::min(readings.size(), pgn->moves.size() + 1));
-    archive::write_clock_history(*pgn, readings);
-  }
+  if (user_rating_)
+    archive::set_tag(*pgn, game.user_plays_white ? archive::kWhiteEloTag : archive::kBlackEloTag,
+                     std::to_string(*user_rating_));
+  keep_clock(*pgn, clock_);
   if (end_ == SessionEnd::kOnTime)
     archive::set_tag(*pgn, archive::kTerminationTag, archive::kTimeForfeit);
+  if (end_reason_.empty())
+    archive::remove_tag(*pgn, kEndTag);
+  else
+    archive::set_tag(*pgn, kEndTag, end_reason_);
   return pgn;
 }
 
@@ -247,9 +314,9 @@ bool PlaySession::restore_game_in_progress(const std::function<void(int level)>&
   const notation::PgnGame kept = archive_->games().at(*index);
   const archive::ArchiveTags tags = archive::read_archive_tags(kept);
   const bool user_white = tags.user_white.value_or(true);
+  GameClock clock = kept_clock(kept);
   GameSetup setup;
-  setup.time_control = read_pgn_time_control(notation::tag_value(kept, archive::kTimeControlTag))
-                           .value_or(TimeControl{});
+  setup.time_control = clock.control();
   if (tags.rated) {
     const std::string elo(
         notation::tag_value(kept, user_white ? archive::kBlackEloTag : archive::kWhiteEloTag));
@@ -261,12 +328,7 @@ bool PlaySession::restore_game_in_progress(const std::function<void(int level)>&
   show_pgn_game(control_, kept, user_white);
   restoring_ = false;
 
-  const int64_t start = setup.time_control.starting_ms();
-  std::vector<ClockTimes> history;
-  for (const archive::ClockReading& reading :
-       archive::read_clock_history(kept, archive::ClockReading{start, start}))
-    history.push_back({reading.white_ms, reading.black_ms});
-  clock_ = GameClock(setup.time_control, black_starts(kept.start_fen), std::move(history));
+  clock_ = std::move(clock);
   if (const std::string_view date = notation::tag_value(kept, "Date"); !date.empty())
     start_date_ = date;
   if (const std::string_view time = notation::tag_value(kept, archive::kTimeTag); !time.empty())

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/game_clock.h"
 #include "game/play_hooks.h"
@@ -66,6 +67,11 @@ using PositionEvaluator =
 
 // How a game of the session ended, when it did not end on the board.
 enum class SessionEnd { kNone, kOnTime, kResigned, kAgreedDraw };
+
+// The tag that names how a kept game ended: "White wins on time", "Black
+// resigns", "Draw by agreement", "Checkmate", "Stalemate", "Draw by
+// repetition", "Draw: insufficient material", "Draw by the fifty-move rule".
+inline constexpr std::string_view kEndTag = "CorvaneEnd";
 
 class PlaySession final : public PlayHooks {
  public:
@@ -132,6 +138,8 @@ class PlaySession final : public PlayHooks {
   void offer_draw();
   bool may_offer_draw() const { return in_play() && !draw_offered_; }
   SessionEnd end() const { return end_; }
+  // How the game ended, in the words of kEndTag; "" while it goes on.
+  const std::string& end_reason() const { return end_reason_; }
 
   // --- What the window shows -------------------------------------------------
   // Both clocks as they stand at the half-move shown.
@@ -162,6 +170,9 @@ class PlaySession final : public PlayHooks {
   // Closes the record with the result token and ends the game with message.
   void end_with(SessionEnd end, const std::string& result, const std::string& message);
   void save();
+  // A timed game keeps its control and clocks in its tags, so that Save
+  // Game and Copy game write them.
+  void keep_clock_tags();
 
   GameControl& control_;
   std::function<int64_t()> now_;
@@ -170,11 +181,14 @@ class PlaySession final : public PlayHooks {
   GameSetup setup_;
   GameClock clock_;
   int level_ = 6;
+  std::optional<int> user_rating_;  // a rated game's, as it began
   bool paused_ = false;
   SessionEnd end_ = SessionEnd::kNone;
+  std::string end_reason_;
   std::string start_date_, start_time_;
   // Set while a game is restored: its new game gives up nothing.
   bool restoring_ = false;
+  bool just_begun_ = false;
   // Whether a new game gives up the game in progress in the games file:
   // once this session has saved a game or tried to restore one.
   bool may_give_up_ = false;

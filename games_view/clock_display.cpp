@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "game/game_clock.h"
 #include "platform/fonts.h"
 
 namespace corvane::games_view {
@@ -30,23 +31,18 @@ QFont digit_font() {
   return font;
 }
 
-}  // namespace
-
-QString clock_text(int64_t milliseconds) {
-  const int64_t ms = std::max<int64_t>(milliseconds, 0);
-  // Rounded up, a face never shows less time than is left.
-  if (const int64_t tenths = (ms + 99) / 100; tenths < kTenthsBelowMilliseconds / 100)
-    return QString("0:0%1.%2").arg(tenths / 10).arg(tenths % 10);
-  const int64_t seconds = (ms + 999) / 1000;
-  const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
-  const QString tail =
-      QString("%1:%2").arg(minutes, hours ? 2 : 1, 10, QChar('0')).arg(rest, 2, 10, QChar('0'));
-  return hours ? QString("%1:%2").arg(hours).arg(tail) : tail;
+QString face_text(int64_t milliseconds) {
+  return QString::fromStdString(game::clock_text(milliseconds));
 }
+
+}  // namespace
 
 ClockDisplay::ClockDisplay(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
+
+QString ClockDisplay::white_text() const { return face_text(times_[0]); }
+QString ClockDisplay::black_text() const { return face_text(times_[1]); }
 
 QSize ClockDisplay::sizeHint() const { return {kFaceWidth, 2 * kFaceHeight + 3 * kGap}; }
 
@@ -110,7 +106,7 @@ void ClockDisplay::paint_face(QPainter& painter, const QRect& area, bool white) 
   painter.setPen(digit_colour(white));
   painter.setFont(digit_font());
   painter.drawText(area.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   clock_text(times_[white ? 0 : 1]));
+                   face_text(times_[white ? 0 : 1]));
 }
 
 }  // namespace corvane::games_view

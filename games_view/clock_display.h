@@ -2,8 +2,9 @@
 // The two clocks of a timed game, one above the other: the clock of the
 // side at the top of the board above, the other below, each a digital
 // face with its side's name. The side to move is highlighted; below ten
-// seconds a clock shows tenths, below twenty its digits turn red. The
-// display counts nothing itself: it shows the times it is given.
+// seconds a clock shows tenths, below twenty its digits turn red (the
+// face's text is game::clock_text). The display counts nothing itself: it
+// shows the times it is given.
 #pragma once
 
 #include <QString>
@@ -13,16 +14,8 @@
 
 namespace corvane::games_view {
 
-// A clock's time as its face shows it: "1:05:00", "4:59", "0:19"; below ten
-// seconds with tenths, "0:09.4". Rounded up, to the second or the tenth,
-// so that a clock shows "5:00" until a full second has gone and "0:00.0"
-// only when the flag falls.
-QString clock_text(int64_t milliseconds);
-
 // Below this a clock's digits are red.
 inline constexpr int64_t kLowTimeMilliseconds = 20'000;
-// Below this a clock shows tenths.
-inline constexpr int64_t kTenthsBelowMilliseconds = 10'000;
 
 class ClockDisplay : public QWidget {
   Q_OBJECT
@@ -42,8 +35,8 @@ class ClockDisplay : public QWidget {
   void set_paused(bool paused);
 
   // What each face shows, for the window's tests.
-  QString white_text() const { return clock_text(times_[0]); }
-  QString black_text() const { return clock_text(times_[1]); }
+  QString white_text() const;
+  QString black_text() const;
   Mover mover() const { return mover_; }
   bool paused() const { return paused_; }
   bool black_on_top() const { return black_on_top_; }

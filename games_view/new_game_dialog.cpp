@@ -19,12 +19,12 @@ namespace corvane::games_view {
 namespace {
 
 constexpr int kUntimedRow = 0;
-constexpr int kCustomRow = 1 + static_cast<int>(game::kClockPresets.size());
+constexpr int kCustomRow = 1 + static_cast<int>(game::kTimeControlPresets.size());
 
-QString preset_caption(const game::ClockChoice& clock) {
-  QString caption = QString("%1 min").arg(clock.minutes);
-  if (clock.increment_seconds > 0) caption += QString(" + %1 s").arg(clock.increment_seconds);
-  return caption + QString("   (%1)").arg(QString::fromStdString(clock.text()));
+QString preset_caption(const game::TimeControl& clock) {
+  QString caption = QString("%1 min").arg(clock.base_ms / 60'000);
+  if (clock.increment_ms > 0) caption += QString(" + %1 s").arg(clock.increment_ms / 1000);
+  return caption + QString("   (%1)").arg(QString::fromStdString(game::time_control_text(clock)));
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -84,15 +84,15 @@ NewGameDialog::NewGameDialog(QWidget* parent, const game::NewGameChoice& choice,
   grid->addWidget(heading("Time control", this), 3, 0);
   clock_box_ = new QComboBox(this);
   clock_box_->addItem("None (the level's time a move)");
-  for (const game::ClockChoice& preset : game::kClockPresets)
+  for (const game::TimeControl& preset : game::kTimeControlPresets)
     clock_box_->addItem(preset_caption(preset));
   clock_box_->addItem("Custom");
   grid->addWidget(clock_box_, 3, 1);
   minutes_box_ = new QSpinBox(this);
-  minutes_box_->setRange(0, game::kMostClockMinutes);
+  minutes_box_->setRange(0, game::kMaxCustomMinutes);
   minutes_box_->setSuffix(" min");
   increment_box_ = new QSpinBox(this);
-  increment_box_->setRange(0, game::kMostIncrementSeconds);
+  increment_box_->setRange(0, game::kMaxCustomIncrementSeconds);
   increment_box_->setPrefix("+ ");
   increment_box_->setSuffix(" s a move");
   auto* custom_row = new QHBoxLayout;
@@ -145,22 +145,23 @@ void NewGameDialog::show_choice(const game::NewGameChoice& choice) {
   level_box_->setCurrentIndex(choice.level);
   rating_box_->setValue(game::opponent_rating_near(choice.opponent_rating));
   int row = kCustomRow;
-  if (!choice.clock.timed) row = kUntimedRow;
-  for (size_t i = 0; i < game::kClockPresets.size(); ++i)
-    if (choice.clock == game::kClockPresets[i]) row = 1 + static_cast<int>(i);
+  if (!choice.clock.timed()) row = kUntimedRow;
+  for (size_t i = 0; i < game::kTimeControlPresets.size(); ++i)
+    if (choice.clock == game::kTimeControlPresets[i]) row = 1 + static_cast<int>(i);
   clock_box_->setCurrentIndex(row);
   // The custom fields start at the control chosen, or 10 + 0 untimed.
-  const game::ClockChoice start =
-      choice.clock.timed ? choice.clock : game::ClockChoice{true, 10, 0};
-  minutes_box_->setValue(start.minutes);
-  increment_box_->setValue(start.increment_seconds);
+  const bool timed = choice.clock.timed();
+  minutes_box_->setValue(timed ? static_cast<int>(choice.clock.base_ms / 60'000) : 10);
+  increment_box_->setValue(timed ? static_cast<int>(choice.clock.increment_ms / 1000) : 0);
 }
 
-game::ClockChoice NewGameDialog::clock_choice() const {
+std::optional<game::TimeControl> NewGameDialog::clock_choice() const {
   const int row = clock_box_->currentIndex();
-  if (row == kUntimedRow) return {};
-  if (row == kCustomRow) return {true, minutes_box_->value(), increment_box_->value()};
-  return game::kClockPresets[row - 1];
+  if (row == kUntimedRow) return game::TimeControl{};
+  if (row != kCustomRow) return game::kTimeControlPresets[row - 1];
+  const auto custom = game::custom_time_control(minutes_box_->value(), increment_box_->value());
+  if (!custom || !custom->timed()) return std::nullopt;
+  return custom;
 }
 
 game::NewGameChoice NewGameDialog::choice() const {
@@ -170,7 +171,7 @@ game::NewGameChoice NewGameDialog::choice() const {
   choice.rated_opponent = rated_button_->isChecked();
   choice.level = level_box_->currentIndex();
   choice.opponent_rating = game::opponent_rating_near(rating_box_->value());
-  choice.clock = clock_choice();
+  choice.clock = clock_choice().value_or(game::TimeControl{});
   return choice;
 }
 
@@ -180,7 +181,7 @@ void NewGameDialog::follow_inputs() {
   const bool custom = clock_box_->currentIndex() == kCustomRow;
   minutes_box_->setEnabled(custom);
   increment_box_->setEnabled(custom);
-  ok_button_->set_button_enabled(clock_choice().valid());
+  ok_button_->set_button_enabled(clock_choice().has_value());
 }
 
 }  // namespace corvane::games_view

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 #include "game/new_game_choice.h"
 
@@ -52,7 +53,8 @@ class NewGameDialog : public QDialog {
 
  private:
   void show_choice(const game::NewGameChoice& choice);
-  game::ClockChoice clock_choice() const;
+  // The control chosen; none for a custom one that gives no time.
+  std::optional<game::TimeControl> clock_choice() const;
   // The rating and custom fields are enabled with their choice; OK with a
   // control that gives time.
   void follow_inputs();

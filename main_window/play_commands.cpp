@@ -54,7 +54,9 @@ QString time_control_of(const archive::GameEntry& entry) {
 // The result, with how the game ended when that is not the board's.
 QString result_of(const notation::PgnGame& game, const archive::GameEntry& entry) {
   QString text = QString::fromStdString(entry.result);
-  if (notation::tag_value(game, archive::kTerminationTag) == archive::kTimeForfeit)
+  if (const std::string_view end = notation::tag_value(game, game::kEndTag); !end.empty())
+    text += " " + QString::fromUtf8(end.data(), static_cast<int>(end.size()));
+  else if (notation::tag_value(game, archive::kTerminationTag) == archive::kTimeForfeit)
     text += " on time";
   if (entry.in_progress) text += " (in progress)";
   return text;
@@ -147,10 +149,7 @@ void PlayCommands::start_new_game(const game::NewGameChoice& choice) {
     user_white = QRandomGenerator::global()->bounded(2) == 0;
   window_.choose_level(choice.level);
   game::GameSetup setup;
-  if (choice.clock.timed)
-    setup.time_control =
-        game::custom_time_control(choice.clock.minutes, choice.clock.increment_seconds)
-            .value_or(game::TimeControl{});
+  setup.time_control = choice.clock;
   if (choice.rated_opponent) setup.opponent_rating = choice.opponent_rating;
   session_->prepare(setup);
   pause_action_->setChecked(false);
@@ -204,7 +203,7 @@ void PlayCommands::show_clocks() {
   clocks_->set_black_on_top(!window_.board_view()->flipped());
   clocks_->set_paused(session_->paused());
   // Painted now: the message box that a flag fall opens stops the loop.
-  clocks_->repaint();
+  if (clocks_->isVisible()) clocks_->repaint();
 }
 
 std::vector<games_view::GameRow> PlayCommands::game_rows(const archive::GamesArchive& archive) {

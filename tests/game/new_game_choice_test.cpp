@@ -36,35 +36,6 @@ INSTANTIATE_TEST_SUITE_P(Ratings, OpponentRatingTest,
                                            NearCase{"NotANumber", std::nan(""), 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TextCase {
-  const char* name;
-  const char* text;
-  ClockChoice clock;
-};
-
-class ClockTextTest : public ::testing::TestWithParam<TextCase> {};
-
-// Text that is not a control in the custom range reads as untimed.
-TEST_P(ClockTextTest, ReadsTheStoredControl) {
-  EXPECT_EQ(ClockChoice::from_text(GetParam().text), GetParam().clock);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ClockTextTest,
-    ::testing::Values(TextCase{"Preset", "3+2", {true, 3, 2}},
-                      TextCase{"IncrementOnly", "0+5", {true, 0, 5}},
-                      TextCase{"Longest", "180+60", {true, 180, 60}}, TextCase{"NoTime", "0+0", {}},
-                      TextCase{"TooLong", "181+0", {}}, TextCase{"IncrementTooLong", "5+61", {}},
-                      TextCase{"Trailing", "5+0x", {}}, TextCase{"Negative", "-5+0", {}},
-                      TextCase{"Untimed", "none", {}}, TextCase{"Empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ClockChoiceTest, TextReadsBack) {
-  for (const ClockChoice& preset : kClockPresets)
-    EXPECT_EQ(ClockChoice::from_text(preset.text()), preset) << preset.text();
-  EXPECT_EQ(ClockChoice{}.text(), "none");
-}
-
 // Each test starts from an empty settings store of its own.
 class StoredChoiceTest : public ::testing::Test {
  protected:
@@ -87,19 +58,26 @@ TEST_F(StoredChoiceTest, AnEmptyStoreGivesWhiteTheDefaultLevelAndNoClock) {
 }
 
 TEST_F(StoredChoiceTest, TheLastChoiceComesBackWithThePlayersRating) {
-  store_new_game_choice({SideChoice::kRandom, true, 2, 2000, {true, 15, 10}});
+  store_new_game_choice({SideChoice::kRandom, true, 2, 2000, TimeControl{900'000, 10'000}});
   store_raw(kLevelKey, "2");
   // The rated opponent is offered at the player's rating, not the last one's.
   EXPECT_EQ(stored_new_game_choice(1688),
-            (NewGameChoice{SideChoice::kRandom, true, 2, 1700, {true, 15, 10}}));
+            (NewGameChoice{SideChoice::kRandom, true, 2, 1700, TimeControl{900'000, 10'000}}));
   store_new_game_choice({SideChoice::kBlack, false, 2, 1700, {}});
   EXPECT_EQ(stored_new_game_choice(1688), (NewGameChoice{SideChoice::kBlack, false, 2, 1700, {}}));
+}
+
+TEST_F(StoredChoiceTest, AControlOutsideTheCustomRangeIsStoredAsNone) {
+  store_new_game_choice({SideChoice::kWhite, false, 6, 1500, TimeControl{90'000, 0}});
+  EXPECT_FALSE(stored_new_game_choice(1500).clock.timed());
+  store_new_game_choice({SideChoice::kWhite, false, 6, 1500, TimeControl{0, 5'000}});
+  EXPECT_EQ(stored_new_game_choice(1500).clock, (TimeControl{0, 5'000}));
 }
 
 TEST_F(StoredChoiceTest, UnreadableValuesReadAsTheDefaults) {
   store_raw(kNewGameSideKey, "purple");
   store_raw(kNewGameOpponentKey, "x");
-  store_raw(kNewGameClockKey, "0+0");
+  store_raw(kNewGameClockKey, "181+0");
   store_raw(kLevelKey, "12");
   EXPECT_EQ(stored_new_game_choice(1500), (NewGameChoice{SideChoice::kWhite, false, 6, 1500, {}}));
 }

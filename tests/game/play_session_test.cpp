@@ -15,6 +15,7 @@
 #include "archive/games_archive.h"
 #include "game/move_commit.h"
 #include "game/navigation.h"
+#include "game/pgn_game_file.h"
 #include "game/pgn_record.h"
 #include "notation/move_text.h"
 #include "tests/game/game_fixture.h"
@@ -54,6 +55,17 @@ class PlaySessionTest : public GameCoreTest {
     const int ply = game().shown_ply;
     const std::string colour = ply % 2 == 0 ? "White(" : "Black(";
     control_.handle_engine_output(colour + std::to_string(ply / 2 + 1) + "): " + san + " ");
+  }
+  // Each move after its thinking time in ms, the user's and the engine's
+  // by the side to move.
+  void play_timed(const std::vector<std::pair<int64_t, std::string>>& moves) {
+    for (const auto& [thinking, san] : moves) {
+      now += thinking;
+      if (game().position.black_to_move() != game().user_plays_white)
+        ASSERT_TRUE(user_plays(san)) << san;
+      else
+        engine_plays(san);
+    }
   }
   ClockTimes shown() const { return session.shown_times(); }
   std::string last_cell() { return game().half_move_text(game().stored_plies); }
@@ -173,14 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlaySessionTest, ATakebackRestoresBothClocksAndPlayGoesOnFromThem) {
   start_timed(kFiveMinutes);
-  now += 2'000;
-  ASSERT_TRUE(user_plays("e4"));
-  now += 3'000;
-  engine_plays("e5");
-  now += 4'000;
-  ASSERT_TRUE(user_plays("Nf3"));
-  now += 1'000;
-  engine_plays("Nc6");
+  play_timed({{2'000, "e4"}, {3'000, "e5"}, {4'000, "Nf3"}, {1'000, "Nc6"}});
   ASSERT_EQ(shown(), (ClockTimes{294'000, 296'000}));
   take_queued(engine());
 
@@ -205,6 +210,35 @@ TEST_F(PlaySessionTest, ATakebackRestoresBothClocksAndPlayGoesOnFromThem) {
   EXPECT_EQ(game().stored_plies, 3);
   now += 2'500;
   EXPECT_EQ(shown(), (ClockTimes{298'000, 294'500})) << "Black's clock runs on from 2:57";
+}
+
+// Save Game and Copy game write a timed game's control and clocks; loaded
+// again, the game shows them as they stood and goes on with them.
+TEST_F(PlaySessionTest, AGameSavedAsPgnKeepsItsClocksAndLoadsWithThem) {
+  start_timed(kFivePlusTwo);
+  play_timed({{3'000, "e4"}, {1'000, "e5"}});
+  const ClockTimes at_end = shown();
+  const auto lines = pgn_file_lines(game());
+  ASSERT_TRUE(lines);
+  std::string text;
+  for (const std::string& line : *lines) text += line + "\n";
+  EXPECT_NE(text.find("[TimeControl \"300+2\"]"), std::string::npos) << text;
+  EXPECT_NE(text.find("[White \"You\"]"), std::string::npos) << "the roster stays";
+
+  control_.new_game_as(true);
+  EXPECT_FALSE(session.timed());
+  ASSERT_FALSE(load_pgn_text(control_, text));
+  EXPECT_TRUE(session.timed());
+  EXPECT_EQ(session.setup().time_control, kFivePlusTwo);
+  now += 5'000;
+  EXPECT_EQ(shown(), at_end) << "shown as they stood, not running";
+  take_queued(engine());
+  ASSERT_TRUE(user_plays("Nf3"));
+  const std::vector<std::string> sent = take_queued(engine());
+  EXPECT_NE(std::find(sent.begin(), sent.end(),
+                      "clock " + std::to_string(at_end.white_ms) + " " +
+                          std::to_string(at_end.black_ms) + " 2000"),
+            sent.end());
 }
 
 TEST_F(PlaySessionTest, PauseStopsBothClocksAndTheUsersMoves) {
@@ -249,6 +283,60 @@ INSTANTIATE_TEST_SUITE_P(Sides, ResignTest,
                                            ResignCase{"Black", false, "1-0", "Black resigns"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct BoardEndCase {
+  const char* name;
+  const char* fen;
+  std::vector<std::string> record;  // the record's moves, none played on the board
+  const char* report;
+  const char* reason;
+};
+
+class BoardEndTest : public PlaySessionTest, public ::testing::WithParamInterface<BoardEndCase> {};
+
+// The engine's report ends the game with the spec's message; the kept game
+// names the reason, told apart by the board and the record.
+TEST_P(BoardEndTest, TheKeptGameNamesHowItEnded) {
+  corvane::notation::PgnGame start;
+  start.start_fen = GetParam().fen;
+  show_pgn_game(control_, start, true);
+  fill_record(game(), GetParam().record);
+  control_.handle_engine_output(GetParam().report);
+  ASSERT_TRUE(game().over);
+  EXPECT_EQ(session.end_reason(), GetParam().reason);
+  const auto kept = session.kept_game();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(corvane::notation::tag_value(*kept, kEndTag), GetParam().reason);
+}
+
+std::vector<std::string> knight_dance(int plies) {
+  const std::vector<std::string> cycle = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  std::vector<std::string> moves;
+  for (int i = 0; i < plies; ++i) moves.push_back(cycle[i % 4]);
+  return moves;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BoardEndTest,
+    ::testing::Values(
+        BoardEndCase{"Mate",
+                     "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+                     {},
+                     "0-1 {Black mates}",
+                     "Checkmate"},
+        BoardEndCase{
+            "Stalemate", "K7/8/1q6/8/8/8/8/7k w - - 0 1", {}, "1/2-1/2 {stalemate}", "Stalemate"},
+        BoardEndCase{"BareKings",
+                     "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                     {},
+                     "1/2-1/2 {insufficient material, I claim a draw}",
+                     "Draw: insufficient material"},
+        BoardEndCase{"FiftyQuietMoves", corvane::notation::kStandardStartFen.data(),
+                     knight_dance(100), "1/2-1/2 {50 move rule, I claim a draw}",
+                     "Draw by the fifty-move rule"},
+        BoardEndCase{"Repetition", corvane::notation::kStandardStartFen.data(), knight_dance(8),
+                     "1/2-1/2 {repetition, I claim a draw}", "Draw by repetition"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each test keeps its games file in a folder of its own.
 class KeptGameTest : public PlaySessionTest {
  protected:
@@ -289,6 +377,7 @@ TEST_F(KeptGameTest, EveryMoveIsSavedAsItIsPlayed) {
   EXPECT_EQ(kept.moves, (std::vector<std::string>{"e4", "e5"}));
   EXPECT_EQ(corvane::notation::tag_value(kept, "TimeControl"), "300+2");
   EXPECT_EQ(corvane::notation::tag_value(kept, "BlackElo"), "1650");
+  EXPECT_EQ(corvane::notation::tag_value(kept, "WhiteElo"), "1500") << "the user's, new";
   const corvane::archive::ArchiveTags tags = corvane::archive::read_archive_tags(kept);
   EXPECT_TRUE(tags.rated);
   EXPECT_EQ(tags.user_white, true);
@@ -318,12 +407,7 @@ TEST_F(KeptGameTest, AnEndedGameIsKeptWithItsResultAndANewGameGivesUpTheOneInPro
 
 TEST_F(KeptGameTest, TheGameInProgressComesBackAsItWas) {
   start_timed(kFivePlusTwo, false);
-  now += 1'000;
-  engine_plays("e4");
-  now += 7'000;
-  ASSERT_TRUE(user_plays("c5"));
-  now += 2'000;
-  engine_plays("Nf3");
+  play_timed({{1'000, "e4"}, {7'000, "c5"}, {2'000, "Nf3"}});
   const ClockTimes before = shown();
 
   // The next run: a control of its own over the same file.

@@ -7,38 +7,8 @@
 
 namespace {
 
-using corvane::games_view::clock_text;
 using corvane::games_view::ClockDisplay;
 using Mover = ClockDisplay::Mover;
-
-struct ClockTextCase {
-  const char* name;
-  int64_t milliseconds;
-  const char* text;
-};
-
-class ClockTextTest : public ::testing::TestWithParam<ClockTextCase> {};
-
-TEST_P(ClockTextTest, ShowsTheTimeRoundedUp) {
-  EXPECT_EQ(clock_text(GetParam().milliseconds).toStdString(), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faces, ClockTextTest,
-                         ::testing::Values(ClockTextCase{"FullFiveMinutes", 300'000, "5:00"},
-                                           ClockTextCase{"JustUnderFiveMinutes", 299'001, "5:00"},
-                                           ClockTextCase{"OneSecondGone", 299'000, "4:59"},
-                                           ClockTextCase{"HourWithPaddedMinutes", 3'723'000,
-                                                         "1:02:03"},
-                                           ClockTextCase{"ExactHour", 3'600'000, "1:00:00"},
-                                           ClockTextCase{"JustUnderAnHour", 3'599'500, "1:00:00"},
-                                           ClockTextCase{"TenSecondsHasNoTenths", 10'000, "0:10"},
-                                           ClockTextCase{"RoundsUpToTenSeconds", 9'950, "0:10"},
-                                           ClockTextCase{"FirstTenths", 9'900, "0:09.9"},
-                                           ClockTextCase{"TenthRoundedUp", 4'321, "0:04.4"},
-                                           ClockTextCase{"LastMillisecond", 1, "0:00.1"},
-                                           ClockTextCase{"Flag", 0, "0:00.0"},
-                                           ClockTextCase{"OverstepShowsZero", -250, "0:00.0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // A shown display, painted into an image.
 class ClockDisplayTest : public ::testing::Test {

@@ -13,9 +13,9 @@
 
 namespace {
 
-using corvane::game::ClockChoice;
 using corvane::game::NewGameChoice;
 using corvane::game::SideChoice;
+using corvane::game::TimeControl;
 using corvane::games_view::NewGameDialog;
 
 QStringList level_captions() {
@@ -39,14 +39,15 @@ TEST_P(NewGameDialogChoiceTest, OpensAtTheChoiceGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, NewGameDialogChoiceTest,
-    ::testing::Values(
-        ChoiceCase{"WhiteAtALevelUntimed", {SideChoice::kWhite, false, 6, 1500, {}}},
-        ChoiceCase{"BlackAtTheLowestLevelBlitz",
-                   {SideChoice::kBlack, false, 0, 1500, {true, 3, 2}}},
-        ChoiceCase{"RandomAgainstARatedOpponent",
-                   {SideChoice::kRandom, true, 6, 1850, {true, 1, 0}}},
-        ChoiceCase{"CustomControl", {SideChoice::kWhite, true, 9, 2400, {true, 7, 3}}},
-        ChoiceCase{"CustomIncrementOnly", {SideChoice::kBlack, false, 3, 800, {true, 0, 30}}}),
+    ::testing::Values(ChoiceCase{"WhiteAtALevelUntimed", {SideChoice::kWhite, false, 6, 1500, {}}},
+                      ChoiceCase{"BlackAtTheLowestLevelBlitz",
+                                 {SideChoice::kBlack, false, 0, 1500, TimeControl{180'000, 2'000}}},
+                      ChoiceCase{"RandomAgainstARatedOpponent",
+                                 {SideChoice::kRandom, true, 6, 1850, TimeControl{60'000, 0}}},
+                      ChoiceCase{"CustomControl",
+                                 {SideChoice::kWhite, true, 9, 2400, TimeControl{420'000, 3'000}}},
+                      ChoiceCase{"CustomIncrementOnly",
+                                 {SideChoice::kBlack, false, 3, 800, TimeControl{0, 30'000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NewGameDialogTest : public ::testing::Test {
@@ -62,8 +63,13 @@ TEST_F(NewGameDialogTest, OffersTheLevelsNoneThePresetsAndCustom) {
   ASSERT_EQ(dialog.level_box()->count(), 10);
   EXPECT_EQ(dialog.level_box()->itemText(6), "Level 7");
   ASSERT_EQ(dialog.clock_box()->count(), 8);
-  const std::vector<ClockChoice> expected = {
-      {}, {true, 1, 0}, {true, 3, 2}, {true, 5, 0}, {true, 10, 5}, {true, 15, 10}, {true, 30, 0}};
+  const std::vector<TimeControl> expected = {{},
+                                             {60'000, 0},
+                                             {180'000, 2'000},
+                                             {300'000, 0},
+                                             {600'000, 5'000},
+                                             {900'000, 10'000},
+                                             {1'800'000, 0}};
   for (int row = 0; row < 7; ++row) {
     dialog.clock_box()->setCurrentIndex(row);
     EXPECT_EQ(dialog.choice().clock, expected[row]) << "row " << row;
@@ -111,7 +117,7 @@ TEST_F(NewGameDialogTest, OkIsRefusedForACustomControlWithoutTime) {
   click_on(dialog.ok_button());
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.choice().clock, (ClockChoice{true, 0, 2}));
+  EXPECT_EQ(dialog.choice().clock, (TimeControl{0, 2'000}));
 }
 
 TEST_F(NewGameDialogTest, ReturnChoosesOkWhenItMayBeChosen) {

@@ -69,7 +69,7 @@ class PlayCommandsTest : public WindowTest {
                                    std::to_string(ply / 2 + 1) + "): " + san + " ");
   }
   static game::NewGameChoice timed_choice() {
-    return {game::SideChoice::kWhite, true, 3, 1650, {true, 3, 2}};
+    return {game::SideChoice::kWhite, true, 3, 1650, game::TimeControl{180'000, 2'000}};
   }
 
   int64_t now = 500'000;
@@ -107,7 +107,7 @@ TEST_F(PlayCommandsTest, ARatedGameOnTheClockStartsWithItsLevelRatingAndClocks) 
   EXPECT_EQ(*(rating - 1), "skill 50 5") << "after the level line of level 4";
   EXPECT_EQ(ticked_index(window_->level_actions()), 3);
   EXPECT_EQ(session->setup().time_control, (game::TimeControl{180'000, 2'000}));
-  EXPECT_EQ(game::stored_new_game_choice(1500).clock, (game::ClockChoice{true, 3, 2}));
+  EXPECT_EQ(game::stored_new_game_choice(1500).clock, (game::TimeControl{180'000, 2'000}));
 
   games_view::ClockDisplay* clocks = commands->clocks();
   EXPECT_TRUE(clocks->isVisibleTo(window_->move_list_window()));
@@ -167,15 +167,15 @@ TEST_F(PlayCommandsTest, TheGamesWindowListsTheGamesKept) {
   EXPECT_TRUE(games->isVisible());
   QAbstractItemModel* rows = games->table()->model();
   ASSERT_EQ(rows->rowCount(), 2);
-  games->sort_by(games_view::GamesWindow::kMoves, Qt::DescendingOrder);
+  games->sort_by(games_view::GamesWindow::kTimeControl, Qt::DescendingOrder);
   const auto cell = [&](int row, int column) { return rows->index(row, column).data().toString(); };
   EXPECT_EQ(cell(0, games_view::GamesWindow::kOpponent), "Rated opponent");
   EXPECT_EQ(cell(0, games_view::GamesWindow::kRating), "1650");
   EXPECT_EQ(cell(0, games_view::GamesWindow::kTimeControl), "3+2");
-  EXPECT_EQ(cell(0, games_view::GamesWindow::kResult), "0-1");
+  EXPECT_EQ(cell(0, games_view::GamesWindow::kResult), "0-1 White resigns");
   EXPECT_EQ(cell(0, games_view::GamesWindow::kSide), "White");
   EXPECT_EQ(cell(1, games_view::GamesWindow::kOpponent), "Level 4");
-  EXPECT_EQ(cell(1, games_view::GamesWindow::kTimeControl), "");
+  EXPECT_EQ(cell(1, games_view::GamesWindow::kTimeControl), "none");
   EXPECT_EQ(cell(1, games_view::GamesWindow::kResult), "* (in progress)");
   // One rated game lost: the rating has moved below the start.
   EXPECT_TRUE(games->rating_label()->text().startsWith("Your rating: 1"));
