@@ -37,7 +37,8 @@ std::string shown(char c) {
 
 }  // namespace
 
-PgnLexer::PgnLexer(std::string_view text) : text_(text) {
+PgnLexer::PgnLexer(std::string_view text, Comments comments)
+    : text_(text), keep_comments_(comments == Comments::kKept) {
   if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) at_ = kByteOrderMark.size();
 }
 
@@ -50,7 +51,7 @@ bool PgnLexer::at_line_start() const {
          (at_ == kByteOrderMark.size() && text_.substr(0, at_) == kByteOrderMark);
 }
 
-bool PgnLexer::skip_space(PgnToken& fault_token) {
+bool PgnLexer::skip_space(PgnToken& stop) {
   while (at_ < text_.size()) {
     const char c = text_[at_];
     if (c == '\n') {
@@ -61,27 +62,37 @@ bool PgnLexer::skip_space(PgnToken& fault_token) {
     } else if (const size_t length = no_break_space_at(text_, at_)) {
       at_ += length;
     } else if (c == ';' || (c == '%' && at_line_start())) {
+      const size_t start = at_ + 1;
       const size_t end = text_.find('\n', at_);
-      const size_t stop = end == std::string_view::npos ? text_.size() : end;
-      for (; at_ < stop; ++at_)
+      const size_t line_end = end == std::string_view::npos ? text_.size() : end;
+      for (; at_ < line_end; ++at_)
         if (is_control(text_[at_])) {
-          fault_token = fault("a comment holds " + shown(text_[at_]), line_);
+          stop = fault("a comment holds " + shown(text_[at_]), line_);
           return false;
         }
+      if (c == ';' && keep_comments_) {
+        stop = {PgnTokenKind::kComment, std::string(text_.substr(start, at_ - start)), line_};
+        return false;
+      }
     } else if (c == '{') {
       const int opened = line_;
+      const size_t start = at_ + 1;
       for (++at_; at_ < text_.size() && text_[at_] != '}'; ++at_) {
         if (text_[at_] == '\n') ++line_;
         if (is_control(text_[at_])) {
-          fault_token = fault("a comment holds " + shown(text_[at_]), line_);
+          stop = fault("a comment holds " + shown(text_[at_]), line_);
           return false;
         }
       }
       if (at_ == text_.size()) {
-        fault_token = fault("the comment that opens here is not closed", opened);
+        stop = fault("the comment that opens here is not closed", opened);
         return false;
       }
       ++at_;
+      if (keep_comments_) {
+        stop = {PgnTokenKind::kComment, std::string(text_.substr(start, at_ - 1 - start)), opened};
+        return false;
+      }
     } else {
       return true;
     }
@@ -119,7 +130,7 @@ PgnToken PgnLexer::symbol_token() {
 }
 
 PgnToken PgnLexer::next() {
-  if (PgnToken space_fault; !skip_space(space_fault)) return space_fault;
+  if (PgnToken stop; !skip_space(stop)) return stop;
   if (at_ == text_.size()) return {PgnTokenKind::kEnd, "", line_};
 
   const char c = text_[at_];

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tokens of PGN text, with the line each starts on. Comments ("{...}",
-// "; ..." to the line's end) and escape lines ("%" in the first column)
-// are passed over; so is a UTF-8 byte order mark at the start, and a
-// no-break space counts as a blank.
+// "; ..." to the line's end) are passed over unless the lexer is asked to
+// keep them; escape lines ("%" in the first column) always are, and so is a
+// UTF-8 byte order mark at the start; a no-break space counts as a blank.
 #pragma once
 
 #include <string>
@@ -21,6 +21,7 @@ enum class PgnTokenKind {
   kPeriod,
   kAsterisk,
   kAnnotation,  // "$12", "!", "?!" and the like, and "e.p."
+  kComment,     // text: a comment's, without its braces or ";" (when kept)
   kEnd,
   kFault,  // text: why the text is not PGN
 };
@@ -39,7 +40,9 @@ inline constexpr size_t kPgnTokenLimit = 255;
 
 class PgnLexer {
  public:
-  explicit PgnLexer(std::string_view text);
+  enum class Comments { kPassedOver, kKept };
+
+  explicit PgnLexer(std::string_view text, Comments comments = Comments::kPassedOver);
 
   // The next token; kEnd at the end of the text and from then on. A kFault
   // ends the reading: what comes after it is not defined. Bytes below 32
@@ -48,15 +51,17 @@ class PgnLexer {
   PgnToken next();
 
  private:
-  // Passes over blanks, line ends, comments and escape lines; a fault when
-  // a comment is not closed or holds a control byte.
-  bool skip_space(PgnToken& fault);
+  // Passes over blanks, line ends, escape lines and comments, and stops at
+  // a comment that is kept, giving it; a fault when a comment is not closed
+  // or holds a control byte.
+  bool skip_space(PgnToken& stop);
   PgnToken string_token();
   PgnToken symbol_token();
   PgnToken fault(std::string reason, int line) const;
   bool at_line_start() const;
 
   std::string_view text_;
+  bool keep_comments_ = false;
   size_t at_ = 0;
   int line_ = 1;
 };

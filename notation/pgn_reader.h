@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the first game of PGN text: its tags, its start position (the FEN
 // tag, checked as position text from outside) and the moves of its main
-// line, each checked against the legal moves as it is played. Comments,
-// annotation glyphs, NAGs, variations and move numbers are passed over;
-// what follows the first game is not read. The first fault ends the
-// reading, and the result names the line it lies on.
+// line, each checked against the legal moves as it is played, with their
+// annotations: the comment after a move (its "[%eval]" and "[%clk]" and
+// free text), its first NAG or move glyph and its first variation, whose
+// moves are kept when all are legal. Move numbers, nested variations and
+// what the annotations do not hold are passed over, and so is what follows
+// the first game. The first fault ends the reading, and the result names
+// the line it lies on; annotations are never a fault.
 #pragma once
 
 #include <string_view>

@@ -4,6 +4,8 @@
 #include <array>
 #include <sstream>
 
+#include "notation/pgn_comment.h"
+
 namespace corvane::notation {
 namespace {
 
@@ -50,19 +52,79 @@ StartTurn start_turn(const std::string& fen) {
   return {side == "b", number < 1 ? 1 : number};
 }
 
+// A move number before White's move, or "N..." before Black's where one is
+// needed: the first move of a line, and one after a comment or variation.
+void add_move(std::vector<std::string>& words, const std::string& san, long number, bool black,
+              bool numbered) {
+  if (!black)
+    words.push_back(std::to_string(number) + ".");
+  else if (numbered)
+    words.push_back(std::to_string(number) + "...");
+  words.push_back(san);
+}
+
+// Adds the comment's words, "{" and "}" included; false when there is none.
+bool add_comment(std::vector<std::string>& words, const std::string& text) {
+  if (text.empty()) return false;
+  words.emplace_back("{");
+  // A command stays on one line; the free text may wrap at its blanks.
+  std::istringstream in(text);
+  std::string word, command;
+  while (in >> word) {
+    if (!command.empty() || word.starts_with("[%")) {
+      if (!command.empty()) command += ' ';
+      command += word;
+      if (word.ends_with("]")) {
+        words.push_back(command);
+        command.clear();
+      }
+    } else {
+      words.push_back(word);
+    }
+  }
+  if (!command.empty()) words.push_back(command);
+  words.emplace_back("}");
+  return true;
+}
+
 // The move text as words: a number before White's moves, "N..." before a
-// first move of Black's, the result last.
+// first move of Black's, the annotations after their moves, the result last.
 std::vector<std::string> move_words(const PgnGame& game) {
   std::vector<std::string> words;
   const StartTurn start = start_turn(game.start_fen);
   long number = start.number;
   bool black = start.black;
+  bool numbered = true;  // the next Black move takes its number
+  if (game.start_eval) {
+    PgnMoveAnnotation start;
+    start.eval = game.start_eval;
+    add_comment(words, comment_text(start));
+  }
   for (size_t i = 0; i < game.moves.size(); ++i) {
-    if (!black)
-      words.push_back(std::to_string(number) + ".");
-    else if (i == 0)
-      words.push_back(std::to_string(number) + "...");
-    words.push_back(game.moves[i]);
+    const PgnMoveAnnotation* annotation =
+        i < game.annotations.size() ? &game.annotations[i] : nullptr;
+    const std::string_view glyph = annotation ? glyph_of_nag(annotation->nag) : "";
+    std::string san = game.moves[i];
+    san.append(glyph);
+    add_move(words, san, number, black, numbered);
+    numbered = false;
+    if (annotation) {
+      if (annotation->nag > 0 && glyph.empty())
+        words.push_back(std::string(1, '$').append(std::to_string(annotation->nag)));
+      numbered = add_comment(words, comment_text(*annotation));
+      if (!annotation->variation.empty()) {
+        words.emplace_back("(");
+        long line_number = number;
+        bool line_black = black;
+        for (size_t j = 0; j < annotation->variation.size(); ++j) {
+          add_move(words, annotation->variation[j], line_number, line_black, j == 0);
+          if (line_black) ++line_number;
+          line_black = !line_black;
+        }
+        words.emplace_back(")");
+        numbered = true;
+      }
+    }
     if (black) ++number;
     black = !black;
   }

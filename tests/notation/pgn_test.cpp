@@ -18,14 +18,7 @@ namespace {
 class Pgn : public WithEngineLibrary {
  protected:
   // The game read from text; a fault fails the test.
-  static PgnGame Read(std::string_view text) {
-    PgnReadResult read = read_pgn(text);
-    if (const auto* fault = std::get_if<PgnFault>(&read)) {
-      ADD_FAILURE() << "refused: " << fault->message() << "\n" << text;
-      return {};
-    }
-    return std::get<PgnGame>(std::move(read));
-  }
+  static PgnGame Read(std::string_view text) { return ReadPgnGame(text); }
   static PgnFault Fault(std::string_view text) {
     PgnReadResult read = read_pgn(text);
     if (const auto* game = std::get_if<PgnGame>(&read)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the notation tests: positions from position text, move
-// records compared and printed field by field, and the engine library check.
+// records compared and printed field by field, the engine library check and
+// a PGN game read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/engine_library.h"
 #include "core/records.h"
+#include "notation/pgn_reader.h"
 #include "notation/position_text.h"
 
 inline BoardPosition PositionFromFen(std::string_view fen) {
@@ -38,6 +40,16 @@ class WithEngineLibrary : public ::testing::Test {
         << "the engine library is missing: " << corvane::core::engine_library::library_path();
   }
 };
+
+// The game read from PGN text; a fault fails the test and gives no game.
+inline corvane::notation::PgnGame ReadPgnGame(std::string_view text) {
+  corvane::notation::PgnReadResult read = corvane::notation::read_pgn(text);
+  if (const auto* fault = std::get_if<corvane::notation::PgnFault>(&read)) {
+    ADD_FAILURE() << "refused: " << fault->message() << "\n" << text;
+    return {};
+  }
+  return std::get<corvane::notation::PgnGame>(std::move(read));
+}
 
 inline constexpr std::string_view kStartFen =
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
