@@ -63,6 +63,26 @@ std::string time_now_text() {
   return text;
 }
 
+// The clocks after each half-move as a kept game's "[%clk]"s give them
+// (each the mover's time, the other clock as it stood), the last exact as
+// the games file keeps it; none when a move has no clock.
+std::optional<std::vector<ClockTimes>> clocks_of_moves(const notation::PgnGame& game,
+                                                       const GameClock& kept) {
+  if (game.annotations.size() != game.moves.size()) return std::nullopt;
+  const int64_t start = kept.control().starting_ms();
+  std::vector<ClockTimes> history{ClockTimes{start, start}};
+  bool black = kept.black_moves_first();
+  for (const notation::PgnMoveAnnotation& annotation : game.annotations) {
+    if (!annotation.clock_ms) return std::nullopt;
+    ClockTimes next = history.back();
+    (black ? next.black_ms : next.white_ms) = *annotation.clock_ms;
+    history.push_back(next);
+    black = !black;
+  }
+  history.back() = kept.history().back();
+  return history;
+}
+
 }  // namespace
 
 PlaySession::PlaySession(GameControl& control) : control_(control), now_(steady_now_ms) {}
@@ -291,6 +311,14 @@ std::optional<notation::PgnGame> PlaySession::kept_game() const {
     archive::set_tag(*pgn, game.user_plays_white ? archive::kWhiteEloTag : archive::kBlackEloTag,
                      std::to_string(*user_rating_));
   keep_clock(*pgn, clock_);
+  // "[%clk]" after each move: the mover's time left once it had moved.
+  const std::vector<ClockTimes>& history = clock_.history();
+  if (clock_.timed() && history.size() == pgn->moves.size() + 1) {
+    pgn->annotations.resize(pgn->moves.size());
+    bool black = clock_.black_moves_first();
+    for (size_t k = 0; k < pgn->moves.size(); ++k, black = !black)
+      pgn->annotations[k].clock_ms = history[k + 1].of(black);
+  }
   if (end_ == SessionEnd::kOnTime)
     archive::set_tag(*pgn, archive::kTerminationTag, archive::kTimeForfeit);
   if (end_reason_.empty())
@@ -315,6 +343,8 @@ bool PlaySession::restore_game_in_progress(const std::function<void(int level)>&
   const archive::ArchiveTags tags = archive::read_archive_tags(kept);
   const bool user_white = tags.user_white.value_or(true);
   GameClock clock = kept_clock(kept);
+  if (const auto history = clocks_of_moves(kept, clock))
+    clock = GameClock(clock.control(), clock.black_moves_first(), *history);
   GameSetup setup;
   setup.time_control = clock.control();
   if (tags.rated) {

@@ -383,6 +383,10 @@ TEST_F(KeptGameTest, EveryMoveIsSavedAsItIsPlayed) {
   EXPECT_EQ(tags.user_white, true);
   ASSERT_TRUE(tags.clock);
   EXPECT_EQ(*tags.clock, (corvane::archive::ClockReading{301'000, 301'000}));
+  // "[%clk]" after each move: the mover's time once it had moved.
+  ASSERT_EQ(kept.annotations.size(), 2u);
+  EXPECT_EQ(kept.annotations[0].clock_ms, 301'000);
+  EXPECT_EQ(kept.annotations[1].clock_ms, 301'000);
 }
 
 TEST_F(KeptGameTest, AnEndedGameIsKeptWithItsResultAndANewGameGivesUpTheOneInProgress) {
@@ -437,6 +441,9 @@ TEST_F(KeptGameTest, TheGameInProgressComesBackAsItWas) {
   later += 1'000;
   EXPECT_EQ(next.shown_times().black_ms, before.black_ms - 1'000);
   EXPECT_EQ(file.size(), 1) << "the restored game is the same game";
+  // The clocks of every half-move came back with it, for a takeback.
+  show_ply(next_control, 1);
+  EXPECT_EQ(next.shown_times(), session.clock().times_at(1));
 }
 
 TEST_F(KeptGameTest, WithoutAGameInProgressNothingIsRestored) {
