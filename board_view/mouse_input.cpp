@@ -99,7 +99,8 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     marks_.dragged_piece = 0;
     marks_.selected_x = x;
     marks_.selected_y = y;
-    if (!computers_turn(g) && !control_.engine().thinking() && kind == ClickKind::kPress) {
+    if (!computers_turn(g) && !control_.engine().thinking() && control_.takes_board_moves() &&
+        kind == ClickKind::kPress) {
       marks_.dragged_piece = target;
       drag_.run(board_point);
     }
@@ -123,7 +124,7 @@ void MouseInput::click_on_board(Qt::MouseButton button, QPointF board_point, Cli
     if (x == 3 && (rights == 2 || rights == 3)) move.castle = 2;
   }
   const MoveList list = core::legal_moves(pos, pos.black_to_move());
-  if (control_.engine().thinking()) return;
+  if (control_.engine().thinking() || !control_.takes_board_moves()) return;
   // The list's entry replaces the record, with its en-passant fields and
   // castling squares.
   bool matched = false;

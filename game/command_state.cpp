@@ -3,9 +3,13 @@
 
 namespace corvane::game {
 
-CommandState commands_offered(EngineState state) {
+CommandState commands_offered(EngineState state, bool reviewing) {
   CommandState commands;
-  if (!is_thinking(state)) {
+  if (!is_thinking(state) && reviewing) {
+    for (GameCommand command : {GameCommand::kBackToStart, GameCommand::kBackOneMove,
+                                GameCommand::kForwardOneMove, GameCommand::kForwardToEnd})
+      commands.offer(command);
+  } else if (!is_thinking(state)) {
     for (GameCommand command : kGameCommands)
       commands.offer(command, command != GameCommand::kStopThinking);
   } else if (!is_stopping(state) || state == EngineState::kStoppingThenThinking ||

@@ -19,12 +19,23 @@ enum class GameCommand {
   kMoveNow,
   kStopThinking,
   kHint,
+  // The engine as a coach: the review of the game, the live analysis of the
+  // position shown, the exercise over the user's mistakes.
+  kReviewGame,
+  kAnalysePosition,
+  kLearnFromMistakes,
 };
 
-inline constexpr std::array<GameCommand, 7> kGameCommands = {
-    GameCommand::kBackToStart,  GameCommand::kBackOneMove, GameCommand::kForwardOneMove,
-    GameCommand::kForwardToEnd, GameCommand::kMoveNow,     GameCommand::kStopThinking,
-    GameCommand::kHint};
+inline constexpr std::array<GameCommand, 10> kGameCommands = {GameCommand::kBackToStart,
+                                                              GameCommand::kBackOneMove,
+                                                              GameCommand::kForwardOneMove,
+                                                              GameCommand::kForwardToEnd,
+                                                              GameCommand::kMoveNow,
+                                                              GameCommand::kStopThinking,
+                                                              GameCommand::kHint,
+                                                              GameCommand::kReviewGame,
+                                                              GameCommand::kAnalysePosition,
+                                                              GameCommand::kLearnFromMistakes};
 
 class CommandState {
  public:
@@ -42,9 +53,10 @@ class CommandState {
 };
 
 // The commands offered while the engine is in state: when it owes nothing,
-// the steps through the game, "Move now" and the hint; while it thinks on
-// a move or owes one after its answer to "force", "Stop thinking" alone;
-// once told to stop, none.
-CommandState commands_offered(EngineState state);
+// the steps through the game, "Move now", the hint and the coach's
+// commands; while it thinks on a move or owes one after its answer to
+// "force", "Stop thinking" alone; once told to stop, none. While a review
+// runs (reviewing), the steps through the game alone.
+CommandState commands_offered(EngineState state, bool reviewing = false);
 
 }  // namespace corvane::game

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/records.h"
 
@@ -50,7 +51,28 @@ struct EngineMoveLine {
   std::string text;
 };
 
-using EngineEvent = std::variant<HintAnswer, HintRefused, AnalyzeComplete, DrawOfferOrResignation,
-                                 GameEndReport, EngineRefusal, EngineMoveLine>;
+// "info depth D line K score cp X|mate M nodes N time MS pv SAN ...": one of
+// the best lines of the analysis asked for last, after an iteration.
+struct AnalysisLine {
+  int depth = 0;
+  int line = 1;  // from 1, the best first
+  bool mate = false;
+  // The side to move's view: centipawns, or the moves to a mate (negative,
+  // or 0, when the side to move is mated).
+  int score = 0;
+  long nodes = 0;
+  long milliseconds = 0;
+  std::vector<std::string> moves;  // SAN, "+" and "#" as the engine writes them
+};
+
+// "analysis done bestmove SAN", or "analysis done" without a legal move:
+// the analysis asked for last has ended.
+struct AnalysisDone {
+  std::string best_move;  // "" when the position has no legal move
+};
+
+using EngineEvent =
+    std::variant<HintAnswer, HintRefused, AnalyzeComplete, DrawOfferOrResignation, GameEndReport,
+                 EngineRefusal, EngineMoveLine, AnalysisLine, AnalysisDone>;
 
 }  // namespace corvane::game

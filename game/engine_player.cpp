@@ -2,6 +2,7 @@
 #include "game/engine_player.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/leading_number.h"
@@ -37,6 +38,53 @@ std::string_view move_text_of(std::string_view line) {
   return line.substr(before + 1, end - before - 1);
 }
 
+// The blank-separated words of text.
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// A whole signed decimal number; 0 for other text.
+long number_of(std::string_view word) {
+  if (word.starts_with('+')) word.remove_prefix(1);
+  long value = 0;
+  const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return fault == std::errc() && end == word.data() + word.size() ? value : 0;
+}
+
+// "info depth D line K score cp X|mate M nodes N time MS pv SAN ...": the
+// words before "pv" in pairs of name and value, in any order.
+AnalysisLine analysis_line_of(std::string_view line) {
+  const std::vector<std::string_view> words = words_of(line);
+  AnalysisLine analysis;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word == "pv") {
+      for (size_t move = i + 1; move < words.size(); ++move)
+        analysis.moves.emplace_back(words[move]);
+      break;
+    }
+    if (i + 1 >= words.size()) break;
+    const std::string_view value = words[i + 1];
+    if (word == "depth") analysis.depth = static_cast<int>(number_of(value));
+    if (word == "line") analysis.line = static_cast<int>(number_of(value));
+    if (word == "nodes") analysis.nodes = number_of(value);
+    if (word == "time") analysis.milliseconds = number_of(value);
+    if (word == "score" && i + 2 < words.size()) {
+      analysis.mate = value == "mate";
+      analysis.score = static_cast<int>(number_of(words[i + 2]));
+      ++i;
+    }
+    ++i;
+  }
+  return analysis;
+}
+
 EngineMoveLine move_line_of(std::string_view line) {
   const size_t close = line.find("): ");
   const size_t open = line.rfind('(', close);
@@ -51,7 +99,7 @@ EngineMoveLine move_line_of(std::string_view line) {
 
 EnginePlayer::EnginePlayer(std::function<void(std::string_view line)> handle_line)
     : link_(
-          queue_, [this] { return !thinking(); }, std::move(handle_line)) {}
+          queue_, [this] { return !thinking() && !analysing(); }, std::move(handle_line)) {}
 
 bool EnginePlayer::apply(EngineInput input) {
   const bool force = sends_force(state_, input);
@@ -147,6 +195,26 @@ void EnginePlayer::ask_hint(const BoardPosition& position) {
   hint_asked_for_ = position;
 }
 
+bool EnginePlayer::may_analyze() const { return library_found() && !thinking(); }
+
+void EnginePlayer::analyze(const AnalysisRequest& request) {
+  std::string line = "analyze lines " + std::to_string(request.lines);
+  if (request.milliseconds > 0) line += " time " + std::to_string(request.milliseconds);
+  if (request.threads > 0) line += " threads " + std::to_string(request.threads);
+  queue_.append(line + " fen " + request.position);
+  ++analyses_owed_;
+  analysis_stop_sent_ = false;
+  apply(EngineInput::kAnalyze);
+}
+
+void EnginePlayer::stop_analysis() {
+  if (!analysing() || analysis_stop_sent_) return;
+  queue_.append("stop");
+  analysis_stop_sent_ = true;
+}
+
+void EnginePlayer::take_analysis_done() { apply(EngineInput::kAnalysisDone); }
+
 void EnginePlayer::take_analyze_complete() { apply(EngineInput::kAnalyzeComplete); }
 
 bool EnginePlayer::take_move_line() {
@@ -177,6 +245,18 @@ std::vector<EngineEvent> EnginePlayer::read_output(std::string_view line) {
       const BoardPosition asked_for = *std::exchange(hint_asked_for_, std::nullopt);
       return {HintAnswer{asked_for, std::string(san)}};
     }
+  }
+
+  if (line.starts_with("info depth ")) {
+    if (analyses_owed_ != 1) return {};
+    return {analysis_line_of(line)};
+  }
+  if (line.starts_with("analysis done")) {
+    if (analyses_owed_ == 0 || --analyses_owed_ > 0) return {};
+    const std::vector<std::string_view> words = words_of(line);
+    AnalysisDone done;
+    if (words.size() >= 4 && words[2] == "bestmove") done.best_move = words[3];
+    return {done};
   }
 
   std::vector<EngineEvent> events;

@@ -23,6 +23,15 @@
 
 namespace corvane::game {
 
+// What an analysis for the program is to look at, and for how long.
+struct AnalysisRequest {
+  // "FEN" or "FEN moves M1 M2 ...", as "setboard" takes it.
+  std::string position;
+  int lines = 1;         // the best moves each with its own line
+  int milliseconds = 0;  // 0: until it is stopped
+  int threads = 0;       // 0: the thread count set
+};
+
 class EnginePlayer {
  public:
   // handle_line receives each line the engine writes.
@@ -98,6 +107,20 @@ class EnginePlayer {
   // "hint", for the position shown.
   void ask_hint(const BoardPosition& position);
 
+  // --- Analysis for the program ------------------------------------------------
+  bool analysing() const { return is_analysing(state_); }
+  // Whether an analysis may be started now: the library runs and the
+  // engine neither searches for a move nor owes one.
+  bool may_analyze() const;
+  // "analyze lines N [time MS] [threads T] fen <position>": a new analysis
+  // of request.position; one running is ended by it (the engine closes it
+  // first, and its lines still to come are not read as this one's).
+  void analyze(const AnalysisRequest& request);
+  // "stop", once for the analysis running; nothing when none runs.
+  void stop_analysis();
+  // "analysis done" of the analysis asked for last was read.
+  void take_analysis_done();
+
   // --- Its answers -------------------------------------------------------------
   // The events one line of output says, in the order the program reacts to
   // them. The answer to the hint asked for is the line's only event. After
@@ -142,6 +165,10 @@ class EnginePlayer {
   bool ponder_change_pending_ = false;
   // The position a "hint" was queued for, while its answer is still to come.
   std::optional<BoardPosition> hint_asked_for_;
+  // The analyses asked for whose "analysis done" is still to come; the lines
+  // of all but the last are stale.
+  int analyses_owed_ = 0;
+  bool analysis_stop_sent_ = false;
 };
 
 // The engine's thread count from the text of NUMBER_OF_PROCESSORS: its

@@ -43,6 +43,15 @@ void EngineReactions::react_to(const AnalyzeComplete&) {
   if (!control_.engine().thinking()) control_.show_engine_idle();
 }
 
+void EngineReactions::react_to(const AnalysisLine& line) {
+  if (AnalysisListener* listener = control_.analysis_listener()) listener->take_line(line);
+}
+
+void EngineReactions::react_to(const AnalysisDone& done) {
+  control_.engine().take_analysis_done();
+  if (AnalysisListener* listener = control_.analysis_listener()) listener->take_done(done);
+}
+
 void EngineReactions::react_to(const DrawOfferOrResignation&) { control_.stop_thinking(); }
 
 void EngineReactions::react_to(const GameEndReport& report) {

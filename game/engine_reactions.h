@@ -44,6 +44,10 @@ class EngineReactions {
   // is told.
   void react_to(const EngineRefusal& refusal);
   void react_to(const EngineMoveLine& line);
+  // Handed to the analysis listener; the end also brings the engine back
+  // to idle.
+  void react_to(const AnalysisLine& line);
+  void react_to(const AnalysisDone& done);
   // A move line that cannot be played: the engine has moved on its own
   // board all the same, so it must be told the position again, and its
   // turn is over.

@@ -20,7 +20,9 @@ EngineState after_dropped_answer(EngineState state) {
 
 }  // namespace
 
-bool is_thinking(EngineState state) { return state != S::kIdle && state != S::kIdleDropping; }
+bool is_thinking(EngineState state) {
+  return state != S::kIdle && state != S::kIdleDropping && state != S::kAnalysing;
+}
 
 bool is_stopping(EngineState state) {
   return state == S::kStopping || state == S::kStoppingThenThinking || state == S::kDropping ||
@@ -32,6 +34,8 @@ bool is_dropping(EngineState state) {
          state == S::kThinkingDropping;
 }
 
+bool is_analysing(EngineState state) { return state == S::kAnalysing; }
+
 bool sends_force(EngineState state, EngineInput input) {
   const bool stops = input == EngineInput::kStop || input == EngineInput::kStopAndDrop;
   return stops && is_thinking(state) && !is_stopping(state);
@@ -40,7 +44,8 @@ bool sends_force(EngineState state, EngineInput input) {
 EngineState next_engine_state(EngineState state, EngineInput input) {
   switch (input) {
     case EngineInput::kGo:
-      if (state == S::kIdle) return S::kThinking;
+      // The engine ends an analysis before it takes the next line.
+      if (state == S::kIdle || state == S::kAnalysing) return S::kThinking;
       if (state == S::kStopping) return S::kStoppingThenThinking;
       if (state == S::kDropping) return S::kDroppingThenThinking;
       if (state == S::kIdleDropping) return S::kThinkingDropping;
@@ -55,6 +60,7 @@ EngineState next_engine_state(EngineState state, EngineInput input) {
       if (state == S::kStoppingThenThinking) return S::kDroppingThenThinking;
       return state;
     case EngineInput::kAnalyzeComplete:
+      if (state == S::kAnalysing) return state;  // no answer is owed
       return is_dropping(state) ? after_dropped_answer(state) : S::kIdle;
     case EngineInput::kMoveLine:
       if (is_dropping(state)) return after_dropped_answer(state);
@@ -62,7 +68,12 @@ EngineState next_engine_state(EngineState state, EngineInput input) {
       // and the commands come back once it is shown.
       return state == S::kStopping || state == S::kStoppingThenThinking ? S::kThinking : state;
     case EngineInput::kCommandsBack:
+      if (state == S::kAnalysing) return state;  // the commands are there already
       return is_dropping(state) ? S::kIdleDropping : S::kIdle;
+    case EngineInput::kAnalyze:
+      return state == S::kIdle ? S::kAnalysing : state;
+    case EngineInput::kAnalysisDone:
+      return state == S::kAnalysing ? S::kIdle : state;
   }
   return state;
 }

@@ -25,6 +25,9 @@ enum class EngineState {
   // Searching for a move asked for while an answer to drop is still due
   // ahead of it; "force" has not been sent for this search.
   kThinkingDropping,
+  // Analysing a position for the program ("analyze ..."): it owes no move,
+  // the user's commands stay, and "stop" or any other line ends it.
+  kAnalysing,
 };
 
 // What happens to the engine.
@@ -35,6 +38,8 @@ enum class EngineInput {
   kAnalyzeComplete,  // it said "analyze complete"
   kMoveLine,         // it wrote a move line
   kCommandsBack,     // the program stops waiting: a game end, a refused move, start-up
+  kAnalyze,          // "analyze ..." was queued
+  kAnalysisDone,     // it said "analysis done" for the analysis asked for last
 };
 
 // The state after input.
@@ -50,5 +55,7 @@ bool is_thinking(EngineState state);
 bool is_stopping(EngineState state);
 // The next answer (a move line or "analyze complete") is to be dropped.
 bool is_dropping(EngineState state);
+// An analysis for the program runs; the engine owes no move.
+bool is_analysing(EngineState state);
 
 }  // namespace corvane::game

@@ -18,6 +18,8 @@ void Game::set_standard_start() {
   position = BoardPosition{};
   notation::read_fen(start_fen, position);
   pgn_tags.clear();
+  pgn_annotations.clear();
+  pgn_start_eval.reset();
 }
 
 void Game::set_record_row_label(int row, const std::string& label) {

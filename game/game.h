@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 
 #include "core/records.h"
 #include "notation/move_row.h"
+#include "notation/pgn_game.h"
 #include "notation/position_text.h"
 
 namespace corvane::game {
@@ -62,6 +64,12 @@ struct Game {
   // The tags of a game loaded or pasted as PGN, written again when it is
   // saved or copied; empty for a game begun here (set_standard_start).
   std::vector<std::pair<std::string, std::string>> pgn_tags;
+  // The annotations of the record's moves, from the first (one a move, or
+  // none), and the start position's evaluation: those a PGN game came with
+  // or a review wrote, written again when the game is saved or copied as
+  // PGN; none for a game begun here.
+  std::vector<notation::PgnMoveAnnotation> pgn_annotations;
+  std::optional<notation::PgnEval> pgn_start_eval;
 
   // Whether a move can be played from the position shown without the
   // record growing beyond kMaxRecordPlies.

@@ -15,6 +15,11 @@ void GameControl::set_window(GameWindow& window) {
   engine_.set_window(window);
 }
 
+void GameControl::set_reviewing(bool reviewing) {
+  reviewing_ = reviewing;
+  show_commands();
+}
+
 void GameControl::show_commands() { window_->show_commands(command_state()); }
 
 void GameControl::stop_thinking_engine() {

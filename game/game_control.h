@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "core/records.h"
+#include "game/analysis_listener.h"
 #include "game/command_state.h"
 #include "game/engine_player.h"
 #include "game/game.h"
@@ -47,7 +48,7 @@ class GameControl {
   GameControl& operator=(const GameControl&) = delete;
 
   // The commands that may be chosen now.
-  CommandState command_state() const { return commands_offered(engine_.state()); }
+  CommandState command_state() const { return commands_offered(engine_.state(), reviewing_); }
 
   // The window the game talks to; until it is set, a SilentWindow stands in.
   void set_window(GameWindow& window);
@@ -128,6 +129,23 @@ class GameControl {
   // The game over and the commands idle, then the box with message.
   void end_game(const std::string& message);
 
+  // --- The engine as a coach --------------------------------------------------
+  // While a review of the game runs, the commands that play are not offered
+  // (commands_offered); the steps through the game are.
+  bool reviewing() const { return reviewing_; }
+  void set_reviewing(bool reviewing);
+  // Who takes the lines of the analysis running; none drops them.
+  AnalysisListener* analysis_listener() const { return analysis_listener_; }
+  void set_analysis_listener(AnalysisListener* listener) { analysis_listener_ = listener; }
+  // While set, a move the user plays on the board is handed to it instead
+  // of being played (play_user_move); it says whether it took the move.
+  using MoveTaker = std::function<bool(const MoveRec& move)>;
+  const MoveTaker& move_taker() const { return move_taker_; }
+  // Whether a move may be played on the board: not while a review runs,
+  // but while the exercise takes them.
+  bool takes_board_moves() const { return !reviewing_ || static_cast<bool>(move_taker_); }
+  void set_move_taker(MoveTaker taker) { move_taker_ = std::move(taker); }
+
   // --- The engine's output ---------------------------------------------------
   // One line the engine wrote, handed to the reactions the control was
   // built with (EngineReactions, engine_reactions.h). The engine player
@@ -143,6 +161,9 @@ class GameControl {
   PlayHooks no_play_hooks_;
   PlayHooks* play_hooks_ = &no_play_hooks_;
   bool step_running_ = false;
+  bool reviewing_ = false;
+  AnalysisListener* analysis_listener_ = nullptr;
+  MoveTaker move_taker_;
 };
 
 }  // namespace corvane::game

@@ -20,7 +20,6 @@ void commit_move(GameControl& control, const std::string& text) {
 bool play_user_move(GameControl& control, MoveRec move) {
   Game& game = control.game();
   EnginePlayer& engine = control.engine();
-  if (!control.play_hooks().user_may_move()) return false;
   if (!game.has_room_for_move()) {
     control.window().show_message(kRecordFullMessage);
     return false;
@@ -35,6 +34,9 @@ bool play_user_move(GameControl& control, MoveRec move) {
     move.promo =
         black_moves ? static_cast<uint8_t>(game.promotion_piece + 6) : game.promotion_piece;
   }
+  // The exercise over the user's mistakes judges the move instead.
+  if (control.move_taker()) return control.move_taker()(move);
+  if (!control.play_hooks().user_may_move()) return false;
   const std::string text = notation::move_to_coord(game.position, move);
   control.sync_engine_clock();
   if (engine.take_stale_position()) control.send_position(game.position);

@@ -130,6 +130,11 @@ std::optional<notation::PgnGame> pgn_game_of_record(const Game& record, std::str
 
   game.start_fen = shown.start.fen;
   game.moves = shown.moves;
+  if (!record.pgn_annotations.empty()) {
+    game.annotations = record.pgn_annotations;
+    game.annotations.resize(game.moves.size());
+  }
+  game.start_eval = record.pgn_start_eval;
   const int next = record.shown_ply + 1;
   if (!shown.result_token.empty())
     game.result = pgn_result_of_token(shown.result_token);
@@ -184,6 +189,8 @@ void show_pgn_game(GameControl& control, const notation::PgnGame& game, bool use
   control.new_game();
   shown.start_fen = game.start_fen;
   shown.pgn_tags = game.tags;
+  shown.pgn_annotations = game.annotations;
+  shown.pgn_start_eval = game.start_eval;
   for (int row = 1; row < static_cast<int>(record.rows.size()); ++row) {
     shown.set_record_row_label(row, record.rows[row][0]);
     shown.set_record_cell(row, 1, record.rows[row][1]);

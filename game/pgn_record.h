@@ -29,7 +29,9 @@ std::string pgn_date_today();
 // every move replayed as the board replays it and written in SAN with its
 // sign; the tags a loaded game came with (game.pgn_tags), or for a game
 // begun here the roster's tags with date, the user's side named
-// kPgnUserName and the engine's kPgnEngineName. The result is the record's result token when
+// kPgnUserName and the engine's kPgnEngineName; the moves' annotations the
+// game holds (game.pgn_annotations, a review's among them) and the start
+// position's evaluation. The result is the record's result token when
 // one follows the shown position or is reached by it, else what the shown
 // position says (mate, stalemate, or a draw the engine has claimed), else
 // "*". None when the board passes over a shown half-move without a move (a

@@ -14,6 +14,7 @@
 #include "game/hint.h"
 #include "game/navigation.h"
 #include "game/save_and_load.h"
+#include "main_window/coach_panel.h"
 #include "main_window/documentation_page.h"
 #include "main_window/file_name_dialog.h"
 #include "main_window/main_window.h"
@@ -74,6 +75,10 @@ QAction* MainWindow::action_of(GameCommand command) const {
       return stop_thinking_action_;
     case GameCommand::kHint:
       return hint_action_;
+    case GameCommand::kReviewGame:
+    case GameCommand::kAnalysePosition:
+    case GameCommand::kLearnFromMistakes:
+      return coach_panel_->action_of(command);
   }
   return nullptr;
 }
@@ -83,6 +88,7 @@ void MainWindow::show_commands(const game::CommandState& commands) {
     action_of(command)->setEnabled(commands.offers(command));
   for (size_t i = 0; i < kToolbarCommands.size(); ++i)
     toolbar_buttons_[i]->setVisible(commands.offers(kToolbarCommands[i]));
+  if (coach_panel_) coach_panel_->update_visibility();
 }
 
 void MainWindow::run_move_command(GameCommand command) {

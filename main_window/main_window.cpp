@@ -17,8 +17,9 @@
 #include "board_view/zoom.h"
 #include "dialogs/skinned_button.h"
 #include "game/game_control.h"
-#include "main_window/game_sounds.h"
 #include "game/stored_choices.h"
+#include "main_window/coach_panel.h"
+#include "main_window/game_sounds.h"
 #include "main_window/move_list_window.h"
 #include "main_window/theme_options.h"
 #include "main_window/toolbar_button.h"
@@ -86,6 +87,10 @@ MainWindow::MainWindow(game::GameControl& control, std::unique_ptr<platform::Sou
   // The Options menu's last entries, the board's colour and piece sets.
   new ThemeOptions(*options_menu_, *board_view_, this);
   sounds_ = new GameSounds(*options_menu_, *this, std::move(sound_sink));
+  coach_panel_ =
+      new CoachPanel({*this, control_, *game_menu_, *quit_action_, *moves_menu_, *options_menu_,
+                      *options_menu_->actions().back(), *move_list_window_, *board_view_,
+                      [this](int ply) { step_to_ply(ply); }, [this] { show_move_list(true); }});
 }
 
 void MainWindow::create_parts() {

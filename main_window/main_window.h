@@ -32,6 +32,7 @@ class SoundSink;
 
 namespace corvane::main_window {
 
+class CoachPanel;
 class GameSounds;
 class MoveListWindow;
 class ToolbarButton;
@@ -157,6 +158,9 @@ class MainWindow : public QMainWindow {
   MoveListWindow* move_list_window() const { return move_list_window_; }
   // The game's sounds, with the Options menu's last entry "Sound".
   GameSounds* sounds() const { return sounds_; }
+  // The engine as a coach: the review, the live analysis and the exercise,
+  // their entries and their parts beside the move list and on the board.
+  CoachPanel* coach_panel() const { return coach_panel_; }
 
   // --- Menus and their entries -----------------------------------------------
   QMenu* game_menu() const { return game_menu_; }
@@ -224,7 +228,7 @@ class MainWindow : public QMainWindow {
   void cancel_drag();
 
   game::GameControl& control_;
-  std::string file_to_open_;  // named on the command line; "" for none
+  std::string file_to_open_;        // named on the command line; "" for none
   QWidget* client_area_ = nullptr;  // client pixels are counted from here
   board_view::BoardView* board_view_ = nullptr;
   QWidget* help_panel_ = nullptr;  // 273 x 273, paper texture
@@ -238,6 +242,7 @@ class MainWindow : public QMainWindow {
   QLabel* status_line_ = nullptr;
   MoveListWindow* move_list_window_ = nullptr;
   GameSounds* sounds_ = nullptr;
+  CoachPanel* coach_panel_ = nullptr;
 
   QMenu* game_menu_ = nullptr;
   QAction* new_game_as_white_action_ = nullptr;

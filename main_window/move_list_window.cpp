@@ -2,6 +2,7 @@
 #include "main_window/move_list_window.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include "game/game.h"
 #include "main_window/thinking_label.h"
 #include "notation/fen_check.h"
+#include "review_view/move_mark.h"
 
 namespace corvane::main_window {
 
@@ -76,7 +78,11 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
     // A refused step leaves the highlight where the board is.
     highlight_shown_ply();
   });
-  auto* layout = new QVBoxLayout(this);
+  row_ = new QHBoxLayout(this);
+  row_->setContentsMargins(0, 0, 0, 0);
+  row_->setSpacing(0);
+  auto* layout = new QVBoxLayout;
+  row_->addLayout(layout);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_);
   thinking_label_ = new ThinkingLabel(this);
@@ -86,7 +92,36 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
 }
 
 void MoveListWindow::add_above_list(QWidget* part) {
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, part);
+  // The list's column: the row's one layout, beside the review's bar.
+  for (int i = 0; i < row_->count(); ++i)
+    if (auto* column = qobject_cast<QBoxLayout*>(row_->itemAt(i)->layout())) {
+      column->insertWidget(0, part);
+      return;
+    }
+}
+
+void MoveListWindow::add_review_parts(QWidget& side_bar, QWidget& panel) {
+  row_->insertWidget(0, &side_bar);
+  auto* column = static_cast<QBoxLayout*>(row_->itemAt(1)->layout());
+  column->insertWidget(1, &panel);
+}
+
+void MoveListWindow::set_marks(std::vector<review_view::MoveMark> marks) {
+  marks_ = std::move(marks);
+  show_marks();
+}
+
+void MoveListWindow::show_marks() {
+  for (int ply = 1; ply <= static_cast<int>(shown_moves_.size()); ++ply) {
+    const auto [row, column] = cell_of(ply);
+    QTableWidgetItem* item = table_->item(row, column);
+    if (!item || ply_at(row, column) == 0) continue;
+    const review_view::MoveMark mark =
+        ply <= static_cast<int>(marks_.size()) ? marks_[ply - 1] : review_view::MoveMark::kNone;
+    item->setText(QString::fromStdString(shown_moves_[ply - 1]) + review_view::mark_sign(mark));
+    item->setForeground(mark == review_view::MoveMark::kNone ? QBrush()
+                                                             : review_view::mark_colour(mark));
+  }
 }
 
 void MoveListWindow::set_wanted(bool wanted) {
@@ -163,6 +198,7 @@ void MoveListWindow::rebuild_rows() {
     const auto [row, column] = cell_of(ply);
     table_->setItem(row, column, fixed_item(text, ply_at(row, column) > 0));
   }
+  show_marks();
 }
 
 int MoveListWindow::ply_at(int row, int column) const {

@@ -13,10 +13,15 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QTableWidget;
 
 namespace corvane::game {
 struct Game;
+}
+
+namespace corvane::review_view {
+enum class MoveMark;
 }
 
 namespace corvane::main_window {
@@ -44,6 +49,13 @@ class MoveListWindow : public QWidget {
 
   // Puts a part above the list (the clocks of a timed game).
   void add_above_list(QWidget* part);
+  // The review's parts: a bar along the list's left edge, next to the
+  // board, and a panel under the list. The window holds them; the review
+  // shows and hides them.
+  void add_review_parts(QWidget& side_bar, QWidget& panel);
+  // The reviewed half-moves' marks, marks[ply - 1] for half-move ply, each
+  // written after its move in its colour; fewer (none) leave the rest plain.
+  void set_marks(std::vector<review_view::MoveMark> marks);
 
   QTableWidget* table() const { return table_; }
   ThinkingLabel* thinking_label() const { return thinking_label_; }
@@ -63,6 +75,7 @@ class MoveListWindow : public QWidget {
   void update_visibility();
   void rebuild_rows();
   void highlight_shown_ply();
+  void show_marks();
 
   QWidget& main_window_;
   const game::Game& game_;
@@ -74,6 +87,8 @@ class MoveListWindow : public QWidget {
   // which gives the first move number.
   std::vector<std::string> shown_moves_;
   std::string shown_start_fen_;
+  std::vector<review_view::MoveMark> marks_;
+  QBoxLayout* row_ = nullptr;  // the side bar's place, left of the list
 };
 
 }  // namespace corvane::main_window

@@ -9,6 +9,7 @@
 #include "dialogs/message_box.h"
 #include "game/game_control.h"
 #include "game/startup.h"
+#include "main_window/coach_panel.h"
 #include "main_window/game_sounds.h"
 #include "main_window/main_window.h"
 #include "main_window/move_list_window.h"
@@ -62,6 +63,7 @@ void WindowBridge::show_thinking_indicator(bool thinking) {
 void WindowBridge::redraw_board() {
   window_.board_view()->redraw();
   window_.move_list_window()->follow_game();
+  window_.coach_panel()->follow_game();
 }
 void WindowBridge::animate_move(const BoardPosition& before, const MoveRec& move, bool keep_marks) {
   window_.board_view()->animate_move(before, move, keep_marks);

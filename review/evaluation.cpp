@@ -2,6 +2,7 @@
 #include "review/evaluation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane::review {
 
@@ -17,6 +18,12 @@ Evaluation Evaluation::of_side_to_move(bool mate, int value, bool white_to_move)
   if (!mate) return of_centipawns(white_to_move ? value : -value);
   const bool mover_mates = value > 0;
   return of_mate(mover_mates ? value : -value, mover_mates == white_to_move);
+}
+
+Evaluation Evaluation::of_engine_score(bool mate, int value, bool white_to_move) {
+  if (mate) return of_side_to_move(true, value, white_to_move);
+  return of_side_to_move(false, static_cast<int>(std::lround(value * kEngineCentipawnScale)),
+                         white_to_move);
 }
 
 int Evaluation::ceiled_centipawns() const {

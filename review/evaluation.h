@@ -10,6 +10,12 @@ namespace corvane::review {
 // counts as this for its side: in winning chances and in centipawn losses.
 inline constexpr int kCentipawnCeiling = 1000;
 
+// Our engine's centipawns are smaller than those the winning-chance curve
+// was made for (Stockfish's): times this they fit it best (least squares
+// of the winning chances against Stockfish at depth 18 on 3803 positions
+// of real games, our engine at 0.1 and 0.3 s a position: 1.15 to 1.2).
+inline constexpr double kEngineCentipawnScale = 1.2;
+
 struct Evaluation {
   bool mate = false;
   int centipawns = 0;        // White's view; when not a mate
@@ -22,6 +28,9 @@ struct Evaluation {
   // with mate the moves to a mate, > 0 when the side to move mates and
   // <= 0 when it is mated ("mate 0" in a mate position).
   static Evaluation of_side_to_move(bool mate, int value, bool white_to_move);
+  // The same for a score of our engine's, its centipawns times
+  // kEngineCentipawnScale: what the review is to be given of our engine.
+  static Evaluation of_engine_score(bool mate, int value, bool white_to_move);
 
   // Centipawns from White's view held within +-kCentipawnCeiling; a mate
   // is the ceiling for its side.

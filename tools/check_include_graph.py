@@ -14,8 +14,9 @@ import re
 import sys
 from pathlib import Path
 
-PRODUCT_FOLDERS = ("platform", "core", "notation", "rating", "archive", "game", "dialogs", "board_view",
-                   "games_view", "main_window", "engine")
+PRODUCT_FOLDERS = ("platform", "core", "notation", "review", "rating", "archive", "game", "dialogs",
+                   "board_view", "games_view", "review_view",
+                   "main_window", "engine")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

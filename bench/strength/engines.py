@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Engine players for the match runner: UCI and xboard engines as child
-processes, asked for one move at a time with a fixed time per move."""
+processes, asked for one move at a time with a fixed time per move, or (UCI
+engines only) on a clock."""
 
 import os
 import queue
@@ -32,6 +33,9 @@ LEVELS = {1: (10, 5), 2: (20, 5), 3: (30, 5), 4: (50, 5), 5: (75, 5),
 # A UCI engine that drives the library through its six exports and the
 # protocol lines exactly as the window program does.
 LIB2UCI = os.environ.get("CORVANE_LIB2UCI", "/work/shared/tools/bin/lib2uci")
+# Ours, for games on a clock: the same lines and the program's "clock W B I"
+# (bench/clock, built as bin/clock_level_uci).
+CLOCK_DRIVER = "clock_level_uci"
 
 
 # Options set unless the command line names them: every engine plays with
@@ -56,7 +60,7 @@ class EngineSpec:
     any of these with ":Option=value,..." for UCI options.
     """
 
-    def __init__(self, text, corvane_uci):
+    def __init__(self, text, corvane_uci, on_clock=False):
         name, _, opts = text.partition(":")
         self.label = text
         self.options = {}
@@ -74,8 +78,9 @@ class EngineSpec:
             level, _, build = name[len("level"):].partition("@")
             library = (os.path.join(build, "bin") if build else os.path.dirname(corvane_uci))
             skill, tenths = LEVELS[int(level)]
+            driver = (os.path.join(library, CLOCK_DRIVER) if on_clock else LIB2UCI)
             self.command, self.protocol, self.package = (
-                "%s %s" % (shlex.quote(LIB2UCI),
+                "%s %s" % (shlex.quote(driver),
                            shlex.quote(os.path.join(library, "libCorvaneChess.so"))), "uci", None)
             self.options = {"Skill": str(skill), "MoveTime": str(tenths), **self.options}
         elif name.startswith("sf") and name[2:].isdigit():
@@ -179,14 +184,20 @@ class UciEngine(_Process):
         self.send("ucinewgame")
         self._sync()
 
-    def best_move(self, start_fen, moves, movetime_ms, grace_s):
-        """(move text, seconds used)."""
+    def best_move(self, start_fen, moves, movetime_ms, grace_s, clock=None):
+        """(move text, seconds used). clock: (wtime, btime, winc, binc) in
+        milliseconds, in place of the fixed time per move."""
         position = "position startpos" if start_fen is None else "position fen " + start_fen
         if moves:
             position += " moves " + " ".join(moves)
         self.send(position)
         began = time.monotonic()
-        self.send("go movetime %d" % movetime_ms)
+        if clock is None:
+            self.send("go movetime %d" % movetime_ms)
+        else:
+            self.send("go wtime %d btime %d winc %d binc %d" % tuple(clock))
+            # Until the side's own time is out, and the grace after it.
+            movetime_ms = clock[1 if len(moves) % 2 else 0]
         scores = []
 
         def accept(l):
@@ -226,7 +237,9 @@ class XboardEngine(_Process):
         self.send("post")
         self.played = []
 
-    def best_move(self, start_fen, moves, movetime_ms, grace_s):
+    def best_move(self, start_fen, moves, movetime_ms, grace_s, clock=None):
+        if clock is not None:
+            raise EngineError("games on a clock are for UCI engines here")
         if start_fen is not None:
             raise EngineError("xboard engines here start from the initial position")
         if moves[:len(self.played)] != self.played:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Strength benchmark: plays engine matches at a fixed time per move.
+"""Strength benchmark: plays engine matches at a fixed time per move, or on
+a clock (--tc BASE+INC, in seconds).
 
 Each opening of the set is played twice with the colours swapped. Our own
 referee (the rules exports of the project's engine library) judges every
@@ -11,6 +12,12 @@ written as PGN, and the score is printed with the Elo difference and its
     bench/strength/match.py corvane sf1800 --games 100 --movetime 1000
     bench/strength/match.py corvane:Skill=10 sf1350 --movetime 500
     bench/strength/match.py corvane:Threads=4 corvane --games 200
+    bench/strength/match.py level3 sf1650 --games 20 --tc 3+2
+
+On a clock each side's time is counted by the runner from "go" to its move;
+a side whose time runs out loses on time, and the runner prints how much of
+its clock each side used (the time it spent over the time it was given: the
+base and every increment).
 
 Engine names: corvane (our UCI front end, with :Option=value,... for its
 UCI options), sfNNNN (Stockfish with UCI_Elo NNNN), stockfish, glaurung,
@@ -49,6 +56,11 @@ class GameRecord:
         self.sans = []
         self.result = "*"
         self.reason = ""
+        # On a clock, by side: seconds spent, seconds given, the side that lost on time.
+        self.spent = {"w": 0.0, "b": 0.0}
+        self.given = {"w": 0.0, "b": 0.0}
+        self.flagged = None
+        self.least = {"w": float("inf"), "b": float("inf")}
 
 
 class ResignRule:
@@ -88,6 +100,10 @@ def play_game(rules, white_spec, black_spec, opening, args):
         moves.append(text)
     players = {}
     resign = ResignRule(args.resign_score, args.resign_moves)
+    clocks = None
+    if args.tc:
+        clocks = {"w": args.tc[0], "b": args.tc[0]}
+        record.given = {"w": args.tc[0], "b": args.tc[0]}
     try:
         players = {"w": white_spec.start(), "b": black_spec.start()}
         for p in players.values():
@@ -102,12 +118,30 @@ def play_game(rules, white_spec, black_spec, opening, args):
                 break
             side = "b" if board.black_to_move() else "w"
             loser = "0-1" if side == "w" else "1-0"
+            clock = None
+            if clocks is not None:
+                clock = (int(clocks["w"] * 1000), int(clocks["b"] * 1000),
+                         int(args.tc[1] * 1000), int(args.tc[1] * 1000))
             try:
-                text, used = players[side].best_move(None, moves, args.movetime, args.grace)
+                text, used = players[side].best_move(None, moves, args.movetime, args.grace,
+                                                     clock)
             except EngineError as error:
                 record.result, record.reason = loser, "%s: %s" % (
                     (white_spec if side == "w" else black_spec).label, error)
+                if clocks is not None and "in time" in str(error):
+                    record.flagged = side
                 break
+            if clocks is not None:
+                record.spent[side] += used
+                clocks[side] -= used
+                if clocks[side] < 0:
+                    record.flagged = side
+                    record.result, record.reason = loser, "%s lost on time" % (
+                        (white_spec if side == "w" else black_spec).label)
+                    break
+                record.least[side] = min(record.least[side], clocks[side])
+                clocks[side] += args.tc[1]
+                record.given[side] += args.tc[1]
             m = board.find_uci(text)
             if m is None:
                 record.result, record.reason = loser, "illegal move %s" % text
@@ -171,13 +205,31 @@ def summary(first, wins, draws, losses):
             % (first, wins, draws, losses, n, 100 * score, shown(score), shown(low), shown(high)))
 
 
-def main():
+def time_control(text):
+    """(base, increment) in seconds from "BASE+INC"."""
+    base, _, inc = text.partition("+")
+    try:
+        return float(base), float(inc or 0)
+    except ValueError:
+        raise argparse.ArgumentTypeError("not BASE+INC: " + text)
+
+
+def clock_summary(label, flags, spent, given, least):
+    return ("%s: %d losses on time, used %.0f%% of its clock (%.1f s of %.1f s), "
+            "at least %.2f s left after each move"
+            % (label, flags, 100 * spent / given if given else 0, spent, given, least))
+
+
+def parser_of_arguments():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("first")
     parser.add_argument("second")
     parser.add_argument("--games", type=int, default=20, help="rounded up to an even number")
     parser.add_argument("--movetime", type=int, default=500, help="milliseconds per move")
+    parser.add_argument("--tc", type=time_control, default=None,
+                        help="a clock for each side in place of --movetime: BASE+INC in "
+                             "seconds, e.g. 1+0, 3+2, 10+0.1")
     parser.add_argument("--grace", type=float, default=3.0,
                         help="seconds past the move time before an engine loses on time")
     parser.add_argument("--max-plies", type=int, default=300)
@@ -191,12 +243,20 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"),
                         help="build folder holding bin/corvane-uci and bin/libCorvaneChess.so")
     parser.add_argument("--pgn", help="PGN output file (default: results/<first>-<second>.pgn)")
-    args = parser.parse_args()
+    return parser
 
+
+def play_match(args):
+    """Plays the match the arguments describe, printing each game; returns
+    the first engine's wins, draws and losses ("w", "d", "l") and, by engine
+    (0 the first, 1 the second), its losses on time ("flags"), the seconds
+    of clock it spent and was given ("spent", "given") and the least time
+    it had left after a move ("least")."""
     binaries = os.path.join(os.path.abspath(args.build), "bin")
     rules = RulesLibrary(os.path.join(binaries, "libCorvaneChess.so"))
     corvane = os.path.join(binaries, "corvane-uci")
-    specs = [EngineSpec(args.first, corvane), EngineSpec(args.second, corvane)]
+    specs = [EngineSpec(args.first, corvane, args.tc is not None),
+             EngineSpec(args.second, corvane, args.tc is not None)]
     for spec in specs:
         spec.ensure_installed()
 
@@ -213,6 +273,9 @@ def main():
 
     lock = threading.Lock()
     tally = {"w": 0, "d": 0, "l": 0}
+    # On a clock, by engine (0 the first, 1 the second): losses on time, seconds spent and given.
+    flags, spent, given = [0, 0], [0.0, 0.0], [0.0, 0.0]
+    least = [float("inf"), float("inf")]
     next_index = [0]
     pgn = open(pgn_path, "w")
 
@@ -228,6 +291,12 @@ def main():
             record = play_game(rules, white, black, opening, args)
             first_white = flip == 0
             with lock:
+                for side in ("w", "b"):
+                    engine = 0 if (side == "w") == first_white else 1
+                    flags[engine] += record.flagged == side
+                    spent[engine] += record.spent[side]
+                    given[engine] += record.given[side]
+                    least[engine] = min(least[engine], record.least[side])
                 if record.result == "1/2-1/2":
                     tally["d"] += 1
                 elif (record.result == "1-0") == first_white:
@@ -246,10 +315,25 @@ def main():
     for t in threads:
         t.join()
     pgn.close()
-    print()
-    print("%s vs %s, %d ms per move" % (args.first, args.second, args.movetime))
-    print(summary(args.first, tally["w"], tally["d"], tally["l"]))
     print("PGN:", pgn_path)
+    return {"w": tally["w"], "d": tally["d"], "l": tally["l"], "flags": flags, "spent": spent,
+            "given": given, "least": least}
+
+
+def main():
+    args = parser_of_arguments().parse_args()
+    result = play_match(args)
+    print()
+    if args.tc:
+        print("%s vs %s, %g+%g" % (args.first, args.second, args.tc[0], args.tc[1]))
+    else:
+        print("%s vs %s, %d ms per move" % (args.first, args.second, args.movetime))
+    print(summary(args.first, result["w"], result["d"], result["l"]))
+    if args.tc:
+        for engine in (0, 1):
+            print(clock_summary((args.first, args.second)[engine], result["flags"][engine],
+                                result["spent"][engine], result["given"][engine],
+                                result["least"][engine]))
 
 
 if __name__ == "__main__":

@@ -16,12 +16,6 @@ namespace {
 // the thread its processor some milliseconds late, so this stays well
 // below the 10 ms that keep the window responsive.
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
-// The searcher keeps a move's time itself, counted from the moment it really
-// starts; the loop stops a search only when it runs this much past its
-// time, so that a search a busy machine starts late still gets all of it.
-constexpr auto kOverrunAllowance = std::chrono::seconds(1);
-
-
 }  // namespace
 
 EngineLoop::EngineLoop(InputCallback input, OutputCallback output)
@@ -122,6 +116,9 @@ void EngineLoop::handle(const Command& command) {
     case CommandKind::kHint:
       handle_hint();
       break;
+    case CommandKind::kClock:
+      timing_.set_clock(command.first, command.second, command.third);
+      break;
     case CommandKind::kEvaluation:
       set_evaluation(command.first ? Evaluation::kNetwork : Evaluation::kHandWritten);
       break;
@@ -217,11 +214,12 @@ void EngineLoop::handle_move(const std::string& text) {
     return;
   }
   if (hit && engine_to_move) {
-    // The ponder search goes on as the real one; its time starts now.
-    searcher_.ponderhit();
+    // The ponder search goes on as the real one, timed as an own search;
+    // on a clock the time pondered counts as its own.
+    const SearchLimits timing = timing_.take(100 * move_time_tenths_);
+    searcher_.ponderhit(timing);
     activity_ = Activity::kThinking;
-    deadline_ =
-        Clock::now() + 2 * std::chrono::milliseconds(100 * move_time_tenths_) + kOverrunAllowance;
+    deadline_ = Clock::now() + MoveTiming::backstop(timing, to_move);
     stop_sent_ = false;
     return;
   }
@@ -270,10 +268,11 @@ void EngineLoop::await_settings() {
 
 void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
   apply_settings();
-  SearchLimits limits;
-  limits.move_time_ms = 100 * move_time_tenths_;
-  // Every level thinks for at least half its time, even over a forced move.
-  limits.min_time_ms = limits.move_time_ms / 2;
+  // Only a search for the engine's own move is timed by a clock told.
+  const int move_time_ms = 100 * move_time_tenths_;
+  SearchLimits limits = ponder || activity_ == Activity::kHinting
+                            ? MoveTiming::by_move_time(move_time_ms)
+                            : timing_.take(move_time_ms);
   limits.ponder = ponder;
   const unsigned id = ++search_id_;
   searcher_.start(
@@ -285,7 +284,7 @@ void EngineLoop::start_search(std::vector<Move> moves, bool ponder) {
         }
         result_arrived_.notify_one();
       });
-  deadline_ = Clock::now() + 2 * std::chrono::milliseconds(limits.move_time_ms) + kOverrunAllowance;
+  deadline_ = Clock::now() + MoveTiming::backstop(limits, game_.position().side_to_move());
   stop_sent_ = false;
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/engine_exports.h"
 #include "engine/protocol/engine_game.h"
+#include "engine/protocol/move_timing.h"
 #include "engine/protocol/protocol_command.h"
 #include "engine/search/searcher.h"
 
@@ -104,6 +105,7 @@ class EngineLoop {
   bool game_over_ = false;
   int skill_percent_ = 100;
   int move_time_tenths_ = 10;
+  MoveTiming timing_;  // a clock told for the next own search
   bool ponder_enabled_ = false;
   int threads_ = 1, hash_mb_ = 48, pawn_hash_mb_ = 8;
   // What the searcher was last given; settings reach it only between searches.

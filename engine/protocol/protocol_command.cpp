@@ -15,6 +15,7 @@ constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kMoveCharacters = "abcdefgh12345678NBRQKnbrqOo0x:=+#-!?";
 constexpr int kMaxHashMb = 16384;
 constexpr int kMaxPawnHashMb = 1024;
+constexpr long long kMaxClockMs = 86'400'000;
 
 std::string_view trim(std::string_view s) {
   const size_t first = s.find_first_not_of(kBlanks);
@@ -161,6 +162,17 @@ Command parse_command(std::string_view raw) {
     if (w[1] == "network") return command(CommandKind::kEvaluation, 1);
     if (w[1] == "handwritten") return command(CommandKind::kEvaluation, 0);
     return {};
+  }
+  if (w[0] == "clock" && w.size() == 4) {
+    int ms[3];
+    for (int i = 0; i < 3; ++i) {
+      const auto n = integer(w[i + 1]);
+      if (!n || *n < 0 || *n > kMaxClockMs) return {};
+      ms[i] = static_cast<int>(*n);
+    }
+    Command c = command(CommandKind::kClock, ms[0], ms[1]);
+    c.third = ms[2];
+    return c;
   }
   if (w[0] == "ponder" && w.size() == 2) {
     if (w[1] == "on") return command(CommandKind::kPonder, 1);

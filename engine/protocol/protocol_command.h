@@ -27,6 +27,7 @@ enum class CommandKind {
   kComputer,
   kHint,
   kEvaluation,  // first: 1 the network, 0 the hand-written evaluation
+  kClock,       // first: White's time, second: Black's, third: the increment (ms)
   kMove,        // text: the move as sent
   kAnalyze,     // text: the FEN; moves: played from it; analysis: the rest
   kStop,        // ends an analysis
@@ -50,6 +51,7 @@ struct Command {
   std::string text;
   std::vector<std::string> moves;
   AnalysisRequest analysis = {};
+  int third = 0;
 };
 
 // Surrounding blanks are ignored. A line is a move when it is made only of

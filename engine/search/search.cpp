@@ -23,7 +23,6 @@ struct LogProductTable {
 };
 const LogProductTable kLogProducts;
 
-
 constexpr int kCheckInterval = 1024;
 
 // Table depths of quiescence entries: with the quiet checks of its first
@@ -71,8 +70,11 @@ void Worker::check_limits() {
                                   : kCheckInterval;
   if (!is_main() || completed_depth_ < kUnstoppableDepth) return;
   if (limits.nodes && shared_->total_nodes() >= limits.nodes) shared_->stop = true;
+  const int64_t deadline = shared_->first_look.load(std::memory_order_relaxed)
+                               ? shared_->time.soft_ms() / 2
+                               : shared_->time.hard_ms();
   if (shared_->time.has_deadline() && !shared_->pondering.load(std::memory_order_relaxed) &&
-      shared_->elapsed() >= shared_->time.hard_ms())
+      shared_->elapsed() >= deadline)
     shared_->stop = true;
 }
 
@@ -518,18 +520,19 @@ Value Worker::search(Value alpha, Value beta, int depth, bool cut_node, Stack* s
   return best_value;
 }
 
-int64_t Worker::soft_limit(int depth) {
-  const int64_t soft = shared_->time.soft_ms();
-  if (!shared_->time.flexible()) return soft;
-  // A best move that has stood for several iterations needs less time;
-  // one that has just changed deserves more.
+SearchProgress Worker::note_progress(int depth) {
   const Move best = root_moves_[0].move;
+  const Value score = root_moves_[0].score;
   stable_iterations_ = best == last_best_ ? stable_iterations_ + 1 : 0;
   last_best_ = best;
-  if (stable_iterations_ >= 5) return soft * 2 / 5;
-  if (stable_iterations_ >= 3) return soft * 3 / 4;
-  if (stable_iterations_ == 0 && depth > 4) return soft * 3 / 2;
-  return soft;
+  SearchProgress progress;
+  progress.depth = depth;
+  progress.stable_iterations = stable_iterations_;
+  if (last_score_ != kValueNone && !is_mate_value(last_score_) && !is_mate_value(score))
+    progress.score_drop = last_score_ - score;
+  progress.failed_low = failed_low_;
+  last_score_ = score;
+  return progress;
 }
 
 SearchInfo Worker::make_info(int index, int depth, Value score, Bound bound) const {
@@ -557,6 +560,7 @@ void Worker::search_root(SearchShared& shared,
   check_countdown_ = 1;
   last_best_ = Move::none();
   stable_iterations_ = 0;
+  last_score_ = kValueNone;
   root_moves_.clear();
   completed_root_moves_.clear();
   const std::vector<Move>& only = shared.limits.search_moves;
@@ -586,6 +590,7 @@ void Worker::search_root(SearchShared& shared,
     // Helpers spread over two depths, so that they fill the table ahead of the main worker.
     root_depth_ = is_main() ? depth : std::min(max_depth, depth + (id_ & 1));
     for (RootMove& rm : root_moves_) rm.previous_score = rm.score;
+    failed_low_ = false;
 
     for (pv_index_ = 0; pv_index_ < multi_pv; ++pv_index_) {
       sel_depth_ = 0;
@@ -606,6 +611,7 @@ void Worker::search_root(SearchShared& shared,
         if (on_info && is_main() && pv_index_ == 0 && (score <= alpha || score >= beta))
           on_info(make_info(0, depth, score, score <= alpha ? kBoundUpper : kBoundLower));
         if (score <= alpha) {
+          failed_low_ = failed_low_ || pv_index_ == 0;
           beta = (alpha + beta) / 2;
           alpha = std::max(score - delta, -kValueInfinite);
         } else if (score >= beta) {
@@ -627,17 +633,18 @@ void Worker::search_root(SearchShared& shared,
     if (on_info)
       for (int i = 0; i < reported; ++i)
         on_info(make_info(i, depth, root_moves_[size_t(i)].score, kBoundExact));
+    const SearchProgress progress = note_progress(depth);
 
     // Reasons to stop before the time is up: the move is forced or the mate
     // is certain; and the time itself, from the first iteration that may be stopped.
     if (shared.pondering || shared.limits.infinite || depth < kUnstoppableDepth) continue;
     const Value best = root_moves_[0].score;
     const bool timed = shared.time.has_deadline();
-    const bool may_stop_early = shared.elapsed() >= shared.limits.min_time_ms;
+    const bool may_stop_early = shared.elapsed() >= shared.time.min_ms();
     if (timed && root_moves_.size() == 1 && may_stop_early) break;
     if (is_mate_value(best) && depth >= 2 * (kValueMate - std::abs(best)) + 2 && may_stop_early)
       break;
-    if (timed && shared.elapsed() >= soft_limit(depth)) break;
+    if (timed && shared.elapsed() >= shared.time.soft_limit(progress)) break;
   }
 }
 

@@ -39,6 +39,9 @@ struct SearchShared {
   std::atomic<int64_t> start_ms{0};  // the time counts from here (ponderhit may reset it)
   std::atomic<bool> stop{false};
   std::atomic<bool> pondering{false};  // no deadline while set
+  // A weakened level's first look at every move: it stops at half the
+  // soft deadline, so that the search of its candidates has time left.
+  std::atomic<bool> first_look{false};
   int multi_pv = 1;
   SearchParams params;
   // Filled by the threads, read by the main worker.
@@ -78,7 +81,7 @@ class Worker {
     Piece moved = kNoPiece;
     History::ContinuationTable* cont = nullptr;  // the table of replies to this move
     Value static_eval = kValueNone;
-    Move excluded;  // the move a singular test leaves out
+    Move excluded;              // the move a singular test leaves out
     int double_extensions = 0;  // on the line from the root to here
     int ply = 0;
   };
@@ -114,9 +117,9 @@ class Worker {
   int quiet_history(const Stack* ss, Move m) const;
   // Puts m, about to be made, on the stack, where the replies' histories look for it.
   void note_move(Stack* ss, Move m);
-  // The time after which no new iteration starts, by how settled the best
-  // move is when the clock allows.
-  int64_t soft_limit(int depth);
+  // Notes the iteration of this depth just completed: how long its best
+  // move has stood and how its score moved, for the time manager.
+  SearchProgress note_progress(int depth);
   // The report of line index + 1; bound says whether score is its value
   // or only a bound on it.
   SearchInfo make_info(int index, int depth, Value score, Bound bound) const;
@@ -133,9 +136,12 @@ class Worker {
   int pv_index_ = 0;
   int root_depth_ = 0;
   int completed_depth_ = 0;
-  // The main worker's time use: how long its best move has stood.
+  // The main worker's time use: how long its best move has stood, how its
+  // score moves.
   Move last_best_;
   int stable_iterations_ = 0;
+  Value last_score_ = kValueNone;  // the best score of the iteration before
+  bool failed_low_ = false;        // in the iteration under way
   int sel_depth_ = 0;
   std::atomic<uint64_t> nodes_{0};
   int check_countdown_ = 0;

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -76,7 +77,9 @@ struct Searcher::Impl {
   unsigned last_stopped = 0;     // every search up to this one is told to stop
   unsigned last_ponderhit = 0;   // and up to this one has had its ponderhit
   int64_t ponderhit_ms = 0;
-  std::atomic<unsigned> last_reported{0};  // the last search that has called on_done
+  std::optional<SearchLimits> ponderhit_timing;  // the timing the ponderhit brought, if any
+  Color root_side = kWhite;                      // the side to move at the search's root
+  std::atomic<unsigned> last_reported{0};        // the last search that has called on_done
   std::atomic<int64_t> previous_task_end_ms{0};
 
   std::thread control;  // last: it starts once everything it uses exists
@@ -171,16 +174,18 @@ struct Searcher::Impl {
 
   void begin(unsigned id, int64_t posted_ms, const SearchLimits& limits);
   // Under wake_mutex, for the search begun: a ponder search becomes a
-  // normal one. Its time counts from now with a fixed move time; on the
-  // clock it has counted since the search began.
+  // normal one, timed as the ponderhit says if it says. Its time counts
+  // from now with a fixed move time; on the clock it has counted since the
+  // search began.
   void take_ponderhit() {
+    if (ponderhit_timing) shared.time.init(*ponderhit_timing, root_side, skill.percent());
     if (!shared.time.on_the_clock()) shared.start_ms = ponderhit_ms;
     shared.pondering = false;
   }
   void run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done);
   // A weakened level's first look at every move; narrows the search that
   // follows to the moves the level would consider.
-  std::vector<RootMove> take_first_look();
+  std::vector<RootMove> take_first_look(unsigned id);
 };
 
 void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& limits) {
@@ -196,7 +201,7 @@ void Searcher::Impl::begin(unsigned id, int64_t posted_ms, const SearchLimits& l
 void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCallback on_done) {
   tt.new_search();
   std::vector<RootMove> first_look;
-  if (!skill.full_strength()) first_look = take_first_look();
+  if (!skill.full_strength()) first_look = take_first_look(id);
   pool.start_helpers(active, shared);
   pool.main().search_root(shared, on_info);
 
@@ -227,7 +232,7 @@ void Searcher::Impl::run(unsigned id, int active, InfoCallback on_info, DoneCall
   pool.join_helpers();
 }
 
-std::vector<RootMove> Searcher::Impl::take_first_look() {
+std::vector<RootMove> Searcher::Impl::take_first_look(unsigned id) {
   // Every move, scored to the level's sight depth, on the move's own time.
   const SearchLimits limits = shared.limits;
   shared.limits = SearchLimits{};
@@ -235,7 +240,15 @@ std::vector<RootMove> Searcher::Impl::take_first_look() {
   shared.limits.depth = skill.sight_depth();
   shared.multi_pv = kMaxMoves;
   Worker& main = pool.main();
+  shared.first_look = true;
   main.search_root(shared, nullptr);
+  shared.first_look = false;
+  {
+    // A first look ended by its deadline leaves the rest of the move's
+    // time to the candidates; one ended by stop() does not.
+    std::lock_guard lock(wake_mutex);
+    if (last_stopped < id) shared.stop = false;
+  }
   std::vector<RootMove> first_look = main.completed_root_moves();
   shared.limits = limits;
   shared.limits.search_moves = skill.candidates(main.root(), first_look);
@@ -309,7 +322,8 @@ void Searcher::start(const std::string& start_fen, const std::vector<Move>& move
     SearchShared& shared = s.shared;
     shared.limits = limits;
     shared.multi_pv = std::clamp(limits.lines, 1, kMaxMoves);
-    shared.time.init(limits, s.pool.main().root().side_to_move());
+    s.root_side = s.pool.main().root().side_to_move();
+    shared.time.init(limits, s.root_side, s.skill.percent());
     shared.clock = s.clock;
     shared.total_nodes = [&s, active] { return s.pool.nodes(active); };
     // Time spent on work given before this search does not count for it.
@@ -327,12 +341,19 @@ void Searcher::stop() {
   impl_->wake.notify_all();
 }
 
-void Searcher::ponderhit() {
+void Searcher::ponderhit() { ponderhit(std::nullopt); }
+
+void Searcher::ponderhit(const SearchLimits& timing) {
+  ponderhit(std::optional<SearchLimits>(timing));
+}
+
+void Searcher::ponderhit(std::optional<SearchLimits> timing) {
   Impl& s = *impl_;
   {
     std::lock_guard lock(s.wake_mutex);
     s.last_ponderhit = s.last_started;
     s.ponderhit_ms = s.clock();
+    s.ponderhit_timing = std::move(timing);
     // A search still waiting its turn takes the hit when it begins.
     if (s.last_begun == s.last_started) s.take_ponderhit();
   }

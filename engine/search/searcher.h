@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ class Searcher {
   // With a fixed move time its time counts from now; on the clock the time
   // pondered counts too, as it did from start() (so it may stop sooner).
   void ponderhit();
+  // The same, the search from now on timed by timing's move time or clock
+  // (its other limits are left as they were): the clock of a move that
+  // was told only once the expected move came.
+  void ponderhit(const SearchLimits& timing);
   // Blocks until every search and setting given so far is done.
   void wait();
   // Blocks until every setting and new game given so far is carried out,
@@ -99,6 +104,8 @@ class Searcher {
   void set_clock_for_testing(SearchClock clock);
 
  private:
+  void ponderhit(std::optional<SearchLimits> timing);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

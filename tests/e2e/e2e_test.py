@@ -31,12 +31,12 @@ class Failure(Exception):
 
 
 class ProgramUnderTest:
-    def __init__(self, session, binary, work, locate=True):
+    def __init__(self, session, binary, work, locate=True, args=()):
         self.session, self.work = session, work
         env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
         env.pop("NUMBER_OF_PROCESSORS", None)
         self.log = open(os.path.join(work, "program.log"), "ab")
-        self.process = subprocess.Popen([binary], env=env, cwd=work,
+        self.process = subprocess.Popen([binary, *args], env=env, cwd=work,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = session.find_window(CAPTION, timeout=30)
         if self.window is None:

@@ -64,6 +64,36 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"White(1): e4 ", K::kUnknown}, CommandCase{"Qh5 mates", K::kUnknown},
         CommandCase{"", K::kUnknown}, CommandCase{"   ", K::kUnknown}));
 
+TEST(ParseClockTest, ReadsThreeMillisecondCountsOrNothing) {
+  struct Case {
+    const char* line;
+    CommandKind kind;
+    int white = 0, black = 0, increment = 0;
+  };
+  for (const Case& c : {
+           Case{"clock 60000 59000 2000", CommandKind::kClock, 60000, 59000, 2000},
+           Case{"  clock  0 0   0 \r", CommandKind::kClock, 0, 0, 0},
+           Case{"clock 86400000 1 86400000", CommandKind::kClock, 86400000, 1, 86400000},
+           // Not three numbers from 0 to 86400000: an unknown line.
+           Case{"clock 86400001 1000 0", CommandKind::kUnknown},
+           Case{"clock 1000 -1 0", CommandKind::kUnknown},
+           Case{"clock 1000 1000 +5", CommandKind::kUnknown},
+           Case{"clock 1000 1000", CommandKind::kUnknown},
+           Case{"clock 1000 1000 0 0", CommandKind::kUnknown},
+           Case{"clock 1000.5 1000 0", CommandKind::kUnknown},
+           Case{"clock 1000ms 1000 0", CommandKind::kUnknown},
+           Case{"clock 99999999999999999999 0 0", CommandKind::kUnknown},
+           Case{"clock", CommandKind::kUnknown},
+       }) {
+    const Command command = parse_command(c.line);
+    EXPECT_EQ(command.kind, c.kind) << c.line;
+    if (c.kind != CommandKind::kClock) continue;
+    EXPECT_EQ(command.first, c.white) << c.line;
+    EXPECT_EQ(command.second, c.black) << c.line;
+    EXPECT_EQ(command.third, c.increment) << c.line;
+  }
+}
+
 TEST(ParseSetboardTest, SplitsThePositionFromTheMovesPlayedFromIt) {
   struct Case {
     const char* line;

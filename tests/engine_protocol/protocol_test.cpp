@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "address_space_limit.h"
 #include "engine/protocol/engine_game.h"
@@ -447,6 +449,65 @@ TEST_F(ProtocolTest, SearchKeepsToHalfASecondAtTimeFive) {
   ASSERT_NE(line, events.end());
   EXPECT_LT(line->at - search.front().at, std::chrono::seconds(5));
   EXPECT_THAT(search, testing::Not(testing::Contains(testing::Truly(is_wait))));
+}
+
+// "clock W B I": the clocks that time the engine's next search for a move of its own.
+
+// The time from the delivery of line `from` to the next line given out;
+// an hour when either is missing.
+std::chrono::steady_clock::duration time_to_answer(const std::vector<EngineEvent>& events,
+                                                   const std::string& from) {
+  const auto sent = std::find_if(events.begin(), events.end(), [&](const EngineEvent& e) {
+    return e.kind == EngineEvent::kDelivered && e.line == from;
+  });
+  const auto answer = std::find_if(
+      sent, events.end(), [](const EngineEvent& e) { return e.kind == EngineEvent::kOutput; });
+  if (answer == events.end()) return std::chrono::hours(1);
+  return answer->at - sent->at;
+}
+
+TEST_F(ProtocolTest, ClockTimesOnlyTheNextSearchForTheEnginesOwnMove) {
+  EngineGame referee;
+  play({"skill 100 1"});  // a tenth of a second a move
+  // A malformed line is unknown and changes nothing: the next search keeps to T.
+  for (const char* line : {"clock 3600000 3600000", "clock 3600000 3600000 -1",
+                           "clock 86400001 3600000 0", "clock 1h 1h 0"})
+    EXPECT_THAT(play({line}), ElementsAre("Error: unknown command")) << line;
+  // An hour on each clock, told before a hint and a "go": the hint is
+  // searched for T and leaves the clock to the "go".
+  engine.send("clock 3600000 3600000 0");
+  const std::vector<std::string> hint = play({"hint"});
+  ASSERT_EQ(hint.size(), 1u);
+  EXPECT_EQ(hint[0].rfind("Hint: ", 0), 0u) << hint[0];
+  engine.send("sync");
+  engine.send("go");
+  engine.wait_until_polling();
+  // A search timed by T would have answered many times over by now; one on
+  // an hour's clock plans minutes.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_THAT(take_output(), IsEmpty());
+  std::vector<std::string> out = lines_in(force_until_idle());
+  ASSERT_NO_FATAL_FAILURE(expect_one_engine_move(out, referee));
+  // The clock was for that search only: the next is timed by T again, and
+  // answers by itself.
+  out = play({"sync", "go"});
+  ASSERT_NO_FATAL_FAILURE(expect_one_engine_move(out, referee));
+}
+
+TEST_F(ProtocolTest, AnswerToTheUsersMoveKeepsToTheEnginesOwnClock) {
+  // A minute a move by T; the engine plays Black, whose clock has a second
+  // left (White's hour is not the engine's).
+  EngineGame referee;
+  play({"skill 100 600"});
+  const std::string move = user_move(referee);
+  engine.send("clock 3600000 1000 0");
+  engine.send("sync");
+  engine.send(move);
+  engine.run_until_idle();
+  const std::vector<EngineEvent> events = take_events();
+  ASSERT_NO_FATAL_FAILURE(expect_one_engine_move(lines_in(events), referee));
+  // Within its second, or it would have lost on time.
+  EXPECT_LT(time_to_answer(events, move), std::chrono::seconds(1));
 }
 
 // "hint": the side to move's best move at the level's time, not played.

@@ -10,11 +10,13 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/rules/movegen.h"
 #include "engine/rules/position.h"
 #include "engine/search/searcher.h"
+#include "engine/search/time_manager.h"
 #include "tests/engine_search/mate_positions.h"
 #include "tests/engine_search/search_fixture.h"
 
@@ -279,8 +281,8 @@ TEST(SearchTest, MoveTimeEndsTheSearchAtItsOwnDeadline) {
 }
 
 TEST(SearchTest, ClockModeSpendsLessOnASettledMove) {
-  // Nxh4 wins the queen from the first iteration on; with a minute on the
-  // clock the soft deadline is 1.2 s, and a settled move stops well before.
+  // Nxh4 wins the queen from the first iteration on: a settled move stops
+  // before the soft deadline that a minute on the clock plans.
   TickingClock ticking;
   Searcher searcher;
   searcher.set_clock_for_testing(ticking.clock());
@@ -291,7 +293,7 @@ TEST(SearchTest, ClockModeSpendsLessOnASettledMove) {
                limits, r);
   searcher.wait();
   EXPECT_EQ(uci(r.best), "f3h4");
-  EXPECT_LT(ticking.now->load(), 1200);
+  EXPECT_LT(ticking.now->load(), plan_clock_move(ClockState{60'000, 0, 0}, 100).soft_ms);
 }
 
 TEST(SearchTest, ForcedMoveAndCertainMateEndTheSearchEarly) {
@@ -388,19 +390,36 @@ TEST(SearchTest, PonderSearchReportsOnlyAfterPonderhit) {
 }
 
 TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
+  // A minute on the clock: no soft deadline, however the search goes, lies
+  // beyond six seconds, and the hard one does.
+  SearchLimits minute_clock;
+  minute_clock.time[kWhite] = minute_clock.time[kBlack] = 60'000;
+  SearchLimits one_second;
+  one_second.move_time_ms = 1'000;
+  struct Case {
+    const char* name;
+    SearchLimits start;                  // the ponder search's own timing
+    std::optional<SearchLimits> at_hit;  // the timing the ponderhit brings
+    bool clock;
+  };
+  const Case cases[] = {
+      {"clock from the start", minute_clock, std::nullopt, true},
+      {"fixed move time", one_second, std::nullopt, false},
+      // The protocol ponders on the move time and learns the clock with the move.
+      {"clock told at the hit", one_second, minute_clock, true},
+      {"fixed move time told at the hit", minute_clock, one_second, false},
+  };
+  ASSERT_LT(plan_clock_move(ClockState{60'000, 0, 0}, 100).soft_ms * 3.2, 6'000);
+  ASSERT_GT(plan_clock_move(ClockState{60'000, 0, 0}, 100).hard_ms, 6'000);
   // The clock stands still unless the test moves it, so only the search's
   // own reckoning of its time can end it.
-  for (const bool on_clock : {true, false}) {
-    SCOPED_TRACE(on_clock ? "clock" : "fixed move time");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     auto now = std::make_shared<std::atomic<int64_t>>(0);
     Searcher searcher;
     searcher.set_clock_for_testing([now] { return now->load(); });
-    SearchLimits limits;
+    SearchLimits limits = c.start;
     limits.ponder = true;
-    if (on_clock)
-      limits.time[kWhite] = limits.time[kBlack] = 60'000;  // deadlines of 1.2 s and 6 s
-    else
-      limits.move_time_ms = 1'000;
     std::mutex mutex;
     std::condition_variable changed;
     int depth = 0;
@@ -420,13 +439,16 @@ TEST(SearchTest, PonderTimeCountsForTheMoveOnTheClockButNotWithAFixedMoveTime) {
         });
     std::unique_lock lock(mutex);
     ASSERT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return depth >= 2; }));
-    // Three seconds pondered: past the soft deadline, short of the hard one.
-    now->store(3'000);
+    // Six seconds pondered: past every soft deadline, short of the hard one.
+    now->store(6'000);
     hit = true;
     lock.unlock();
-    searcher.ponderhit();
+    if (c.at_hit)
+      searcher.ponderhit(*c.at_hit);
+    else
+      searcher.ponderhit();
     lock.lock();
-    if (on_clock) {
+    if (c.clock) {
       // The time pondered is the move's: the next iteration is one too many.
       EXPECT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return done; }));
     } else {

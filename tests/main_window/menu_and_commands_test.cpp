@@ -170,8 +170,7 @@ TEST_F(MenuTreeTest, ChoicesShowRadioMarksAndCommandsNoCheckBox) {
   EXPECT_STREQ(window_->metaObject()->className(), "corvane::main_window::MainWindow");
   EXPECT_STREQ(window_->move_list_window()->metaObject()->className(),
                "corvane::main_window::MoveListWindow");
-  EXPECT_STREQ(window_->board_view()->metaObject()->className(),
-               "corvane::board_view::BoardView");
+  EXPECT_STREQ(window_->board_view()->metaObject()->className(), "corvane::board_view::BoardView");
 }
 
 TEST_F(MenuTreeTest, StartUpHidesTheHelpPanelAndTheStopButton) {
@@ -303,7 +302,7 @@ TEST_F(MovesCommandsTest, TheEnginePlaysWithTheMovesMenuReordered) {
   for (QAction* entry : entries) moves->removeAction(entry);
   std::reverse(entries.begin(), entries.end());
   moves->addActions(entries);
-  ASSERT_TRUE(moves->actions()[5]->isSeparator()) << "where \"Move now\" stood";
+  ASSERT_NE(moves->actions().indexOf(window_->move_now_action()), 5) << "it stands elsewhere";
   start_window();
 
   const auto expect_offered = [this](bool thinking) {

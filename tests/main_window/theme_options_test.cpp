@@ -41,11 +41,11 @@ QStringList captions(const QList<QAction*>& actions) {
 TEST_F(ThemeOptionsTest, EntriesFollowPonderWithTheDesignsSetsTicked) {
   start_window();
   ASSERT_NE(window_->findChild<ThemeOptions*>(), nullptr);
-  // Right after the designed entries and Ponder; only Sound follows.
+  // Right after the designed entries and Ponder; Sound comes last.
   const QList<QAction*> entries = window_->options_menu()->actions();
   const qsizetype ponder = entries.indexOf(window_->ponder_action());
   ASSERT_GE(ponder, 0);
-  ASSERT_EQ(entries.size(), ponder + 4);
+  ASSERT_GE(entries.size(), ponder + 4);
   EXPECT_EQ(entries[ponder + 1]->menu(), options().colours_menu());
   EXPECT_EQ(entries[ponder + 2]->menu(), options().pieces_menu());
   EXPECT_EQ(options().colours_menu()->title(), "Board colours");

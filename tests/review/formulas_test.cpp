@@ -53,6 +53,14 @@ TEST(Evaluation, SideToMoveScoresTurnToWhitesView) {
     EXPECT_EQ(Evaluation::of_side_to_move(c.mate, c.value, c.white_to_move), c.expected) << c.name;
 }
 
+TEST(Evaluation, OurEnginesScoresAreScaledToTheCurve) {
+  EXPECT_EQ(Evaluation::of_engine_score(false, 100, true), Evaluation::of_centipawns(120));
+  EXPECT_EQ(Evaluation::of_engine_score(false, 100, false), Evaluation::of_centipawns(-120));
+  EXPECT_EQ(Evaluation::of_engine_score(false, -37, true), Evaluation::of_centipawns(-44));
+  // Mates are moves, not centipawns.
+  EXPECT_EQ(Evaluation::of_engine_score(true, 3, false), Evaluation::of_mate(3, false));
+}
+
 TEST(Evaluation, CeiledCentipawns) {
   EXPECT_EQ(Evaluation::of_centipawns(345).ceiled_centipawns(), 345);
   EXPECT_EQ(Evaluation::of_centipawns(-2500).ceiled_centipawns(), -kCentipawnCeiling);
