@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "archive/games_archive.h"
+#include "game/draw_offer_analysis.h"
 #include "game/engine_reactions.h"
 #include "game/game_control.h"
 #include "game/play_session.h"
@@ -28,6 +29,9 @@ int main(int argc, char* argv[]) {
   corvane::game::PlaySession play(control);
   play.attach_archive(&archive);
   control.set_play_hooks(play);
+  // A draw offer is answered by the engine's own evaluation.
+  corvane::game::DrawOfferAnalysis draw_offer(control);
+  play.set_evaluator([&draw_offer](auto done) { draw_offer.evaluate(std::move(done)); });
   corvane::main_window::PlayCommands play_commands(window);
   play_commands.attach(play);
   // A game file named on the command line (as a file manager passes it)

@@ -13,6 +13,7 @@
 
 #include "archive/archive_tags.h"
 #include "archive/games_archive.h"
+#include "game/draw_offer_analysis.h"
 #include "game/move_commit.h"
 #include "game/navigation.h"
 #include "game/pgn_game_file.h"
@@ -509,6 +510,63 @@ TEST_F(PlaySessionTest, WithoutAnEvaluationEveryOfferIsDeclined) {
   control_.new_game_as(true);
   session.offer_draw();
   EXPECT_FALSE(game().over);
+  EXPECT_EQ(window.calls.back(), std::string("show_message ") + kDrawDeclinedMessage);
+}
+
+}  // namespace
+
+namespace {
+
+struct AnalysedOfferCase {
+  const char* name;
+  const char* info;  // the best line's score, the user's (White to move) view
+  bool agreed;
+};
+
+class AnalysedDrawOfferTest : public PlaySessionTest,
+                              public ::testing::WithParamInterface<AnalysedOfferCase> {
+ protected:
+  DrawOfferAnalysis analysis{control_};
+};
+
+// Through the engine's lines: the offer asks for a short analysis of the
+// position shown, and its best line's score decides.
+TEST_P(AnalysedDrawOfferTest, TheEnginesAnalysisDecides) {
+  engine().set_library_found(true);
+  session.set_evaluator([this](auto done) { analysis.evaluate(std::move(done)); });
+  control_.new_game_as(true);
+  take_queued(engine());
+  session.offer_draw();
+  const std::vector<std::string> sent = take_queued(engine());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].starts_with("analyze ")) << sent[0];
+  EXPECT_NE(sent[0].find("time 500"), std::string::npos) << sent[0];
+  control_.handle_engine_output(std::string("info depth 6 line 1 ") + GetParam().info +
+                                " nodes 900 time 40 pv e4 e5");
+  control_.handle_engine_output("analysis done bestmove e4");
+  EXPECT_EQ(game().over, GetParam().agreed);
+  EXPECT_EQ(window.calls.back(),
+            std::string("show_message ") +
+                (GetParam().agreed ? "Draw by agreement" : kDrawDeclinedMessage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, AnalysedDrawOfferTest,
+                         ::testing::Values(AnalysedOfferCase{"UserBetter", "score cp 45", true},
+                                           AnalysedOfferCase{"EngineBetter", "score cp -45", false},
+                                           AnalysedOfferCase{"UserMates", "score mate 3", true},
+                                           AnalysedOfferCase{"EngineMates", "score mate -2",
+                                                             false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlaySessionTest, WhileTheEngineThinksAnOfferIsDeclinedAtOnce) {
+  engine().set_library_found(true);
+  DrawOfferAnalysis analysis{control_};
+  session.set_evaluator([&analysis](auto done) { analysis.evaluate(std::move(done)); });
+  control_.new_game_as(true);
+  ASSERT_TRUE(user_plays("e4"));
+  take_queued(engine());
+  session.offer_draw();
+  EXPECT_TRUE(take_queued(engine()).empty());
   EXPECT_EQ(window.calls.back(), std::string("show_message ") + kDrawDeclinedMessage);
 }
 
