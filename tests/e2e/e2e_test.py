@@ -3,10 +3,10 @@
 """Plays the real program under a private X server, driven from outside like
 a person: pointer and key events, the board read back from screenshots.
 
-usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library | --first-move]
+usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library | --first-move | --play]
 
 --first-move plays only 1. e4 and waits for the answer (the installed
-package's check).
+package's check). --play plays games on the clock (play_scenarios.py).
 """
 
 import os
@@ -20,6 +20,10 @@ from board_reader import BoardView, describe, find_board_origin, start_position 
 from x11_session import X11Session  # noqa: E402
 
 CAPTION = "Corvane Chess v3.06"
+
+# Run as a script, this module is also the e2e_test that play_scenarios
+# imports, so that both raise and catch the one Failure.
+sys.modules.setdefault("e2e_test", sys.modules[__name__])
 
 
 class Failure(Exception):
@@ -430,6 +434,9 @@ def main():
             without_library(session, binary, work)
         elif "--first-move" in sys.argv:
             first_move(session, binary, work)
+        elif "--play" in sys.argv:
+            from play_scenarios import play_on_the_clock
+            play_on_the_clock(session, binary, work)
         else:
             play_a_game(session, binary, work)
             move_list_pgn_and_paste(session, binary, work)
