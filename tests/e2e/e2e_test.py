@@ -33,7 +33,10 @@ class Failure(Exception):
 class ProgramUnderTest:
     def __init__(self, session, binary, work, locate=True, args=()):
         self.session, self.work = session, work
-        env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
+        # Settings and the games file of the test's own, whatever the caller's
+        # environment says: a game kept by one test is never restored in another.
+        env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   XDG_DATA_HOME=os.path.join(work, "data"), HOME=work)
         env.pop("NUMBER_OF_PROCESSORS", None)
         self.log = open(os.path.join(work, "program.log"), "ab")
         self.process = subprocess.Popen([binary, *args], env=env, cwd=work,

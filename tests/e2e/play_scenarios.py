@@ -29,11 +29,6 @@ def prepare(work, clock):
     return os.path.join(work, "data", "corvane-chess", "games.pgn")
 
 
-def start(session, binary, work):
-    session.env["XDG_DATA_HOME"] = os.path.join(work, "data")
-    return ProgramUnderTest(session, binary, work)
-
-
 def new_game_dialog(program):
     """Ctrl+Shift+N and Return: a game with the stored choice."""
     program.click_square("e4")  # the keys go to the window under the pointer
@@ -85,7 +80,7 @@ def listed_rows(session, window):
 def lost_on_time(session, binary, work):
     """1+0: the user plays 1. e4 and then lets the clock run out."""
     path = prepare(work, "1+0")
-    program = start(session, binary, work)
+    program = ProgramUnderTest(session, binary, work)
     program.wait_for("the start position", lambda b: b == start_position())
     new_game_dialog(program)
     program.click_click("e2", "e4")
@@ -116,7 +111,7 @@ def takeback_restores_the_clocks(session, binary, work):
     """5+0: five seconds for 1. e4, six for 2. Nf3; two half-moves back, ten
     seconds' wait, 2. d4: White's clock stands where it stood after 1...e5."""
     path = prepare(work, "5+0")
-    program = start(session, binary, work)
+    program = ProgramUnderTest(session, binary, work)
     program.wait_for("the start position", lambda b: b == start_position())
     new_game_dialog(program)
     time.sleep(5)
@@ -185,7 +180,7 @@ def survives_a_kill(session, binary, work):
     """1+0 with the engine playing both sides (Move now): ten moves, kill -9,
     the next start restores the game with its clocks; the Games window opens."""
     path = prepare(work, "1+0")
-    program = start(session, binary, work)
+    program = ProgramUnderTest(session, binary, work)
     program.wait_for("the start position", lambda b: b == start_position())
     new_game_dialog(program)
     board = program.board()
@@ -203,7 +198,7 @@ def survives_a_kill(session, binary, work):
     print("ten moves played; the program killed with clocks", clocks)
 
     windows_before = set(session.visible_windows())
-    program = start(session, binary, work)
+    program = ProgramUnderTest(session, binary, work)
     box = wait_for_message_box(session, windows_before | {program.window})
     expect(box is not None, "no message at the start after the kill")
     session.save_png(os.path.join(work, "restored.png"))
