@@ -170,6 +170,8 @@ void PlaySession::keep_clock_tags() {
   }
   keep_clock(tagged, clock_);
   game.pgn_tags = std::move(tagged.tags);
+  // Save as PGN writes them after each move, beside a review's marks.
+  keep_move_clocks(game.pgn_annotations, clock_);
 }
 
 void PlaySession::position_replayed(int ply) {
@@ -311,14 +313,7 @@ std::optional<notation::PgnGame> PlaySession::kept_game() const {
     archive::set_tag(*pgn, game.user_plays_white ? archive::kWhiteEloTag : archive::kBlackEloTag,
                      std::to_string(*user_rating_));
   keep_clock(*pgn, clock_);
-  // "[%clk]" after each move: the mover's time left once it had moved.
-  const std::vector<ClockTimes>& history = clock_.history();
-  if (clock_.timed() && history.size() == pgn->moves.size() + 1) {
-    pgn->annotations.resize(pgn->moves.size());
-    bool black = clock_.black_moves_first();
-    for (size_t k = 0; k < pgn->moves.size(); ++k, black = !black)
-      pgn->annotations[k].clock_ms = history[k + 1].of(black);
-  }
+  if (clock_.history().size() == pgn->moves.size() + 1) keep_move_clocks(pgn->annotations, clock_);
   if (end_ == SessionEnd::kOnTime)
     archive::set_tag(*pgn, archive::kTerminationTag, archive::kTimeForfeit);
   if (end_reason_.empty())

@@ -225,6 +225,9 @@ TEST_F(PlaySessionTest, AGameSavedAsPgnKeepsItsClocksAndLoadsWithThem) {
   for (const std::string& line : *lines) text += line + "\n";
   EXPECT_NE(text.find("[TimeControl \"300+2\"]"), std::string::npos) << text;
   EXPECT_NE(text.find("[White \"You\"]"), std::string::npos) << "the roster stays";
+  // Each mover's time once it had moved, the increment added.
+  EXPECT_NE(text.find("1. e4 { [%clk 0:04:59] } 1... e5 { [%clk 0:05:01] }"), std::string::npos)
+      << text;
 
   control_.new_game_as(true);
   EXPECT_FALSE(session.timed());
