@@ -133,6 +133,7 @@ void EnginePlayer::set_level(int level) {
 void EnginePlayer::send_strength() {
   queue_.append("skill " + std::to_string(skill_percent_) + " " +
                 std::to_string(move_time_tenths_));
+  if (rating_) queue_.append("rating " + std::to_string(*rating_));
 }
 
 void EnginePlayer::sync_clock() { queue_.append("sync"); }

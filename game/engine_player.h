@@ -65,8 +65,14 @@ class EnginePlayer {
   // 10, 30, 50, 100 for 6..9. A negative level keeps S and a level above 9
   // keeps T.
   void set_level(int level);
-  // "skill S T" with the strength it has.
+  // "skill S T" with the strength it has, then "rating R" while the engine
+  // plays at a rating (a skill line ends the rating on the engine's side).
   void send_strength();
+  // The engine plays at about rating R (800..2400) in place of the
+  // level's strength, from the next strength line on; none returns to the
+  // level's.
+  void set_rating(std::optional<int> rating) { rating_ = rating; }
+  std::optional<int> rating() const { return rating_; }
   // "sync".
   void sync_clock();
   // "clock W B I": both clocks and the increment in milliseconds, each
@@ -154,6 +160,7 @@ class EnginePlayer {
   int thread_count_ = 1;
   int skill_percent_ = 100;
   int move_time_tenths_ = 10;
+  std::optional<int> rating_;
   bool ponder_enabled_ = false;
   bool ponder_change_pending_ = false;
   // The position a "hint" was queued for, while its answer is still to come.

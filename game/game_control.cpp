@@ -31,11 +31,15 @@ void GameControl::set_level(int level) {
   engine_.set_level(level);
 }
 
-void GameControl::sync_engine_clock() { engine_.sync_clock(); }
+void GameControl::sync_engine_clock() {
+  engine_.sync_clock();
+  play_hooks_->engine_about_to_move();
+}
 
 void GameControl::choose_pondering(bool on) { engine_.choose_ponder(on); }
 
 void GameControl::new_game() {
+  play_hooks_->game_begins();
   game_.set_standard_start();
   game_.over = false;
   game_.shown_ply = 0;
@@ -72,6 +76,7 @@ void GameControl::show_user_side(bool user_plays_white) {
 
 void GameControl::end_game(const std::string& message) {
   game_.over = true;
+  play_hooks_->game_ended();
   // The commands are back before the box, which stays up until the user closes it.
   show_engine_idle();
   window_->play_sound(GameSound::kGameEnd);

@@ -29,6 +29,7 @@
 #include "game/engine_player.h"
 #include "game/game.h"
 #include "game/game_window.h"
+#include "game/play_hooks.h"
 
 namespace corvane::game {
 
@@ -52,6 +53,10 @@ class GameControl {
   // The window the game talks to; until it is set, a SilentWindow stands in.
   void set_window(GameWindow& window);
   GameWindow& window() { return *window_; }
+  // What the game as it is played adds to the control's steps (clocks, the
+  // games file); until set, nothing.
+  void set_play_hooks(PlayHooks& hooks) { play_hooks_ = &hooks; }
+  PlayHooks& play_hooks() { return *play_hooks_; }
 
   Game& game() { return game_; }
   const Game& game() const { return game_; }
@@ -153,6 +158,8 @@ class GameControl {
   EnginePlayer engine_{[this](std::string_view line) { handle_engine_output(line); }};
   SilentWindow no_window_;
   GameWindow* window_ = &no_window_;
+  PlayHooks no_play_hooks_;
+  PlayHooks* play_hooks_ = &no_play_hooks_;
   bool step_running_ = false;
   bool reviewing_ = false;
   AnalysisListener* analysis_listener_ = nullptr;

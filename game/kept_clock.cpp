@@ -16,6 +16,17 @@ void keep_clock(notation::PgnGame& game, const GameClock& clock) {
   archive::write_clock_history(game, readings);
 }
 
+void keep_move_clocks(std::vector<notation::PgnMoveAnnotation>& annotations,
+                      const GameClock& clock) {
+  const std::vector<ClockTimes>& history = clock.history();
+  const size_t timed = clock.timed() ? history.size() - 1 : 0;
+  if (annotations.size() < timed) annotations.resize(timed);
+  bool black = clock.black_moves_first();
+  for (size_t k = 0; k < annotations.size(); ++k, black = !black)
+    annotations[k].clock_ms =
+        k < timed ? std::optional<int64_t>(history[k + 1].of(black)) : std::nullopt;
+}
+
 GameClock kept_clock(const notation::PgnGame& game) {
   BoardPosition start{};
   notation::read_fen(game.start_fen, start);

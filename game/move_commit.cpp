@@ -14,6 +14,7 @@ void commit_move(GameControl& control, const std::string& text) {
   control.window().play_sound(move_sound(game.position, text, game.move_check_sign(text)));
   // After the counters, so that the turn markers show the side now to move.
   control.show_last_move(game.record_move(text));
+  control.play_hooks().move_committed();
 }
 
 bool play_user_move(GameControl& control, MoveRec move) {
@@ -35,6 +36,7 @@ bool play_user_move(GameControl& control, MoveRec move) {
   }
   // The exercise over the user's mistakes judges the move instead.
   if (control.move_taker()) return control.move_taker()(move);
+  if (!control.play_hooks().user_may_move()) return false;
   const std::string text = notation::move_to_coord(game.position, move);
   control.sync_engine_clock();
   if (engine.take_stale_position()) control.send_position(game.position);

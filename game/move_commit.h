@@ -24,9 +24,11 @@ void commit_move(GameControl& control, const std::string& text);
 // A promotion sets the promotion piece back to the queen. Refused,
 // changing nothing, when a pawn would promote to anything but a knight,
 // bishop, rook or queen, and with kRecordFullMessage when the record is
-// full. While the control has a move taker (the exercise over the user's
-// mistakes), the move with its promotion piece goes to it instead and
-// nothing else happens. Returns whether the move was played or taken.
+// full, and while the play's hooks refuse it (PlayHooks::user_may_move:
+// paused clocks, a fallen flag). While the control has a move taker (the
+// exercise over the user's mistakes), the move with its promotion piece
+// goes to it instead and nothing else happens. Returns whether the move
+// was played or taken.
 bool play_user_move(GameControl& control, MoveRec move);
 
 }  // namespace corvane::game

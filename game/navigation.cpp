@@ -45,6 +45,7 @@ BoardPosition replay_to_ply(GameControl& control, int target_ply, bool stop_engi
   game.last_replayed_move = replay.move;
   if (stop_engine) control.stop_engine_for_new_position();
   game.over = false;
+  control.play_hooks().position_replayed(target_ply);
   return replay.position;
 }
 

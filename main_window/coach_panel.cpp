@@ -388,9 +388,15 @@ void CoachPanel::show_review(const review::GameReview& review, bool running) {
                                     static_cast<int>(std::lround(side.accuracy))};
   };
   panel_->summary()->set_figures(figures(review.white), figures(review.black));
+  // A finished review is written once into the game's annotations, beside
+  // the clocks a timed game keeps there.
+  const auto& annotations = window_.control.game().pgn_annotations;
+  const bool written =
+      annotations.size() >= review.moves.size() &&
+      std::all_of(annotations.begin(), annotations.begin() + review.moves.size(),
+                  [](const auto& annotation) { return annotation.eval.has_value(); });
   if (!running && !review.moves.empty() &&
-      static_cast<int>(review.moves.size()) == review_.moves_total() &&
-      window_.control.game().pgn_annotations.size() < review.moves.size())
+      static_cast<int>(review.moves.size()) == review_.moves_total() && !written)
     write_annotations();
   update_visibility();
   show_shown_position();

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QStringList>
 
+#include "archive/games_archive.h"
+#include "game/draw_offer_analysis.h"
 #include "game/engine_reactions.h"
 #include "game/game_control.h"
+#include "game/play_session.h"
 #include "game/startup.h"
 #include "main_window/main_window.h"
+#include "main_window/play_commands.h"
 #include "main_window/window_bridge.h"
 #include "platform/sound_output.h"
 
@@ -19,6 +23,17 @@ int main(int argc, char* argv[]) {
   corvane::main_window::MainWindow window(control, corvane::platform::make_sound_output());
   corvane::main_window::WindowBridge bridge(window);
   control.set_window(bridge);
+  // The game as it is played: its clocks, and every game kept in the
+  // player's games file.
+  corvane::archive::GamesArchive archive;
+  corvane::game::PlaySession play(control);
+  play.attach_archive(&archive);
+  control.set_play_hooks(play);
+  // A draw offer is answered by the engine's own evaluation.
+  corvane::game::DrawOfferAnalysis draw_offer(control);
+  play.set_evaluator([&draw_offer](auto done) { draw_offer.evaluate(std::move(done)); });
+  corvane::main_window::PlayCommands play_commands(window);
+  play_commands.attach(play);
   // A game file named on the command line (as a file manager passes it)
   // opens as Load Game would open it.
   const QStringList arguments = QApplication::arguments();

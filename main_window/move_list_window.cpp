@@ -91,6 +91,15 @@ MoveListWindow::MoveListWindow(QWidget& main_window, const game::Game& game, Ste
   attach_to_main_window();
 }
 
+void MoveListWindow::add_above_list(QWidget* part) {
+  // The list's column: the row's one layout, beside the review's bar.
+  for (int i = 0; i < row_->count(); ++i)
+    if (auto* column = qobject_cast<QBoxLayout*>(row_->itemAt(i)->layout())) {
+      column->insertWidget(0, part);
+      return;
+    }
+}
+
 void MoveListWindow::add_review_parts(QWidget& side_bar, QWidget& panel) {
   row_->insertWidget(0, &side_bar);
   auto* column = static_cast<QBoxLayout*>(row_->itemAt(1)->layout());

@@ -47,6 +47,8 @@ class MoveListWindow : public QWidget {
   // half-move. Cheap when nothing changed, so it may follow every redraw.
   void follow_game();
 
+  // Puts a part above the list (the clocks of a timed game).
+  void add_above_list(QWidget* part);
   // The review's parts: a bar along the list's left edge, next to the
   // board, and a panel under the list. The window holds them; the review
   // shows and hides them.

@@ -41,9 +41,9 @@ std::string keys_text() {
     text += std::string("<tr><td style='padding-right:8px'>") + keys + "</td><td>" + command +
             "</td></tr>";
   return text +
-         "</table><p style='margin-top:2px'>F1: this help. Right button: drops a selection. "
-         "Under Options, <i>Legal-move dots</i> show where it may go and <i>Ponder</i> lets "
-         "the computer think on your time.</p>";
+         "</table><p style='margin-top:2px'>F1: this help. Ctrl+Shift+N: a game on the "
+         "clock. Right button: drops a selection. Options: <i>Legal-move dots</i> where it "
+         "may go, <i>Ponder</i> on your time.</p>";
 }
 
 }  // namespace corvane::main_window

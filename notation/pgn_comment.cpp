@@ -139,8 +139,4 @@ int nag_of_glyph(std::string_view glyph) {
   return 0;
 }
 
-std::string_view glyph_of_nag(int nag) {
-  return nag >= 1 && nag <= static_cast<int>(kGlyphs.size()) ? kGlyphs[nag - 1] : "";
-}
-
 }  // namespace corvane::notation

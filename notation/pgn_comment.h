@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The annotations of a move as PGN text: the commands of its comment
 // ("[%eval 0.35]", "[%clk 0:04:58]") beside the free text, and the move
-// glyphs that stand for NAGs ("!", "?", "!!", "??", "!?", "?!").
+// glyphs that readers take for NAGs ("!", "?", "!!", "??", "!?", "?!").
 #pragma once
 
 #include <optional>
@@ -37,7 +37,5 @@ std::string comment_text(const PgnMoveAnnotation& annotation);
 // The NAG of a move glyph ("??" 4), or 0 for other text.
 int nag_of_glyph(std::string_view glyph);
 
-// The glyph written for a NAG of 1 to 6, or "".
-std::string_view glyph_of_nag(int nag);
 
 }  // namespace corvane::notation

@@ -103,13 +103,11 @@ std::vector<std::string> move_words(const PgnGame& game) {
   for (size_t i = 0; i < game.moves.size(); ++i) {
     const PgnMoveAnnotation* annotation =
         i < game.annotations.size() ? &game.annotations[i] : nullptr;
-    const std::string_view glyph = annotation ? glyph_of_nag(annotation->nag) : "";
-    std::string san = game.moves[i];
-    san.append(glyph);
-    add_move(words, san, number, black, numbered);
+    add_move(words, game.moves[i], number, black, numbered);
     numbered = false;
     if (annotation) {
-      if (annotation->nag > 0 && glyph.empty())
+      // Export format: a NAG as "$4", never the "??" that readers also take.
+      if (annotation->nag > 0)
         words.push_back(std::string(1, '$').append(std::to_string(annotation->nag)));
       numbered = add_comment(words, comment_text(*annotation));
       if (!annotation->variation.empty()) {

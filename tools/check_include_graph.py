@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 PRODUCT_FOLDERS = ("platform", "core", "notation", "review", "rating", "archive", "game", "dialogs",
-                   "board_view", "review_view",
+                   "board_view", "games_view", "review_view",
                    "main_window", "engine")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -3,10 +3,10 @@
 """Plays the real program under a private X server, driven from outside like
 a person: pointer and key events, the board read back from screenshots.
 
-usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library | --first-move]
+usage: e2e_test.py BIN_FOLDER WORK_FOLDER [--missing-library | --first-move | --play]
 
 --first-move plays only 1. e4 and waits for the answer (the installed
-package's check).
+package's check). --play plays games on the clock (play_scenarios.py).
 """
 
 import os
@@ -21,6 +21,10 @@ from x11_session import X11Session  # noqa: E402
 
 CAPTION = "Corvane Chess v3.06"
 
+# Run as a script, this module is also the e2e_test that play_scenarios
+# imports, so that both raise and catch the one Failure.
+sys.modules.setdefault("e2e_test", sys.modules[__name__])
+
 
 class Failure(Exception):
     pass
@@ -29,7 +33,10 @@ class Failure(Exception):
 class ProgramUnderTest:
     def __init__(self, session, binary, work, locate=True, args=()):
         self.session, self.work = session, work
-        env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work)
+        # Settings and the games file of the test's own, whatever the caller's
+        # environment says: a game kept by one test is never restored in another.
+        env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   XDG_DATA_HOME=os.path.join(work, "data"), HOME=work)
         env.pop("NUMBER_OF_PROCESSORS", None)
         self.log = open(os.path.join(work, "program.log"), "ab")
         self.process = subprocess.Popen([binary, *args], env=env, cwd=work,
@@ -430,6 +437,9 @@ def main():
             without_library(session, binary, work)
         elif "--first-move" in sys.argv:
             first_move(session, binary, work)
+        elif "--play" in sys.argv:
+            from play_scenarios import play_on_the_clock
+            play_on_the_clock(session, binary, work)
         else:
             play_a_game(session, binary, work)
             move_list_pgn_and_paste(session, binary, work)

@@ -382,21 +382,27 @@ TEST(SkillTest, OnAClockTheFirstLookLeavesTheCandidatesTime) {
   // A clock that moves a tenth of a second at each look: the first look at
   // every move would run to the hard deadline. It must stop at half the
   // time aimed at, so that the candidates are searched deeper than the two
-  // iterations of a search stopped at its start.
+  // iterations of a search stopped at its start. A level plays some moves
+  // at a glance, a one-ply look by design, so the deepest of a few moves
+  // counts (all of them glances: about 0.3^8).
   const std::string fen = "r1bq1rk1/pp2nppp/2n1p3/3pP3/2pP4/P1P2N2/2P1BPPP/R1BQK2R w KQ - 0 9";
   for (int percent : {30, 75}) {
-    auto now = std::make_shared<std::atomic<int64_t>>(0);
-    Searcher searcher;
-    searcher.set_skill(percent);
-    searcher.set_clock_for_testing([now] { return now->fetch_add(100) + 100; });
-    SearchLimits limits;
-    limits.time[kWhite] = limits.time[kBlack] = 60'000;
-    SearchResult r;
-    start_search(searcher, fen, {}, limits, r);
-    searcher.wait();
-    EXPECT_TRUE(r.best) << percent;
-    ASSERT_FALSE(r.infos.empty()) << percent;
-    EXPECT_GT(r.infos.back().depth, 2) << percent;
+    int deepest = 0;
+    for (int move = 0; move < 8 && deepest <= 2; ++move) {
+      auto now = std::make_shared<std::atomic<int64_t>>(0);
+      Searcher searcher;
+      searcher.set_skill(percent);
+      searcher.set_clock_for_testing([now] { return now->fetch_add(100) + 100; });
+      SearchLimits limits;
+      limits.time[kWhite] = limits.time[kBlack] = 60'000;
+      SearchResult r;
+      start_search(searcher, fen, {}, limits, r);
+      searcher.wait();
+      EXPECT_TRUE(r.best) << percent;
+      ASSERT_FALSE(r.infos.empty()) << percent;
+      deepest = std::max(deepest, r.infos.back().depth);
+    }
+    EXPECT_GT(deepest, 2) << percent;
   }
 }
 

@@ -230,6 +230,19 @@ TEST(EnginePlayerTest, ADroppedMoveLineHidesTheNextReport) {
   EXPECT_TRUE(player.take_move_line());
 }
 
+// A rated opponent's rating follows every strength line, since a skill
+// line ends the rating on the engine's side; without one nothing follows.
+TEST(EnginePlayerTest, RatingFollowsEveryStrengthLine) {
+  EnginePlayer player([](std::string_view) {});
+  player.set_rating(1650);
+  player.set_level(6);
+  player.send_strength();
+  player.set_rating(std::nullopt);
+  player.set_level(2);
+  EXPECT_EQ(take_lines(player),
+            (Lines{"skill 100 10", "rating 1650", "skill 100 10", "rating 1650", "skill 30 5"}));
+}
+
 TEST(EnginePlayerTest, StrengthAndPonderLines) {
   EnginePlayer player([](std::string_view) {});
   player.set_level(3);

@@ -169,8 +169,7 @@ TEST_F(ReviewWindowTest, TheReviewIsSavedAsPgnAnnotationsAndReadBackWithoutTheEn
   std::string pgn;
   for (const std::string& line : *lines) pgn += line + "\n";
   EXPECT_NE(pgn.find("{ [%eval 0.30] } 1. e4 { [%eval 0.30] }"), std::string::npos) << pgn;
-  EXPECT_TRUE(pgn.find("Nf6??") != std::string::npos || pgn.find("Nf6 $4") != std::string::npos)
-      << pgn;
+  EXPECT_NE(pgn.find("Nf6 $4"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("( 3... g6 4. Qf3 )"), std::string::npos) << "the best line as a variation";
   EXPECT_NE(pgn.find("Qxf7# { [%eval #0] }"), std::string::npos) << pgn;
 
@@ -184,6 +183,22 @@ TEST_F(ReviewWindowTest, TheReviewIsSavedAsPgnAnnotationsAndReadBackWithoutTheEn
   EXPECT_EQ(text(6), "Nf6??");
   EXPECT_EQ(coach().panel()->graph()->points().size(), 8u);
   EXPECT_EQ(coach().panel()->summary()->cell(2, 3)->text(), "1");
+}
+
+TEST_F(ReviewWindowTest, ATimedGamesClocksStayBesideTheReviewInItsPgn) {
+  play_moves(control(), kScholarsMate);
+  take_queued(engine());
+  // A timed game keeps each move's clock in the game's annotations.
+  game().pgn_annotations.resize(kScholarsMate.size());
+  for (auto& annotation : game().pgn_annotations) annotation.clock_ms = 60'000;
+  coach().review_game_action()->trigger();
+  for (size_t i = 0; i < kScholarsMateAnswers.size(); ++i) answer(i);
+  const auto lines = corvane::game::pgn_file_lines(game());
+  ASSERT_TRUE(lines.has_value());
+  std::string pgn;
+  for (const std::string& line : *lines) pgn += line + "\n";
+  EXPECT_NE(pgn.find("1. e4 { [%eval 0.30] [%clk 0:01:00] }"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("Nf6 $4"), std::string::npos) << pgn;
 }
 
 TEST_F(ReviewWindowTest, ANewGameDropsTheReview) {

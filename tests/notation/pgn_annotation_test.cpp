@@ -66,7 +66,7 @@ TEST_F(PgnAnnotations, WritesEachAfterItsMoveAndReadsThemBack) {
   game.annotations[6].nag = 14;
   EXPECT_EQ(MoveText(game),
             "{ [%eval 0.20] } 1. e4 { [%eval 0.35] [%clk 0:04:59] } 1... e5 2. Nf3 { the\n"
-            "knight (comes) out } 2... Nc6 3. Bc4 Qh4?? { [%eval -2.50] } ( 3... Nf6 4. d3\n"
+            "knight (comes) out } 2... Nc6 3. Bc4 Qh4 $4 { [%eval -2.50] } ( 3... Nf6 4. d3\n"
             "Bc5 ) 4. Nxh4 $14 1-0\n\n");
 
   const PgnGame again = Read(pgn_text(game));

@@ -67,7 +67,7 @@ TEST_F(ReviewAnnotationsOfAGame, MarksTheMovesWithNagsAndBestLines) {
   EXPECT_EQ(game_.annotations[1].clock_ms, 295'000);
   EXPECT_EQ(game_.annotations[4].comment, "natural");
   const std::string text = notation::pgn_text(game_);
-  EXPECT_NE(text.find("4. Nxe5?? { [%eval -3.50] } ( 4. O-O ) *"), std::string::npos) << text;
+  EXPECT_NE(text.find("4. Nxe5 $4 { [%eval -3.50] } ( 4. O-O ) *"), std::string::npos) << text;
 }
 
 TEST_F(ReviewAnnotationsOfAGame, ReadsBackTheSameReview) {
