@@ -80,7 +80,7 @@ bool GameClock::flag_fallen(int64_t now_ms) const {
   return timed() && time_left_ms(black_to_move(), now_ms) == 0;
 }
 
-std::string clock_text(int64_t ms) {
+std::string clock_face_text(int64_t ms) {
   ms = std::max<int64_t>(0, ms);
   const long long seconds = ms / 1000, minutes = seconds / 60, hours = minutes / 60;
   char text[32];

@@ -101,6 +101,6 @@ class GameClock {
 // A clock reading as the clock face shows it: "1:23" (minutes and seconds),
 // "0:09.4" below ten seconds (tenths), "1:02:03" from an hour on. Time is
 // rounded down, so "0:00.0" shows only in the last tenth; below 0 is 0.
-std::string clock_text(int64_t ms);
+std::string clock_face_text(int64_t ms);
 
 }  // namespace corvane::game

@@ -32,7 +32,7 @@ QFont digit_font() {
 }
 
 QString face_text(int64_t milliseconds) {
-  return QString::fromStdString(game::clock_text(milliseconds));
+  return QString::fromStdString(game::clock_face_text(milliseconds));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // side at the top of the board above, the other below, each a digital
 // face with its side's name. The side to move is highlighted; below ten
 // seconds a clock shows tenths, below twenty its digits turn red (the
-// face's text is game::clock_text). The display counts nothing itself: it
+// face's text is game::clock_face_text). The display counts nothing itself: it
 // shows the times it is given.
 #pragma once
 

@@ -34,7 +34,7 @@ struct PgnEval {
 struct PgnMoveAnnotation {
   std::optional<PgnEval> eval;         // "[%eval ...]" in the comment after the move
   std::optional<long> clock_ms;        // "[%clk h:mm:ss]": the mover's time left
-  int nag = 0;                         // 1..255 ("$4", "??"); 0 for none
+  int nag = 0;                         // the NAG number ("$4", read also from "??"); 0 for none
   std::string comment;                 // the comment's free text, its commands taken out
   std::vector<std::string> variation;  // SAN in place of this move, from the position before it
 

@@ -38,10 +38,10 @@ enum class CommandKind {
 // What "analyze" asks for besides its position; 0 where it asks nothing.
 struct AnalysisRequest {
   static constexpr int kMaxDepth = 99;
-  int lines = 1;    // 1..8
-  int depth = 0;    // 1..kMaxDepth
-  int time_ms = 0;  // 1..86400000
-  int threads = 0;  // 1..64
+  int lines = 1;    // the best moves given a line each, from 1 to 8
+  int depth = 0;    // the last iteration, at most kMaxDepth
+  int time_ms = 0;  // at most a day
+  int threads = 0;  // at most 64, for this analysis only
   bool operator==(const AnalysisRequest&) const = default;
 };
 

@@ -59,7 +59,7 @@ class Searcher {
   void set_pawn_hash_mb(int mb);  // pawn table of each thread, clamped to 1..1024 MiB
   // Forgets what earlier searches learnt (tables, history).
   void new_game();
-  // 1..100 (clamped); 100 is full strength. Leaves a running search alone;
+  // The levels' percent, clamped to 1 to 100; 100 is full strength. Leaves a running search alone;
   // a search whose limits ask for full strength is not weakened.
   void set_skill(int percent);
   // A playing rating in place of the percent (clamped, see Skill); 0 goes

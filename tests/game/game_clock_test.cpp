@@ -230,7 +230,7 @@ TEST(ClockText, ShowsTenthsBelowTenSecondsAndHoursFromAnHour) {
       {-5, "0:00.0"},         {60'000, "1:00"},       {599'999, "9:59"},       {3'599'999, "59:59"},
       {3'600'000, "1:00:00"}, {3'723'000, "1:02:03"}, {10'800'000, "3:00:00"},
   };
-  for (const Case& c : cases) EXPECT_EQ(clock_text(c.ms), c.text) << c.ms;
+  for (const Case& c : cases) EXPECT_EQ(clock_face_text(c.ms), c.text) << c.ms;
 }
 
 TEST(KeptClock, AGameGoesOnWithTheClockItKept) {

@@ -297,7 +297,7 @@ struct BoardEndCase {
 
 class BoardEndTest : public PlaySessionTest, public ::testing::WithParamInterface<BoardEndCase> {};
 
-// The engine's report ends the game with the spec's message; the kept game
+// The engine's report ends the game with the program's own message; the kept game
 // names the reason, told apart by the board and the record.
 TEST_P(BoardEndTest, TheKeptGameNamesHowItEnded) {
   corvane::notation::PgnGame start;
